@@ -1,0 +1,38 @@
+# Shared build helpers: every folder builds the same way, so adding a source file never needs a CMake edit.
+
+# orvex_sources(<out-var> <dir>): the .cpp and .h files directly in <dir>.
+function(orvex_sources out dir)
+  file(GLOB files CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/include/*.h)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# orvex_component(<target> SOURCES_DIR <dir> LIBS <libs...>): a wizard or solver plugin in bin/components/.
+function(orvex_component target)
+  cmake_parse_arguments(ARG "" "SOURCES_DIR" "LIBS" ${ARGN})
+  if(NOT ARG_SOURCES_DIR)
+    set(ARG_SOURCES_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  orvex_sources(srcs ${ARG_SOURCES_DIR})
+  add_library(${target} MODULE ${srcs})
+  target_include_directories(${target} PUBLIC ${ARG_SOURCES_DIR}/include)
+  target_link_libraries(${target} PRIVATE orvex_platform ${ARG_LIBS})
+  set_target_properties(${target} PROPERTIES
+    PREFIX "lib"
+    LIBRARY_OUTPUT_DIRECTORY ${ORVEX_COMPONENT_DIR})
+endfunction()
+
+# orvex_test(<folder> LIBS <libs...>): one GoogleTest executable for tests/<folder>, run by CTest
+# under the offscreen platform so widget tests need no display.
+function(orvex_test folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(target test_${folder})
+  add_executable(${target} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt6::Test GTest::gtest)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
