@@ -1,0 +1,76 @@
+#include "CaptionLabel.h"
+
+#include "MouseCodes.h"
+
+#include <QMouseEvent>
+
+namespace kontura {
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("lblCaption"));
+    setText(QStringLiteral("Label1"));
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setWordWrap(true);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, platform::oleToQColor(platform::RGB(0, 0, 0)));
+    pal.setColor(QPalette::Window, platform::oleToQColor(backColor_));
+    setPalette(pal);
+}
+
+void CaptionLabel::setTwipsGeometry(const TwipsRect& rect)
+{
+    twips_ = rect;
+    setGeometry(rect.toPixels());
+}
+
+void CaptionLabel::setBackColor(platform::OleColor color)
+{
+    backColor_ = color;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::oleToQColor(color));
+    setPalette(pal);
+}
+
+void CaptionLabel::mousePressEvent(QMouseEvent* event)
+{
+    releaseEndsDoubleClick_ = false;
+    const MouseArgs args = mouseArgs(event->button(), event);
+    emit MouseDown(args.button, args.shift, args.x, args.y);
+}
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const MouseArgs args = mouseArgs(event->button(), event);
+    emit MouseUp(args.button, args.shift, args.x, args.y);
+    const bool endsDoubleClick = releaseEndsDoubleClick_;
+    releaseEndsDoubleClick_ = false;
+    // Click is the left button released over the caption, as for the classic label.
+    if (!endsDoubleClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        // Only the left button double-clicks; a quick second press of another button is a press.
+        mousePressEvent(event);
+        return;
+    }
+    releaseEndsDoubleClick_ = true;
+    emit DblClick();
+}
+
+void CaptionLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    // A move carries the buttons held, not a button that changed.
+    const MouseArgs args = mouseArgs(event->buttons(), event);
+    emit MouseMove(args.button, args.shift, args.x, args.y);
+}
+
+} // namespace kontura

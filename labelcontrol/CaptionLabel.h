@@ -1,0 +1,53 @@
+// lblCaption: the opaque caption area of the box. It shows the caption over its own back colour, so the
+// shape's fill shows only as the frame around it, and it is the one part of the box that reports the
+// mouse, in twips relative to its own top-left corner.
+#pragma once
+
+#include "OleColor.h"
+#include "TwipsRect.h"
+
+#include <QLabel>
+
+namespace kontura {
+
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(double Left READ leftTwips)
+    Q_PROPERTY(double Top READ topTwips)
+    Q_PROPERTY(double Width READ widthTwips)
+    Q_PROPERTY(double Height READ heightTwips)
+
+public:
+    explicit CaptionLabel(QWidget* parent);
+
+    void setTwipsGeometry(const TwipsRect& rect);
+    double leftTwips() const { return twips_.left; }
+    double topTwips() const { return twips_.top; }
+    double widthTwips() const { return twips_.width; }
+    double heightTwips() const { return twips_.height; }
+
+    platform::OleColor backColor() const { return backColor_; }
+    void setBackColor(platform::OleColor color);
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    TwipsRect twips_;
+    platform::OleColor backColor_ = platform::vbButtonFace;
+    // Qt reports a double click as press, release, double-click, release; the release that ends a
+    // double click raises MouseUp only, never a second Click.
+    bool releaseEndsDoubleClick_ = false;
+};
+
+} // namespace kontura

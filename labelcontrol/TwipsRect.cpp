@@ -1,0 +1,14 @@
+#include "TwipsRect.h"
+
+#include "Units.h"
+
+namespace kontura {
+
+QRect TwipsRect::toPixels() const
+{
+    using platform::twipsToPixelsRounded;
+    return QRect(twipsToPixelsRounded(left), twipsToPixelsRounded(top), twipsToPixelsRounded(width),
+                 twipsToPixelsRounded(height));
+}
+
+} // namespace kontura
