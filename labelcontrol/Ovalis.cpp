@@ -3,8 +3,8 @@
 #include "CaptionLabel.h"
 #include "OleColor.h"
 #include "ShapeBack.h"
+#include "Conversions.h"
 #include "Units.h"
-#include "VariantNumbers.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -27,7 +27,7 @@ constexpr int LastSystemColorIndex = platform::vbInfoBackground - platform::Syst
 // Anything else, like a Variant that is no whole number, is refused.
 std::optional<OleColor> oleColorOf(const Variant& value)
 {
-    const std::optional<std::int32_t> number = toLong(value);
+    const std::optional<std::int32_t> number = platform::tryCLng(value);
     if (!number)
         return std::nullopt;
     const auto color = static_cast<OleColor>(*number);
@@ -281,14 +281,14 @@ void Ovalis::ReadProperties(const PropertyBag& bag)
     // Every key goes through its put, in this order, so Caption and BackColor report a change even
     // when the bag lacks them; a value the put refuses leaves the property as it was.
     const Variant caption = bag.ReadProperty(QStringLiteral("Caption"), Variant(objectName()));
-    if (caption.isString())
-        setCaption(caption.stringValue());
+    if (caption.isString() || caption.isNumberType())
+        setCaption(platform::CStr(caption));
     setBackColor(bag.ReadProperty(QStringLiteral("BackColor"), backColor()));
     const Variant font = bag.ReadProperty(QStringLiteral("Font"), Variant(fontName()));
     if (font.isString())
         setFontName(font.stringValue());
     const auto readInteger = [&bag](const char* key, qint16 current) {
-        return toInteger(bag.ReadProperty(QString::fromLatin1(key), Variant(std::int16_t(current))));
+        return platform::tryCInt(bag.ReadProperty(QString::fromLatin1(key), Variant(std::int16_t(current))));
     };
     if (const auto size = readInteger("FontSize", fontSize()))
         setFontSize(*size);
