@@ -433,6 +433,8 @@ QString CStr(const Variant& v)
         return currencyText(v.currencyValue());
     case VarType::Date: {
         const QDate d = toQDate(v.dateValue());
+        if (!d.isValid())
+            return {};
         return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
     }
     case VarType::String:
@@ -496,6 +498,9 @@ Date toDate(const QDate& date)
 
 QDate toQDate(Date date)
 {
+    // Beyond any calendar Qt keeps (and NaN): no date.
+    if (!(std::fabs(date.days) < 1e9))
+        return {};
     return dayZero().addDays(static_cast<qint64>(std::floor(date.days)));
 }
 

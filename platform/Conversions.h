@@ -70,7 +70,7 @@ bool IsEmpty(const Variant& v);
 
 // Dates as the classic Double day count (0 = 30 December 1899).
 Date toDate(const QDate& date);
-QDate toQDate(Date date);
+QDate toQDate(Date date); // an invalid QDate for a day count beyond the calendar
 
 // The decimal form of a finite number rounded to `significant` digits (round half to even on exact
 // ties): `digits` without trailing zeros ("" for zero), the value being 0.d1d2... times 10^(exponent + 1),
