@@ -1,0 +1,49 @@
+#include "DeaProgram.h"
+
+#include <cstddef>
+
+namespace simplo {
+
+DeaProgram BuildDeaProgram(const std::vector<std::vector<double>>& benefit,
+                           const std::vector<std::vector<double>>& cost, int evaluated, bool variableReturns)
+{
+    const auto alternatives = benefit.size();
+    const auto nb = benefit.front().size();
+    const auto nc = cost.front().size();
+    const std::size_t columns = nb + nc + (variableReturns ? 2 : 0);
+    const auto a = static_cast<std::size_t>(evaluated);
+
+    DeaProgram p;
+    p.NRealVar = static_cast<int>(columns);
+    p.NConstraints = static_cast<int>(alternatives + 1);
+    p.MatrixA.assign(alternatives + 1, std::vector<double>(columns, 0.0));
+    p.VectorB.assign(alternatives + 1, 0.0);
+    p.ConstraintSigns.assign(alternatives + 1, 1);
+    p.VectorC.assign(columns, 0.0);
+
+    for (std::size_t i = 0; i < alternatives; ++i) {
+        auto& row = p.MatrixA[i];
+        for (std::size_t v = 0; v < nb; ++v)
+            row[v] = benefit[i][v];
+        for (std::size_t w = 0; w < nc; ++w)
+            row[nb + w] = -cost[i][w];
+        if (variableReturns) {
+            row[nb + nc] = -1.0;
+            row[nb + nc + 1] = 1.0;
+        }
+    }
+    for (std::size_t w = 0; w < nc; ++w)
+        p.MatrixA[alternatives][nb + w] = cost[a][w];
+    p.VectorB[alternatives] = 1.0;
+    p.ConstraintSigns[alternatives] = 0;
+
+    for (std::size_t v = 0; v < nb; ++v)
+        p.VectorC[v] = -benefit[a][v];
+    if (variableReturns) {
+        p.VectorC[nb + nc] = 1.0;
+        p.VectorC[nb + nc + 1] = -1.0;
+    }
+    return p;
+}
+
+} // namespace simplo

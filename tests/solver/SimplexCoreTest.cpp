@@ -1,0 +1,306 @@
+// The two-phase revised simplex method on small programs whose optimum, solution and pivot order were
+// worked out by hand from the pricing and ratio-test rules (optima confirmed with other LP solvers).
+// Columns are numbered structurals first, then one slack or surplus column per inequality row in row
+// order, then the artificial variables of the rows that need one.
+#include "SolveRecorder.h"
+
+#include "clsSimplo.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace simplo::testing {
+namespace {
+
+constexpr Phase P1 = Phase::One;
+constexpr Phase P2 = Phase::Two;
+using Trace = std::vector<Move>;
+
+// min -3x0-5x1; x0<=4; 2x1<=12; 3x0+2x1<=18
+const Lp Wyn{2, {{1, 0}, {0, 2}, {3, 2}}, {4, 12, 18}, {1, 1, 1}, {-3, -5}};
+// min 0.4x0+0.5x1; 0.3x0+0.1x1<=2.7; 0.5x0+0.5x1=6; 0.6x0+0.4x1>=6
+const Lp Rad{2, {{0.3, 0.1}, {0.5, 0.5}, {0.6, 0.4}}, {2.7, 6, 6}, {1, 0, -1}, {0.4, 0.5}};
+
+// min 2x0-x1; 0x0+0x1<=2; 2x0-3x1=1; 3x0+x1>=0; -3x0-3x1<=2; 3x0+x1>=0
+const Lp PhaseOneRoundOff{
+    2, {{0, 0}, {2, -3}, {3, 1}, {-3, -3}, {3, 1}}, {2, 1, 0, 2, 0}, {1, 0, -1, 1, -1}, {2, -1}};
+
+struct FixtureCase {
+    std::string name;
+    Lp lp;
+    int result;
+    std::optional<double> objective; // nullopt: ObjVal must stay as passed
+    std::vector<double> X;
+    std::optional<std::vector<Move>> trace; // nullopt where the order is checked elsewhere
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.name; }
+
+class Fixtures : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(Fixtures, GiveTheOptimumTheSolutionAndThePivotOrder)
+{
+    const FixtureCase& c = GetParam();
+    const Outcome o = Solve(c.lp);
+
+    EXPECT_EQ(o.result, c.result);
+    if (c.objective) {
+        ASSERT_EQ(o.ObjVal.type(), platform::VarType::Double);
+        EXPECT_NEAR(o.ObjVal.doubleValue(), *c.objective, 1e-9);
+    } else {
+        EXPECT_EQ(o.ObjVal, platform::Variant(Marker));
+    }
+    ExpectValues(o.X, c.X, 1e-9);
+    if (c.trace) {
+        EXPECT_EQ(o.recorder.moves(), *c.trace);
+    }
+    EXPECT_EQ(o.recorder.messages, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Fixtures,
+    ::testing::Values(
+        FixtureCase{"Wyn", Wyn, Optimal, -36, {2, 6, 2, 0, 0}, Trace{{P2, 1, 1, 3}, {P2, 0, 2, 4}}},
+        FixtureCase{"Rad", Rad, Optimal, 5.25, {7.5, 4.5, 0, 0.3}, Trace{{P1, 0, 0, 2}, {P1, 1, 2, 5}, {P1, 3, 1, 4}}},
+        // Beale's cycling example: the first ratio test ties at 0 with B inverse = I, so the lexicographic
+        // rule lets the last tied row leave; taking the first tied row would cycle with period 6.
+        FixtureCase{"Beale",
+                    {4,
+                     {{0.25, -60, -0.04, 9}, {0.5, -90, -0.02, 3}, {0, 0, 1, 0}},
+                     {0, 0, 1},
+                     {1, 1, 1},
+                     {-0.75, 150, -0.02, 6}},
+                    Optimal,
+                    -0.05,
+                    {0.04, 0, 1, 0, 0.03, 0, 0},
+                    Trace{{P2, 0, 1, 5}, {P2, 2, 2, 6}}},
+        // The lexicographic steps divide only the tied rows with a non-negative entry; the textbook rule
+        // ends at (0,0,2,2,0,0,1) instead.
+        FixtureCase{"Lex",
+                    {3, {{3, -3, 1}, {-1, 0, 1}, {1, 3, 1}, {-1, 3, 0}}, {0, 2, 2, 1}, {-1, 1, 1, 1}, {-2, -3, -2}},
+                    Optimal,
+                    -4,
+                    {2, 0, 0, 6, 4, 0, 3},
+                    Trace{{P1, 0, 0, 7}, {P2, 1, 3, 6}, {P2, 3, 2, 5}, {P2, 6, 3, 1}}},
+        // x0 replaces the artificial of row 0 and leaves 1 in the sum of artificial values.
+        FixtureCase{"Infeasible", {1, {{1}, {1}}, {1, 2}, {0, 0}, {1}}, Infeasible, std::nullopt, {0}, Trace{{P1, 0, 0, 1}}},
+        // Unbounded in phase 2: the objective of the basis with x0 = 1 is reported.
+        FixtureCase{"Unbounded", {2, {{1, -1}}, {1}, {1}, {-1, 0}}, Unbounded, -1, {0, 0, 0}, Trace{{P2, 0, 0, 2}}},
+        // The artificial of row 1 stays basic at 0 and the first nonbasic column (x1) has a 0 in its row;
+        // x2 has a 1 there and must replace it, or row 1 is dropped and the program becomes unbounded.
+        FixtureCase{"DriveOutTriesEveryColumn",
+                    {3, {{1, 1, 0}, {0, 0, 1}}, {1, 0}, {0, 0}, {0, 0, -1}},
+                    Optimal,
+                    0,
+                    {1, 0, 0},
+                    Trace{{P1, 0, 0, 3}, {Phase::Change, 2, 1, 4}}},
+        // Phase 1 ends at 2.2E-16 by round-off (see below); the program is feasible with optimum 1.
+        FixtureCase{"PhaseOneRoundOff", PhaseOneRoundOff, Optimal, 1, {0.5, 0, 2, 1.5, 3.5, 1.5}, std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SimplexCore, RadPhaseOneObjectivesFollowTheFixedFloatingPointOrder)
+{
+    // 2.1, 0.5 and 0 in exact arithmetic; these doubles come only from the fixed order of sums and pivots.
+    const Outcome o = Solve(Rad);
+    ASSERT_EQ(o.recorder.steps.size(), 3u);
+    EXPECT_EQ(o.recorder.steps[0].objective, 2.099999999999998);
+    EXPECT_EQ(o.recorder.steps[1].objective, 0.4999999999999991);
+    EXPECT_EQ(o.recorder.steps[2].objective, -6.661338147750939E-16);
+}
+
+TEST(SimplexCore, PhaseOneEndsWhenItsObjectiveIsRoundOff)
+{
+    // The third pivot leaves 1 - 0.6666666666666665 / 0.6666666666666666 in the sum of artificial values:
+    // positive, so an exact end test would call the program infeasible.
+    const Outcome o = Solve(PhaseOneRoundOff);
+    std::vector<Move> phaseOne;
+    for (const Move& m : o.recorder.moves())
+        if (m.phase == P1)
+            phaseOne.push_back(m);
+    EXPECT_EQ(phaseOne, (std::vector<Move>{{P1, 0, 4, 8}, {P1, 5, 2, 7}, {P1, 3, 1, 6}}));
+    ASSERT_GE(o.recorder.steps.size(), 3u);
+    EXPECT_EQ(o.recorder.steps[2].objective, 2.220446049250313e-16);
+    EXPECT_EQ(o.result, Optimal);
+}
+
+TEST(SimplexCore, CallerArraysGrowByOneColumnPerInequalityRow)
+{
+    const Outcome o = Solve(Rad);
+    EXPECT_EQ(o.after.MatrixA, (Matrix{{0.3, 0.1, 1, 0}, {0.5, 0.5, 0, 0}, {0.6, 0.4, 0, -1}}));
+    EXPECT_EQ(o.after.ConstraintSigns, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(o.after.VectorC, (std::vector<double>{0.4, 0.5, 0, 0}));
+    EXPECT_EQ(o.after.VectorB, Rad.VectorB);
+
+    // A code other than 1 and -1 is an equality row: no column, and the code stays.
+    const Lp code7{2, {{1, 1}, {1, -1}}, {2, 1}, {7, 1}, {1, 2}};
+    const Outcome c = Solve(code7);
+    EXPECT_EQ(c.result, Optimal);
+    EXPECT_NEAR(c.ObjVal.doubleValue(), 2.5, 1e-9);
+    ExpectValues(c.X, {1.5, 0.5, 0}, 1e-9);
+    EXPECT_EQ(c.after.ConstraintSigns, (std::vector<int>{7, 0}));
+    EXPECT_EQ(c.after.MatrixA, (Matrix{{1, 1, 0}, {1, -1, 1}}));
+}
+
+TEST(SimplexCore, RedundantRowIsRemovedFromTheCallersArrays)
+{
+    const Lp redundant{2, {{1, 1}, {1, 1}, {1, -1}}, {2, 2, 1}, {0, 0, 1}, {1, 2}};
+    const Outcome o = Solve(redundant);
+    EXPECT_EQ(o.result, Optimal);
+    EXPECT_NEAR(o.ObjVal.doubleValue(), 2.5, 1e-9);
+    ExpectValues(o.X, {1.5, 0.5, 0}, 1e-9);
+    EXPECT_EQ(o.recorder.removedRows, (std::vector<int>{0}));
+    // Later rows move up; the last row keeps its old contents.
+    EXPECT_EQ(o.after.MatrixA, (Matrix{{1, 1, 0}, {1, -1, 1}, {1, -1, 1}}));
+    EXPECT_EQ(o.after.VectorB, (std::vector<double>{2, 1, 1}));
+}
+
+struct LimitCase {
+    std::string name;
+    Lp lp;
+    int limit;
+    int result;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class IterationLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(IterationLimit, CountsEachPhaseFromOneAndChecksBeforePricing)
+{
+    const LimitCase& c = GetParam();
+    const Outcome o = Solve(c.lp, Settings{c.limit, 1e-9}, {9, 9});
+    EXPECT_EQ(o.result, c.result);
+    EXPECT_EQ(o.recorder.messages, c.result == simplo::IterationLimit ? 1 : 0);
+    if (c.result == simplo::IterationLimit) {
+        EXPECT_EQ(o.ObjVal, platform::Variant(Marker));
+        EXPECT_EQ(o.X, std::vector<double>(o.after.VectorC.size(), 0.0));
+    }
+}
+
+// Wyn needs no phase-1 pivot and two phase-2 pivots, so its optimality test is the third check; Rad
+// needs three phase-1 pivots, the last of which ends phase 1 at once.
+INSTANTIATE_TEST_SUITE_P(Limits, IterationLimit,
+                         ::testing::Values(LimitCase{"WynTwo", Wyn, 2, simplo::IterationLimit},
+                                           LimitCase{"WynThree", Wyn, 3, Optimal},
+                                           LimitCase{"WynZero", Wyn, 0, simplo::IterationLimit},
+                                           LimitCase{"WynNegative", Wyn, -1, simplo::IterationLimit},
+                                           LimitCase{"RadTwo", Rad, 2, simplo::IterationLimit},
+                                           LimitCase{"RadThree", Rad, 3, Optimal},
+                                           LimitCase{"BeyondSixteenBits", Wyn, 40000, Optimal}),
+                         [](const auto& info) { return info.param.name; });
+
+struct RefuseCase {
+    std::string name;
+    int NRealVar;
+    int NConstraints;
+    Lp lp;
+};
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+void PrintTo(const RefuseCase& c, std::ostream* os) { *os << c.name; }
+
+class Refusal : public ::testing::TestWithParam<RefuseCase> {};
+
+TEST_P(Refusal, ChangesNothingAndShowsNothing)
+{
+    const RefuseCase& c = GetParam();
+    Lp arrays = c.lp;
+    platform::Variant ObjVal(Marker);
+    std::vector<double> X{7, 8};
+    Recorder recorder;
+    const int result = SolveRevisedSimplex(c.NRealVar, c.NConstraints, arrays.MatrixA, arrays.VectorB,
+                                           arrays.ConstraintSigns, arrays.VectorC, ObjVal, X, DefaultSettings,
+                                           recorder, &recorder);
+    EXPECT_EQ(result, Refused);
+    // Compared bit for bit, since a NaN never equals itself.
+    ASSERT_EQ(arrays.MatrixA.size(), c.lp.MatrixA.size());
+    for (std::size_t i = 0; i < arrays.MatrixA.size(); ++i)
+        EXPECT_TRUE(SameBits(arrays.MatrixA[i], c.lp.MatrixA[i])) << "row " << i;
+    EXPECT_TRUE(SameBits(arrays.VectorB, c.lp.VectorB));
+    EXPECT_EQ(arrays.ConstraintSigns, c.lp.ConstraintSigns);
+    EXPECT_TRUE(SameBits(arrays.VectorC, c.lp.VectorC));
+    EXPECT_EQ(ObjVal, platform::Variant(Marker));
+    EXPECT_EQ(X, (std::vector<double>{7, 8}));
+    EXPECT_EQ(recorder.messages, 0);
+    EXPECT_EQ(recorder.beeps, 0);
+    EXPECT_TRUE(recorder.steps.empty());
+}
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Refusal,
+    ::testing::Values(RefuseCase{"NegativeRightHandSide", 1, 1, {1, {{1}}, {-1}, {0}, {1}}},
+                      RefuseCase{"ExtraRow", 1, 1, {1, {{1}, {1}}, {1, 1}, {0, 0}, {1}}},
+                      RefuseCase{"ShortRow", 2, 2, {2, {{1, 1}, {1}}, {1, 1}, {1, 1}, {1, 1}}},
+                      RefuseCase{"ShortCosts", 2, 1, {2, {{1, 1}}, {1}, {1}, {1}}},
+                      RefuseCase{"ShortSigns", 1, 2, {1, {{1}, {1}}, {1, 1}, {1}, {1}}},
+                      RefuseCase{"ShortRightHandSide", 1, 2, {1, {{1}, {1}}, {1}, {1, 1}, {1}}},
+                      RefuseCase{"NoVariables", 0, 1, {0, {{}}, {1}, {1}, {}}},
+                      RefuseCase{"NoRows", 1, 0, {1, {}, {}, {}, {1}}},
+                      RefuseCase{"NaNInMatrix", 2, 1, {2, {{1, NaN}}, {1}, {1}, {1, 1}}},
+                      RefuseCase{"InfiniteCost", 1, 1, {1, {{1}}, {1}, {1}, {-Inf}}},
+                      RefuseCase{"NaNRightHandSide", 1, 1, {1, {{1}}, {NaN}, {1}, {1}}}),
+    [](const auto& info) { return info.param.name; });
+
+// A tableau of two basis positions with the given rows 2 and 3: B inverse, value, entering column.
+Tableau TwoRows(const std::vector<double>& row0, const std::vector<double>& row1)
+{
+    Tableau T(2);
+    for (int j = 0; j < 4; ++j) {
+        T(2, j) = row0[static_cast<std::size_t>(j)];
+        T(3, j) = row1[static_cast<std::size_t>(j)];
+    }
+    return T;
+}
+
+TEST(FindLeavingRow, WithoutAUsableEntryBeepsOnceAndFindsNothing)
+{
+    // 1E-12 is round-off, not a pivot.
+    Recorder recorder;
+    EXPECT_EQ(FindLeavingRow(2, TwoRows({1, 0, 3, -1}, {0, 1, 3, 1e-12}), 4, recorder), -1);
+    EXPECT_EQ(recorder.beeps, 1);
+}
+
+TEST(FindLeavingRow, BreaksExactTiesColumnByColumn)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> row0, row1;
+        int expected;
+    };
+    const Case cases[] = {
+        {"smallest ratio wins", {1, 0, 4, 2}, {0, 1, 3, 1}, 0},
+        {"first column decides", {1, 0, 0, 1}, {0, 1, 0, 1}, 1},
+        // Column 0 is negative in both tied rows, so it is passed over and column 1 decides.
+        {"negative column passed over", {-1, 2, 0, 1}, {-1, 1, 0, 1}, 1},
+        // Only the row with a non-negative entry takes part in column 0 and wins it.
+        {"negative entry drops out", {-1, 0, 0, 1}, {0.5, 0, 0, 1}, 1},
+        {"tie through every column leaves by the first row", {1, 1, 2, 1}, {1, 1, 2, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        Recorder recorder;
+        EXPECT_EQ(FindLeavingRow(2, TwoRows(c.row0, c.row1), 4, recorder), c.expected) << c.name;
+        EXPECT_EQ(recorder.beeps, 0) << c.name;
+    }
+}
+
+TEST(ReplaceArtificialInBasis, KeepsTheOrderOfTheNonbasicList)
+{
+    std::vector<int> basis{5, 6, 7};
+    std::vector<int> nonbasic{0, 1, 2, 3};
+    ReplaceArtificialInBasis(1, 1, basis, nonbasic);
+    EXPECT_EQ(basis, (std::vector<int>{5, 1, 7}));
+    EXPECT_EQ(nonbasic, (std::vector<int>{0, 2, 3}));
+}
+
+} // namespace
+} // namespace simplo::testing
