@@ -61,7 +61,7 @@ inline CvnMainData oneAttribute(const std::vector<double>& x, const std::vector<
     return d;
 }
 
-inline double x(const CvnMainData& d, int k) { return numberOf(d.working.SmpX(0, k)); }
-inline double y(const CvnMainData& d, int k) { return numberOf(d.working.SmpY(0, k)); }
+inline double x(const CvnMainData& d, int k) { return CDbl(d.working.SmpX(0, k)); }
+inline double y(const CvnMainData& d, int k) { return CDbl(d.working.SmpY(0, k)); }
 
 } // namespace curvana::test

@@ -39,8 +39,8 @@ TEST(InitVFunWorkData, UnchangedRangeKeepsTheReceivedFunction)
     const VariantArray points = d.working.SmpX;
     InitVFunWorkData(d);
     const WorkingVFunData& w = d.working;
-    EXPECT_EQ(numberOf(w.ScoreBest(0)), 10);
-    EXPECT_EQ(numberOf(w.ScoreWorst(0)), 50);
+    EXPECT_EQ(CDbl(w.ScoreBest(0)), 10);
+    EXPECT_EQ(CDbl(w.ScoreWorst(0)), 50);
     EXPECT_EQ(w.ScoreMiddle(0), d.received.ScoreMiddle(0));
     EXPECT_EQ(w.VFunParA(0), d.received.VFunParA(0));
     EXPECT_EQ(w.VFunParB(0), d.received.VFunParB(0));
@@ -57,9 +57,9 @@ TEST(InitVFunWorkData, WidenedRangeBecomesLinear)
     widen(d, 0, 60);
     InitVFunWorkData(d);
     const WorkingVFunData& w = d.working;
-    EXPECT_EQ(numberOf(w.ScoreBest(0)), 0);
-    EXPECT_EQ(numberOf(w.ScoreWorst(0)), 60);
-    EXPECT_EQ(numberOf(w.ScoreMiddle(0)), 30);
+    EXPECT_EQ(CDbl(w.ScoreBest(0)), 0);
+    EXPECT_EQ(CDbl(w.ScoreWorst(0)), 60);
+    EXPECT_EQ(CDbl(w.ScoreMiddle(0)), 30);
     EXPECT_EQ(w.VFunType(0), integer(0));
     for (const VariantArray* p : {&w.VFunParA, &w.VFunParB, &w.VFunParC, &w.VFunParD})
         EXPECT_TRUE((*p)(0).isEmpty());
@@ -70,9 +70,9 @@ TEST(InitVFunWorkData, DEATreatsEveryAttributeAsBenefit)
     CvnMainData d = costAttribute();
     d.decision.SelMCDAMethod = DEAMethod;
     InitVFunWorkData(d);
-    EXPECT_EQ(numberOf(d.working.AttProperty(0)), 0);
-    EXPECT_EQ(numberOf(d.working.ScoreBest(0)), 50);
-    EXPECT_EQ(numberOf(d.working.ScoreWorst(0)), 10);
+    EXPECT_EQ(CDbl(d.working.AttProperty(0)), 0);
+    EXPECT_EQ(CDbl(d.working.ScoreBest(0)), 50);
+    EXPECT_EQ(CDbl(d.working.ScoreWorst(0)), 10);
 }
 
 TEST(InitVFunWorkData, SecondRunGivesTheSameData)

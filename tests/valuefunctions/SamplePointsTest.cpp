@@ -66,7 +66,7 @@ TEST(InitLinearSmpPoints, EqualStepsInSinglePrecision)
             EXPECT_EQ(x(d, k), c.x[k]) << c.n << " points, score " << k;
             EXPECT_EQ(y(d, k), c.y[k]) << c.n << " points, value " << k;
         }
-        EXPECT_EQ(numberOf(d.working.ScoreMiddle(0)), c.middle);
+        EXPECT_EQ(CDbl(d.working.ScoreMiddle(0)), c.middle);
         expectLinearTypes(d, c.n);
     }
 }

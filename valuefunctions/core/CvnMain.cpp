@@ -2,29 +2,21 @@
 
 #include "SamplePoints.h"
 
-#include <Conversions.h>
-
 #include <algorithm>
-#include <cmath>
 
 namespace curvana {
-
-double numberOf(const Variant& v)
-{
-    return platform::CDbl(v);
-}
 
 bool isBenefit(const CvnMainData& data, int att)
 {
     const VariantArray& orientation = data.working.AttProperty;
-    return !orientation.contains(att) || numberOf(orientation(att)) == 0;
+    return !orientation.contains(att) || CDbl(orientation(att)) == 0;
 }
 
 int workingSmpSize(const CvnMainData& data, int att)
 {
     const VariantArray& sizes = data.working.SmpSize;
-    const double n = sizes.contains(att) ? std::nearbyint(numberOf(sizes(att))) : 1;
-    return static_cast<int>(std::clamp(n, 1.0, double(MaxSmpIndex + 1)));
+    const int n = sizes.contains(att) ? platform::CInt(sizes(att)) : 1;
+    return std::clamp(n, 1, MaxSmpIndex + 1);
 }
 
 namespace {
@@ -34,7 +26,7 @@ std::vector<double> nodes(const VariantArray& points, int att, int n)
     std::vector<double> out;
     out.reserve(static_cast<std::size_t>(n));
     for (int k = 0; k < n && points.dims() == 2 && points.contains(att, k); ++k)
-        out.push_back(numberOf(points(att, k)));
+        out.push_back(CDbl(points(att, k)));
     return out;
 }
 
@@ -69,8 +61,8 @@ bool pointsSpanWorkingRange(const CvnMainData& data, int att)
 {
     const int n = workingSmpSize(data, att);
     const std::vector<double> x = workingNodesX(data, att, n);
-    return !x.empty() && x.front() == numberOf(data.working.ScoreMinimum(att))
-        && x.back() == numberOf(data.working.ScoreMaximum(att));
+    return !x.empty() && x.front() == CDbl(data.working.ScoreMinimum(att))
+        && x.back() == CDbl(data.working.ScoreMaximum(att));
 }
 
 } // namespace
@@ -107,7 +99,7 @@ void InitVFunWorkData(CvnMainData& data)
             // function the attribute now has, so they are rebuilt.
             if (!pointsSpanWorkingRange(data, j))
                 InitLinearSmpPoints(data, j, workingSmpSize(data, j));
-            w.ScoreMiddle(j) = Variant((numberOf(w.ScoreBest(j)) + numberOf(w.ScoreWorst(j))) / 2);
+            w.ScoreMiddle(j) = Variant((CDbl(w.ScoreBest(j)) + CDbl(w.ScoreWorst(j))) / 2);
             w.VFunType(j) = Variant(std::int16_t{0});
         } else {
             w.ScoreMiddle(j) = receivedAt(in.ScoreMiddle, j);

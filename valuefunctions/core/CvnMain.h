@@ -5,6 +5,7 @@
 // wizard works on the same object, so no page keeps a private copy of the document.
 #pragma once
 
+#include <Conversions.h>
 #include <Variant.h>
 
 #include <QString>
@@ -14,6 +15,7 @@
 
 namespace curvana {
 
+using platform::CDbl;
 using platform::Variant;
 using platform::VariantArray;
 
@@ -120,8 +122,6 @@ void InitVFunWorkData(CvnMainData& data);
 // page does when it loads.
 void LoadWorkingRanges(CvnMainData& data);
 
-// Reading the data: numbers as numbers, Empty as 0, numeric text as its number.
-double numberOf(const Variant& v);
 // The orientation of working AttProperty(att): true for benefit-oriented.
 bool isBenefit(const CvnMainData& data, int att);
 // The working sample size of att, rounded and limited to 1..11.

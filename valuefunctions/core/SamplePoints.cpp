@@ -30,8 +30,8 @@ const Variant IntOne{std::int16_t{1}};
 std::vector<double> layOutScores(CvnMainData& data, int att, int n)
 {
     WorkingVFunData& w = data.working;
-    const double lo = numberOf(w.ScoreMinimum(att));
-    const double hi = numberOf(w.ScoreMaximum(att));
+    const double lo = CDbl(w.ScoreMinimum(att));
+    const double hi = CDbl(w.ScoreMaximum(att));
     const float step = static_cast<float>((hi - lo) / (n - 1));
     std::vector<double> x(static_cast<std::size_t>(n));
     x.front() = lo;
@@ -138,12 +138,12 @@ void PrepareSmpPoints(CvnMainData& data, int att, int newSize, int oldSize)
     const WorkingVFunData& w = data.working;
     if (!w.VFunType.contains(att))
         return;
-    if (numberOf(w.VFunType(att)) == 0) {
+    if (CDbl(w.VFunType(att)) == 0) {
         InitLinearSmpPoints(data, att, newSize);
         return;
     }
     const VariantArray& techniques = w.techniques();
-    const int t = techniques.contains(att) ? static_cast<int>(std::nearbyint(numberOf(techniques(att)))) : -1;
+    const int t = techniques.contains(att) ? platform::CInt(techniques(att)) : -1;
     const bool sizeChanged = newSize != oldSize;
     switch (data.run.SelTechnique) {
     case DirectRating:
@@ -197,8 +197,8 @@ void ResampleByValue(CvnMainData& data, int att, int newSize, int oldSize)
     WorkingVFunData& w = data.working;
     const OldCurve curve = currentCurve(data, att, oldSize);
     const bool benefit = isBenefit(data, att);
-    const double lo = numberOf(w.ScoreMinimum(att));
-    const double hi = numberOf(w.ScoreMaximum(att));
+    const double lo = CDbl(w.ScoreMinimum(att));
+    const double hi = CDbl(w.ScoreMaximum(att));
     const float step = static_cast<float>((hi - lo) / 1000);
 
     std::vector<float> y(static_cast<std::size_t>(newSize));
@@ -222,12 +222,12 @@ void CalExpSmpPoints(CvnMainData& data, int att, int n)
         return;
     WorkingVFunData& w = data.working;
     const std::vector<double> x = layOutScores(data, att, n);
-    const double lo = numberOf(w.ScoreMinimum(att));
-    const double hi = numberOf(w.ScoreMaximum(att));
+    const double lo = CDbl(w.ScoreMinimum(att));
+    const double hi = CDbl(w.ScoreMaximum(att));
     const bool benefit = isBenefit(data, att);
     // c is read as a number; the stored VFunParA = 1 / (1 - e^c) is a rounded text that reads as 0 for
     // steep curves and would flatten the function.
-    const double c = numberOf(w.VFunParB(att));
+    const double c = CDbl(w.VFunParB(att));
     const double denominator = 1 - std::exp(c);
     for (int k = 0; k < n; ++k) {
         const double r = benefit ? (x[k] - lo) / (hi - lo) : (x[k] - hi) / (lo - hi);

@@ -22,7 +22,7 @@ void CalAttVData(CvnMainData& data, int alt, int att, int scale)
     if (values.dims() != 2 || !values.contains(alt, att) || scores.dims() != 2 || !scores.contains(alt, att))
         return;
     const int n = workingSmpSize(data, att);
-    double v = valueAt(workingNodesX(data, att, n), workingNodesY(data, att, n), numberOf(scores(alt, att)));
+    double v = valueAt(workingNodesX(data, att, n), workingNodesY(data, att, n), CDbl(scores(alt, att)));
     if (v > 1)
         v = 1;
     else if (v < 0)
@@ -33,8 +33,8 @@ void CalAttVData(CvnMainData& data, int alt, int att, int scale)
 float CalScoreMiddle(const CvnMainData& data, int att)
 {
     const WorkingVFunData& w = data.working;
-    if (numberOf(w.VFunType(att)) == 0)
-        return static_cast<float>((numberOf(w.ScoreMinimum(att)) + numberOf(w.ScoreMaximum(att))) / 2);
+    if (CDbl(w.VFunType(att)) == 0)
+        return static_cast<float>((CDbl(w.ScoreMinimum(att)) + CDbl(w.ScoreMaximum(att))) / 2);
 
     const int n = workingSmpSize(data, att);
     const std::vector<double> x = workingNodesX(data, att, n);
