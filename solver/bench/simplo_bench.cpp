@@ -1,0 +1,315 @@
+// Times the solver on DEA programs of the sizes the DEA pages can produce: per alternative the
+// constant- and variable-returns programs over all corners of two groups of attributes, and the pair
+// programs of the robustness test. Deterministic from its seed; prints a table and asserts nothing.
+//
+//   simplo_bench [--seed N] [--limit N] [--zero X] [--scale 1|100] [--alternatives N]
+//                [--groups 6,9,12,13] [--pairs N]
+#include "DeaProgram.h"
+#include "SimplexCore.h"
+#include "clsSimplo.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sched.h>
+#include <sys/utsname.h>
+
+namespace {
+
+using Table = std::vector<std::vector<double>>;
+constexpr int DefaultLimit = 100; // the documents' default iteration limit, for the "over" columns
+
+struct Options {
+    std::uint64_t seed = 20261217;
+    int limit = 32767;
+    double zeroValue = 1e-9;
+    int scale = 1;
+    int alternatives = 51;
+    std::vector<int> groups{6, 9, 12, 13}; // attributes per group: 64, 512, 4096 and 8192 corners
+    int pairs = 16384;
+};
+
+// Uniform in [0, 1) from the top 53 bits, the same on every standard library.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : engine_(seed) {}
+    double uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    int below(int n) { return static_cast<int>(uniform() * n); }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// Fixed point with four decimals, rounding half to even as the DEA pages' fixed-point type does.
+std::int64_t RoundTo4(std::int64_t eightDecimals)
+{
+    std::int64_t q = eightDecimals / 10000;
+    const std::int64_t rest = eightDecimals % 10000;
+    if (rest > 5000 || (rest == 5000 && q % 2 != 0))
+        ++q;
+    return q;
+}
+
+// The corners of one group: every attribute's weight interval is open, a corner takes its lower or upper
+// end per attribute; normalised to sum 1 and rounded to four decimals (values times 10,000).
+std::vector<std::vector<std::int64_t>> Corners(int attributes, Random& random)
+{
+    std::vector<double> lower(attributes), upper(attributes);
+    for (int j = 0; j < attributes; ++j) {
+        lower[j] = 0.05 + 0.45 * random.uniform();
+        upper[j] = lower[j] + 0.05 + 0.45 * random.uniform();
+    }
+    std::vector<std::vector<std::int64_t>> corners(std::size_t{1} << attributes, std::vector<std::int64_t>(attributes));
+    for (std::size_t p = 0; p < corners.size(); ++p) {
+        double sum = 0.0;
+        for (int j = 0; j < attributes; ++j)
+            sum += (p >> j & 1) ? upper[j] : lower[j];
+        for (int j = 0; j < attributes; ++j)
+            corners[p][j] = std::llround(((p >> j & 1) ? upper[j] : lower[j]) / sum * 10000);
+    }
+    return corners;
+}
+
+// Aggregated values: exact sums of the four-decimal-rounded products of weight and value.
+Table Aggregate(const std::vector<std::vector<std::int64_t>>& values, const std::vector<std::vector<std::int64_t>>& corners)
+{
+    Table out(values.size(), std::vector<double>(corners.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        for (std::size_t p = 0; p < corners.size(); ++p) {
+            std::int64_t sum = 0;
+            for (std::size_t j = 0; j < corners[p].size(); ++j)
+                sum += RoundTo4(corners[p][j] * values[i][j]);
+            out[i][p] = static_cast<double>(sum) / 10000;
+        }
+    return out;
+}
+
+// Attribute values of the alternatives on the document's value scale, four decimals.
+std::vector<std::vector<std::int64_t>> Values(int alternatives, int attributes, int scale, Random& random)
+{
+    std::vector<std::vector<std::int64_t>> v(alternatives, std::vector<std::int64_t>(attributes));
+    for (auto& row : v)
+        for (auto& x : row)
+            x = std::llround(random.uniform() * scale * 10000);
+    return v;
+}
+
+class Counter : public simplo::Notifier, public simplo::PivotObserver {
+public:
+    void iterationLimitReached() override {}
+    void beep() override {}
+    void pivoted(const simplo::PivotStep& step) override { ++pivots[static_cast<int>(step.phase)]; }
+    void rowRemoved(int) override {}
+    int pivots[3] = {0, 0, 0};
+};
+
+struct Run {
+    int result = 0;
+    double score = 0.0;
+    double seconds = 0.0;
+    int pivots[3] = {0, 0, 0};
+};
+
+Run Solve(simplo::DeaProgram p, const Options& o)
+{
+    platform::Variant ObjVal(0.0);
+    std::vector<double> X;
+    Counter counter;
+    const auto start = std::chrono::steady_clock::now();
+    Run run;
+    run.result = simplo::SolveRevisedSimplex(p.NRealVar, p.NConstraints, p.MatrixA, p.VectorB, p.ConstraintSigns,
+                                             p.VectorC, ObjVal, X, simplo::Settings{o.limit, o.zeroValue}, counter,
+                                             &counter);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.score = -ObjVal.doubleValue();
+    std::copy(std::begin(counter.pivots), std::end(counter.pivots), run.pivots);
+    return run;
+}
+
+void PrintRuns(const char* name, int rows, int columns, const std::vector<Run>& runs)
+{
+    std::map<int, int> codes;
+    for (const Run& r : runs)
+        ++codes[r.result];
+    std::string codeText;
+    for (const auto& [code, count] : codes) {
+        if (!codeText.empty())
+            codeText += ' ';
+        codeText += std::to_string(code);
+        codeText += ':';
+        codeText += std::to_string(count);
+    }
+
+    auto phaseText = [&](int phase) {
+        double sum = 0;
+        int most = 0;
+        int over = 0;
+        for (const Run& r : runs) {
+            const int n = r.pivots[phase];
+            sum += n;
+            most = std::max(most, n);
+            // Phase 1 may use the whole limit; phase 2 leaves its last check for the optimality test.
+            if (phase == static_cast<int>(simplo::Phase::Two) ? n >= DefaultLimit : n > DefaultLimit)
+                ++over;
+        }
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%6.1f %5d %4d", sum / static_cast<double>(runs.size()), most, over);
+        return std::string(buffer);
+    };
+
+    std::vector<double> times;
+    double total = 0;
+    int outOfRange = 0;
+    for (const Run& r : runs) {
+        times.push_back(r.seconds);
+        total += r.seconds;
+        if (r.result == simplo::Optimal && (r.score < -1e-9 || r.score > 1 + 1e-9))
+            ++outOfRange;
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    std::printf("%-8s %4d x %-6d %6zu  %-16s %s | %s | %8.3f %9.3f %9.3f %9.3f | %d\n", name, rows, columns,
+                runs.size(), codeText.c_str(), phaseText(static_cast<int>(simplo::Phase::One)).c_str(),
+                phaseText(static_cast<int>(simplo::Phase::Two)).c_str(), total, 1e3 * total / static_cast<double>(runs.size()),
+                1e3 * median, 1e3 * times.back(), outOfRange);
+}
+
+int Violations(const std::vector<Run>& ccr, const std::vector<Run>& bcc)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < ccr.size(); ++i)
+        if (bcc[i].score < ccr[i].score - 1e-9)
+            ++n;
+    return n;
+}
+
+std::string CpuModel()
+{
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("model name", 0) == 0 || line.rfind("CPU part", 0) == 0)
+            return line.substr(line.find(':') + 2);
+    return "unknown";
+}
+
+int UsableCpus()
+{
+    cpu_set_t set;
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set)
+                                                       : static_cast<int>(std::thread::hardware_concurrency());
+}
+
+std::vector<int> ParseList(const char* text)
+{
+    std::vector<int> out;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ','))
+        out.push_back(std::atoi(item.c_str()));
+    return out;
+}
+
+bool ParseOptions(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        const char* value = argv[i + 1];
+        if (key == "--seed")
+            o.seed = std::strtoull(value, nullptr, 10);
+        else if (key == "--limit")
+            o.limit = std::atoi(value);
+        else if (key == "--zero")
+            o.zeroValue = std::atof(value);
+        else if (key == "--scale")
+            o.scale = std::atoi(value);
+        else if (key == "--alternatives")
+            o.alternatives = std::atoi(value);
+        else if (key == "--groups")
+            o.groups = ParseList(value);
+        else if (key == "--pairs")
+            o.pairs = std::atoi(value);
+        else
+            return false;
+    }
+    return argc % 2 == 1 && o.alternatives >= 1 && o.scale >= 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (!ParseOptions(argc, argv, o)) {
+        std::fprintf(stderr, "usage: simplo_bench [--seed N] [--limit N] [--zero X] [--scale 1|100] "
+                             "[--alternatives N] [--groups 6,9,12,13] [--pairs N]\n");
+        return 2;
+    }
+    utsname host{};
+    uname(&host);
+    std::printf("machine: %s %s, %s, %d usable CPUs (the solver uses one)\n", host.sysname, host.machine,
+                CpuModel().c_str(), UsableCpus());
+    std::printf("build: %s, compiler %s\n", SIMPLO_BENCH_BUILD_TYPE, __VERSION__);
+    std::printf("seed %llu, limit %d, zero value %g, value scale %d, %d alternatives\n\n",
+                static_cast<unsigned long long>(o.seed), o.limit, o.zeroValue, o.scale, o.alternatives);
+    std::printf("%-8s %-13s %6s  %-16s %-17s | %-17s | %-39s | %s\n", "", "rows x cols", "progs", "result codes",
+                "phase-1 pivots", "phase-2 pivots", "solve time (s total; ms mean median max)", "score");
+    std::printf("%-8s %-13s %6s  %-16s %-17s | %-17s | %-39s | %s\n", "", "", "", "", "  mean   max >100",
+                "  mean   max>=100", "", "outside [0,1]");
+
+    Random random(o.seed);
+    const int rows = o.alternatives + 1;
+    Table pairBenefit, pairCost; // the largest configuration's aggregates, for the pair programs
+    for (const int g : o.groups) {
+        const auto benefitValues = Values(o.alternatives, g, o.scale, random);
+        const auto costValues = Values(o.alternatives, g, o.scale, random);
+        const Table benefit = Aggregate(benefitValues, Corners(g, random));
+        const Table cost = Aggregate(costValues, Corners(g, random));
+        const int corners = static_cast<int>(benefit.front().size());
+        std::vector<Run> ccr, bcc;
+        for (int a = 0; a < o.alternatives; ++a) {
+            ccr.push_back(Solve(simplo::BuildDeaProgram(benefit, cost, a, false), o));
+            bcc.push_back(Solve(simplo::BuildDeaProgram(benefit, cost, a, true), o));
+        }
+        std::printf("-- %d + %d corners (%d + %d attributes)\n", corners, corners, g, g);
+        PrintRuns("CCR", rows, 2 * corners, ccr);
+        PrintRuns("BCC", rows, 2 * corners + 2, bcc);
+        std::printf("   BCC below CCR: %d of %d alternatives\n", Violations(ccr, bcc), o.alternatives);
+        pairBenefit = benefit;
+        pairCost = cost;
+    }
+
+    if (o.pairs > 0 && !pairBenefit.empty()) {
+        // Robustness pairs: one benefit and one cost corner each, the evaluated alternative in turn.
+        const int corners = static_cast<int>(pairBenefit.front().size());
+        std::vector<Run> ccr, bcc;
+        for (int k = 0; k < o.pairs; ++k) {
+            const int p = random.below(corners);
+            const int q = random.below(corners);
+            Table b(o.alternatives, std::vector<double>(1)), c(o.alternatives, std::vector<double>(1));
+            for (int i = 0; i < o.alternatives; ++i) {
+                b[i][0] = pairBenefit[i][p];
+                c[i][0] = pairCost[i][q];
+            }
+            const int a = k % o.alternatives;
+            ccr.push_back(Solve(simplo::BuildDeaProgram(b, c, a, false), o));
+            bcc.push_back(Solve(simplo::BuildDeaProgram(b, c, a, true), o));
+        }
+        std::printf("-- robustness pairs\n");
+        PrintRuns("CCR", rows, 2, ccr);
+        PrintRuns("BCC", rows, 4, bcc);
+        std::printf("   BCC below CCR: %d of %d pairs\n", Violations(ccr, bcc), o.pairs);
+    }
+    return 0;
+}
