@@ -1,0 +1,210 @@
+#include "Canvas.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+double nonZero(double v) { return v == 0 ? 1 : v; }
+
+} // namespace
+
+// ---- coordinate system ----
+
+void Canvas::setUnitScale(ScaleMode mode)
+{
+    const QSizeF dev = deviceSize();
+    const double unit = mode == ScaleMode::Twips ? twipsPerPixel() : 1.0;
+    scaleMode_ = mode;
+    left_ = 0;
+    top_ = 0;
+    width_ = nonZero(dev.width() * unit);
+    height_ = nonZero(dev.height() * unit);
+}
+
+void Canvas::setScaleMode(ScaleMode mode)
+{
+    // A user scale keeps whatever values are in force; twips and pixels start afresh at the corner.
+    if (mode == ScaleMode::User)
+        scaleMode_ = mode;
+    else
+        setUnitScale(mode);
+}
+
+void Canvas::scale(double x1, double y1, double x2, double y2)
+{
+    // A scale of zero extent would map everything onto one line; it is refused and the old one kept.
+    if (x2 == x1 || y2 == y1)
+        return;
+    scaleMode_ = ScaleMode::User;
+    left_ = x1;
+    top_ = y1;
+    width_ = x2 - x1;
+    height_ = y2 - y1;
+}
+
+void Canvas::resetScale() { setUnitScale(ScaleMode::Twips); }
+
+void Canvas::setScaleLeft(double value)
+{
+    scaleMode_ = ScaleMode::User;
+    left_ = value;
+}
+
+void Canvas::setScaleTop(double value)
+{
+    scaleMode_ = ScaleMode::User;
+    top_ = value;
+}
+
+void Canvas::setScaleWidth(double value)
+{
+    if (value == 0)
+        return;
+    scaleMode_ = ScaleMode::User;
+    width_ = value;
+}
+
+void Canvas::setScaleHeight(double value)
+{
+    if (value == 0)
+        return;
+    scaleMode_ = ScaleMode::User;
+    height_ = value;
+}
+
+void Canvas::deviceResized()
+{
+    if (scaleMode_ != ScaleMode::User)
+        setUnitScale(scaleMode_);
+}
+
+QPointF Canvas::toPixels(double x, double y) const
+{
+    return {widthToPixels(x - left_), heightToPixels(y - top_)};
+}
+
+QPointF Canvas::fromPixels(QPointF pixels) const
+{
+    const QSizeF dev = deviceSize();
+    return {left_ + pixels.x() * width_ / nonZero(dev.width()), top_ + pixels.y() * height_ / nonZero(dev.height())};
+}
+
+double Canvas::widthToPixels(double w) const { return w * deviceSize().width() / width_; }
+double Canvas::heightToPixels(double h) const { return h * deviceSize().height() / height_; }
+
+double Canvas::currentX() const { return fromPixels(pos_).x(); }
+double Canvas::currentY() const { return fromPixels(pos_).y(); }
+void Canvas::setCurrentX(double x) { pos_.setX(widthToPixels(x - left_)); }
+void Canvas::setCurrentY(double y) { pos_.setY(heightToPixels(y - top_)); }
+
+QPointF Canvas::resolve(CanvasPoint p, QPointF origin) const
+{
+    return p.step ? QPointF(origin.x() + p.x, origin.y() + p.y) : QPointF(p.x, p.y);
+}
+
+// ---- verbs ----
+
+void Canvas::setBackColor(OleColor c)
+{
+    backColor_ = c;
+    backColorChanged();
+}
+
+void Canvas::cls()
+{
+    drawClear();
+    setCurrentX(0);
+    setCurrentY(0);
+}
+
+void Canvas::line(CanvasPoint to, std::optional<OleColor> color, LineForm form)
+{
+    line(CanvasPoint{currentX(), currentY()}, to, color, form);
+}
+
+void Canvas::line(CanvasPoint from, CanvasPoint to, std::optional<OleColor> color, LineForm form)
+{
+    const QPointF a = resolve(from, {currentX(), currentY()});
+    const QPointF b = resolve(to, a);
+    drawLine(a, b, color.value_or(foreColor_), form);
+    setCurrentX(b.x());
+    setCurrentY(b.y());
+}
+
+void Canvas::circle(CanvasPoint centre, double radius, std::optional<OleColor> color, std::optional<double> start,
+                    std::optional<double> end, std::optional<double> aspect)
+{
+    const QPointF c = resolve(centre, {currentX(), currentY()});
+    drawCircle(c, radius, color.value_or(foreColor_), start, end, std::fabs(aspect.value_or(1.0)));
+    setCurrentX(c.x());
+    setCurrentY(c.y());
+}
+
+void Canvas::pset(CanvasPoint p, std::optional<OleColor> color)
+{
+    const QPointF q = resolve(p, {currentX(), currentY()});
+    drawPoint(q, color.value_or(foreColor_));
+    setCurrentX(q.x());
+    setCurrentY(q.y());
+}
+
+void Canvas::printLine(const QString& line, bool keep)
+{
+    if (!line.isEmpty())
+        drawText({currentX(), currentY()}, line);
+    const QSizeF size = measureText(line);
+    if (keep) {
+        pos_.rx() += size.width();
+    } else {
+        // The next line starts at the left edge, one line further down the device whatever the scale.
+        pos_.setX(0);
+        pos_.ry() += size.height();
+    }
+}
+
+void Canvas::print(const QString& text, PrintEnd end)
+{
+    QString normalised = text;
+    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = normalised.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool last = i + 1 == lines.size();
+        printLine(lines[i], last && end == PrintEnd::Keep);
+    }
+}
+
+void Canvas::newLine() { printLine(QString(), false); }
+
+void Canvas::tab(int column)
+{
+    const double target = std::max(column - 1, 0) * averageCharWidth();
+    if (pos_.x() > target + 1e-9)
+        newLine();
+    pos_.setX(target);
+}
+
+double Canvas::textWidth(const QString& text) const
+{
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, measureText(line).width());
+    return widest * width_ / nonZero(deviceSize().width());
+}
+
+double Canvas::textHeight(const QString& text) const
+{
+    const double lines = static_cast<double>(text.count(QLatin1Char('\n')) + 1);
+    return lines * measureText(QString()).height() * height_ / nonZero(deviceSize().height());
+}
+
+void Canvas::polygon(const std::vector<QPoint>& pixels)
+{
+    if (pixels.size() >= 2)
+        drawPolygon(pixels);
+}
+
+} // namespace platform

@@ -1,0 +1,236 @@
+#include "PainterCanvas.h"
+
+#include "Units.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+QFont toQFont(const CanvasFont& font)
+{
+    QFont f(font.name);
+    f.setPointSizeF(font.size > 0 ? font.size : 8.25);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikethru);
+    return f;
+}
+
+namespace {
+
+Qt::BrushStyle hatchOf(FillStyle style)
+{
+    switch (style) {
+    case FillStyle::Solid: return Qt::SolidPattern;
+    case FillStyle::Transparent: return Qt::NoBrush;
+    case FillStyle::HorizontalLine: return Qt::HorPattern;
+    case FillStyle::VerticalLine: return Qt::VerPattern;
+    case FillStyle::UpwardDiagonal: return Qt::BDiagPattern;
+    case FillStyle::DownwardDiagonal: return Qt::FDiagPattern;
+    case FillStyle::Cross: return Qt::CrossPattern;
+    case FillStyle::DiagonalCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::NoBrush;
+}
+
+// The classic dash patterns in pixels of a one-pixel pen.
+QList<qreal> dashesOf(DrawStyle style)
+{
+    switch (style) {
+    case DrawStyle::Dash: return {18, 6};
+    case DrawStyle::Dot: return {3, 3};
+    case DrawStyle::DashDot: return {9, 6, 3, 6};
+    case DrawStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+// Qt's angles: sixteenths of a degree, counter-clockwise.
+int qtAngle(double radians) { return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0)); }
+
+} // namespace
+
+QSizeF PainterCanvas::measureText(const QString& line) const
+{
+    const QFontMetricsF metrics(toQFont(font()), &metricsDevice());
+    return {metrics.horizontalAdvance(line), metrics.height()};
+}
+
+double PainterCanvas::averageCharWidth() const
+{
+    return QFontMetricsF(toQFont(font()), &metricsDevice()).averageCharWidth();
+}
+
+QPointF PainterCanvas::device(QPointF user) const
+{
+    const QPointF p = toPixels(user.x(), user.y());
+    return snapsToPixels() ? QPointF(std::round(p.x()), std::round(p.y())) : p;
+}
+
+void PainterCanvas::preparePainter(QPainter& painter, OleColor penColor, bool withFill) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (supportsRasterOps() && drawMode() == DrawMode::Invert)
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    else if (supportsRasterOps() && drawMode() == DrawMode::XorPen)
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+
+    if (drawStyle() == DrawStyle::Transparent) {
+        painter.setPen(Qt::NoPen);
+    } else {
+        QPen pen(oleToQColor(penColor));
+        pen.setWidthF(drawWidth());
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        // Broken lines exist only for one-pixel pens, as with the classic pens; on paper the pattern is
+        // stretched so that it measures the same as on the screen.
+        const QList<qreal> dashes = dashesOf(drawStyle());
+        if (drawWidth() == 1 && !dashes.isEmpty()) {
+            const double unit = std::max(1.0, TwipsPerPixel / twipsPerPixel());
+            QList<qreal> scaled;
+            for (qreal d : dashes)
+                scaled.append(d * unit);
+            pen.setDashPattern(scaled);
+            pen.setCapStyle(Qt::FlatCap);
+        }
+        painter.setPen(pen);
+    }
+    if (withFill)
+        painter.setBrush(QBrush(oleToQColor(fillColor()), hatchOf(fillStyle())));
+    else
+        painter.setBrush(Qt::NoBrush);
+}
+
+void PainterCanvas::drawClear()
+{
+    paintWith([&](QPainter& painter) {
+        const QSizeF size = deviceSize();
+        painter.fillRect(QRectF(QPointF(0, 0), size), oleToQColor(backColor()));
+    });
+}
+
+void PainterCanvas::drawLine(QPointF from, QPointF to, OleColor color, LineForm form)
+{
+    const QPointF a = device(from);
+    const QPointF b = device(to);
+    paintWith([&](QPainter& painter) {
+        switch (form) {
+        case LineForm::Line:
+            preparePainter(painter, color, false);
+            painter.drawLine(a, b);
+            break;
+        case LineForm::FilledBox: {
+            preparePainter(painter, color, false);
+            // Both corners belong to the box, as with the outline of an unfilled box.
+            const double extra = snapsToPixels() ? 1 : 0;
+            painter.fillRect(QRectF(a, b).normalized().adjusted(0, 0, extra, extra), oleToQColor(color));
+            if (drawWidth() > 1 && drawStyle() != DrawStyle::InsideSolid)
+                painter.drawRect(QRectF(a, b).normalized());
+            break;
+        }
+        case LineForm::Box: {
+            preparePainter(painter, color, true);
+            QRectF r = QRectF(a, b).normalized();
+            if (drawStyle() == DrawStyle::InsideSolid && drawWidth() > 1) {
+                const double half = drawWidth() / 2.0;
+                r.adjust(half, half, -half, -half);
+            }
+            painter.drawRect(r);
+            break;
+        }
+        }
+    });
+}
+
+void PainterCanvas::drawCircle(QPointF centre, double radius, OleColor color, std::optional<double> start,
+                               std::optional<double> end, double aspect)
+{
+    const QPointF c = device(centre);
+    double rx = std::fabs(widthToPixels(radius));
+    double ry = rx;
+    if (aspect < 1)
+        ry = rx * aspect;
+    else if (aspect > 1)
+        rx = ry / aspect;
+    if (drawStyle() == DrawStyle::InsideSolid && drawWidth() > 1) {
+        rx = std::max(0.0, rx - drawWidth() / 2.0);
+        ry = std::max(0.0, ry - drawWidth() / 2.0);
+    }
+    const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+
+    paintWith([&](QPainter& painter) {
+        if (!start && !end) {
+            preparePainter(painter, color, true);
+            painter.drawEllipse(c, rx, ry);
+            return;
+        }
+        const double s = std::fabs(start.value_or(0.0));
+        const double e = std::fabs(end.value_or(2 * std::numbers::pi));
+        double span = e - s;
+        if (span <= 0)
+            span += 2 * std::numbers::pi;
+        const bool startRadius = start && *start < 0;
+        const bool endRadius = end && *end < 0;
+        if (startRadius && endRadius) {
+            preparePainter(painter, color, true);
+            painter.drawPie(box, qtAngle(s), qtAngle(span));
+            return;
+        }
+        preparePainter(painter, color, false);
+        painter.drawArc(box, qtAngle(s), qtAngle(span));
+        const auto rim = [&](double angle) {
+            return QPointF(c.x() + rx * std::cos(angle), c.y() - ry * std::sin(angle));
+        };
+        if (startRadius)
+            painter.drawLine(c, rim(s));
+        if (endRadius)
+            painter.drawLine(c, rim(e));
+    });
+}
+
+void PainterCanvas::drawPoint(QPointF p, OleColor color)
+{
+    const QPointF d = device(p);
+    paintWith([&](QPainter& painter) {
+        preparePainter(painter, color, false);
+        QPen pen = painter.pen();
+        if (pen.style() == Qt::NoPen)
+            return;
+        pen.setStyle(Qt::SolidLine);
+        painter.setPen(pen);
+        painter.drawPoint(d);
+    });
+}
+
+void PainterCanvas::drawText(QPointF topLeft, const QString& text)
+{
+    const QPointF d = device(topLeft);
+    paintWith([&](QPainter& painter) {
+        const QFont f = toQFont(font());
+        painter.setFont(f);
+        painter.setPen(oleToQColor(foreColor()));
+        const QFontMetricsF metrics(f, painter.device());
+        painter.drawText(QPointF(d.x(), d.y() + metrics.ascent()), text);
+    });
+}
+
+void PainterCanvas::drawPolygon(const std::vector<QPoint>& pixels)
+{
+    QPolygon poly;
+    for (const QPoint& p : pixels)
+        poly.append(p);
+    paintWith([&](QPainter& painter) {
+        preparePainter(painter, foreColor(), true);
+        painter.drawPolygon(poly, polyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+    });
+}
+
+} // namespace platform

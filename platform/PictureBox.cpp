@@ -1,0 +1,225 @@
+#include "PictureBox.h"
+
+#include "Units.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Images are made at the screen resolution of the design (96 dots per inch), so that a font of n points
+// measures the same on every machine's picture.
+constexpr int DotsPerMeter96 = 3780;
+
+QImage blankImage(QSize size, const QColor& fill)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMeter96);
+    image.setDotsPerMeterY(DotsPerMeter96);
+    image.fill(fill);
+    return image;
+}
+
+// A copy of `image` on a canvas of at least `size`, the new area in `fill`.
+QImage grown(const QImage& image, QSize size, const QColor& fill)
+{
+    if (!image.isNull() && image.width() >= size.width() && image.height() >= size.height())
+        return image;
+    QImage bigger = blankImage(size.expandedTo(image.size()), fill);
+    if (!image.isNull()) {
+        QPainter painter(&bigger);
+        painter.drawImage(0, 0, image);
+    }
+    return bigger;
+}
+
+} // namespace
+
+int mouseButtonCode(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= LeftButton;
+    if (buttons & Qt::RightButton)
+        code |= RightButton;
+    if (buttons & Qt::MiddleButton)
+        code |= MiddleButton;
+    return code;
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= ShiftMask;
+    if (modifiers & Qt::ControlModifier)
+        code |= CtrlMask;
+    if (modifiers & Qt::AltModifier)
+        code |= AltMask;
+    return code;
+}
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
+{
+    initColors(vbButtonText, vbButtonFace);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    growImages();
+    resetScale();
+}
+
+double PictureBox::twipsPerPixel() const { return TwipsPerPixel; }
+
+QSizeF PictureBox::deviceSize() const { return QSizeF(size()); }
+
+void PictureBox::growImages()
+{
+    const QColor back = oleToQColor(backColor());
+    const QSize wanted = size().expandedTo(QSize(1, 1));
+    persistent_ = grown(persistent_, wanted, back);
+    screen_ = grown(screen_, wanted, back);
+}
+
+void PictureBox::setAutoRedraw(bool on)
+{
+    if (on == autoRedraw_)
+        return;
+    autoRedraw_ = on;
+    if (!on) {
+        screen_ = persistent_.copy();
+        redrawNeeded_ = true;
+    }
+    update();
+}
+
+void PictureBox::refresh()
+{
+    if (!autoRedraw_)
+        redrawNeeded_ = true;
+    repaint();
+}
+
+void PictureBox::paintWith(const std::function<void(QPainter&)>& paint)
+{
+    {
+        QPainter painter(&target());
+        paint(painter);
+    }
+    if (!inPaint_) {
+        ownUpdatePending_ = true;
+        update();
+    }
+}
+
+void PictureBox::drawClear()
+{
+    // Without AutoRedraw, Cls takes away only what was drawn on the screen: the persistent image stays.
+    if (autoRedraw_) {
+        PainterCanvas::drawClear();
+        return;
+    }
+    screen_ = persistent_.copy();
+    if (!inPaint_)
+        update();
+}
+
+void PictureBox::backColorChanged()
+{
+    // Both the persistent image and the screen are erased, whatever AutoRedraw says.
+    persistent_.fill(oleToQColor(backColor()));
+    screen_.fill(oleToQColor(backColor()));
+    if (!inPaint_)
+        update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    // A repaint the picture did not ask for itself (exposure, resize, Refresh) needs the owner's drawing
+    // again when there is no persistent image to show.
+    if (!autoRedraw_ && (redrawNeeded_ || !ownUpdatePending_)) {
+        screen_ = persistent_.copy();
+        redrawNeeded_ = false;
+        inPaint_ = true;
+        emit paint();
+        inPaint_ = false;
+    }
+    ownUpdatePending_ = false;
+    QPainter painter(this);
+    painter.drawImage(0, 0, visible());
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    growImages();
+    deviceResized();
+    redrawNeeded_ = true;
+}
+
+qint64 PictureBox::point(double x, double y) const
+{
+    const QPointF p = toPixels(x, y);
+    const int px = static_cast<int>(std::floor(p.x() + 0.5));
+    const int py = static_cast<int>(std::floor(p.y() + 0.5));
+    if (px < 0 || py < 0 || px >= width() || py >= height())
+        return -1;
+    return qColorToOle(visible().pixelColor(px, py));
+}
+
+void PictureBox::placeChild(QWidget& child, double left, double top)
+{
+    const QPointF p = toPixels(left, top);
+    child.move(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+}
+
+void PictureBox::placeChild(QWidget& child, double left, double top, double width, double height)
+{
+    placeChild(child, left, top);
+    child.resize(static_cast<int>(std::lround(std::fabs(widthToPixels(width)))),
+                 static_cast<int>(std::lround(std::fabs(heightToPixels(height)))));
+}
+
+QPointF PictureBox::childPosition(const QWidget& child) const { return fromPixels(QPointF(child.pos())); }
+
+QSizeF PictureBox::childSize(const QWidget& child) const
+{
+    const QPointF origin = fromPixels(QPointF(0, 0));
+    const QPointF corner = fromPixels(QPointF(child.width(), child.height()));
+    return {std::fabs(corner.x() - origin.x()), std::fabs(corner.y() - origin.y())};
+}
+
+void PictureBox::emitMouse(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double))
+{
+    const QPointF p = fromPixels(event->position());
+    const int button = signal == &PictureBox::mouseMove ? mouseButtonCode(event->buttons())
+                                                        : mouseButtonCode(event->button());
+    emit(this->*signal)(button, shiftCode(event->modifiers()), p.x(), p.y());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = true;
+    emitMouse(event, &PictureBox::mouseDown);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) { emitMouse(event, &PictureBox::mouseMove); }
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    emitMouse(event, &PictureBox::mouseUp);
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        emit click();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
+{
+    emit dblClick();
+}
+
+} // namespace platform

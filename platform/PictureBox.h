@@ -1,0 +1,83 @@
+// The picture box: a widget that is a Canvas.
+//
+// With AutoRedraw on, drawing goes into a persistent image that the widget shows, so it survives covering
+// and resizing and later code can draw over a chart in the chart's own scale. With AutoRedraw off,
+// drawing goes onto the screen image only and the widget raises paint() whenever it must be redrawn.
+#pragma once
+
+#include "PainterCanvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+// Mouse buttons and shift state as the classic events carry them.
+enum MouseButtonCode { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum ShiftCode { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+int mouseButtonCode(Qt::MouseButtons buttons);
+int shiftCode(Qt::KeyboardModifiers modifiers);
+
+class PictureBox : public QWidget, public PainterCanvas {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    bool autoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on);
+    // Repaints at once (raising paint() when AutoRedraw is off).
+    void refresh();
+
+    // The colour of the pixel at (x, y) of the current scale as an OLE colour; -1 outside the picture.
+    qint64 point(double x, double y) const;
+    // What the widget shows now.
+    QImage image() const { return visible().copy(rect()); }
+
+    // Places a child widget with its top-left corner at (left, top) of this picture's current scale;
+    // width and height, when given, are extents in the same scale.
+    void placeChild(QWidget& child, double left, double top);
+    void placeChild(QWidget& child, double left, double top, double width, double height);
+    // A child's position and size in this picture's current scale (sizes as magnitudes).
+    QPointF childPosition(const QWidget& child) const;
+    QSizeF childSize(const QWidget& child) const;
+
+    double twipsPerPixel() const override;
+
+signals:
+    void paint();
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    void click();
+    void dblClick();
+
+protected:
+    QSizeF deviceSize() const override;
+    void paintWith(const std::function<void(QPainter&)>& paint) override;
+    const QPaintDevice& metricsDevice() const override { return persistent_; }
+    void drawClear() override;
+    void backColorChanged() override;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QImage& target() { return autoRedraw_ ? persistent_ : screen_; }
+    const QImage& visible() const { return autoRedraw_ ? persistent_ : screen_; }
+    void growImages();
+    void emitMouse(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double));
+
+    bool autoRedraw_ = false;
+    QImage persistent_; // the AutoRedraw image; also the background of the screen image
+    QImage screen_;     // what is on the screen when AutoRedraw is off
+    bool inPaint_ = false;
+    bool ownUpdatePending_ = false; // drawing outside paint() asked for the update, no redraw needed
+    bool redrawNeeded_ = true;
+    bool pressed_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,293 @@
+// The picture box by pixel probes at known coordinates: fills and hatches, the polygon fill rules, pens,
+// draw modes, the persistent image, mouse coordinates and child placement.
+#include "PictureBox.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using namespace platform;
+
+namespace {
+
+constexpr OleColor White = 0xFFFFFF;
+constexpr OleColor Black = 0x000000;
+constexpr OleColor Red = RGB(255, 0, 0);
+constexpr OleColor Blue = RGB(0, 0, 255);
+
+// A white picture of w x h pixels in the pixel scale, drawing in black.
+std::unique_ptr<PictureBox> whitePicture(int w = 200, int h = 120)
+{
+    auto pic = std::make_unique<PictureBox>();
+    pic->resize(w, h);
+    pic->setAutoRedraw(true);
+    pic->setBackColor(White);
+    pic->setForeColor(Black);
+    pic->setScaleMode(ScaleMode::Pixels);
+    return pic;
+}
+
+bool runIsSet(const PictureBox& pic, QPoint start, QPoint step, int length, OleColor color)
+{
+    for (int k = 0; k < length; ++k) {
+        const QPoint p = start + k * step;
+        if (pic.point(p.x(), p.y()) != color)
+            return false;
+    }
+    return true;
+}
+
+// Whether some run of `length` pixels in direction `step`, starting inside the 8 x 8 cell at `origin`,
+// is entirely in `color`: a hatch of that direction passes through the cell.
+bool hasLine(const PictureBox& pic, QPoint origin, QPoint step, int length, OleColor color)
+{
+    for (int dy = 0; dy < 8; ++dy)
+        for (int dx = 0; dx < 8; ++dx)
+            if (runIsSet(pic, origin + QPoint(dx, dy), step, length, color))
+                return true;
+    return false;
+}
+
+int countOf(const PictureBox& pic, QRect area, OleColor color)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += pic.point(x, y) == color ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(PictureBox, LinesAndBoxesLandWhereTheUserScaleSays)
+{
+    auto pic = whitePicture(200, 100);
+    pic->scale(0, 100, 200, 0); // y upward, one unit a pixel
+    pic->line({10, 20}, {190, 20}, Blue);
+    EXPECT_EQ(pic->point(100, 20), Blue);
+    EXPECT_EQ(pic->point(100, 25), White);
+    EXPECT_EQ(pic->image().pixelColor(100, 80), QColor(0, 0, 255)); // 20 units up from the bottom
+
+    pic->line({20, 40}, {60, 70}, Red, LineForm::FilledBox);
+    EXPECT_EQ(pic->point(40, 55), Red);
+    EXPECT_EQ(pic->point(20, 40), Red);
+    EXPECT_EQ(pic->point(60, 70), Red);
+    EXPECT_EQ(pic->point(61, 55), White);
+
+    // An outlined box takes its inside from FillStyle and FillColor.
+    pic->setFillStyle(FillStyle::Solid);
+    pic->setFillColor(Blue);
+    pic->line({100, 40}, {150, 70}, Black, LineForm::Box);
+    EXPECT_EQ(pic->point(100, 55), Black);
+    EXPECT_EQ(pic->point(125, 55), Blue);
+    EXPECT_EQ(pic->point(-5, 50), -1);
+}
+
+TEST(PictureBox, FillStylesDrawTheirHatches)
+{
+    struct HatchCase {
+        FillStyle style;
+        bool horizontal, vertical, upward, downward;
+    };
+    const std::vector<HatchCase> cases = {
+        {FillStyle::HorizontalLine, true, false, false, false},
+        {FillStyle::VerticalLine, false, true, false, false},
+        {FillStyle::UpwardDiagonal, false, false, true, false},
+        {FillStyle::DownwardDiagonal, false, false, false, true},
+        {FillStyle::Cross, true, true, false, false},
+        {FillStyle::DiagonalCross, false, false, true, true},
+    };
+    const QPoint cell(40, 40); // probes run 30 pixels from a cell well inside the box (20..100)
+    for (const HatchCase& tc : cases) {
+        auto pic = whitePicture();
+        pic->setFillStyle(tc.style);
+        pic->setFillColor(Red);
+        pic->line({20, 20}, {100, 100}, Black, LineForm::Box);
+        const int inked = countOf(*pic, QRect(30, 30, 60, 60), Red);
+        EXPECT_GT(inked, 0) << int(tc.style);
+        EXPECT_LT(inked, 60 * 60 / 2) << int(tc.style) << ": a hatch leaves the background between its lines";
+        EXPECT_EQ(hasLine(*pic, cell, {1, 0}, 30, Red), tc.horizontal) << int(tc.style);
+        EXPECT_EQ(hasLine(*pic, cell, {0, 1}, 30, Red), tc.vertical) << int(tc.style);
+        // Upward: from lower left to upper right on the screen.
+        EXPECT_EQ(hasLine(*pic, cell + QPoint(0, 30), {1, -1}, 30, Red), tc.upward) << int(tc.style);
+        EXPECT_EQ(hasLine(*pic, cell, {1, 1}, 30, Red), tc.downward) << int(tc.style);
+    }
+
+    auto solid = whitePicture();
+    solid->setFillStyle(FillStyle::Solid);
+    solid->setFillColor(Red);
+    solid->line({20, 20}, {100, 100}, Black, LineForm::Box);
+    EXPECT_EQ(countOf(*solid, QRect(30, 30, 60, 60), Red), 3600);
+
+    auto transparent = whitePicture();
+    transparent->line({20, 20}, {100, 100}, Black, LineForm::Box);
+    EXPECT_EQ(countOf(*transparent, QRect(30, 30, 60, 60), White), 3600);
+}
+
+TEST(PictureBox, PolygonFillModesDifferOnAStar)
+{
+    // A pentagram drawn through its corners in star order; the centre lies in the inner pentagon, which
+    // the alternate rule leaves empty and the winding rule fills.
+    const std::vector<QPoint> star = {{60, 10}, {90, 110}, {10, 43}, {110, 43}, {30, 110}};
+    const QPoint centre(60, 62);
+    const QPoint tip(60, 25);
+    for (PolyFillMode mode : {PolyFillMode::Alternate, PolyFillMode::Winding}) {
+        auto pic = whitePicture(130, 130);
+        pic->setFillStyle(FillStyle::Solid);
+        pic->setFillColor(Red);
+        pic->setForeColor(Red);
+        pic->setPolyFillMode(mode);
+        pic->polygon(star);
+        EXPECT_EQ(pic->point(tip.x(), tip.y()), Red);
+        EXPECT_EQ(pic->point(centre.x(), centre.y()), mode == PolyFillMode::Winding ? Red : White);
+    }
+}
+
+TEST(PictureBox, CirclesArcsAndPies)
+{
+    auto pic = whitePicture(200, 120);
+    pic->circle({100, 60}, 40, Blue);
+    EXPECT_EQ(pic->point(140, 60), Blue);
+    EXPECT_EQ(pic->point(100, 20), Blue);
+    EXPECT_EQ(pic->point(100, 60), White);
+
+    // Aspect 0.5: the radius runs across, the height is half.
+    auto flat = whitePicture(200, 120);
+    flat->circle({100, 60}, 40, Blue, std::nullopt, std::nullopt, 0.5);
+    EXPECT_EQ(flat->point(140, 60), Blue);
+    EXPECT_EQ(flat->point(100, 40), Blue);
+    EXPECT_EQ(flat->point(100, 20), White);
+
+    // A pie from 0 to a quarter turn (two negative angles) is the upper-right quarter, filled.
+    auto pie = whitePicture(200, 120);
+    pie->setFillStyle(FillStyle::Solid);
+    pie->setFillColor(Red);
+    pie->circle({100, 60}, 40, Black, -0.0001, -std::numbers::pi / 2);
+    EXPECT_EQ(pie->point(115, 45), Red);
+    EXPECT_EQ(pie->point(85, 45), White);
+    EXPECT_EQ(pie->point(115, 75), White);
+
+    // An arc with no radius lines leaves the centre untouched and draws only its own quarter.
+    auto arc = whitePicture(200, 120);
+    arc->circle({100, 60}, 40, Black, std::numbers::pi / 2, std::numbers::pi);
+    EXPECT_EQ(arc->point(60, 60), Black);
+    EXPECT_EQ(arc->point(140, 60), White);
+    EXPECT_EQ(countOf(*arc, QRect(70, 50, 60, 20), Black), 0);
+}
+
+TEST(PictureBox, PenWidthStyleAndMode)
+{
+    auto pic = whitePicture(200, 120);
+    pic->setDrawWidth(5);
+    pic->line({20, 30}, {180, 30});
+    EXPECT_EQ(pic->point(100, 28), Black);
+    EXPECT_EQ(pic->point(100, 32), Black);
+    EXPECT_EQ(pic->point(100, 34), White);
+
+    pic->setDrawWidth(1);
+    pic->setDrawStyle(DrawStyle::Dot);
+    pic->line({20, 60}, {180, 60});
+    const int dotted = countOf(*pic, QRect(20, 60, 160, 1), Black);
+    EXPECT_GT(dotted, 40);
+    EXPECT_LT(dotted, 120);
+
+    pic->setDrawStyle(DrawStyle::Transparent);
+    pic->line({20, 80}, {180, 80});
+    EXPECT_EQ(countOf(*pic, QRect(20, 80, 160, 1), Black), 0);
+
+    // Xor drawn twice gives back the background; invert turns white black.
+    pic->setDrawStyle(DrawStyle::Solid);
+    pic->setDrawMode(DrawMode::XorPen);
+    pic->line({20, 100}, {180, 100}, Red);
+    EXPECT_EQ(pic->point(100, 100), RGB(0, 255, 255)); // white xor red
+    pic->line({20, 100}, {180, 100}, Red);
+    EXPECT_EQ(pic->point(100, 100), White);
+    pic->setDrawMode(DrawMode::Invert);
+    pic->line({20, 110}, {180, 110});
+    EXPECT_EQ(pic->point(100, 110), Black);
+}
+
+TEST(PictureBox, PrintedTextHangsBelowItsPositionAndReadsUpright)
+{
+    auto pic = whitePicture(200, 120);
+    pic->scale(0, 120, 200, 0); // y upward
+    pic->setFontName("Arial");
+    pic->setFontSize(12);
+    pic->setCurrentX(20);
+    pic->setCurrentY(100);
+    const double h = -pic->textHeight("HHH");
+    const double w = pic->textWidth("HHH");
+    ASSERT_GT(h, 5);
+    pic->print("HHH");
+    // All ink lies in the box from the position down by the text height and right by its width.
+    const QRect below(20, 20, int(w), int(h)); // pixel rows: 120 - 100 = 20 downward
+    pic->setScaleMode(ScaleMode::Pixels);
+    EXPECT_GT(countOf(*pic, below, Black), 10);
+    EXPECT_EQ(countOf(*pic, QRect(0, 0, 200, 20), Black), 0);
+    // "H" has its crossbar near mid-height: a half-height row holds ink, the row above the cap top not.
+    EXPECT_GT(countOf(*pic, QRect(20, 20 + int(h / 2), int(w), 2), Black), 0);
+}
+
+TEST(PictureBox, AutoRedrawKeepsTheDrawingThroughResize)
+{
+    auto pic = whitePicture(100, 100);
+    pic->show();
+    pic->line({10, 10}, {90, 90}, Red, LineForm::FilledBox);
+    pic->resize(40, 40);
+    pic->resize(150, 150);
+    pic->refresh();
+    EXPECT_EQ(pic->point(80, 80), Red);
+    EXPECT_EQ(pic->grab().toImage().pixelColor(80, 80), QColor(255, 0, 0));
+}
+
+TEST(PictureBox, WithoutAutoRedrawPaintRedrawsOnRefresh)
+{
+    PictureBox pic;
+    pic.resize(100, 100);
+    pic.setBackColor(White);
+    pic.setScaleMode(ScaleMode::Pixels);
+    int paints = 0;
+    QObject::connect(&pic, &PictureBox::paint, [&] {
+        ++paints;
+        pic.line({10, 10}, {30, 30}, Blue, LineForm::FilledBox);
+    });
+    pic.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pic));
+    const int afterShow = paints;
+    EXPECT_GE(afterShow, 1);
+
+    pic.line({50, 50}, {70, 70}, Red, LineForm::FilledBox); // drawn on the screen only
+    EXPECT_EQ(pic.point(60, 60), Red);
+    pic.refresh();
+    EXPECT_EQ(paints, afterShow + 1);
+    EXPECT_EQ(pic.point(20, 20), Blue);
+    EXPECT_EQ(pic.point(60, 60), White); // not redrawn by Paint, so gone as on the classic screen
+}
+
+TEST(PictureBox, MouseEventsAndChildrenUseTheCurrentScale)
+{
+    PictureBox pic;
+    pic.resize(200, 100);
+    pic.scale(0, 100, 400, 0); // x: 2 units a pixel; y upward
+    QSignalSpy down(&pic, &PictureBox::mouseDown);
+    QSignalSpy clicks(&pic, &PictureBox::click);
+    pic.show();
+    QTest::mouseClick(&pic, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 25));
+    ASSERT_EQ(down.count(), 1);
+    EXPECT_EQ(down[0][0].toInt(), LeftButton);
+    EXPECT_EQ(down[0][1].toInt(), ShiftMask);
+    EXPECT_DOUBLE_EQ(down[0][2].toDouble(), 100);
+    EXPECT_DOUBLE_EQ(down[0][3].toDouble(), 75);
+    EXPECT_EQ(clicks.count(), 1);
+
+    QLabel label("x", &pic);
+    pic.placeChild(label, 100, 75, 40, 20);
+    EXPECT_EQ(label.pos(), QPoint(50, 25));
+    EXPECT_EQ(label.size(), QSize(20, 20));
+    EXPECT_EQ(pic.childPosition(label), QPointF(100, 75));
+    EXPECT_EQ(pic.childSize(label), QSizeF(40, 20));
+}
