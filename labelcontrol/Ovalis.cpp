@@ -21,6 +21,8 @@ using platform::Variant;
 
 // Shows only where the shape leaves the control's rectangle uncovered.
 constexpr OleColor ControlBackground = platform::RGB(0, 255, 0);
+// The largest coordinate a widget can be placed at, in twips.
+constexpr double MaxTwips = platform::TwipsPerPixel * QWIDGETSIZE_MAX;
 constexpr int LastSystemColorIndex = platform::vbInfoBackground - platform::SystemColorFlag;
 
 // The OLE colour a put may store: a plain 0x00BBGGRR value or one of the known system colours.
@@ -106,7 +108,7 @@ void Ovalis::setFontName(const QString& newFont)
 qint16 Ovalis::fontSize() const
 {
     // Halves go to the even neighbour: 8.25 reports 8, 10.5 reports 10, 11.5 reports 12.
-    return static_cast<qint16>(std::nearbyint(lblCaption_->font().pointSizeF()));
+    return static_cast<qint16>(platform::roundHalfEven(lblCaption_->font().pointSizeF()));
 }
 
 void Ovalis::setFontSize(qint16 newFontSize)
@@ -172,36 +174,36 @@ void Ovalis::setFillFrameColor(const Variant& newFillFrameColor)
 
 void Ovalis::setLeftTwips(double left)
 {
-    twipsLeft_ = left;
-    applyGeometry();
+    moveTwips(left, twipsTop_);
 }
 
 void Ovalis::setTopTwips(double top)
 {
-    twipsTop_ = top;
-    applyGeometry();
+    moveTwips(twipsLeft_, top);
 }
 
 void Ovalis::setWidthTwips(double width)
 {
-    twipsWidth_ = std::max(0.0, width);
-    applyGeometry();
+    moveTwips(twipsLeft_, twipsTop_, width);
 }
 
 void Ovalis::setHeightTwips(double height)
 {
-    twipsHeight_ = std::max(0.0, height);
-    applyGeometry();
+    moveTwips(twipsLeft_, twipsTop_, std::nullopt, height);
 }
 
 void Ovalis::moveTwips(double left, double top, std::optional<double> width, std::optional<double> height)
 {
+    // A position or size that cannot be placed on screen (not a number, a negative size, beyond what a
+    // widget can span) is refused as a whole and the box stays where it was.
+    const auto placeable = [](double v) { return std::isfinite(v) && std::abs(v) <= MaxTwips; };
+    const auto validSize = [&](std::optional<double> v) { return !v || (placeable(*v) && *v >= 0); };
+    if (!placeable(left) || !placeable(top) || !validSize(width) || !validSize(height))
+        return;
     twipsLeft_ = left;
     twipsTop_ = top;
-    if (width)
-        twipsWidth_ = std::max(0.0, *width);
-    if (height)
-        twipsHeight_ = std::max(0.0, *height);
+    twipsWidth_ = width.value_or(twipsWidth_);
+    twipsHeight_ = height.value_or(twipsHeight_);
     applyGeometry();
 }
 

@@ -78,7 +78,8 @@ public:
     void setTopTwips(double top);
     void setWidthTwips(double width);
     void setHeightTwips(double height);
-    // Moves the control; width and height change only when given.
+    // Moves the control; width and height change only when given. Geometry that cannot be placed (not a
+    // number, a negative size, beyond a widget's reach) is refused and the box keeps its place.
     void moveTwips(double left, double top, std::optional<double> width = std::nullopt,
                    std::optional<double> height = std::nullopt);
     void bringToFront() { raise(); }

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 using kontura::Ovalis;
@@ -186,6 +187,25 @@ TEST(OvalisProperties, GeometryReadsBackExactlyTheTwipsItWasGiven)
     EXPECT_EQ(box.property("Left").toDouble(), 13408.75);
     EXPECT_EQ(box.property("Height").toDouble(), 380.0); // not 375, the nearest whole pixel
     EXPECT_EQ(box.findChild<QObject*>("lblCaption")->property("Height").toDouble(), 320.0);
+}
+
+TEST(OvalisProperties, GeometryThatCannotBePlacedIsRefused)
+{
+    const struct {
+        const char* property;
+        double value;
+    } cases[] = {{"Width", -1}, {"Height", -0.5}, {"Left", std::nan("")}, {"Top", INFINITY}, {"Left", 1e12}};
+    for (const auto& c : cases) {
+        QWidget host;
+        Ovalis box(&host);
+        box.moveTwips(300, 450, 1455, 315);
+        box.setProperty(c.property, c.value);
+        EXPECT_EQ(box.property("Left").toDouble(), 300) << c.property;
+        EXPECT_EQ(box.property("Top").toDouble(), 450) << c.property;
+        EXPECT_EQ(box.property("Width").toDouble(), 1455) << c.property;
+        EXPECT_EQ(box.property("Height").toDouble(), 315) << c.property;
+        EXPECT_EQ(box.geometry(), QRect(20, 30, 97, 21)) << c.property;
+    }
 }
 
 TEST(OvalisProperties, HostSideMembersAreReachableByName)
