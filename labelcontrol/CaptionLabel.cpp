@@ -1,6 +1,7 @@
 #include "CaptionLabel.h"
 
-#include "MouseCodes.h"
+#include "PictureBox.h" // the classic mouse Button and Shift codes
+#include "Units.h"
 
 #include <QMouseEvent>
 
@@ -37,17 +38,24 @@ void CaptionLabel::setBackColor(platform::OleColor color)
     setPalette(pal);
 }
 
+void CaptionLabel::raiseMouse(MouseSignal signal, Qt::MouseButtons buttons, const QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    emit(this->*signal)(static_cast<qint16>(platform::mouseButtonCode(buttons)),
+                        static_cast<qint16>(platform::shiftCode(event->modifiers())),
+                        static_cast<float>(platform::pixelsToTwips(at.x())),
+                        static_cast<float>(platform::pixelsToTwips(at.y())));
+}
+
 void CaptionLabel::mousePressEvent(QMouseEvent* event)
 {
     releaseEndsDoubleClick_ = false;
-    const MouseArgs args = mouseArgs(event->button(), event);
-    emit MouseDown(args.button, args.shift, args.x, args.y);
+    raiseMouse(&CaptionLabel::MouseDown, event->button(), event);
 }
 
 void CaptionLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const MouseArgs args = mouseArgs(event->button(), event);
-    emit MouseUp(args.button, args.shift, args.x, args.y);
+    raiseMouse(&CaptionLabel::MouseUp, event->button(), event);
     const bool endsDoubleClick = releaseEndsDoubleClick_;
     releaseEndsDoubleClick_ = false;
     // Click is the left button released over the caption, as for the classic label.
@@ -69,8 +77,7 @@ void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event)
 void CaptionLabel::mouseMoveEvent(QMouseEvent* event)
 {
     // A move carries the buttons held, not a button that changed.
-    const MouseArgs args = mouseArgs(event->buttons(), event);
-    emit MouseMove(args.button, args.shift, args.x, args.y);
+    raiseMouse(&CaptionLabel::MouseMove, event->buttons(), event);
 }
 
 } // namespace kontura

@@ -43,6 +43,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    using MouseSignal = void (CaptionLabel::*)(qint16, qint16, float, float);
+    // Raises a mouse event with the classic Button and Shift codes and X, Y in twips from this
+    // label's top-left corner.
+    void raiseMouse(MouseSignal signal, Qt::MouseButtons buttons, const QMouseEvent* event);
+
     TwipsRect twips_;
     platform::OleColor backColor_ = platform::vbButtonFace;
     // Qt reports a double click as press, release, double-click, release; the release that ends a

@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using kontura::Ovalis;
