@@ -1,0 +1,33 @@
+// What every classic control has, for any widget: Left, Top, Width and Height in twips relative to its
+// container, ZOrder, the free-text Tag, and the copy of a control's properties that a control array's
+// Load makes. The form keeps twips; only these functions touch pixels.
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+
+double controlLeft(const QWidget& w);
+double controlTop(const QWidget& w);
+double controlWidth(const QWidget& w);
+double controlHeight(const QWidget& w);
+void setControlLeft(QWidget& w, double twips);
+void setControlTop(QWidget& w, double twips);
+void setControlWidth(QWidget& w, double twips);
+void setControlHeight(QWidget& w, double twips);
+// Move(Left, Top, Width, Height); a negative width or height keeps the present one.
+void moveControl(QWidget& w, double left, double top, double width = -1, double height = -1);
+
+// ZOrder: 0 brings the control to the front of its siblings, 1 sends it to the back.
+void zOrder(QWidget& w, int position = 0);
+
+// Tag: free text that the design attaches to a control.
+QString controlTag(const QObject& control);
+void setControlTag(QObject& control, const QString& tag);
+
+// Copies the stored properties of `from` (geometry, caption, font, colours, ranges, Tag ...) to `to` of the
+// same class, as Load of a control array element does. Visibility, the checked state, focus and the
+// object name are not copied.
+void copyControlProperties(const QWidget& from, QWidget& to);
+
+} // namespace platform

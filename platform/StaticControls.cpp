@@ -1,0 +1,91 @@
+#include "StaticControls.h"
+
+#include "Units.h"
+
+#include <memory>
+
+namespace platform {
+
+void raiseClickOnRelease(ControlEvents& events, QObject* receiver, std::function<void()> click)
+{
+    auto pressed = std::make_shared<bool>(false);
+    QObject::connect(&events, &ControlEvents::MouseDown, receiver, [pressed](int button, int, double, double) {
+        *pressed = button == 1;
+    });
+    QObject::connect(&events, &ControlEvents::MouseUp, receiver,
+                     [pressed, &events, click](int button, int, double x, double y) {
+                         const QWidget* control = events.control();
+                         const bool inside = control && x >= 0 && y >= 0 && x < pixelsToTwips(control->width())
+                             && y < pixelsToTwips(control->height());
+                         if (*pressed && button == 1 && inside)
+                             click();
+                         *pressed = false;
+                     });
+}
+
+QString withoutAccessKeys(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i; // "&x" shows x, "&&" shows &
+        else if (caption[i] == u'&')
+            continue;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(parent), events_(new ControlEvents(this))
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setCaption(caption);
+    raiseClickOnRelease(*events_, this, [this] { emit Click(); });
+}
+
+void Label::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    setText(withoutAccessKeys(caption));
+}
+
+Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent), events_(new ControlEvents(this))
+{
+    raiseClickOnRelease(*events_, this, [this] { emit Click(); });
+}
+
+ImageBox::ImageBox(QWidget* parent) : QLabel(parent), events_(new ControlEvents(this))
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    raiseClickOnRelease(*events_, this, [this] { emit Click(); });
+}
+
+Timer::Timer(QObject* parent) : QObject(parent)
+{
+    connect(&timer_, &QTimer::timeout, this, &Timer::Tick);
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = ms < 0 ? 0 : ms;
+    update();
+}
+
+void Timer::setEnabled(bool on)
+{
+    enabled_ = on;
+    update();
+}
+
+void Timer::update()
+{
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}
+
+} // namespace platform

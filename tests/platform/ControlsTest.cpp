@@ -1,0 +1,320 @@
+// The classic event rules where they differ from Qt's own: Click on programmatic ListIndex and Value,
+// Change on programmatic Text, Scroll versus Change, keys swallowed or replaced by handlers.
+#include "Buttons.h"
+#include "KeyCodes.h"
+#include "ListControls.h"
+#include "RangeControls.h"
+#include "StaticControls.h"
+#include "TextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QPoint rowCentre(QListWidget& list, int row) { return list.visualItemRect(list.item(row)).center(); }
+
+} // namespace
+
+TEST(ListBoxRules, ClickOnProgrammaticIndexOnlyWhenItChanges)
+{
+    ListBox list;
+    QSignalSpy clicks(&list, &ListBox::Click);
+    for (const char* text : {"a", "b", "c"})
+        list.addItem(text);
+    list.clearItems();
+    list.addItem("x");
+    list.addItem("z");
+    list.addItem("y", 1);
+    EXPECT_EQ(clicks.count(), 0) << "filling a list raises no Click";
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(list.newIndex(), 1);
+    EXPECT_EQ(list.list(1), "y");
+
+    list.setListIndex(2);
+    EXPECT_EQ(clicks.count(), 1);
+    list.setListIndex(2);
+    EXPECT_EQ(clicks.count(), 1) << "the same index again is no change";
+    list.setListIndex(-1);
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(list.text(), "");
+}
+
+TEST(ListBoxRules, UserClickRaisesClickAndItemDataFollowsItems)
+{
+    ListBox list;
+    list.resize(200, 200);
+    list.show();
+    list.addItem("first");
+    list.setItemData(0, 5);
+    list.addItem("second");
+    list.setItemData(1, 3);
+    list.addItem("zeroth", 0);
+    EXPECT_EQ(list.itemData(1), 5) << "ItemData moves with its item";
+    QSignalSpy clicks(&list, &ListBox::Click);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(list, 2));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(list.listIndex(), 2);
+    EXPECT_EQ(list.itemData(list.listIndex()), 3);
+    list.removeItem(2);
+    EXPECT_EQ(clicks.count(), 1) << "removing the selected item raises no Click";
+}
+
+TEST(ComboBoxRules, ProgrammaticIndexAlwaysClicksAndChoosingIsNoChange)
+{
+    ComboBox combo(ComboBox::DropdownCombo);
+    QSignalSpy clicks(&combo, &ComboBox::Click);
+    QSignalSpy changes(&combo, &ComboBox::Change);
+    combo.addItem("1");
+    combo.addItem("100");
+    EXPECT_EQ(combo.listIndex(), -1) << "adding to an empty combo selects nothing";
+    EXPECT_EQ(combo.text(), "");
+
+    combo.setListIndex(1);
+    combo.setListIndex(1);
+    EXPECT_EQ(clicks.count(), 2) << "the combo clicks on every assignment";
+    EXPECT_EQ(combo.text(), "100");
+    EXPECT_EQ(changes.count(), 0) << "a choice from the list is no Change";
+
+    combo.setText("42");
+    combo.setText("42");
+    EXPECT_EQ(changes.count(), 1);
+    combo.show();
+    combo.lineEdit()->setFocus();
+    QTest::keyClicks(combo.lineEdit(), "7");
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(combo.text(), "427");
+}
+
+TEST(OptionButtonRules, ValueFromCodeClicksAndGroupsFollowContainers)
+{
+    QWidget form;
+    Frame left("left", &form);
+    Frame right("right", &form);
+    OptionButton a("a", &left), b("b", &left), c("c", &right);
+    QSignalSpy aClicks(&a, &OptionButton::Click);
+    QSignalSpy bClicks(&b, &OptionButton::Click);
+
+    a.setValue(true);
+    c.setValue(true);
+    EXPECT_EQ(aClicks.count(), 1);
+    EXPECT_TRUE(a.value());
+    EXPECT_TRUE(c.value()) << "another frame is another group";
+
+    b.setValue(true);
+    EXPECT_EQ(bClicks.count(), 1);
+    EXPECT_FALSE(a.value());
+    EXPECT_TRUE(c.value());
+    b.setValue(true);
+    EXPECT_EQ(bClicks.count(), 1) << "already on: no Click";
+
+    b.setValue(false);
+    EXPECT_FALSE(a.value() || b.value()) << "code may leave a group with none on";
+}
+
+TEST(CheckBoxRules, ValueFromCodeClicksWhenItChanges)
+{
+    CheckBox box("check");
+    QSignalSpy clicks(&box, &CheckBox::Click);
+    struct Step { int value; int clicks; };
+    for (const Step& step : {Step{1, 1}, Step{1, 1}, Step{2, 2}, Step{0, 3}}) {
+        box.setValue(step.value);
+        EXPECT_EQ(box.value(), step.value);
+        EXPECT_EQ(clicks.count(), step.clicks) << "after Value = " << step.value;
+    }
+    box.setValue(2);
+    box.show();
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(box.value(), 1) << "the user turns a greyed box on";
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(box.value(), 0);
+}
+
+TEST(CommandButtonRules, ValueTrueRunsClick)
+{
+    CommandButton button("&Cancel");
+    QSignalSpy clicks(&button, &CommandButton::Click);
+    button.setValue(true);
+    EXPECT_EQ(clicks.count(), 1);
+    button.setEnabled(false);
+    button.setValue(true);
+    EXPECT_EQ(clicks.count(), 1) << "a disabled button cannot be pressed";
+}
+
+TEST(TextBoxRules, ChangeOnProgrammaticTextAndSelectionProperties)
+{
+    TextBox box;
+    QSignalSpy changes(&box, &TextBox::Change);
+    box.setText("Hello");
+    box.setText("Hello");
+    EXPECT_EQ(changes.count(), 1);
+
+    box.setSelStart(1);
+    box.setSelLength(3);
+    EXPECT_EQ(box.selText(), "ell");
+    EXPECT_EQ(box.selStart(), 1);
+    box.setSelText("ipp");
+    EXPECT_EQ(box.text(), "Hippo");
+    EXPECT_EQ(box.selStart(), 4);
+    EXPECT_EQ(box.selLength(), 0);
+    EXPECT_EQ(changes.count(), 2);
+
+    box.setSelStart(99);
+    EXPECT_EQ(box.selStart(), 5);
+    box.setLocked(true);
+    box.setSelText("!");
+    EXPECT_EQ(box.text(), "Hippo!") << "code writes into a locked box";
+    box.setMaxLengthClassic(0);
+    EXPECT_EQ(box.maxLengthClassic(), 0);
+    box.setMaxLengthClassic(3);
+    EXPECT_EQ(box.maxLengthClassic(), 3);
+}
+
+TEST(TextBoxRules, KeyHandlersSwallowOrReplaceKeys)
+{
+    TextBox box;
+    box.show();
+    box.setFocus();
+    std::vector<int> downs;
+    QObject::connect(&box.events(), &ControlEvents::KeyDown, [&](int& keyCode, int shift) {
+        downs.push_back(keyCode);
+        if (keyCode == vbKey::Delete)
+            keyCode = 0;
+    });
+    QObject::connect(&box.events(), &ControlEvents::KeyPress, [](int& keyAscii) {
+        if (keyAscii == '.')
+            keyAscii = 0;
+        else if (keyAscii >= 'a' && keyAscii <= 'z')
+            keyAscii -= 32;
+    });
+    QTest::keyClicks(&box, "a.b1");
+    EXPECT_EQ(box.text(), "AB1");
+    box.setCursorPosition(0);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    EXPECT_EQ(box.text(), "AB1") << "Delete swallowed in KeyDown";
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    const std::vector<int> expected = {'A', 190, 'B', '1', vbKey::Delete, vbKey::Back};
+    EXPECT_EQ(downs, expected);
+}
+
+TEST(TextBoxRules, MenuShortcutWinsOverTheBoxsOwnPaste)
+{
+    QMainWindow window;
+    auto* box = new TextBox;
+    window.setCentralWidget(box);
+    QMenu* edit = window.menuBar()->addMenu("&Edit");
+    QAction* paste = edit->addAction("&Paste");
+    paste->setShortcut(QKeySequence::Paste);
+    QSignalSpy pasted(paste, &QAction::triggered);
+    QApplication::clipboard()->setText("clip");
+    window.show();
+    window.activateWindow();
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pasted.count(), 1);
+    EXPECT_EQ(box->text(), "") << "the box did not paste by itself";
+    paste->setEnabled(false);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "clip") << "without the command the box pastes as usual";
+}
+
+TEST(RangeRules, ChangeFromCodeScrollWhileDraggingChangeOnRelease)
+{
+    ScrollBar bar(Qt::Vertical);
+    bar.setMin(0);
+    bar.setMax(100);
+    QSignalSpy changes(&bar, &ScrollBar::Change);
+    QSignalSpy scrolls(&bar, &ScrollBar::Scroll);
+    bar.setValue(10);
+    bar.setValue(10);
+    EXPECT_EQ(changes.count(), 1);
+
+    bar.setSliderDown(true);
+    bar.setSliderPosition(20);
+    bar.setSliderPosition(30);
+    EXPECT_EQ(scrolls.count(), 2);
+    EXPECT_EQ(changes.count(), 1) << "no Change while the thumb is held";
+    bar.setSliderDown(false);
+    EXPECT_EQ(changes.count(), 2);
+
+    bar.setSliderDown(true);
+    bar.setSliderDown(false);
+    EXPECT_EQ(changes.count(), 2) << "a thumb let go where it was taken changes nothing";
+}
+
+TEST(RangeRules, MinAboveMaxRunsTheOtherWay)
+{
+    Slider slider;
+    slider.setMin(100);
+    slider.setMax(0);
+    EXPECT_EQ(slider.min(), 100);
+    EXPECT_EQ(slider.max(), 0);
+    slider.setValue(70);
+    EXPECT_EQ(slider.value(), 70);
+    slider.setValue(150);
+    EXPECT_EQ(slider.value(), 100) << "clamped to the range";
+    EXPECT_TRUE(slider.invertedAppearance());
+}
+
+TEST(RangeRules, MouseDownAndUpCarryButtonShiftAndTwips)
+{
+    Slider slider;
+    slider.resize(200, 40);
+    slider.show();
+    std::vector<std::array<double, 4>> seen;
+    QObject::connect(&slider.events(), &ControlEvents::MouseDown,
+                     [&](int button, int shift, double x, double y) { seen.push_back({double(button), double(shift), x, y}); });
+    QObject::connect(&slider.events(), &ControlEvents::MouseUp,
+                     [&](int button, int shift, double x, double y) { seen.push_back({double(button), double(shift), x, y}); });
+    QTest::mouseClick(&slider, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 4));
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& event : seen) {
+        EXPECT_EQ(event[0], 2);
+        EXPECT_EQ(event[1], 1);
+        EXPECT_EQ(event[2], 150);
+        EXPECT_EQ(event[3], 60);
+    }
+}
+
+TEST(TimerRules, IntervalZeroStops)
+{
+    Timer timer;
+    EXPECT_FALSE(timer.isRunning()) << "no interval, no ticks";
+    timer.setInterval(5);
+    EXPECT_TRUE(timer.isRunning());
+    QSignalSpy ticks(&timer, &Timer::Tick);
+    EXPECT_TRUE(ticks.wait(1000));
+    timer.setInterval(0);
+    EXPECT_FALSE(timer.isRunning());
+    timer.setInterval(5);
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.isRunning());
+}
+
+TEST(LabelRules, AccessKeysAreNotShownAndClickNeedsPressAndReleaseInside)
+{
+    struct Case { const char* caption; const char* shown; };
+    for (const Case& c : {Case{"&Open", "Open"}, Case{"A && B", "A & B"}, Case{"End&", "End"}, Case{"plain", "plain"}})
+        EXPECT_EQ(withoutAccessKeys(c.caption), c.shown) << c.caption;
+
+    Label label("&Name");
+    label.resize(100, 20);
+    label.show();
+    EXPECT_EQ(label.text(), "Name");
+    QSignalSpy clicks(&label, &Label::Click);
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(150, 5));
+    EXPECT_EQ(clicks.count(), 1) << "released outside: no Click";
+}
