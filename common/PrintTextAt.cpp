@@ -1,0 +1,39 @@
+#include "PrintTextAt.h"
+
+#include <Canvas.h>
+
+#include <cmath>
+
+namespace common {
+
+void PrintTextAt(platform::Canvas& pic, std::vector<QPoint>& polyPoints, int k, double x, double y)
+{
+    if (k < 0)
+        return;
+    pic.setCurrentX(static_cast<float>(x));
+    pic.setCurrentY(static_cast<float>(y));
+
+    const platform::ScaleMode mode = pic.scaleMode();
+    const double top = pic.scaleTop();
+    const double left = pic.scaleLeft();
+    const double width = pic.scaleWidth();
+    const double height = pic.scaleHeight();
+    pic.setScaleMode(platform::ScaleMode::Pixels);
+    pic.setFillStyle(platform::FillStyle::Solid);
+    pic.setDrawWidth(1);
+
+    polyPoints.resize(static_cast<std::size_t>(k) + 1);
+    // nearbyint rounds halves to even in the default rounding mode.
+    polyPoints[k] = QPoint(static_cast<int>(std::nearbyint(pic.currentX())),
+                           static_cast<int>(std::nearbyint(pic.currentY())));
+
+    pic.setScaleMode(mode);
+    if (mode == platform::ScaleMode::User) {
+        pic.setScaleTop(top);
+        pic.setScaleLeft(left);
+        pic.setScaleWidth(width);
+        pic.setScaleHeight(height);
+    }
+}
+
+} // namespace common
