@@ -125,8 +125,9 @@ void Display_VFGrid(platform::Canvas& pic, const QString& title, int nv, const Q
         printAt(pic, -2 - widthOf(pic, label), y + 12 - 50.0 / nv + heightOf(pic, label) / 2, label,
                 PrintEnd::NewLine);
     }
-    // From the start of the line below the last value label.
-    printAt(pic, pic.currentX() - 2, pic.currentY() + 13, QStringLiteral("V(s)"), PrintEnd::NewLine);
+    // 13 units above the line below the last value label and 2 units left of x = 0, where the caption
+    // stands just left of the value axis; the picture's left edge (-14) would put it outside the picture.
+    printAt(pic, -2, pic.currentY() + 13, QStringLiteral("V(s)"), PrintEnd::NewLine);
 
     // The axes last, so they lie over the grid lines at x = 0 and y = 100.
     pic.line(CanvasPoint{0, 0}, CanvasPoint{0, 100});
