@@ -132,11 +132,6 @@ void BuildOrientationLists(int slot)
     }
 }
 
-QString StripTrailingPoint(const QString& s)
-{
-    return s.endsWith(QLatin1Char('.')) ? s.chopped(1) : s;
-}
-
 void ClearDocumentData(int slot)
 {
     common::DecisionRecords& records = docSlot(slot).records;

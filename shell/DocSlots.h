@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DecisionRecords.h"
+#include "StripTrailingPoint.h"
 
 #include <QString>
 
@@ -69,8 +70,8 @@ int CountBenefitAtts(int slot);
 // Rebuilds the AttGroups lists for the slot's attributes.
 void BuildOrientationLists(int slot);
 
-// s without one final "."; "12." gives "12", "12.5" stays.
-QString StripTrailingPoint(const QString& s);
+// Shared with the wizard libraries, which format numbers the same way.
+using common::StripTrailingPoint;
 
 // Empties what a closing document leaves behind: the header's counts and texts, the status words, and
 // the scores of its alternatives by attributes (as ""). Everything else stays until the slot is reused.
