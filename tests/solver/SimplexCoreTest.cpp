@@ -1,43 +1,14 @@
-// The two-phase revised simplex method on small programs whose optimum, solution and pivot order were
-// worked out by hand from the pricing and ratio-test rules (optima confirmed with other LP solvers).
-// Columns are numbered structurals first, then one slack or surplus column per inequality row in row
-// order, then the artificial variables of the rows that need one.
-#include "SolveRecorder.h"
-
-#include "clsSimplo.h"
+// The two-phase revised simplex method on the hand-worked programs: results, solutions and the pivot
+// order seen through the observer, plus the ratio test and the input checks on their own.
+#include "ProgramTable.h"
 
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <limits>
-#include <optional>
-#include <string>
 
 namespace simplo::testing {
 namespace {
-
-constexpr Phase P1 = Phase::One;
-constexpr Phase P2 = Phase::Two;
-using Trace = std::vector<Move>;
-
-// min -3x0-5x1; x0<=4; 2x1<=12; 3x0+2x1<=18
-const Lp Wyn{2, {{1, 0}, {0, 2}, {3, 2}}, {4, 12, 18}, {1, 1, 1}, {-3, -5}};
-// min 0.4x0+0.5x1; 0.3x0+0.1x1<=2.7; 0.5x0+0.5x1=6; 0.6x0+0.4x1>=6
-const Lp Rad{2, {{0.3, 0.1}, {0.5, 0.5}, {0.6, 0.4}}, {2.7, 6, 6}, {1, 0, -1}, {0.4, 0.5}};
-
-// min 2x0-x1; 0x0+0x1<=2; 2x0-3x1=1; 3x0+x1>=0; -3x0-3x1<=2; 3x0+x1>=0
-const Lp PhaseOneRoundOff{
-    2, {{0, 0}, {2, -3}, {3, 1}, {-3, -3}, {3, 1}}, {2, 1, 0, 2, 0}, {1, 0, -1, 1, -1}, {2, -1}};
-
-struct FixtureCase {
-    std::string name;
-    Lp lp;
-    int result;
-    std::optional<double> objective; // nullopt: ObjVal must stay as passed
-    std::vector<double> X;
-    std::optional<std::vector<Move>> trace; // nullopt where the order is checked elsewhere
-};
-
-void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.name; }
 
 class Fixtures : public ::testing::TestWithParam<FixtureCase> {};
 
@@ -45,61 +16,24 @@ TEST_P(Fixtures, GiveTheOptimumTheSolutionAndThePivotOrder)
 {
     const FixtureCase& c = GetParam();
     const Outcome o = Solve(c.lp);
-
-    EXPECT_EQ(o.result, c.result);
-    if (c.objective) {
-        ASSERT_EQ(o.ObjVal.type(), platform::VarType::Double);
-        EXPECT_NEAR(o.ObjVal.doubleValue(), *c.objective, 1e-9);
-    } else {
-        EXPECT_EQ(o.ObjVal, platform::Variant(Marker));
-    }
-    ExpectValues(o.X, c.X, 1e-9);
+    ExpectOutcome(c, o.result, o.ObjVal, o.X, o.after);
     if (c.trace) {
         EXPECT_EQ(o.recorder.moves(), *c.trace);
     }
     EXPECT_EQ(o.recorder.messages, 0);
+    EXPECT_EQ(o.recorder.beeps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, Fixtures,
-    ::testing::Values(
-        FixtureCase{"Wyn", Wyn, Optimal, -36, {2, 6, 2, 0, 0}, Trace{{P2, 1, 1, 3}, {P2, 0, 2, 4}}},
-        FixtureCase{"Rad", Rad, Optimal, 5.25, {7.5, 4.5, 0, 0.3}, Trace{{P1, 0, 0, 2}, {P1, 1, 2, 5}, {P1, 3, 1, 4}}},
-        // Beale's cycling example: the first ratio test ties at 0 with B inverse = I, so the lexicographic
-        // rule lets the last tied row leave; taking the first tied row would cycle with period 6.
-        FixtureCase{"Beale",
-                    {4,
-                     {{0.25, -60, -0.04, 9}, {0.5, -90, -0.02, 3}, {0, 0, 1, 0}},
-                     {0, 0, 1},
-                     {1, 1, 1},
-                     {-0.75, 150, -0.02, 6}},
-                    Optimal,
-                    -0.05,
-                    {0.04, 0, 1, 0, 0.03, 0, 0},
-                    Trace{{P2, 0, 1, 5}, {P2, 2, 2, 6}}},
-        // The lexicographic steps divide only the tied rows with a non-negative entry; the textbook rule
-        // ends at (0,0,2,2,0,0,1) instead.
-        FixtureCase{"Lex",
-                    {3, {{3, -3, 1}, {-1, 0, 1}, {1, 3, 1}, {-1, 3, 0}}, {0, 2, 2, 1}, {-1, 1, 1, 1}, {-2, -3, -2}},
-                    Optimal,
-                    -4,
-                    {2, 0, 0, 6, 4, 0, 3},
-                    Trace{{P1, 0, 0, 7}, {P2, 1, 3, 6}, {P2, 3, 2, 5}, {P2, 6, 3, 1}}},
-        // x0 replaces the artificial of row 0 and leaves 1 in the sum of artificial values.
-        FixtureCase{"Infeasible", {1, {{1}, {1}}, {1, 2}, {0, 0}, {1}}, Infeasible, std::nullopt, {0}, Trace{{P1, 0, 0, 1}}},
-        // Unbounded in phase 2: the objective of the basis with x0 = 1 is reported.
-        FixtureCase{"Unbounded", {2, {{1, -1}}, {1}, {1}, {-1, 0}}, Unbounded, -1, {0, 0, 0}, Trace{{P2, 0, 0, 2}}},
-        // The artificial of row 1 stays basic at 0 and the first nonbasic column (x1) has a 0 in its row;
-        // x2 has a 1 there and must replace it, or row 1 is dropped and the program becomes unbounded.
-        FixtureCase{"DriveOutTriesEveryColumn",
-                    {3, {{1, 1, 0}, {0, 0, 1}}, {1, 0}, {0, 0}, {0, 0, -1}},
-                    Optimal,
-                    0,
-                    {1, 0, 0},
-                    Trace{{P1, 0, 0, 3}, {Phase::Change, 2, 1, 4}}},
-        // Phase 1 ends at 2.2E-16 by round-off (see below); the program is feasible with optimum 1.
-        FixtureCase{"PhaseOneRoundOff", PhaseOneRoundOff, Optimal, 1, {0.5, 0, 2, 1.5, 3.5, 1.5}, std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Programs, Fixtures, ::testing::ValuesIn(FixtureTable()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SimplexCore, RedundantRowIsReportedToTheObserver)
+{
+    const auto& table = FixtureTable();
+    const auto redundant = std::find_if(table.begin(), table.end(), [](const auto& c) { return c.name == "Redundant"; });
+    ASSERT_NE(redundant, table.end());
+    EXPECT_EQ(Solve(redundant->lp).recorder.removedRows, (std::vector<int>{0}));
+}
 
 TEST(SimplexCore, RadPhaseOneObjectivesFollowTheFixedFloatingPointOrder)
 {
@@ -124,37 +58,6 @@ TEST(SimplexCore, PhaseOneEndsWhenItsObjectiveIsRoundOff)
     ASSERT_GE(o.recorder.steps.size(), 3u);
     EXPECT_EQ(o.recorder.steps[2].objective, 2.220446049250313e-16);
     EXPECT_EQ(o.result, Optimal);
-}
-
-TEST(SimplexCore, CallerArraysGrowByOneColumnPerInequalityRow)
-{
-    const Outcome o = Solve(Rad);
-    EXPECT_EQ(o.after.MatrixA, (Matrix{{0.3, 0.1, 1, 0}, {0.5, 0.5, 0, 0}, {0.6, 0.4, 0, -1}}));
-    EXPECT_EQ(o.after.ConstraintSigns, (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(o.after.VectorC, (std::vector<double>{0.4, 0.5, 0, 0}));
-    EXPECT_EQ(o.after.VectorB, Rad.VectorB);
-
-    // A code other than 1 and -1 is an equality row: no column, and the code stays.
-    const Lp code7{2, {{1, 1}, {1, -1}}, {2, 1}, {7, 1}, {1, 2}};
-    const Outcome c = Solve(code7);
-    EXPECT_EQ(c.result, Optimal);
-    EXPECT_NEAR(c.ObjVal.doubleValue(), 2.5, 1e-9);
-    ExpectValues(c.X, {1.5, 0.5, 0}, 1e-9);
-    EXPECT_EQ(c.after.ConstraintSigns, (std::vector<int>{7, 0}));
-    EXPECT_EQ(c.after.MatrixA, (Matrix{{1, 1, 0}, {1, -1, 1}}));
-}
-
-TEST(SimplexCore, RedundantRowIsRemovedFromTheCallersArrays)
-{
-    const Lp redundant{2, {{1, 1}, {1, 1}, {1, -1}}, {2, 2, 1}, {0, 0, 1}, {1, 2}};
-    const Outcome o = Solve(redundant);
-    EXPECT_EQ(o.result, Optimal);
-    EXPECT_NEAR(o.ObjVal.doubleValue(), 2.5, 1e-9);
-    ExpectValues(o.X, {1.5, 0.5, 0}, 1e-9);
-    EXPECT_EQ(o.recorder.removedRows, (std::vector<int>{0}));
-    // Later rows move up; the last row keeps its old contents.
-    EXPECT_EQ(o.after.MatrixA, (Matrix{{1, 1, 0}, {1, -1, 1}, {1, -1, 1}}));
-    EXPECT_EQ(o.after.VectorB, (std::vector<double>{2, 1, 1}));
 }
 
 struct LimitCase {
