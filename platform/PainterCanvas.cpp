@@ -21,6 +21,8 @@ QFont toQFont(const CanvasFont& font)
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     f.setStrikeOut(font.strikethru);
+    // No ligatures: the classic text had none, and a printout read back must give "fi", not one glyph.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -103,10 +105,49 @@ void PainterCanvas::preparePainter(QPainter& painter, OleColor penColor, bool wi
         }
         painter.setPen(pen);
     }
-    if (withFill)
+    if (withFill && !paperHatch()) {
         painter.setBrush(QBrush(oleToQColor(fillColor()), hatchOf(fillStyle())));
-    else
+    } else {
         painter.setBrush(Qt::NoBrush);
+    }
+}
+
+bool PainterCanvas::paperHatch() const
+{
+    return fillStyle() != FillStyle::Solid && fillStyle() != FillStyle::Transparent
+           && TwipsPerPixel / twipsPerPixel() > 1.5;
+}
+
+void PainterCanvas::hatchOnPaper(QPainter& painter, const QPainterPath& shape) const
+{
+    // The device's own hatch patterns are a few device pixels apart, invisible at printer resolution:
+    // on paper the hatch is drawn as lines with the spacing and width it has on the screen.
+    if (!paperHatch())
+        return;
+    const double unit = TwipsPerPixel / twipsPerPixel();
+    const double gap = 8 * unit;
+    const FillStyle style = fillStyle();
+    const bool horizontal = style == FillStyle::HorizontalLine || style == FillStyle::Cross;
+    const bool vertical = style == FillStyle::VerticalLine || style == FillStyle::Cross;
+    const bool upward = style == FillStyle::UpwardDiagonal || style == FillStyle::DiagonalCross;
+    const bool downward = style == FillStyle::DownwardDiagonal || style == FillStyle::DiagonalCross;
+
+    painter.save();
+    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.setPen(QPen(oleToQColor(fillColor()), unit));
+    const QRectF r = shape.boundingRect();
+    const double span = r.width() + r.height();
+    for (double y = std::floor(r.top() / gap) * gap; horizontal && y <= r.bottom(); y += gap)
+        painter.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    for (double x = std::floor(r.left() / gap) * gap; vertical && x <= r.right(); x += gap)
+        painter.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+    for (double d = std::floor((r.left() - r.height()) / gap) * gap; d <= r.right(); d += gap) {
+        if (upward) // rising to the right: x + y constant
+            painter.drawLine(QPointF(d, r.bottom()), QPointF(d + span, r.bottom() - span));
+        if (downward)
+            painter.drawLine(QPointF(d, r.top()), QPointF(d + span, r.top() + span));
+    }
+    painter.restore();
 }
 
 void PainterCanvas::drawClear()
@@ -143,6 +184,9 @@ void PainterCanvas::drawLine(QPointF from, QPointF to, OleColor color, LineForm 
                 const double half = drawWidth() / 2.0;
                 r.adjust(half, half, -half, -half);
             }
+            QPainterPath shape;
+            shape.addRect(r);
+            hatchOnPaper(painter, shape);
             painter.drawRect(r);
             break;
         }
@@ -169,6 +213,9 @@ void PainterCanvas::drawCircle(QPointF centre, double radius, OleColor color, st
     paintWith([&](QPainter& painter) {
         if (!start && !end) {
             preparePainter(painter, color, true);
+            QPainterPath shape;
+            shape.addEllipse(c, rx, ry);
+            hatchOnPaper(painter, shape);
             painter.drawEllipse(c, rx, ry);
             return;
         }
@@ -181,6 +228,10 @@ void PainterCanvas::drawCircle(QPointF centre, double radius, OleColor color, st
         const bool endRadius = end && *end < 0;
         if (startRadius && endRadius) {
             preparePainter(painter, color, true);
+            QPainterPath shape(c);
+            shape.arcTo(box, s * 180 / std::numbers::pi, span * 180 / std::numbers::pi);
+            shape.closeSubpath();
+            hatchOnPaper(painter, shape);
             painter.drawPie(box, qtAngle(s), qtAngle(span));
             return;
         }
@@ -228,8 +279,14 @@ void PainterCanvas::drawPolygon(const std::vector<QPoint>& pixels)
     for (const QPoint& p : pixels)
         poly.append(p);
     paintWith([&](QPainter& painter) {
+        const Qt::FillRule rule = polyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
         preparePainter(painter, foreColor(), true);
-        painter.drawPolygon(poly, polyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+        QPainterPath shape;
+        shape.addPolygon(QPolygonF(poly));
+        shape.closeSubpath();
+        shape.setFillRule(rule);
+        hatchOnPaper(painter, shape);
+        painter.drawPolygon(poly, rule);
     });
 }
 

@@ -10,6 +10,7 @@
 
 class QPainter;
 class QPaintDevice;
+class QPainterPath;
 
 namespace platform {
 
@@ -45,6 +46,8 @@ protected:
 private:
     QPointF device(QPointF user) const;
     void preparePainter(QPainter& painter, OleColor penColor, bool withFill) const;
+    bool paperHatch() const;
+    void hatchOnPaper(QPainter& painter, const QPainterPath& shape) const;
 };
 
 } // namespace platform

@@ -1,0 +1,199 @@
+#include "Printer.h"
+
+#include "Units.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+QPageLayout::Orientation toQt(PrinterOrientation o)
+{
+    return o == PrinterOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+} // namespace
+
+PrinterCanvas::PrinterCanvas(PdfChooser chooser)
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    , chooser_(std::move(chooser))
+{
+    initColors(0x000000, 0xFFFFFF);
+    configureTarget();
+    resetScale();
+}
+
+PrinterCanvas::PrinterCanvas(const QString& pdfFile)
+    : PrinterCanvas(PdfChooser{})
+{
+    setOutputFile(pdfFile);
+}
+
+PrinterCanvas::~PrinterCanvas()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+bool PrinterCanvas::hasDefaultPrinter()
+{
+    // Asking for printers with no print server can wait for a connection; look for one first.
+    const bool serverConfigured = qEnvironmentVariableIsSet("CUPS_SERVER")
+                                  || QFileInfo::exists(QStringLiteral("/run/cups/cups.sock"))
+                                  || QFileInfo::exists(QStringLiteral("/var/run/cups/cups.sock"));
+    return serverConfigured && !QPrinterInfo::defaultPrinter().isNull();
+}
+
+void PrinterCanvas::configureTarget()
+{
+    if (!fixedFile_.isEmpty()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(fixedFile_);
+    } else if (hasDefaultPrinter()) {
+        printer_->setOutputFormat(QPrinter::NativeFormat);
+        printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+    } else {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(QString());
+    }
+    printer_->setFullPage(false);
+    printer_->setPageOrientation(toQt(orientation_));
+    deviceResized();
+}
+
+void PrinterCanvas::setOutputFile(const QString& pdfFile)
+{
+    fixedFile_ = pdfFile;
+    if (!active_)
+        configureTarget();
+}
+
+QString PrinterCanvas::outputFile() const
+{
+    return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+}
+
+double PrinterCanvas::twipsPerPixel() const { return TwipsPerInch / printer_->resolution(); }
+
+QSizeF PrinterCanvas::deviceSize() const
+{
+    return QSizeF(printer_->pageLayout().paintRectPixels(printer_->resolution()).size());
+}
+
+double PrinterCanvas::width() const
+{
+    return std::round(printer_->pageLayout().fullRectPoints().width() * TwipsPerPoint);
+}
+
+double PrinterCanvas::height() const
+{
+    return std::round(printer_->pageLayout().fullRectPoints().height() * TwipsPerPoint);
+}
+
+const QPaintDevice& PrinterCanvas::metricsDevice() const { return *printer_; }
+
+void PrinterCanvas::setOrientation(PrinterOrientation orientation)
+{
+    orientation_ = orientation;
+    // During a document the new layout takes effect when the next page begins.
+    printer_->setPageOrientation(toQt(orientation));
+    deviceResized();
+}
+
+bool PrinterCanvas::ensureDocument()
+{
+    if (active_)
+        return true;
+    if (cancelled_)
+        return false;
+    if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty()) {
+        const QString chosen = chooser_ ? chooser_() : QString();
+        if (chosen.isEmpty()) {
+            cancelled_ = true;
+            error_ = QCoreApplication::translate("Printer", "No printer is installed and no PDF file was chosen.");
+            return false;
+        }
+        printer_->setOutputFileName(chosen);
+    }
+    if (!painter_.begin(printer_.get())) {
+        cancelled_ = true;
+        error_ = QCoreApplication::translate("Printer", "The document could not be started on \"%1\".")
+                     .arg(printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName()
+                                                                         : printer_->printerName());
+        return false;
+    }
+    active_ = true;
+    error_.clear();
+    return true;
+}
+
+void PrinterCanvas::paintWith(const std::function<void(QPainter&)>& paint)
+{
+    if (!ensureDocument())
+        return;
+    painter_.save();
+    paint(painter_);
+    painter_.restore();
+}
+
+void PrinterCanvas::newPage()
+{
+    if (ensureDocument() && !printer_->newPage()) {
+        error_ = QCoreApplication::translate("Printer", "A new page could not be started.");
+    }
+    ++page_;
+    moveToPixels(QPointF(0, 0));
+}
+
+void PrinterCanvas::resetDocument()
+{
+    active_ = false;
+    cancelled_ = false;
+    page_ = 1;
+    moveToPixels(QPointF(0, 0));
+    configureTarget(); // a chosen file is asked for again by the next document
+}
+
+bool PrinterCanvas::endDoc()
+{
+    bool ok = !cancelled_;
+    if (active_)
+        ok = painter_.end() && ok;
+    if (!ok && error_.isEmpty())
+        error_ = QCoreApplication::translate("Printer", "The document could not be printed.");
+    resetDocument();
+    return ok;
+}
+
+void PrinterCanvas::killDoc()
+{
+    if (active_) {
+        const QString file = outputFile();
+        printer_->abort();
+        if (painter_.isActive())
+            painter_.end();
+        if (!file.isEmpty())
+            QFile::remove(file);
+    }
+    resetDocument();
+}
+
+PrinterCanvas& Printer()
+{
+    // Made once and released with the application, before the devices it prints on go away.
+    static std::unique_ptr<PrinterCanvas> printer;
+    if (!printer) {
+        printer = std::make_unique<PrinterCanvas>();
+        qAddPostRoutine([] { printer.reset(); });
+    }
+    return *printer;
+}
+
+} // namespace platform

@@ -1,0 +1,91 @@
+// The printer: the same Canvas on paper, with the page in twips from the top-left corner of the printable
+// area, the page number, NewPage, EndDoc and KillDoc.
+//
+// Output goes to the system's default printer where there is one; where there is none, to a PDF file the
+// user chooses when the first output of a document arrives (a chooser that returns no name cancels the
+// document: its output is dropped and EndDoc reports it). A printer made with a file name prints into
+// that PDF file, which is how tests read printouts back.
+#pragma once
+
+#include "PainterCanvas.h"
+
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace platform {
+
+enum class PrinterOrientation { Portrait = 1, Landscape = 2 };
+
+class PrinterCanvas : public PainterCanvas {
+public:
+    using PdfChooser = std::function<QString()>;
+
+    // The default printer, else a PDF file named by `chooser` when the document starts.
+    explicit PrinterCanvas(PdfChooser chooser = {});
+    // Prints into the named PDF file.
+    explicit PrinterCanvas(const QString& pdfFile);
+    ~PrinterCanvas() override;
+
+    // Whether the system has a default printer. Without a print server to ask, the answer is no at once
+    // rather than a wait for one.
+    static bool hasDefaultPrinter();
+
+    // Sends the following documents into the named PDF file (empty: back to the default printer or the
+    // chooser). Takes effect for the next document.
+    void setOutputFile(const QString& pdfFile);
+    void setPdfChooser(PdfChooser chooser) { chooser_ = std::move(chooser); }
+    // The PDF file of the current or last document; empty when printing on a printer.
+    QString outputFile() const;
+
+    // The sheet of paper in whole twips, as oriented.
+    double width() const;
+    double height() const;
+    PrinterOrientation orientation() const { return orientation_; }
+    // Applies from the next page on.
+    void setOrientation(PrinterOrientation orientation);
+
+    // The number of the current page of the document, 1 on the first.
+    int page() const { return page_; }
+    void newPage();
+    // Ends the document and sends it. False when it could not be printed (no output file chosen, the
+    // device refused it); a document without output succeeds and prints nothing.
+    bool endDoc();
+    // Abandons the document: nothing of it is printed, a PDF file begun for it is removed.
+    void killDoc();
+    // Why the last document failed, for a message to the user.
+    QString lastError() const { return error_; }
+
+    double twipsPerPixel() const override;
+
+protected:
+    QSizeF deviceSize() const override;
+    void paintWith(const std::function<void(QPainter&)>& paint) override;
+    const QPaintDevice& metricsDevice() const override;
+    bool snapsToPixels() const override { return false; }
+    bool supportsRasterOps() const override { return false; }
+    void drawClear() override {} // paper cannot be erased
+
+private:
+    bool ensureDocument();
+    void configureTarget();
+    void resetDocument();
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    PdfChooser chooser_;
+    QString fixedFile_; // the file named by the caller, kept from document to document
+    PrinterOrientation orientation_ = PrinterOrientation::Portrait;
+    int page_ = 1;
+    bool active_ = false;
+    bool cancelled_ = false;
+    QString error_;
+};
+
+// The program's printer, made on first use (the classic global Printer object).
+PrinterCanvas& Printer();
+
+} // namespace platform

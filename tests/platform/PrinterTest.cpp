@@ -1,0 +1,221 @@
+// The printer into a named PDF file, read back with poppler's pdftotext and pdftoppm.
+#include "Printer.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of each page; pdftotext ends every page with a form feed.
+QStringList pageTexts(const QString& pdf)
+{
+    QStringList pages = run("pdftotext", {"-layout", pdf, "-"}).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The left edge, in points, of the first word `word` on the first page (pdftotext -bbox).
+double wordLeft(const QString& pdf, const QString& word)
+{
+    const QString html = run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>%1</word>").arg(word));
+    const auto m = re.match(html);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+} // namespace
+
+TEST(Printer, PagesAndTextsReachTheFileInOrder)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    PrinterCanvas printer(pdf);
+    EXPECT_EQ(printer.page(), 1);
+
+    printer.setFontName("Times New Roman");
+    printer.setFontSize(14);
+    printer.setCurrentX(800);
+    printer.setCurrentY(800);
+    printer.print("Orvex Analysis Report -- Page: ", PrintEnd::Keep);
+    printer.print(QString::number(printer.page()));
+    printer.newPage();
+    EXPECT_EQ(printer.page(), 2);
+    EXPECT_DOUBLE_EQ(printer.currentX(), 0);
+    EXPECT_DOUBLE_EQ(printer.currentY(), 0);
+    printer.setFontName("Arial");
+    printer.setFontSize(10);
+    printer.print("Second page body");
+    ASSERT_TRUE(printer.endDoc()) << printer.lastError().toStdString();
+    EXPECT_EQ(printer.page(), 1);
+
+    const QStringList pages = pageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2) << pages.join("|").toStdString();
+    EXPECT_TRUE(pages[0].contains("Orvex Analysis Report -- Page: 1")) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains("Second page"));
+    EXPECT_TRUE(pages[1].contains("Second page body")) << pages[1].toStdString();
+}
+
+TEST(Printer, PositionsAreTwipsOnThePage)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("twips.pdf");
+    PrinterCanvas printer(pdf);
+    EXPECT_EQ(printer.scaleMode(), ScaleMode::Twips);
+    // The printable area lies inside the sheet.
+    EXPECT_GT(printer.scaleWidth(), 0.5 * printer.width());
+    EXPECT_LE(printer.scaleWidth(), printer.width());
+    EXPECT_LE(printer.scaleHeight(), printer.height());
+
+    printer.setFontName("Arial");
+    printer.setFontSize(10);
+    printer.setCurrentX(1440);
+    printer.setCurrentY(1440);
+    printer.print("Alpha");
+    printer.setCurrentX(2880); // one inch, 72 points, further right
+    printer.setCurrentY(1440);
+    printer.print("Omega");
+    // A filled box from 2 to 3 inches across and down.
+    printer.line({2880, 2880}, {4320, 4320}, 0x000000, LineForm::FilledBox);
+    ASSERT_TRUE(printer.endDoc());
+
+    const double alpha = wordLeft(pdf, "Alpha");
+    const double omega = wordLeft(pdf, "Omega");
+    ASSERT_GT(alpha, 0);
+    EXPECT_NEAR(omega - alpha, 72.0, 0.5);
+
+    // Rendered at 72 dots per inch a pixel is a point: the box's middle is dark, beside it is white. The
+    // printable area starts at the left edge of "Alpha" less one inch.
+    const QString stem = dir.filePath("page");
+    run("pdftoppm", {"-r", "72", "-gray", "-png", "-singlefile", pdf, stem});
+    const QImage page(stem + ".png");
+    ASSERT_FALSE(page.isNull());
+    const double originX = alpha - 72;
+    const QString bbox = run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    const QRegularExpression re(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\"[^>]*>Alpha</word>"));
+    const auto m = re.match(bbox);
+    ASSERT_TRUE(m.hasMatch());
+    const double originY = m.captured(1).toDouble() - 72; // the text's top is near its print position
+    EXPECT_LT(qGray(page.pixel(int(originX + 180), int(originY + 180))), 64);
+    EXPECT_GT(qGray(page.pixel(int(originX + 180), int(originY + 240))), 192);
+    EXPECT_GT(qGray(page.pixel(int(originX + 100), int(originY + 180))), 192);
+}
+
+TEST(Printer, LandscapeTurnsThePage)
+{
+    QTemporaryDir dir;
+    PrinterCanvas printer(dir.filePath("landscape.pdf"));
+    const double w = printer.width();
+    const double h = printer.height();
+    ASSERT_GT(h, w);
+    printer.setOrientation(PrinterOrientation::Landscape);
+    EXPECT_DOUBLE_EQ(printer.width(), h);
+    EXPECT_DOUBLE_EQ(printer.height(), w);
+    EXPECT_GT(printer.scaleWidth(), printer.scaleHeight());
+    printer.print("Wide");
+    ASSERT_TRUE(printer.endDoc());
+    EXPECT_TRUE(run("pdfinfo", {dir.filePath("landscape.pdf")}).contains(
+        QRegularExpression(QStringLiteral("Page size:\\s+(8[0-9][0-9])[.0-9]* x (5[0-9][0-9])"))));
+}
+
+TEST(Printer, KillDocLeavesNothingAndTheNextDocumentStartsAfresh)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("killed.pdf");
+    PrinterCanvas printer(pdf);
+    printer.print("Never printed");
+    printer.newPage();
+    printer.killDoc();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(printer.page(), 1);
+
+    printer.print("Printed");
+    ASSERT_TRUE(printer.endDoc());
+    const QStringList pages = pageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Printed"));
+}
+
+TEST(Printer, WithoutAPrinterTheChosenPdfFileReceivesTheDocument)
+{
+    if (PrinterCanvas::hasDefaultPrinter())
+        GTEST_SKIP() << "this machine has a default printer";
+    QTemporaryDir dir;
+    int asked = 0;
+    QString answer = dir.filePath("chosen.pdf");
+    PrinterCanvas printer([&] {
+        ++asked;
+        return answer;
+    });
+    EXPECT_EQ(asked, 0); // nothing is asked before there is something to print
+    printer.print("To the chosen file");
+    printer.print("Same document");
+    ASSERT_TRUE(printer.endDoc());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(pageTexts(answer).value(0).contains("To the chosen file")) << pageTexts(answer).join("|").toStdString();
+
+    // Declining the file cancels the document: its output is dropped and EndDoc says it failed.
+    answer.clear();
+    printer.print("Dropped");
+    printer.newPage();
+    printer.print("Dropped too");
+    EXPECT_FALSE(printer.endDoc());
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(printer.lastError().isEmpty());
+    EXPECT_EQ(printer.page(), 1);
+}
+
+TEST(Printer, AnUnwritableFileFailsWithAMessage)
+{
+    PrinterCanvas printer(QStringLiteral("/nonexistent-folder/out.pdf"));
+    printer.print("Nowhere");
+    EXPECT_FALSE(printer.endDoc());
+    EXPECT_TRUE(printer.lastError().contains("/nonexistent-folder/out.pdf"));
+}
+
+TEST(Printer, HatchesKeepTheirScreenSpacingOnPaper)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("hatch.pdf");
+    PrinterCanvas printer(pdf);
+    printer.setFillStyle(FillStyle::HorizontalLine);
+    printer.setFillColor(0x000000);
+    printer.line({1440, 1440}, {2880, 2880}, 0xFFFFFF, LineForm::Box); // a white outline: only the hatch shows
+    ASSERT_TRUE(printer.endDoc());
+
+    // At 96 dots per inch a page pixel is a screen pixel: hatch lines are 8 apart, as in a picture box.
+    const QString stem = dir.filePath("hatch");
+    run("pdftoppm", {"-r", "96", "-gray", "-png", "-singlefile", pdf, stem});
+    const QImage page(stem + ".png");
+    ASSERT_FALSE(page.isNull());
+    // Scan a column through the box (its middle is 1.5 inches = 144 pixels right of the printable area,
+    // which starts within an inch of the sheet's edge) and count the dark runs over the 96 rows.
+    int best = 0;
+    for (int x = 150; x < 240; x += 15) {
+        int runs = 0;
+        bool dark = false;
+        for (int y = 0; y < page.height(); ++y) {
+            const bool d = qGray(page.pixel(x, y)) < 128;
+            runs += d && !dark ? 1 : 0;
+            dark = d;
+        }
+        best = std::max(best, runs);
+    }
+    EXPECT_GE(best, 10);
+    EXPECT_LE(best, 14);
+}
