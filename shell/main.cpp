@@ -1,4 +1,6 @@
 // Orvex: desktop tool for multi-criteria decision analysis.
+#include "Fonts.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -7,6 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvex");
+    platform::installFontSubstitutions();
 
     QMainWindow window;
     window.setWindowTitle("Orvex");
