@@ -2,6 +2,8 @@
 // order seen through the observer, plus the ratio test and the input checks on their own.
 #include "ProgramTable.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 #include <cstring>
 #include <algorithm>
@@ -100,7 +102,20 @@ struct RefuseCase {
     int NRealVar;
     int NConstraints;
     Lp lp;
+    const char* check; // what the one warning names
 };
+
+std::vector<QString>& Warnings()
+{
+    static std::vector<QString> warnings;
+    return warnings;
+}
+
+void CaptureWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        Warnings().push_back(text);
+}
 
 bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
 {
@@ -111,17 +126,22 @@ void PrintTo(const RefuseCase& c, std::ostream* os) { *os << c.name; }
 
 class Refusal : public ::testing::TestWithParam<RefuseCase> {};
 
-TEST_P(Refusal, ChangesNothingAndShowsNothing)
+TEST_P(Refusal, ChangesNothingShowsNothingAndWarnsOnce)
 {
     const RefuseCase& c = GetParam();
     Lp arrays = c.lp;
     platform::Variant ObjVal(Marker);
     std::vector<double> X{7, 8};
     Recorder recorder;
+    Warnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CaptureWarning);
     const int result = SolveRevisedSimplex(c.NRealVar, c.NConstraints, arrays.MatrixA, arrays.VectorB,
                                            arrays.ConstraintSigns, arrays.VectorC, ObjVal, X, DefaultSettings,
                                            recorder, &recorder);
+    qInstallMessageHandler(previous);
     EXPECT_EQ(result, Refused);
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_TRUE(Warnings().front().contains(QLatin1String(c.check))) << Warnings().front().toStdString();
     // Compared bit for bit, since a NaN never equals itself.
     ASSERT_EQ(arrays.MatrixA.size(), c.lp.MatrixA.size());
     for (std::size_t i = 0; i < arrays.MatrixA.size(); ++i)
@@ -141,17 +161,17 @@ const double Inf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Refusal,
-    ::testing::Values(RefuseCase{"NegativeRightHandSide", 1, 1, {1, {{1}}, {-1}, {0}, {1}}},
-                      RefuseCase{"ExtraRow", 1, 1, {1, {{1}, {1}}, {1, 1}, {0, 0}, {1}}},
-                      RefuseCase{"ShortRow", 2, 2, {2, {{1, 1}, {1}}, {1, 1}, {1, 1}, {1, 1}}},
-                      RefuseCase{"ShortCosts", 2, 1, {2, {{1, 1}}, {1}, {1}, {1}}},
-                      RefuseCase{"ShortSigns", 1, 2, {1, {{1}, {1}}, {1, 1}, {1}, {1}}},
-                      RefuseCase{"ShortRightHandSide", 1, 2, {1, {{1}, {1}}, {1}, {1, 1}, {1}}},
-                      RefuseCase{"NoVariables", 0, 1, {0, {{}}, {1}, {1}, {}}},
-                      RefuseCase{"NoRows", 1, 0, {1, {}, {}, {}, {1}}},
-                      RefuseCase{"NaNInMatrix", 2, 1, {2, {{1, NaN}}, {1}, {1}, {1, 1}}},
-                      RefuseCase{"InfiniteCost", 1, 1, {1, {{1}}, {1}, {1}, {-Inf}}},
-                      RefuseCase{"NaNRightHandSide", 1, 1, {1, {{1}}, {NaN}, {1}, {1}}}),
+    ::testing::Values(RefuseCase{"NegativeRightHandSide", 1, 1, {1, {{1}}, {-1}, {0}, {1}}, "negative right-hand side"},
+                      RefuseCase{"ExtraRow", 1, 1, {1, {{1}, {1}}, {1, 1}, {0, 0}, {1}}, "MatrixA must have NConstraints rows"},
+                      RefuseCase{"ShortRow", 2, 2, {2, {{1, 1}, {1}}, {1, 1}, {1, 1}, {1, 1}}, "NRealVar entries"},
+                      RefuseCase{"ShortCosts", 2, 1, {2, {{1, 1}}, {1}, {1}, {1}}, "VectorC must"},
+                      RefuseCase{"ShortSigns", 1, 2, {1, {{1}, {1}}, {1, 1}, {1}, {1}}, "ConstraintSigns must"},
+                      RefuseCase{"ShortRightHandSide", 1, 2, {1, {{1}, {1}}, {1}, {1, 1}, {1}}, "VectorB must"},
+                      RefuseCase{"NoVariables", 0, 1, {0, {{}}, {1}, {1}, {}}, "NRealVar must"},
+                      RefuseCase{"NoRows", 1, 0, {1, {}, {}, {}, {1}}, "NConstraints must"},
+                      RefuseCase{"NaNInMatrix", 2, 1, {2, {{1, NaN}}, {1}, {1}, {1, 1}}, "MatrixA holds"},
+                      RefuseCase{"InfiniteCost", 1, 1, {1, {{1}}, {1}, {1}, {-Inf}}, "VectorC holds"},
+                      RefuseCase{"NaNRightHandSide", 1, 1, {1, {{1}}, {NaN}, {1}, {1}}, "VectorB holds"}),
     [](const auto& info) { return info.param.name; });
 
 // A tableau of two basis positions with the given rows 2 and 3: B inverse, value, entering column.
