@@ -253,9 +253,9 @@ bool outside(int value, int low, int high)
 QString countError(const DecisionFileHeader& header)
 {
     if (outside(header.AttNum, 0, MaxAttributes))
-        return QStringLiteral("it gives %1 attributes, where 0 to %2 are possible").arg(header.AttNum).arg(MaxAttributes);
+        return QStringLiteral("there are %1 attributes, where 0 to %2 are possible").arg(header.AttNum).arg(MaxAttributes);
     if (outside(header.AltNum, 0, MaxAlternatives))
-        return QStringLiteral("it gives %1 alternatives, where 0 to %2 are possible")
+        return QStringLiteral("there are %1 alternatives, where 0 to %2 are possible")
             .arg(header.AltNum)
             .arg(MaxAlternatives);
     return {};
@@ -277,7 +277,7 @@ QString countError(const DocHierarchy& hierarchy, bool fileEnded)
 {
     const int low = fileEnded ? 0 : 1;
     if (outside(hierarchy.TotalCritNum, low, MaxCritNodes))
-        return QStringLiteral("it gives %1 criterion nodes, where 1 to %2 are possible")
+        return QStringLiteral("there are %1 criterion nodes, where 1 to %2 are possible")
             .arg(hierarchy.TotalCritNum)
             .arg(MaxCritNodes);
     return {};
@@ -382,10 +382,14 @@ EncodedDecisionFile encodeDecisionFile(const DecisionRecords& records)
 {
     const DecisionFileHeader& header = records.DecisionFileHeader;
     const int nodes = records.DocHierarchy.TotalCritNum;
-    // The writer walks the same counts a reader will; counts outside the format cannot be stored.
+    // What is written must read back: the counts a reader checks are checked here too.
     QString error = countError(header);
-    if (error.isEmpty() && outside(nodes, 0, MaxCritNodes))
-        error = QStringLiteral("it has %1 criterion nodes, where at most %2 are possible").arg(nodes).arg(MaxCritNodes);
+    if (error.isEmpty())
+        error = countError(records.DocValueFunctions);
+    if (error.isEmpty())
+        error = countError(records.DocHierarchy, false);
+    for (int k = 1; error.isEmpty() && k <= nodes; ++k)
+        error = countError(records.DocPCData[k], k);
     if (!error.isEmpty())
         return {QByteArray(), failure(Status::Unstorable,
                                       QStringLiteral("The decision cannot be saved: %1.").arg(error))};

@@ -21,7 +21,9 @@ namespace platform {
 
 class BinaryReader {
 public:
+    // The reader only views the bytes: they must outlive it.
     explicit BinaryReader(QByteArrayView data) : data_(data) {}
+    explicit BinaryReader(QByteArray&&) = delete;
 
     std::int16_t readInteger();
     std::int32_t readLong();

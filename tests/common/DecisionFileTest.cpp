@@ -588,13 +588,22 @@ TEST(DecisionFile, SavingReplacesTheWholeFileOrNothing)
     EXPECT_EQ(read, f.expected);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"CAR.ORX"}); // no temporary left
 
-    // Records the format cannot hold are refused and the file stays as it was.
-    DecisionRecords tooMany = f.expected;
-    tooMany.DecisionFileHeader.AttNum = 40;
-    EXPECT_EQ(writeDecisionFile(path, tooMany).status, DecisionFileResult::Status::Unstorable);
-    DecisionRecords tooLong = f.expected;
-    tooLong.DocAlternatives.AltDescription[4] = QString(70000, 'd');
-    EXPECT_EQ(writeDecisionFile(path, tooLong).status, DecisionFileResult::Status::Unstorable);
+    // Records the format cannot hold (a reader would refuse them) are refused and the file stays as it was.
+    const std::pair<const char*, void (*)(DecisionRecords&)> unstorable[] = {
+        {"40 attributes", [](DecisionRecords& r) { r.DecisionFileHeader.AttNum = 40; }},
+        {"52 alternatives", [](DecisionRecords& r) { r.DecisionFileHeader.AltNum = 52; }},
+        {"no criterion node", [](DecisionRecords& r) { r.DocHierarchy.TotalCritNum = 0; }},
+        {"12 sample points", [](DecisionRecords& r) { r.DocValueFunctions.SmpSize[30] = 12; }},
+        {"10 compared elements", [](DecisionRecords& r) { r.DocPCData[3].CritNum = 10; }},
+        {"a text too long", [](DecisionRecords& r) { r.DocAlternatives.AltDescription[4] = QString(70000, 'd'); }},
+    };
+    for (const auto& [what, spoil] : unstorable) {
+        DecisionRecords records = f.expected;
+        spoil(records);
+        const DecisionFileResult refused = writeDecisionFile(path, records);
+        EXPECT_EQ(refused.status, DecisionFileResult::Status::Unstorable) << what;
+        EXPECT_TRUE(refused.message.startsWith("The decision cannot be saved")) << what;
+    }
     EXPECT_EQ(readDecisionFile(path, read).status, DecisionFileResult::Status::Ok);
     EXPECT_EQ(read, f.expected);
 

@@ -90,7 +90,8 @@ TEST(BinaryRecords, VariantsAreATypeCodeThenTheValue)
 
 TEST(BinaryReader, ReadsZerosPastTheEndAndSaysSo)
 {
-    BinaryReader r(bytes({0x01, 0x02}));
+    const QByteArray rData = bytes({0x01, 0x02});
+    BinaryReader r(rData);
     EXPECT_EQ(r.readLong(), 0x0201); // the missing bytes read as zero
     EXPECT_TRUE(r.isShort());
     EXPECT_EQ(r.readInteger(), 0);
@@ -100,13 +101,15 @@ TEST(BinaryReader, ReadsZerosPastTheEndAndSaysSo)
     EXPECT_FALSE(r.isDamaged());
 
     // A string length cut off by the end is truncation too.
-    BinaryReader cut(bytes({0x05}));
+    const QByteArray cutData = bytes({0x05});
+    BinaryReader cut(cutData);
     EXPECT_EQ(cut.readString(), QString());
     EXPECT_TRUE(cut.isShort());
     EXPECT_FALSE(cut.isDamaged());
 
     // A Variant whose value is cut off reads with zero-filled bytes.
-    BinaryReader value(bytes({5, 0, 0, 0}));
+    const QByteArray valueData = bytes({5, 0, 0, 0});
+    BinaryReader value(valueData);
     EXPECT_EQ(value.readVariant(), Variant(0.0));
     EXPECT_TRUE(value.isShort());
 }
