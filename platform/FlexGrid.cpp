@@ -1,0 +1,747 @@
+#include "FlexGrid.h"
+
+#include "FlexGridMerge.h"
+#include "Units.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr int DefaultRowPx = 16;  // 240 twips
+constexpr int DefaultColPx = 64;  // 960 twips
+
+Qt::Alignment alignmentFromCode(int code, const QString& text)
+{
+    if (code == FlexGrid::AlignGeneral) {
+        bool number = false;
+        text.trimmed().toDouble(&number);
+        return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+    const int horizontal = std::clamp(code, 0, 8) / 3;
+    const int vertical = std::clamp(code, 0, 8) % 3;
+    const Qt::Alignment h[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const Qt::Alignment v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return h[horizontal] | v[vertical];
+}
+
+// Splits clip text into rows and cells; a carriage return, a line feed or both end a row, and one
+// ending after the last row adds no empty row.
+std::vector<QStringList> clipRows(const QString& text)
+{
+    QString normal = text;
+    normal.replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    QStringList lines = normal.split(QLatin1Char('\r'));
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    std::vector<QStringList> rows;
+    for (const QString& line : lines)
+        rows.push_back(line.split(QLatin1Char('\t')));
+    return rows;
+}
+
+// Along one axis (rows or columns, sizes in pixels): the offset of line `index` from the start of the
+// cell area, with the fixed lines first and then the lines from `first`; a line scrolled out of view
+// lies before the fixed lines.
+int offsetAlong(const std::vector<int>& sizes, int fixed, int first, int index)
+{
+    auto sum = [&](int from, int to) {
+        int total = 0;
+        for (int k = std::max(0, from); k < to && k < static_cast<int>(sizes.size()); ++k)
+            total += sizes[k];
+        return total;
+    };
+    const int head = sum(0, std::min(index, fixed));
+    if (index < fixed)
+        return head;
+    return index >= first ? head + sum(first, index) : head - sum(index, first);
+}
+
+// The greatest first scrolling line at which the last lines still fill `space` after the fixed ones.
+int lastFirstLine(const std::vector<int>& sizes, int fixed, int space)
+{
+    const int count = static_cast<int>(sizes.size());
+    for (int k = 0; k < fixed && k < count; ++k)
+        space -= sizes[k];
+    int first = count - 1;
+    for (int k = count - 1; k >= fixed; --k) {
+        space -= sizes[k];
+        if (space < 0)
+            break;
+        first = k;
+    }
+    return std::max(fixed, first);
+}
+
+} // namespace
+
+// Paints the classic look: grey fixed cells, the selection highlighted except the cell cursor, the
+// focus rectangle on the cell cursor, alignment from the grid's codes.
+class FlexGridDelegate : public QStyledItemDelegate {
+public:
+    explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int r = index.row(), c = index.column();
+        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        option->displayAlignment = grid_->alignmentOf(r, c);
+        const bool ownBack = index.data(Qt::BackgroundRole).isValid();
+        if (grid_->isSelected(r, c)) {
+            option->backgroundBrush = oleToQColor(vbHighlight);
+            option->palette.setColor(QPalette::Text, oleToQColor(vbHighlightText));
+        } else if (grid_->isFixed(r, c) && !ownBack) {
+            option->backgroundBrush = oleToQColor(vbButtonFace);
+        }
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QRect range = grid_->mergedRange(grid_->row_, grid_->col_);
+        if (grid_->focusRect_ == FlexGrid::FocusNone || index.row() != range.y() || index.column() != range.x()
+            || grid_->isFixed(index.row(), index.column()))
+            return;
+        painter->save();
+        QPen pen(Qt::black, grid_->focusRect_ == FlexGrid::FocusHeavy ? 2 : 1,
+                 grid_->focusRect_ == FlexGrid::FocusHeavy ? Qt::SolidLine : Qt::DotLine);
+        painter->setPen(pen);
+        painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        painter->restore();
+    }
+
+private:
+    FlexGrid* grid_;
+};
+
+FlexGrid::FlexGrid(QWidget* parent)
+    : QTableWidget(2, 2, parent), events_(new ControlEvents(this, viewport())),
+      vbar_(new QScrollBar(Qt::Vertical, this)), hbar_(new QScrollBar(Qt::Horizontal, this))
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain);
+    setLineWidth(1);
+    setItemDelegate(new FlexGridDelegate(this));
+    setGridColor(vbButtonShadow);
+    rowHeightPx_.assign(2, DefaultRowPx);
+    colWidthPx_.assign(2, DefaultColPx);
+    colAlignment_.assign(2, AlignGeneral);
+    fixedAlignment_.assign(2, -1);
+    for (int r = 0; r < 2; ++r)
+        setRowHeight(r, pixelsToTwips(DefaultRowPx));
+    for (int c = 0; c < 2; ++c)
+        setColumnWidth(c, DefaultColPx);
+    connect(vbar_, &QScrollBar::valueChanged, this, [this](int value) { setTopRow(value); });
+    connect(hbar_, &QScrollBar::valueChanged, this, [this](int value) { setLeftCol(value); });
+    layoutScrollBars();
+}
+
+// ---- shape
+
+void FlexGrid::setRows(int rows)
+{
+    rows = std::max(0, rows);
+    const int old = rowCount();
+    setRowCount(rows);
+    rowHeightPx_.resize(rows, DefaultRowPx);
+    for (int r = old; r < rows; ++r)
+        verticalHeader()->resizeSection(r, DefaultRowPx);
+    if (static_cast<int>(mergeRow_.size()) > rows)
+        mergeRow_.resize(rows);
+    fixedRows_ = std::min(fixedRows_, std::max(0, rows - 1));
+    clampCursor();
+    applyScrolling();
+    scheduleMerge();
+}
+
+void FlexGrid::setCols(int cols)
+{
+    cols = std::max(0, cols);
+    const int old = columnCount();
+    setColumnCount(cols);
+    colWidthPx_.resize(cols, DefaultColPx);
+    colAlignment_.resize(cols, AlignGeneral);
+    fixedAlignment_.resize(cols, -1);
+    for (int c = old; c < cols; ++c)
+        horizontalHeader()->resizeSection(c, DefaultColPx);
+    if (static_cast<int>(mergeCol_.size()) > cols)
+        mergeCol_.resize(cols);
+    fixedCols_ = std::min(fixedCols_, std::max(0, cols - 1));
+    clampCursor();
+    applyScrolling();
+    scheduleMerge();
+}
+
+void FlexGrid::setFixedRows(int count)
+{
+    fixedRows_ = std::clamp(count, 0, std::max(0, rowCount() - 1));
+    clampCursor();
+    applyScrolling();
+    scheduleMerge();
+}
+
+void FlexGrid::setFixedCols(int count)
+{
+    fixedCols_ = std::clamp(count, 0, std::max(0, columnCount() - 1));
+    clampCursor();
+    applyScrolling();
+    scheduleMerge();
+}
+
+void FlexGrid::clampCursor()
+{
+    const int lastRow = std::max(0, rowCount() - 1), lastCol = std::max(0, columnCount() - 1);
+    row_ = std::clamp(row_, 0, lastRow);
+    col_ = std::clamp(col_, 0, lastCol);
+    rowSel_ = std::clamp(rowSel_, 0, lastRow);
+    colSel_ = std::clamp(colSel_, 0, lastCol);
+    if (row_ < fixedRows_ && rowCount() > fixedRows_)
+        row_ = rowSel_ = fixedRows_;
+    if (col_ < fixedCols_ && columnCount() > fixedCols_)
+        col_ = colSel_ = fixedCols_;
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, lastRow));
+    leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, lastCol));
+}
+
+// ---- cursor and selection
+
+void FlexGrid::setRow(int row) { moveCursor(row, col_, row, col_, false); }
+void FlexGrid::setCol(int col) { moveCursor(row_, col, row_, col, false); }
+void FlexGrid::setRowSel(int row) { moveCursor(row_, col_, row, colSel_, false); }
+void FlexGrid::setColSel(int col) { moveCursor(row_, col_, rowSel_, col, false); }
+
+void FlexGrid::moveCursor(int row, int col, int rowSel, int colSel, bool scrollIntoView)
+{
+    const int lastRow = rowCount() - 1, lastCol = columnCount() - 1;
+    if (lastRow < 0 || lastCol < 0)
+        return;
+    row = std::clamp(row, 0, lastRow);
+    col = std::clamp(col, 0, lastCol);
+    rowSel = std::clamp(rowSel, 0, lastRow);
+    colSel = std::clamp(colSel, 0, lastCol);
+    const bool cellChanges = row != row_ || col != col_;
+    const bool selectionChanges = cellChanges || rowSel != rowSel_ || colSel != colSel_;
+    if (cellChanges)
+        emit LeaveCell();
+    row_ = row;
+    col_ = col;
+    rowSel_ = rowSel;
+    colSel_ = colSel;
+    if (scrollIntoView)
+        ensureVisible(rowSel_, colSel_);
+    if (cellChanges) {
+        emit EnterCell();
+        emit RowColChange();
+    }
+    if (selectionChanges) {
+        emit SelChange();
+        viewport()->update();
+    }
+}
+
+bool FlexGrid::isSelected(int row, int col) const
+{
+    if (row == row_ && col == col_)
+        return false; // the cell cursor shows its focus rectangle instead
+    if (isFixed(row, col))
+        return false;
+    return row >= std::min(row_, rowSel_) && row <= std::max(row_, rowSel_) && col >= std::min(col_, colSel_)
+        && col <= std::max(col_, colSel_);
+}
+
+// ---- texts
+
+QTableWidgetItem* FlexGrid::cell(int row, int col)
+{
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+        return nullptr;
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, col, it);
+    }
+    return it;
+}
+
+const QTableWidgetItem* FlexGrid::cell(int row, int col) const { return item(row, col); }
+
+QString FlexGrid::textMatrix(int row, int col) const
+{
+    const QTableWidgetItem* it = cell(row, col);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    if (QTableWidgetItem* it = cell(row, col)) {
+        it->setText(text);
+        scheduleMerge();
+    }
+}
+
+QString FlexGrid::clip() const
+{
+    const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+    const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+    QStringList lines;
+    for (int r = r1; r <= r2; ++r) {
+        QStringList cells;
+        for (int c = c1; c <= c2; ++c)
+            cells << textMatrix(r, c);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\r'));
+}
+
+void FlexGrid::setClip(const QString& text)
+{
+    const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+    const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+    const std::vector<QStringList> rows = clipRows(text);
+    for (int i = 0; i < static_cast<int>(rows.size()) && r1 + i <= r2; ++i)
+        for (int j = 0; j < rows[i].size() && c1 + j <= c2; ++j)
+            setTextMatrix(r1 + i, c1 + j, rows[i][j]);
+}
+
+// ---- geometry
+
+int FlexGrid::rowPx(int row) const { return row >= 0 && row < static_cast<int>(rowHeightPx_.size()) ? rowHeightPx_[row] : 0; }
+int FlexGrid::colPx(int col) const { return col >= 0 && col < static_cast<int>(colWidthPx_.size()) ? colWidthPx_[col] : 0; }
+
+double FlexGrid::colWidth(int col) const { return pixelsToTwips(colPx(col)); }
+double FlexGrid::rowHeight(int row) const { return pixelsToTwips(rowPx(row)); }
+
+void FlexGrid::setColWidth(int col, double twips)
+{
+    const int px = std::max(0, twipsToPixelsRounded(twips));
+    for (int c = col < 0 ? 0 : col; c < columnCount() && (col < 0 || c == col); ++c) {
+        colWidthPx_[c] = px;
+        horizontalHeader()->resizeSection(c, px);
+    }
+    applyScrolling();
+}
+
+void FlexGrid::setRowHeight(int row, double twips)
+{
+    const int px = std::max(0, twipsToPixelsRounded(twips));
+    for (int r = row < 0 ? 0 : row; r < rowCount() && (row < 0 || r == row); ++r) {
+        rowHeightPx_[r] = px;
+        verticalHeader()->resizeSection(r, px);
+    }
+    applyScrolling();
+}
+
+int FlexGrid::rowTopPx(int row) const { return offsetAlong(rowHeightPx_, fixedRows_, topRow_, row); }
+int FlexGrid::colLeftPx(int col) const { return offsetAlong(colWidthPx_, fixedCols_, leftCol_, col); }
+
+double FlexGrid::cellLeft() const { return pixelsToTwips(viewport()->x() + colLeftPx(col_)); }
+double FlexGrid::cellTop() const { return pixelsToTwips(viewport()->y() + rowTopPx(row_)); }
+double FlexGrid::cellWidth() const { return colWidth(col_); }
+double FlexGrid::cellHeight() const { return rowHeight(row_); }
+
+// ---- formats
+
+int FlexGrid::colAlignment(int col) const
+{
+    return col >= 0 && col < static_cast<int>(colAlignment_.size()) ? colAlignment_[col] : AlignGeneral;
+}
+
+void FlexGrid::setColAlignment(int col, int code)
+{
+    for (int c = col < 0 ? 0 : col; c < columnCount() && (col < 0 || c == col); ++c)
+        colAlignment_[c] = std::clamp(code, 0, 9);
+    viewport()->update();
+}
+
+int FlexGrid::fixedAlignment(int col) const
+{
+    if (col < 0 || col >= static_cast<int>(fixedAlignment_.size()))
+        return AlignGeneral;
+    return fixedAlignment_[col] < 0 ? colAlignment(col) : fixedAlignment_[col];
+}
+
+void FlexGrid::setFixedAlignment(int col, int code)
+{
+    for (int c = col < 0 ? 0 : col; c < columnCount() && (col < 0 || c == col); ++c)
+        fixedAlignment_[c] = std::clamp(code, 0, 9);
+    viewport()->update();
+}
+
+int FlexGrid::alignmentCode(int row, int col) const
+{
+    const QTableWidgetItem* it = cell(row, col);
+    const QVariant own = it ? it->data(Qt::UserRole) : QVariant();
+    return own.isValid() ? own.toInt() : (isFixed(row, col) ? fixedAlignment(col) : colAlignment(col));
+}
+
+int FlexGrid::cellAlignment() const { return alignmentCode(row_, col_); }
+
+void FlexGrid::setCellAlignment(int code)
+{
+    if (QTableWidgetItem* it = cell(row_, col_))
+        it->setData(Qt::UserRole, std::clamp(code, 0, 9));
+}
+
+Qt::Alignment FlexGrid::alignmentOf(int row, int col) const
+{
+    return alignmentFromCode(alignmentCode(row, col), textMatrix(row, col));
+}
+
+QFont FlexGrid::cellFont() const
+{
+    const QTableWidgetItem* it = cell(row_, col_);
+    return it && it->data(Qt::FontRole).isValid() ? it->font() : font();
+}
+
+void FlexGrid::changeCellFont(const std::function<void(QFont&)>& change)
+{
+    QFont f = cellFont();
+    change(f);
+    if (QTableWidgetItem* it = cell(row_, col_))
+        it->setFont(f);
+}
+
+bool FlexGrid::cellFontBold() const { return cellFont().bold(); }
+void FlexGrid::setCellFontBold(bool bold) { changeCellFont([bold](QFont& f) { f.setBold(bold); }); }
+bool FlexGrid::cellFontItalic() const { return cellFont().italic(); }
+void FlexGrid::setCellFontItalic(bool italic) { changeCellFont([italic](QFont& f) { f.setItalic(italic); }); }
+
+OleColor FlexGrid::cellForeColor() const
+{
+    const QTableWidgetItem* it = cell(row_, col_);
+    return it && it->data(Qt::ForegroundRole).isValid() ? qColorToOle(it->foreground().color()) : vbWindowText;
+}
+
+void FlexGrid::setCellForeColor(OleColor color)
+{
+    if (QTableWidgetItem* it = cell(row_, col_))
+        it->setForeground(oleToQColor(color));
+}
+
+OleColor FlexGrid::cellBackColor() const
+{
+    const QTableWidgetItem* it = cell(row_, col_);
+    if (it && it->data(Qt::BackgroundRole).isValid())
+        return qColorToOle(it->background().color());
+    return isFixed(row_, col_) ? vbButtonFace : vbWindowBackground;
+}
+
+void FlexGrid::setCellBackColor(OleColor color)
+{
+    if (QTableWidgetItem* it = cell(row_, col_))
+        it->setBackground(oleToQColor(color));
+}
+
+void FlexGrid::setGridColor(OleColor color)
+{
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(oleToQColor(color).name()));
+}
+
+// ---- merging
+
+void FlexGrid::setMergeCells(int mode)
+{
+    mergeCells_ = std::clamp(mode, 0, 4);
+    scheduleMerge();
+}
+
+bool FlexGrid::mergeRow(int row) const { return row >= 0 && row < static_cast<int>(mergeRow_.size()) && mergeRow_[row]; }
+
+void FlexGrid::setMergeRow(int row, bool merge)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    if (static_cast<int>(mergeRow_.size()) <= row)
+        mergeRow_.resize(row + 1, false);
+    mergeRow_[row] = merge;
+    scheduleMerge();
+}
+
+bool FlexGrid::mergeCol(int col) const { return col >= 0 && col < static_cast<int>(mergeCol_.size()) && mergeCol_[col]; }
+
+void FlexGrid::setMergeCol(int col, bool merge)
+{
+    if (col < 0 || col >= columnCount())
+        return;
+    if (static_cast<int>(mergeCol_.size()) <= col)
+        mergeCol_.resize(col + 1, false);
+    mergeCol_[col] = merge;
+    scheduleMerge();
+}
+
+void FlexGrid::scheduleMerge()
+{
+    // Texts are usually written cell by cell; the ranges are worked out once, before the next paint.
+    if (mergeDirty_)
+        return;
+    mergeDirty_ = true;
+    QTimer::singleShot(0, this, [this] { applyMerges(); });
+}
+
+void FlexGrid::applyMerges()
+{
+    if (!mergeDirty_)
+        return;
+    mergeDirty_ = false;
+    clearSpans();
+    MergeLayout layout;
+    layout.rows = rowCount();
+    layout.cols = columnCount();
+    layout.fixedRows = fixedRows_;
+    layout.fixedCols = fixedCols_;
+    layout.mergeCells = mergeCells_;
+    layout.mergeRow = mergeRow_;
+    layout.mergeCol = mergeCol_;
+    layout.text = [this](int r, int c) { return textMatrix(r, c); };
+    spans_ = mergedSpans(layout);
+    for (const CellSpan& span : spans_)
+        setSpan(span.row, span.col, span.rowSpan, span.colSpan);
+    viewport()->update();
+}
+
+QRect FlexGrid::mergedRange(int row, int col)
+{
+    applyMerges();
+    for (const CellSpan& span : spans_)
+        if (row >= span.row && row < span.row + span.rowSpan && col >= span.col && col < span.col + span.colSpan)
+            return QRect(span.col, span.row, span.colSpan, span.rowSpan);
+    return QRect(col, row, 1, 1);
+}
+
+// ---- scrolling
+
+void FlexGrid::setTopRow(int row) { setScrollPosition(row, leftCol_); }
+void FlexGrid::setLeftCol(int col) { setScrollPosition(topRow_, col); }
+
+void FlexGrid::setScrollPosition(int topRow, int leftCol)
+{
+    topRow = std::clamp(topRow, fixedRows_, std::max(fixedRows_, maxTopRow()));
+    leftCol = std::clamp(leftCol, fixedCols_, std::max(fixedCols_, maxLeftCol()));
+    if (topRow == topRow_ && leftCol == leftCol_)
+        return;
+    topRow_ = topRow;
+    leftCol_ = leftCol;
+    applyScrolling();
+    emit Scroll();
+}
+
+int FlexGrid::maxTopRow() const { return lastFirstLine(rowHeightPx_, fixedRows_, viewport()->height()); }
+int FlexGrid::maxLeftCol() const { return lastFirstLine(colWidthPx_, fixedCols_, viewport()->width()); }
+
+void FlexGrid::ensureVisible(int row, int col)
+{
+    // Scrolls just far enough that the cell lies wholly below and right of the fixed cells.
+    auto span = [](const std::vector<int>& sizes, int from, int to) {
+        int total = 0;
+        for (int k = from; k <= to && k < static_cast<int>(sizes.size()); ++k)
+            total += sizes[k];
+        return total;
+    };
+    int top = topRow_, left = leftCol_;
+    if (row >= fixedRows_) {
+        const int fixedHeight = span(rowHeightPx_, 0, fixedRows_ - 1);
+        top = std::min(top, row);
+        while (top < row && fixedHeight + span(rowHeightPx_, top, row) > viewport()->height())
+            ++top;
+    }
+    if (col >= fixedCols_) {
+        const int fixedWidth = span(colWidthPx_, 0, fixedCols_ - 1);
+        left = std::min(left, col);
+        while (left < col && fixedWidth + span(colWidthPx_, left, col) > viewport()->width())
+            ++left;
+    }
+    setScrollPosition(top, left);
+}
+
+void FlexGrid::applyScrolling()
+{
+    // Scrolled-away rows and columns are hidden, so the fixed ones stay where they are.
+    for (int r = 0; r < rowCount(); ++r) {
+        const bool hidden = r >= fixedRows_ && r < topRow_;
+        setRowHidden(r, hidden);
+        if (!hidden)
+            verticalHeader()->resizeSection(r, rowPx(r));
+    }
+    for (int c = 0; c < columnCount(); ++c) {
+        const bool hidden = c >= fixedCols_ && c < leftCol_;
+        setColumnHidden(c, hidden);
+        if (!hidden)
+            horizontalHeader()->resizeSection(c, colPx(c));
+    }
+    layoutScrollBars();
+    viewport()->update();
+}
+
+void FlexGrid::layoutScrollBars()
+{
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QRect inner = contentsRect();
+    // Decide with the whole area first, then with the room the other bar leaves.
+    auto needs = [&](bool vertical, int width, int height) {
+        if (vertical) {
+            int total = 0;
+            for (int r = 0; r < rowCount(); ++r)
+                total += rowPx(r);
+            return total > height;
+        }
+        int total = 0;
+        for (int c = 0; c < columnCount(); ++c)
+            total += colPx(c);
+        return total > width;
+    };
+    const bool allowV = scrollBars_ == ScrollVertical || scrollBars_ == ScrollBoth;
+    const bool allowH = scrollBars_ == ScrollHorizontal || scrollBars_ == ScrollBoth;
+    bool showV = allowV && needs(true, inner.width(), inner.height());
+    bool showH = allowH && needs(false, inner.width() - (showV ? extent : 0), inner.height());
+    if (!showV && showH)
+        showV = allowV && needs(true, inner.width(), inner.height() - extent);
+    setViewportMargins(0, 0, showV ? extent : 0, showH ? extent : 0);
+    vbar_->setVisible(showV);
+    hbar_->setVisible(showH);
+    vbar_->setGeometry(inner.right() + 1 - extent, inner.top(), extent, inner.height() - (showH ? extent : 0));
+    hbar_->setGeometry(inner.left(), inner.bottom() + 1 - extent, inner.width() - (showV ? extent : 0), extent);
+    const QSignalBlocker blockV(vbar_), blockH(hbar_);
+    vbar_->setRange(fixedRows_, std::max(fixedRows_, maxTopRow()));
+    vbar_->setValue(topRow_);
+    vbar_->setPageStep(std::max(1, maxTopRow() > fixedRows_ ? 5 : 1));
+    hbar_->setRange(fixedCols_, std::max(fixedCols_, maxLeftCol()));
+    hbar_->setValue(leftCol_);
+}
+
+void FlexGrid::setFocusRect(int style)
+{
+    focusRect_ = std::clamp(style, 0, 2);
+    viewport()->update();
+}
+
+void FlexGrid::setScrollBars(int mode)
+{
+    scrollBars_ = std::clamp(mode, 0, 3);
+    layoutScrollBars();
+}
+
+void FlexGrid::scrollContentsBy(int, int)
+{
+    // The grid scrolls by hiding rows and columns; Qt's own pixel scrolling stays at 0.
+    viewport()->update();
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    layoutScrollBars();
+}
+
+// ---- user input
+
+int FlexGrid::cellAt(const QPoint& viewportPos, int* col) const
+{
+    *col = columnAt(viewportPos.x());
+    return rowAt(viewportPos.y());
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    int c = -1;
+    const int r = cellAt(event->position().toPoint(), &c);
+    pressedInCell_ = r >= 0 && c >= 0;
+    if (!pressedInCell_ || event->button() != Qt::LeftButton)
+        return;
+    if (r < fixedRows_ && c >= fixedCols_) {
+        // A fixed heading selects its whole column, a fixed row heading its whole row.
+        moveCursor(fixedRows_, c, rowCount() - 1, c, false);
+    } else if (c < fixedCols_ && r >= fixedRows_) {
+        moveCursor(r, fixedCols_, r, columnCount() - 1, false);
+    } else if (!isFixed(r, c)) {
+        if (event->modifiers().testFlag(Qt::ShiftModifier))
+            moveCursor(row_, col_, r, c, true);
+        else
+            moveCursor(r, c, r, c, true);
+        dragging_ = true;
+    }
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_)
+        return;
+    int c = -1;
+    const int r = cellAt(event->position().toPoint(), &c);
+    if (r >= fixedRows_ && c >= fixedCols_)
+        moveCursor(row_, col_, r, c, true);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    dragging_ = false;
+    if (pressedInCell_ && event->button() == Qt::LeftButton)
+        emit Click();
+    pressedInCell_ = false;
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event); // the second press of a double click; DblClick comes from events()
+}
+
+void FlexGrid::wheelEvent(QWheelEvent* event)
+{
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0)
+        setTopRow(topRow_ - 3 * steps);
+    event->accept();
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
+    const int baseRow = extend ? rowSel_ : row_;
+    const int baseCol = extend ? colSel_ : col_;
+    const int firstRow = std::min(fixedRows_, rowCount() - 1), lastRow = rowCount() - 1;
+    const int firstCol = std::min(fixedCols_, columnCount() - 1), lastCol = columnCount() - 1;
+    int r = baseRow, c = baseCol;
+    const int page = std::max(1, maxTopRow() > fixedRows_ ? (viewport()->height() / std::max(1, DefaultRowPx)) - fixedRows_ : 1);
+    switch (event->key()) {
+    case Qt::Key_Up: r = std::max(firstRow, r - 1); break;
+    case Qt::Key_Down: r = std::min(lastRow, r + 1); break;
+    case Qt::Key_Left: c = std::max(firstCol, c - 1); break;
+    case Qt::Key_Right: c = std::min(lastCol, c + 1); break;
+    case Qt::Key_Home: c = firstCol; break;
+    case Qt::Key_End: c = lastCol; break;
+    case Qt::Key_PageUp: r = std::max(firstRow, r - page); break;
+    case Qt::Key_PageDown: r = std::min(lastRow, r + page); break;
+    default:
+        QWidget::keyPressEvent(event); // no built-in editing, no keyboard search
+        return;
+    }
+    if (extend)
+        moveCursor(row_, col_, r, c, true);
+    else
+        moveCursor(r, c, r, c, true);
+}
+
+} // namespace platform

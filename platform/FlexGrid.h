@@ -1,0 +1,189 @@
+// The grid of the classic grid model on QTableWidget: fixed rows and columns that stay in place while the
+// rest scrolls (TopRow, LeftCol), a cell cursor (Row, Col) that addresses the Cell* properties, a
+// selection from that anchor to the opposite corner (RowSel, ColSel, either side of the anchor), texts,
+// twips geometry, classic alignment codes, merged cells and the Clip text.
+//
+// The grid edits nothing by itself: forms place their own editor over a cell (CellLeft ... CellHeight).
+// Keys go to KeyDown/KeyPress first (events()); the arrows, Home, End and the page keys then move the
+// cell cursor (with Shift: the selection's corner), unless KeyDown set the key code to 0.
+#pragma once
+
+#include "ControlEvents.h"
+#include "FlexGridMerge.h"
+#include "OleColor.h"
+
+#include <QTableWidget>
+
+#include <functional>
+#include <vector>
+
+class QScrollBar;
+
+namespace platform {
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // Alignment codes: left, centre, right, each top, centre, bottom; 9 general (text left, numbers right).
+    enum Alignment {
+        AlignLeftTop = 0, AlignLeftCenter, AlignLeftBottom, AlignCenterTop, AlignCenterCenter, AlignCenterBottom,
+        AlignRightTop, AlignRightCenter, AlignRightBottom, AlignGeneral
+    };
+    enum MergeMode { MergeNever = 0, MergeFree, MergeRestrictRows, MergeRestrictColumns, MergeRestrictAll };
+    enum FocusRectStyle { FocusNone = 0, FocusLight, FocusHeavy };
+    enum ScrollBarsMode { ScrollNone = 0, ScrollHorizontal, ScrollVertical, ScrollBoth };
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    ControlEvents& events() { return *events_; }
+
+    int rows() const { return rowCount(); }
+    void setRows(int rows);
+    int cols() const { return columnCount(); }
+    void setCols(int cols);
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int count);
+    int fixedCols() const { return fixedCols_; }
+    void setFixedCols(int count);
+
+    // The cell cursor. Setting Row or Col moves it there and collapses the selection to it.
+    int row() const { return row_; }
+    void setRow(int row);
+    int col() const { return col_; }
+    void setCol(int col);
+    // The selection's corner opposite the anchor (Row, Col); it may lie above or left of the anchor.
+    int rowSel() const { return rowSel_; }
+    void setRowSel(int row);
+    int colSel() const { return colSel_; }
+    void setColSel(int col);
+
+    QString text() const { return textMatrix(row_, col_); }
+    void setText(const QString& text) { setTextMatrix(row_, col_, text); }
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+
+    // Twips. Index -1 sets every column (row).
+    double colWidth(int col) const;
+    void setColWidth(int col, double twips);
+    double rowHeight(int row) const;
+    void setRowHeight(int row, double twips);
+    // The current cell's rectangle in twips, relative to the grid's own top-left corner.
+    double cellLeft() const;
+    double cellTop() const;
+    double cellWidth() const;
+    double cellHeight() const;
+
+    int colAlignment(int col) const;
+    void setColAlignment(int col, int code);
+    int fixedAlignment(int col) const;
+    void setFixedAlignment(int col, int code);
+    int cellAlignment() const;
+    void setCellAlignment(int code);
+    bool cellFontBold() const;
+    void setCellFontBold(bool bold);
+    bool cellFontItalic() const;
+    void setCellFontItalic(bool italic);
+    OleColor cellForeColor() const;
+    void setCellForeColor(OleColor color);
+    OleColor cellBackColor() const;
+    void setCellBackColor(OleColor color);
+    void setGridColor(OleColor color);
+
+    int mergeCells() const { return mergeCells_; }
+    void setMergeCells(int mode);
+    bool mergeRow(int row) const;
+    void setMergeRow(int row, bool merge);
+    bool mergeCol(int col) const;
+    void setMergeCol(int col, bool merge);
+    // The merged range holding a cell, as (row, col, rows, cols); a lone cell is a 1 x 1 range.
+    QRect mergedRange(int row, int col);
+
+    // The first scrolling row and column shown below and right of the fixed ones.
+    int topRow() const { return topRow_; }
+    void setTopRow(int row);
+    int leftCol() const { return leftCol_; }
+    void setLeftCol(int col);
+
+    int focusRect() const { return focusRect_; }
+    void setFocusRect(int style);
+    int scrollBars() const { return scrollBars_; }
+    void setScrollBars(int mode);
+
+    // The selection's texts: cells joined by tabs, rows by carriage returns, top row first whichever
+    // way the selection was made. Setting it writes the rows and columns of the text into the selection
+    // from its top-left cell; what lies outside the selection is dropped.
+    QString clip() const;
+    void setClip(const QString& text);
+
+signals:
+    void Click();
+    void EnterCell();
+    void LeaveCell();
+    void RowColChange();
+    void SelChange();
+    void Scroll();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    friend class FlexGridDelegate;
+
+    QTableWidgetItem* cell(int row, int col);
+    const QTableWidgetItem* cell(int row, int col) const;
+    void moveCursor(int row, int col, int rowSel, int colSel, bool scrollIntoView);
+    void setScrollPosition(int topRow, int leftCol);
+    void ensureVisible(int row, int col);
+    int maxTopRow() const;
+    int maxLeftCol() const;
+    void applyScrolling();
+    int rowPx(int row) const;
+    int colPx(int col) const;
+    int rowTopPx(int row) const;
+    int colLeftPx(int col) const;
+    void layoutScrollBars();
+    void scheduleMerge();
+    void applyMerges();
+    bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+    bool isSelected(int row, int col) const;
+    Qt::Alignment alignmentOf(int row, int col) const;
+    int alignmentCode(int row, int col) const;
+    QFont cellFont() const;
+    void changeCellFont(const std::function<void(QFont&)>& change);
+    int cellAt(const QPoint& viewportPos, int* col) const;
+    void clampCursor();
+
+    ControlEvents* events_;
+    QScrollBar* vbar_;
+    QScrollBar* hbar_;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    int rowSel_ = 1;
+    int colSel_ = 1;
+    int topRow_ = 1;
+    int leftCol_ = 1;
+    int mergeCells_ = MergeNever;
+    int focusRect_ = FocusLight;
+    int scrollBars_ = ScrollBoth;
+    std::vector<int> rowHeightPx_;
+    std::vector<int> colWidthPx_;
+    std::vector<int> colAlignment_;
+    std::vector<int> fixedAlignment_; // -1: as ColAlignment
+    std::vector<bool> mergeRow_;
+    std::vector<bool> mergeCol_;
+    std::vector<CellSpan> spans_;
+    bool mergeDirty_ = false;
+    bool dragging_ = false;
+    bool pressedInCell_ = false;
+};
+
+} // namespace platform
