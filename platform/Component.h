@@ -70,31 +70,30 @@ std::shared_ptr<ComponentObject> CreateObjectByName(const QString& className);
 
 namespace detail {
 void reportMissingInterface(const QString& classIdOrName);
+
+template <class Interface>
+std::shared_ptr<Interface> typed(const std::shared_ptr<ComponentObject>& object, const QString& asked)
+{
+    if (!object)
+        return {};
+    auto result = std::dynamic_pointer_cast<Interface>(object);
+    if (!result)
+        reportMissingInterface(asked);
+    return result;
 }
+} // namespace detail
 
 // The same, as the interface the host uses; empty (after a message) when the object lacks it.
 template <class Interface>
 std::shared_ptr<Interface> CreateObject(const QString& classId)
 {
-    std::shared_ptr<ComponentObject> object = CreateObject(classId);
-    if (!object)
-        return {};
-    auto typed = std::dynamic_pointer_cast<Interface>(object);
-    if (!typed)
-        detail::reportMissingInterface(classId);
-    return typed;
+    return detail::typed<Interface>(CreateObject(classId), classId);
 }
 
 template <class Interface>
 std::shared_ptr<Interface> CreateObjectByName(const QString& className)
 {
-    std::shared_ptr<ComponentObject> object = CreateObjectByName(className);
-    if (!object)
-        return {};
-    auto typed = std::dynamic_pointer_cast<Interface>(object);
-    if (!typed)
-        detail::reportMissingInterface(className);
-    return typed;
+    return detail::typed<Interface>(CreateObjectByName(className), className);
 }
 
 } // namespace platform
