@@ -1,27 +1,62 @@
 // The linear-programming solver component Simplo, as hosts see it.
 //
-// A host creates the object by its class identifier, stores the solver settings of the document with
-// SimploSettings before every program, and then solves it with Simplo_SimplexMethodInput, which grows
-// and changes the caller's arrays in place (so every program is built afresh).
+//     std::shared_ptr<clsSimplo> mSimplo = platform::CreateObject<clsSimplo>(clsSimploClassId);
+//     mSimplo->SimploSettings(IterationTimes, ZeroApproxVal);   // before every program
+//     mSimplo->Simplo_SimplexMethodInput(n, m, MatrixA, VectorB, ConstraintSigns, VectorC, ObjVal, X);
+//
+// Simplo_SimplexMethodInput minimises VectorC·X over X >= 0 subject to row i of MatrixA (a vector of
+// rows) against VectorB(i): ConstraintSigns(i) 1 "<=", -1 ">=", anything else "=". It changes the
+// caller's arrays, so every program is built afresh:
+// - each "<=" or ">=" row gets a column (+1 slack or -1 surplus, in row order) appended to MatrixA, a 0
+//   appended to VectorC, and its sign code set to 0; X becomes that many zeros;
+// - a redundant row found between the phases is removed by moving the later rows of MatrixA and VectorB
+//   up one place (the last row keeps its old contents);
+// - on Optimal, ObjVal holds the minimum as a double and X the value of every column; on Unbounded
+//   found in phase 2 ObjVal holds the objective of the last basis; otherwise ObjVal is not touched.
+// The settings (iteration limit of each phase, tolerance of the entering test) belong to the calling
+// thread and are shared by every object in it; before the thread's first SimploSettings both are 0,
+// and every solve stops at the iteration limit with a message.
 #pragma once
 
+#include "Component.h"
+#include "Events.h"
 #include "Variant.h"
 
 #include <vector>
 
 // The class identifier of clsSimplo, fixed once; hosts use this constant, never a copy of the text.
 inline constexpr char clsSimploClassId[] = "{39B40E9E-3CE3-4423-A2EE-EE3528FDC797}";
-inline constexpr char clsSimploClassName[] = "clsSimplo";
 
 namespace simplo {
 
 // Result codes of Simplo_SimplexMethodInput.
 enum Result : int {
-    Refused = 0,        // malformed input: nothing was touched
+    Refused = 0,        // malformed input (sizes, a negative right-hand side, a value not finite): nothing touched
     Optimal = 1,        // ObjVal and X hold the optimum
     Infeasible = 3,     // no point satisfies every row
-    Unbounded = 4,      // the objective falls without bound, or no row passed a ratio test
-    IterationLimit = 6, // a phase needed more iterations than the settings allow
+    Unbounded = 4,      // the objective falls without bound, or no row passed a ratio test (with a beep)
+    IterationLimit = 6, // a phase needed more iterations than the settings allow (after a message)
 };
 
 } // namespace simplo
+
+// The events of clsSimplo. Declared for hosts that attach to the object; the solver never raises them.
+struct clsSimploEvents {
+    virtual ~clsSimploEvents() = default;
+    virtual void LoadSimplo() = 0;
+    virtual void UnloadSimplo() = 0;
+};
+
+class clsSimplo : public platform::ComponentObject {
+public:
+    virtual platform::EventConnection Advise(clsSimploEvents& sink) = 0;
+
+    // Solves one program; returns a simplo::Result.
+    virtual int Simplo_SimplexMethodInput(int NRealVar, int NConstraints, std::vector<std::vector<double>>& MatrixA,
+                                          std::vector<double>& VectorB, std::vector<int>& ConstraintSigns,
+                                          std::vector<double>& VectorC, platform::Variant& ObjVal,
+                                          std::vector<double>& X) = 0;
+
+    // Stores the calling thread's settings, unchecked.
+    virtual void SimploSettings(int Itr, const double& ZeroVal) = 0;
+};
