@@ -39,30 +39,6 @@ QImage grown(const QImage& image, QSize size, const QColor& fill)
 
 } // namespace
 
-int mouseButtonCode(Qt::MouseButtons buttons)
-{
-    int code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= LeftButton;
-    if (buttons & Qt::RightButton)
-        code |= RightButton;
-    if (buttons & Qt::MiddleButton)
-        code |= MiddleButton;
-    return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers modifiers)
-{
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= ShiftMask;
-    if (modifiers & Qt::ControlModifier)
-        code |= CtrlMask;
-    if (modifiers & Qt::AltModifier)
-        code |= AltMask;
-    return code;
-}
-
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent)
 {

@@ -5,6 +5,7 @@
 // drawing goes onto the screen image only and the widget raises paint() whenever it must be redrawn.
 #pragma once
 
+#include "KeyCodes.h"
 #include "PainterCanvas.h"
 
 #include <QImage>
@@ -12,11 +13,11 @@
 
 namespace platform {
 
-// Mouse buttons and shift state as the classic events carry them.
+// Mouse buttons and shift state as the classic events carry them (one mapping: KeyCodes.h).
 enum MouseButtonCode { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 enum ShiftCode { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
-int mouseButtonCode(Qt::MouseButtons buttons);
-int shiftCode(Qt::KeyboardModifiers modifiers);
+inline int mouseButtonCode(Qt::MouseButtons buttons) { return buttonMaskOf(buttons); }
+inline int shiftCode(Qt::KeyboardModifiers modifiers) { return shiftMaskOf(modifiers); }
 
 class PictureBox : public QWidget, public PainterCanvas {
     Q_OBJECT
