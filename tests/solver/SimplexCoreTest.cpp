@@ -4,9 +4,10 @@
 
 #include <QtGlobal>
 
-#include <cmath>
-#include <cstring>
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace simplo::testing {
@@ -119,7 +120,9 @@ void CaptureWarning(QtMsgType type, const QMessageLogContext&, const QString& te
 
 bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](double x, double y) {
+        return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+    });
 }
 
 void PrintTo(const RefuseCase& c, std::ostream* os) { *os << c.name; }
