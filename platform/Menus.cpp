@@ -18,7 +18,7 @@ Menus::Menus(QWidget* owner) : QObject(owner), bar_(new QMenuBar(owner))
     bar_->hide(); // shown where the owner puts it
 }
 
-Menus::~Menus() = default;
+Menus::~Menus() { delete bar_.data(); }
 
 void Menus::addMenu(const QString& name, const QString& caption, const QString& parent, int helpContext)
 {

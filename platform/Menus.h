@@ -6,11 +6,12 @@
 
 #include <QHash>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class QWidget;
 
 namespace platform {
@@ -18,8 +19,8 @@ namespace platform {
 class Menus : public QObject {
     Q_OBJECT
 public:
-    // The menu bar belongs to `owner` (the form); it is not placed anywhere: a form or the MDI main window
-    // shows it.
+    // The menu bar belongs to these menus (deleted with them) and starts as a hidden child of `owner`; the
+    // MDI main window shows it in its own frame while `owner` is the active document window.
     explicit Menus(QWidget* owner);
     ~Menus() override;
 
@@ -43,6 +44,10 @@ public:
     int helpContext(const QString& name) const;
     QKeySequence shortcut(const QString& name) const;
 
+    // The menu that lists the open document windows at its end (the Window menu); empty for none.
+    void setWindowListMenu(const QString& name) { windowList_ = name; }
+    QMenu* windowListMenu() const { return menus_.value(windowList_); }
+
     QAction* action(const QString& name) const { return actions_.value(name); }
     QMenu* menu(const QString& name) const { return menus_.value(name); }
 
@@ -63,7 +68,8 @@ protected:
 private:
     QMenu* parentMenu(const QString& parent) const { return menus_.value(parent); }
 
-    QMenuBar* bar_;
+    QPointer<QMenuBar> bar_; // may live in the MDI main window while its document window is active
+    QString windowList_;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
 };

@@ -1,0 +1,177 @@
+#include "MdiMainWindow.h"
+
+#include "Form.h"
+#include "Menus.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+
+namespace platform {
+
+namespace {
+constexpr const char* WindowListEntry = "windowListEntry";
+}
+
+MdiMainWindow::MdiMainWindow(QWidget* parent)
+    : QMainWindow(parent), area_(new QMdiArea(this)), bars_(new QStackedWidget(this)), menus_(new Menus(this))
+{
+    setCentralWidget(area_);
+    area_->setBackground(QColor(128, 128, 128)); // the application workspace colour
+    setMenuWidget(bars_);
+    showMenusOf(menus_);
+    connect(area_, &QMdiArea::subWindowActivated, this, &MdiMainWindow::childActivated);
+}
+
+Form* MdiMainWindow::formOf(QMdiSubWindow* sub) { return sub ? qobject_cast<Form*>(sub->widget()) : nullptr; }
+
+void MdiMainWindow::addChild(Form* form, Menus* childMenus)
+{
+    form->load();
+    if (!form->isLoaded())
+        return; // Load unloaded it
+    if (childMenus)
+        childMenus_.insert(form, childMenus);
+    QMdiSubWindow* sub = area_->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(form, &Form::Unloaded, sub, [this, sub, form] {
+        childMenus_.remove(form);
+        sub->close();
+    });
+    connect(form, &QObject::destroyed, this, [this, form] { childMenus_.remove(form); });
+    form->show();
+    area_->setActiveSubWindow(sub);
+}
+
+QList<Form*> MdiMainWindow::children() const
+{
+    QList<Form*> forms;
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (Form* form = formOf(sub); form && form->isLoaded())
+            forms << form;
+    return forms;
+}
+
+Form* MdiMainWindow::activeChild() const { return formOf(area_->activeSubWindow()); }
+
+void MdiMainWindow::activateChild(Form* form)
+{
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (formOf(sub) == form)
+            area_->setActiveSubWindow(sub);
+}
+
+void MdiMainWindow::childActivated(QMdiSubWindow* sub)
+{
+    Form* form = formOf(sub);
+    if (form == active_)
+        return;
+    if (active_)
+        active_->setFormActive(false);
+    active_ = form;
+    if (form && form->isLoaded())
+        form->setFormActive(true);
+    const QPointer<Menus> own = form ? childMenus_.value(form) : nullptr;
+    showMenusOf(own ? own.data() : menus_);
+}
+
+void MdiMainWindow::showMenusOf(Menus* menus)
+{
+    QMenuBar* bar = menus->bar();
+    if (bars_->indexOf(bar) < 0) {
+        bars_->addWidget(bar);
+        if (QMenu* list = menus->windowListMenu())
+            connect(list, &QMenu::aboutToShow, this, [this, list] { fillWindowList(list); });
+    }
+    bar->show();
+    bars_->setCurrentWidget(bar);
+    bars_->setFixedHeight(bar->sizeHint().height());
+}
+
+QMenuBar* MdiMainWindow::shownMenuBar() const { return qobject_cast<QMenuBar*>(bars_->currentWidget()); }
+
+void MdiMainWindow::fillWindowList(QMenu* menu)
+{
+    for (QAction* action : menu->actions())
+        if (action->property(WindowListEntry).toBool())
+            menu->removeAction(action), action->deleteLater();
+    const QList<Form*> forms = children();
+    if (forms.isEmpty())
+        return;
+    QAction* separator = menu->addSeparator();
+    separator->setProperty(WindowListEntry, true);
+    int number = 1;
+    for (Form* form : forms) {
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(form->caption()));
+        entry->setProperty(WindowListEntry, true);
+        entry->setCheckable(true);
+        entry->setChecked(form == activeChild());
+        const QPointer<Form> target(form);
+        connect(entry, &QAction::triggered, this, [this, target] {
+            if (target)
+                activateChild(target);
+        });
+    }
+}
+
+void MdiMainWindow::arrange(int arrangement)
+{
+    switch (arrangement) {
+    case Cascade: area_->cascadeSubWindows(); break;
+    case TileHorizontal: tile(true); break;
+    case TileVertical: tile(false); break;
+    case ArrangeIcons: {
+        // Minimised windows in a row along the bottom of the workspace.
+        int x = 0;
+        for (QMdiSubWindow* sub : area_->subWindowList()) {
+            if (!sub->isMinimized())
+                continue;
+            const QSize size = sub->size();
+            sub->move(x, area_->viewport()->height() - size.height());
+            x += size.width();
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void MdiMainWindow::tile(bool horizontalBands)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (sub->isVisible() && !sub->isMinimized())
+            windows << sub;
+    if (windows.isEmpty())
+        return;
+    const QRect space = area_->viewport()->rect();
+    const int n = static_cast<int>(windows.size());
+    for (int k = 0; k < n; ++k) {
+        QMdiSubWindow* sub = windows[k];
+        if (sub->isMaximized())
+            sub->showNormal();
+        if (horizontalBands) {
+            const int top = space.height() * k / n, bottom = space.height() * (k + 1) / n;
+            sub->setGeometry(0, top, space.width(), bottom - top);
+        } else {
+            const int left = space.width() * k / n, right = space.width() * (k + 1) / n;
+            sub->setGeometry(left, 0, right - left, space.height());
+        }
+    }
+}
+
+void MdiMainWindow::closeEvent(QCloseEvent* event)
+{
+    for (Form* form : children()) {
+        if (!form->unload(UnloadMode::FormMdiForm)) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+} // namespace platform

@@ -1,0 +1,143 @@
+// The MDI main window: a document window's menu bar replaces the main one while it is active, the Window
+// menu lists the documents, activation reaches the forms, tiling, and closing asks every document.
+#include "Form.h"
+#include "MdiMainWindow.h"
+#include "Menus.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class Document : public Form {
+public:
+    explicit Document(const QString& caption) : menus(this)
+    {
+        setCaption(caption);
+        menus.addMenu("mnuFile", "&File");
+        menus.addItem("mnuFile", "mnuFSave", "&Save", QKeySequence("Ctrl+S"));
+        menus.addMenu("mnuWindow", "&Window");
+        menus.addItem("mnuWindow", "mnuWCascade", "&Cascade");
+        menus.setWindowListMenu("mnuWindow");
+    }
+    Menus menus;
+    std::vector<std::string> log;
+    bool keepOpen = false;
+    UnloadMode mode = UnloadMode::FormOwner;
+
+protected:
+    void onActivate() override { log.push_back("Activate"); }
+    void onDeactivate() override { log.push_back("Deactivate"); }
+    void onQueryUnload(bool& cancel, UnloadMode m) override
+    {
+        mode = m;
+        cancel = keepOpen;
+    }
+};
+
+struct MdiFixture : ::testing::Test {
+    MdiMainWindow main;
+    QPointer<Document> a = new Document("Alpha.dec");
+    QPointer<Document> b = new Document("Beta.dec");
+
+    void SetUp() override
+    {
+        main.menus().addMenu("mnuFile", "&File");
+        main.menus().addItem("mnuFile", "mnuFNew", "&New");
+        main.resize(800, 600);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+    void TearDown() override
+    {
+        delete a.data();
+        delete b.data();
+    }
+};
+
+} // namespace
+
+TEST_F(MdiFixture, ActiveDocumentsMenuBarReplacesTheMainOne)
+{
+    EXPECT_EQ(main.shownMenuBar(), main.menus().bar());
+    main.addChild(a, &a->menus);
+    main.addChild(b, &b->menus);
+    EXPECT_EQ(main.activeChild(), b.data());
+    EXPECT_EQ(main.shownMenuBar(), b->menus.bar());
+    EXPECT_TRUE(b->menus.bar()->isVisible());
+
+    QSignalSpy saveA(&a->menus, &Menus::Click);
+    QSignalSpy saveB(&b->menus, &Menus::Click);
+    QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saveB.count(), 1);
+    EXPECT_EQ(saveA.count(), 0) << "the hidden document's shortcut is not live";
+
+    main.activateChild(a);
+    EXPECT_EQ(main.shownMenuBar(), a->menus.bar());
+    EXPECT_EQ(a->log, (std::vector<std::string>{"Activate", "Deactivate", "Activate"}));
+    EXPECT_EQ(b->log, (std::vector<std::string>{"Activate", "Deactivate"}));
+
+    ASSERT_TRUE(a->unload());
+    ASSERT_TRUE(b->unload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(main.area()->subWindowList().isEmpty());
+    EXPECT_EQ(main.shownMenuBar(), main.menus().bar()) << "the main menus come back";
+}
+
+TEST_F(MdiFixture, WindowMenuListsTheDocumentsAndActivatesTheChosenOne)
+{
+    main.addChild(a, &a->menus);
+    main.addChild(b, &b->menus);
+    QMenu* window = b->menus.windowListMenu();
+    emit window->aboutToShow();
+    emit window->aboutToShow(); // filled afresh, not twice
+    QStringList texts;
+    for (QAction* action : window->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    EXPECT_EQ(texts, (QStringList{"&Cascade", "&1 Alpha.dec", "&2 Beta.dec"}));
+    EXPECT_TRUE(window->actions().last()->isChecked()) << "the active document is checked";
+    window->actions().at(2)->trigger();
+    EXPECT_EQ(main.activeChild(), a.data());
+}
+
+TEST_F(MdiFixture, TileAndCascade)
+{
+    main.addChild(a);
+    main.addChild(b);
+    const QRect space = main.area()->viewport()->rect();
+    main.arrange(MdiMainWindow::TileVertical);
+    const QRect ga = a->parentWidget()->geometry(), gb = b->parentWidget()->geometry();
+    EXPECT_EQ(ga, QRect(0, 0, space.width() / 2, space.height()));
+    EXPECT_EQ(gb.left(), space.width() / 2);
+    main.arrange(MdiMainWindow::TileHorizontal);
+    EXPECT_EQ(a->parentWidget()->geometry(), QRect(0, 0, space.width(), space.height() / 2));
+    EXPECT_EQ(b->parentWidget()->geometry().top(), space.height() / 2);
+    main.arrange(MdiMainWindow::Cascade);
+    EXPECT_NE(a->parentWidget()->pos(), b->parentWidget()->pos());
+}
+
+TEST_F(MdiFixture, ClosingTheMainWindowAsksEveryDocument)
+{
+    main.addChild(a);
+    main.addChild(b);
+    b->keepOpen = true;
+    EXPECT_FALSE(main.close());
+    EXPECT_EQ(b->mode, UnloadMode::FormMdiForm);
+    EXPECT_TRUE(main.isVisible());
+    b->keepOpen = false;
+    EXPECT_TRUE(main.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+}
