@@ -1,8 +1,10 @@
 #include "Printer.h"
 
+#include "Dialogs.h"
 #include "Units.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -19,11 +21,24 @@ QPageLayout::Orientation toQt(PrinterOrientation o)
     return o == PrinterOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// The user names the PDF file through the save dialog; cancelling gives no name.
+QString askForPdfFile()
+{
+    FileDialogRequest request;
+    request.title = QCoreApplication::translate("Printer", "Print to PDF File");
+    request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+    request.initialDir = QDir::homePath();
+    request.fileName = QStringLiteral("Orvex.pdf");
+    request.flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly | cdlOFNPathMustExist;
+    const FileDialogResult result = ShowSave(request);
+    return result.cancelled ? QString() : result.fileName;
+}
+
 } // namespace
 
 PrinterCanvas::PrinterCanvas(PdfChooser chooser)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
-    , chooser_(std::move(chooser))
+    , chooser_(chooser ? std::move(chooser) : PdfChooser(askForPdfFile))
 {
     initColors(0x000000, 0xFFFFFF);
     configureTarget();
@@ -114,7 +129,7 @@ bool PrinterCanvas::ensureDocument()
     if (cancelled_)
         return false;
     if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty()) {
-        const QString chosen = chooser_ ? chooser_() : QString();
+        const QString chosen = chooser_();
         if (chosen.isEmpty()) {
             cancelled_ = true;
             error_ = QCoreApplication::translate("Printer", "No printer is installed and no PDF file was chosen.");

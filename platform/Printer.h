@@ -24,7 +24,8 @@ class PrinterCanvas : public PainterCanvas {
 public:
     using PdfChooser = std::function<QString()>;
 
-    // The default printer, else a PDF file named by `chooser` when the document starts.
+    // The default printer, else a PDF file named by `chooser` when the document starts; without a
+    // chooser, the user names the file in the save dialog.
     explicit PrinterCanvas(PdfChooser chooser = {});
     // Prints into the named PDF file.
     explicit PrinterCanvas(const QString& pdfFile);
@@ -37,7 +38,6 @@ public:
     // Sends the following documents into the named PDF file (empty: back to the default printer or the
     // chooser). Takes effect for the next document.
     void setOutputFile(const QString& pdfFile);
-    void setPdfChooser(PdfChooser chooser) { chooser_ = std::move(chooser); }
     // The PDF file of the current or last document; empty when printing on a printer.
     QString outputFile() const;
 

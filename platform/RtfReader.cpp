@@ -99,7 +99,9 @@ public:
         }
         if (!finished_)
             return fail(tr("The Rich Text Format file ends before all its groups are closed."));
-        endParagraph();
+        // The last paragraph's mark ends the document; text after it without a mark still counts.
+        if (!para_.runs.empty())
+            endParagraph();
         return {std::move(doc_), QString()};
     }
 

@@ -70,8 +70,7 @@ QByteArray writeRtf(const RtfDocument& document)
                + QByteArray::number((c >> 16) & 0xFF) + ';';
     out += "}\r\n";
 
-    for (size_t n = 0; n < document.paragraphs.size(); ++n) {
-        const RtfParagraph& p = document.paragraphs[n];
+    for (const RtfParagraph& p : document.paragraphs) {
         out += "\\pard";
         if (p.bullet)
             out += "{\\pntext\\f0\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'b7}}";
@@ -100,9 +99,7 @@ QByteArray writeRtf(const RtfDocument& document)
                 out += "\\dn" + QByteArray::number(std::lround(-f.offset / 10.0));
             out += ' ' + escaped(r.text) + '}';
         }
-        if (n + 1 < document.paragraphs.size())
-            out += "\\par";
-        out += "\r\n";
+        out += "\\par\r\n"; // every paragraph ends with its mark, the last one too
     }
     out += "}\r\n";
     return out;

@@ -1,5 +1,6 @@
 // The printer into a named PDF file, read back with poppler's pdftotext and pdftoppm.
 #include "Printer.h"
+#include "ScriptedUi.h"
 
 #include <QImage>
 #include <QProcess>
@@ -178,6 +179,28 @@ TEST(Printer, WithoutAPrinterTheChosenPdfFileReceivesTheDocument)
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(printer.lastError().isEmpty());
     EXPECT_EQ(printer.page(), 1);
+}
+
+TEST(Printer, WithoutAPrinterTheUserNamesTheFileInTheSaveDialog)
+{
+    if (PrinterCanvas::hasDefaultPrinter())
+        GTEST_SKIP() << "this machine has a default printer";
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    ScopedUiServices scope(ui);
+    ui.answerSave(dir.filePath("asked.pdf"));
+    ui.cancelDialog(ScriptedUi::DialogKind::Save);
+
+    PrinterCanvas printer;
+    printer.print("Chosen in the dialog");
+    ASSERT_TRUE(printer.endDoc());
+    ASSERT_EQ(ui.fileDialogs().size(), 1u);
+    EXPECT_TRUE(ui.fileDialogs()[0].filter.contains("*.pdf"));
+    EXPECT_TRUE(pageTexts(dir.filePath("asked.pdf")).value(0).contains("Chosen in the dialog"));
+
+    printer.print("Cancelled");
+    EXPECT_FALSE(printer.endDoc());
+    EXPECT_EQ(ui.fileDialogs().size(), 2u);
 }
 
 TEST(Printer, AnUnwritableFileFailsWithAMessage)

@@ -72,6 +72,7 @@ RtfDocument formattedDocument()
     RtfParagraph bullet2 = bullet1;
     bullet2.runs = {{"Safety", fmt("MS Sans Serif", 8)}};
     doc.paragraphs.push_back(bullet2);
+    doc.paragraphs.push_back(RtfParagraph{}); // an empty last line is kept too
     return doc;
 }
 
@@ -141,8 +142,8 @@ TEST(Rtf, ForeignRtfReadsAsItsText)
     EXPECT_EQ(doc.plainText(), QString::fromUtf8("Used cars\r\n"
                                                  "Visit the dealer today.kept words end\r\n"
                                                  "Price \u20ac \u03a9!\r\n"
-                                                 "Caf\u00e9 na\u00efve\vtwo\tthree\u00a0four\u2014\r\n"));
-    ASSERT_EQ(doc.paragraphs.size(), 5u);
+                                                 "Caf\u00e9 na\u00efve\vtwo\tthree\u00a0four\u2014"));
+    ASSERT_EQ(doc.paragraphs.size(), 4u); // the last mark ends the document: no empty paragraph after it
 
     const RtfParagraph& title = doc.paragraphs[0];
     EXPECT_EQ(title.alignment, RtfAlignment::Centre);
