@@ -99,8 +99,8 @@ public:
         if (grid_->isSelected(r, c)) {
             option->backgroundBrush = oleToQColor(vbHighlight);
             option->palette.setColor(QPalette::Text, oleToQColor(vbHighlightText));
-        } else if (grid_->isFixed(r, c) && !ownBack) {
-            option->backgroundBrush = oleToQColor(vbButtonFace);
+        } else if (!ownBack) {
+            option->backgroundBrush = oleToQColor(grid_->isFixed(r, c) ? vbButtonFace : vbWindowBackground);
         }
     }
 
@@ -457,7 +457,10 @@ void FlexGrid::setCellBackColor(OleColor color)
 
 void FlexGrid::setGridColor(OleColor color)
 {
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(oleToQColor(color).name()));
+    // Below and right of the last cell the grid shows the application-workspace grey; the cells paint
+    // their own backgrounds.
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background-color: %2; }")
+                      .arg(oleToQColor(color).name(), oleToQColor(vbApplicationWorkspace).name()));
 }
 
 // ---- merging
