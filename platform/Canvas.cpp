@@ -16,20 +16,37 @@ double nonZero(double v) { return v == 0 ? 1 : v; }
 
 void Canvas::setUnitScale(ScaleMode mode)
 {
-    const QSizeF dev = deviceSize();
-    const double unit = mode == ScaleMode::Twips ? twipsPerPixel() : 1.0;
     scaleMode_ = mode;
     left_ = 0;
     top_ = 0;
-    width_ = nonZero(dev.width() * unit);
-    height_ = nonZero(dev.height() * unit);
+}
+
+double Canvas::scaleWidth() const
+{
+    if (scaleMode_ == ScaleMode::User)
+        return width_;
+    return nonZero(deviceSize().width() * (scaleMode_ == ScaleMode::Twips ? twipsPerPixel() : 1.0));
+}
+
+double Canvas::scaleHeight() const
+{
+    if (scaleMode_ == ScaleMode::User)
+        return height_;
+    return nonZero(deviceSize().height() * (scaleMode_ == ScaleMode::Twips ? twipsPerPixel() : 1.0));
+}
+
+void Canvas::toUserScale()
+{
+    width_ = scaleWidth();
+    height_ = scaleHeight();
+    scaleMode_ = ScaleMode::User;
 }
 
 void Canvas::setScaleMode(ScaleMode mode)
 {
     // A user scale keeps whatever values are in force; twips and pixels start afresh at the corner.
     if (mode == ScaleMode::User)
-        scaleMode_ = mode;
+        toUserScale();
     else
         setUnitScale(mode);
 }
@@ -50,13 +67,13 @@ void Canvas::resetScale() { setUnitScale(ScaleMode::Twips); }
 
 void Canvas::setScaleLeft(double value)
 {
-    scaleMode_ = ScaleMode::User;
+    toUserScale();
     left_ = value;
 }
 
 void Canvas::setScaleTop(double value)
 {
-    scaleMode_ = ScaleMode::User;
+    toUserScale();
     top_ = value;
 }
 
@@ -64,7 +81,7 @@ void Canvas::setScaleWidth(double value)
 {
     if (value == 0)
         return;
-    scaleMode_ = ScaleMode::User;
+    toUserScale();
     width_ = value;
 }
 
@@ -72,14 +89,8 @@ void Canvas::setScaleHeight(double value)
 {
     if (value == 0)
         return;
-    scaleMode_ = ScaleMode::User;
+    toUserScale();
     height_ = value;
-}
-
-void Canvas::deviceResized()
-{
-    if (scaleMode_ != ScaleMode::User)
-        setUnitScale(scaleMode_);
 }
 
 QPointF Canvas::toPixels(double x, double y) const
@@ -90,11 +101,12 @@ QPointF Canvas::toPixels(double x, double y) const
 QPointF Canvas::fromPixels(QPointF pixels) const
 {
     const QSizeF dev = deviceSize();
-    return {left_ + pixels.x() * width_ / nonZero(dev.width()), top_ + pixels.y() * height_ / nonZero(dev.height())};
+    return {left_ + pixels.x() * scaleWidth() / nonZero(dev.width()),
+            top_ + pixels.y() * scaleHeight() / nonZero(dev.height())};
 }
 
-double Canvas::widthToPixels(double w) const { return w * deviceSize().width() / width_; }
-double Canvas::heightToPixels(double h) const { return h * deviceSize().height() / height_; }
+double Canvas::widthToPixels(double w) const { return w * deviceSize().width() / scaleWidth(); }
+double Canvas::heightToPixels(double h) const { return h * deviceSize().height() / scaleHeight(); }
 
 double Canvas::currentX() const { return fromPixels(pos_).x(); }
 double Canvas::currentY() const { return fromPixels(pos_).y(); }
@@ -192,13 +204,13 @@ double Canvas::textWidth(const QString& text) const
     double widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, measureText(line).width());
-    return widest * width_ / nonZero(deviceSize().width());
+    return widest * scaleWidth() / nonZero(deviceSize().width());
 }
 
 double Canvas::textHeight(const QString& text) const
 {
     const double lines = static_cast<double>(text.count(QLatin1Char('\n')) + 1);
-    return lines * measureText(QString()).height() * height_ / nonZero(deviceSize().height());
+    return lines * measureText(QString()).height() * scaleHeight() / nonZero(deviceSize().height());
 }
 
 void Canvas::polygon(const std::vector<QPoint>& pixels)

@@ -79,8 +79,8 @@ public:
     void resetScale(); // Scale without arguments: back to twips
     double scaleLeft() const { return left_; }
     double scaleTop() const { return top_; }
-    double scaleWidth() const { return width_; }
-    double scaleHeight() const { return height_; }
+    double scaleWidth() const;
+    double scaleHeight() const;
     void setScaleLeft(double value);
     void setScaleTop(double value);
     void setScaleWidth(double value);
@@ -179,9 +179,6 @@ protected:
     virtual void drawText(QPointF topLeft, const QString& text) = 0;
     virtual void drawPolygon(const std::vector<QPoint>& pixels) = 0;
 
-    // Implementations call this when the drawable area changes size: twips and pixel scales follow it, a
-    // user scale stretches.
-    void deviceResized();
     // Implementations set their classic defaults.
     void initColors(OleColor fore, OleColor back) { foreColor_ = fore; backColor_ = back; }
     void moveToPixels(QPointF p) { pos_ = p; }
@@ -190,8 +187,11 @@ protected:
 private:
     QPointF resolve(CanvasPoint p, QPointF origin) const;
     void setUnitScale(ScaleMode mode);
+    // Makes the values in force a user scale, before one of them changes.
+    void toUserScale();
     void printLine(const QString& line, bool keep);
 
+    // Twips and pixel scales follow the drawable area as it changes size; a user scale keeps its values.
     ScaleMode scaleMode_ = ScaleMode::Twips;
     double left_ = 0;
     double top_ = 0;

@@ -81,6 +81,7 @@ void PictureBox::refresh()
 
 void PictureBox::paintWith(const std::function<void(QPainter&)>& paint)
 {
+    growImages(); // a hidden picture learns of a new size only when shown
     {
         QPainter painter(&target());
         paint(painter);
@@ -93,6 +94,7 @@ void PictureBox::paintWith(const std::function<void(QPainter&)>& paint)
 
 void PictureBox::drawClear()
 {
+    growImages();
     // Without AutoRedraw, Cls takes away only what was drawn on the screen: the persistent image stays.
     if (autoRedraw_) {
         PainterCanvas::drawClear();
@@ -103,8 +105,17 @@ void PictureBox::drawClear()
         update();
 }
 
+QImage PictureBox::image() const
+{
+    QImage shown = blankImage(size().expandedTo(QSize(1, 1)), oleToQColor(backColor()));
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, visible());
+    return shown;
+}
+
 void PictureBox::backColorChanged()
 {
+    growImages();
     // Both the persistent image and the screen are erased, whatever AutoRedraw says.
     persistent_.fill(oleToQColor(backColor()));
     screen_.fill(oleToQColor(backColor()));
@@ -132,7 +143,6 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     growImages();
-    deviceResized();
     redrawNeeded_ = true;
 }
 
@@ -143,6 +153,8 @@ qint64 PictureBox::point(double x, double y) const
     const int py = static_cast<int>(std::floor(p.y() + 0.5));
     if (px < 0 || py < 0 || px >= width() || py >= height())
         return -1;
+    if (!visible().rect().contains(px, py))
+        return backColor(); // grown while hidden and not drawn on since
     return qColorToOle(visible().pixelColor(px, py));
 }
 

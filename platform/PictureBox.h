@@ -32,7 +32,7 @@ public:
     // The colour of the pixel at (x, y) of the current scale as an OLE colour; -1 outside the picture.
     qint64 point(double x, double y) const;
     // What the widget shows now.
-    QImage image() const { return visible().copy(rect()); }
+    QImage image() const;
 
     // Places a child widget with its top-left corner at (left, top) of this picture's current scale;
     // width and height, when given, are extents in the same scale.

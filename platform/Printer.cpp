@@ -80,7 +80,6 @@ void PrinterCanvas::configureTarget()
     }
     printer_->setFullPage(false);
     printer_->setPageOrientation(toQt(orientation_));
-    deviceResized();
 }
 
 void PrinterCanvas::setOutputFile(const QString& pdfFile)
@@ -119,7 +118,6 @@ void PrinterCanvas::setOrientation(PrinterOrientation orientation)
     orientation_ = orientation;
     // During a document the new layout takes effect when the next page begins.
     printer_->setPageOrientation(toQt(orientation));
-    deviceResized();
 }
 
 bool PrinterCanvas::ensureDocument()

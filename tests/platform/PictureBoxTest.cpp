@@ -291,3 +291,25 @@ TEST(PictureBox, MouseEventsAndChildrenUseTheCurrentScale)
     EXPECT_EQ(pic.childPosition(label), QPointF(100, 75));
     EXPECT_EQ(pic.childSize(label), QSizeF(40, 20));
 }
+
+TEST(PictureBox, ResizingFollowsTheScaleMode)
+{
+    // Twips and pixels follow the new size; a user scale keeps its values and stretches over it.
+    PictureBox twips;
+    twips.resize(100, 50);
+    twips.resize(200, 80);
+    EXPECT_DOUBLE_EQ(twips.scaleWidth(), 3000);
+    EXPECT_DOUBLE_EQ(twips.scaleHeight(), 1200);
+
+    PictureBox user;
+    user.resize(100, 50);
+    user.setAutoRedraw(true);
+    user.setBackColor(White);
+    user.scale(0, 10, 10, 0);
+    user.resize(200, 100);
+    EXPECT_DOUBLE_EQ(user.scaleWidth(), 10);
+    EXPECT_DOUBLE_EQ(user.scaleHeight(), -10);
+    EXPECT_EQ(user.toPixels(5, 5), QPointF(100, 50));
+    user.line({5, 5}, {6, 6}, Red, LineForm::FilledBox);
+    EXPECT_EQ(user.image().pixelColor(110, 45), QColor(255, 0, 0));
+}
