@@ -3,13 +3,15 @@
 
 #include <CvnMain.h>
 
-class QComboBox;
+namespace platform {
+class ComboBox;
+}
 
 namespace curvana {
 
 // Fills the list with the attribute names, " ¤ " before each attribute already judged (AttDone), and
-// selects the entry that was selected before. The list's change signals fire while it is refilled
-// (clearing it, selecting again); callers that react to them guard against that.
-void FillAttList(QComboBox& list, const CvnMainData& data);
+// selects the entry that was selected before. Selecting it raises the list's Click at once, as the
+// classic list did; callers that must not react to it guard their handler around the call.
+void FillAttList(platform::ComboBox& list, const CvnMainData& data);
 
 } // namespace curvana
