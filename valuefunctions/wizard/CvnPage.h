@@ -1,0 +1,65 @@
+// A window of the value-function wizard: the settings page, a technique page or the specification window.
+//
+// A page never calls another page. It raises its events to the CurvanaDll object that created it, which
+// shows and hides pages on its requests and relays results, status texts and close requests to the host.
+#pragma once
+
+#include <CvnMain.h>
+
+#include <Events.h>
+#include <Form.h>
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace curvana {
+
+struct CvnPageEvents {
+    virtual ~CvnPageEvents() = default;
+    virtual void ExportResults(VariantArray& AttVData, VariantArray& ScoreMinimum, VariantArray& ScoreMiddle,
+                               VariantArray& ScoreMaximum, std::int16_t MaxVal, Variant& VFTechniqueID,
+                               VariantArray& SmpSize, VariantArray& SmpX, VariantArray& SmpY, VariantArray& VFunParA,
+                               VariantArray& VFunParB, VariantArray& VFunParC, VariantArray& VFunParD,
+                               VariantArray& VFunType) = 0;
+    virtual void HideForm(std::int16_t frmID) = 0;
+    virtual void ShowForm(std::int16_t frmID, float frmLeft, float frmTop) = 0;
+    virtual void SendMasseges(const QString& Msg) = 0;
+    virtual void ShowCvnVFS() = 0;
+    // The technique page's own unload event (UnloadCvnMidPoint, UnloadCvnDirectRating, ...).
+    virtual void UnloadPage() = 0;
+    virtual void UnloadCurvana() = 0;
+    // The specification window's close.
+    virtual void UnloadCvnVFS() = 0;
+};
+
+class CvnPage : public platform::Form {
+    Q_OBJECT
+public:
+    // Every page of one wizard object works on that object's data.
+    explicit CvnPage(std::shared_ptr<CvnMainData> data, QWidget* parent = nullptr);
+
+    platform::EventConnection Advise(CvnPageEvents& sink) { return events_.advise(sink); }
+
+protected:
+    CvnMainData& data() { return *data_; }
+    const CvnMainData& data() const { return *data_; }
+
+    // Raises an event: raise([&](CvnPageEvents& e) { e.HideForm(8); }).
+    template <class Handler>
+    void raise(Handler&& handler)
+    {
+        events_.raise(std::forward<Handler>(handler));
+    }
+
+    // Finish, the same on every page: the values of every alternative on every attribute from the working
+    // functions, the page hidden, the working data handed to the host, then the end of the wizard.
+    void finishWizard();
+
+private:
+    std::shared_ptr<CvnMainData> data_;
+    platform::EventSource<CvnPageEvents> events_;
+};
+
+} // namespace curvana
