@@ -131,7 +131,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         screen_ = persistent_.copy();
         redrawNeeded_ = false;
         inPaint_ = true;
-        emit paint();
+        emit Paint();
         inPaint_ = false;
     }
     ownUpdatePending_ = false;
@@ -183,7 +183,7 @@ QSizeF PictureBox::childSize(const QWidget& child) const
 void PictureBox::emitMouse(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double))
 {
     const QPointF p = fromPixels(event->position());
-    const int button = signal == &PictureBox::mouseMove ? mouseButtonCode(event->buttons())
+    const int button = signal == &PictureBox::MouseMove ? mouseButtonCode(event->buttons())
                                                         : mouseButtonCode(event->button());
     emit(this->*signal)(button, shiftCode(event->modifiers()), p.x(), p.y());
 }
@@ -191,23 +191,23 @@ void PictureBox::emitMouse(QMouseEvent* event, void (PictureBox::*signal)(int, i
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = true;
-    emitMouse(event, &PictureBox::mouseDown);
+    emitMouse(event, &PictureBox::MouseDown);
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* event) { emitMouse(event, &PictureBox::mouseMove); }
+void PictureBox::mouseMoveEvent(QMouseEvent* event) { emitMouse(event, &PictureBox::MouseMove); }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool wasPressed = pressed_;
     pressed_ = false;
-    emitMouse(event, &PictureBox::mouseUp);
+    emitMouse(event, &PictureBox::MouseUp);
     if (wasPressed && rect().contains(event->position().toPoint()))
-        emit click();
+        emit Click();
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
 {
-    emit dblClick();
+    emit DblClick();
 }
 
 } // namespace platform

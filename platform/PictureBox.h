@@ -2,7 +2,7 @@
 //
 // With AutoRedraw on, drawing goes into a persistent image that the widget shows, so it survives covering
 // and resizing and later code can draw over a chart in the chart's own scale. With AutoRedraw off,
-// drawing goes onto the screen image only and the widget raises paint() whenever it must be redrawn.
+// drawing goes onto the screen image only and the widget raises Paint whenever it must be redrawn.
 #pragma once
 
 #include "KeyCodes.h"
@@ -26,7 +26,7 @@ public:
 
     bool autoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on);
-    // Repaints at once (raising paint() when AutoRedraw is off).
+    // Repaints at once (raising Paint when AutoRedraw is off).
     void refresh();
 
     // The colour of the pixel at (x, y) of the current scale as an OLE colour; -1 outside the picture.
@@ -45,12 +45,12 @@ public:
     double twipsPerPixel() const override;
 
 signals:
-    void paint();
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseMove(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
-    void click();
-    void dblClick();
+    void Paint();
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+    void Click();
+    void DblClick();
 
 protected:
     QSizeF deviceSize() const override;
@@ -76,7 +76,7 @@ private:
     QImage persistent_; // the AutoRedraw image; also the background of the screen image
     QImage screen_;     // what is on the screen when AutoRedraw is off
     bool inPaint_ = false;
-    bool ownUpdatePending_ = false; // drawing outside paint() asked for the update, no redraw needed
+    bool ownUpdatePending_ = false; // drawing outside Paint asked for the update, no redraw needed
     bool redrawNeeded_ = true;
     bool pressed_ = false;
 };

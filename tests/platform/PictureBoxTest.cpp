@@ -251,7 +251,7 @@ TEST(PictureBox, WithoutAutoRedrawPaintRedrawsOnRefresh)
     pic.setBackColor(White);
     pic.setScaleMode(ScaleMode::Pixels);
     int paints = 0;
-    QObject::connect(&pic, &PictureBox::paint, [&] {
+    QObject::connect(&pic, &PictureBox::Paint, [&] {
         ++paints;
         pic.line({10, 10}, {30, 30}, Blue, LineForm::FilledBox);
     });
@@ -273,8 +273,8 @@ TEST(PictureBox, MouseEventsAndChildrenUseTheCurrentScale)
     PictureBox pic;
     pic.resize(200, 100);
     pic.scale(0, 100, 400, 0); // x: 2 units a pixel; y upward
-    QSignalSpy down(&pic, &PictureBox::mouseDown);
-    QSignalSpy clicks(&pic, &PictureBox::click);
+    QSignalSpy down(&pic, &PictureBox::MouseDown);
+    QSignalSpy clicks(&pic, &PictureBox::Click);
     pic.show();
     QTest::mouseClick(&pic, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 25));
     ASSERT_EQ(down.count(), 1);
