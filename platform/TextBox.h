@@ -7,6 +7,7 @@
 #include "ControlEvents.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace platform {
 
@@ -39,5 +40,49 @@ private:
     ControlEvents* events_;
     bool unlimited_ = true;
 };
+
+// The multi-line text box: the same properties, with line breaks as carriage return and line feed in Text
+// and counted as two characters by SelStart and SelLength, as the classic box counted them. Enter starts
+// a new line; Tab moves on to the next control. MaxLength (0: no limit) stops typing and pasting beyond
+// it; code may set any text.
+class MultiLineTextBox : public QPlainTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(int MaxLength READ maxLength WRITE setMaxLength)
+    Q_PROPERTY(bool Locked READ isLocked WRITE setLocked)
+public:
+    explicit MultiLineTextBox(QWidget* parent = nullptr);
+
+    ControlEvents& events() { return *events_; }
+
+    QString text() const;
+    void setText(const QString& text);
+    int selStart() const;
+    void setSelStart(int start);
+    int selLength() const;
+    void setSelLength(int length);
+    QString selText() const;
+    void setSelText(const QString& text);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
+    bool isLocked() const { return isReadOnly(); }
+    void setLocked(bool locked) { setReadOnly(locked); }
+
+signals:
+    void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    int roomLeft() const; // characters that typing may still add, counted the classic way
+
+    ControlEvents* events_;
+    int maxLength_ = 0;
+};
+
+// Positions in a text whose line breaks are "\r\n" (classic) and in the same text with "\n" (Qt).
+int classicToQtPosition(const QString& qtText, int classicPosition);
+int qtToClassicPosition(const QString& qtText, int qtPosition);
 
 } // namespace platform

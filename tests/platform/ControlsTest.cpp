@@ -318,3 +318,68 @@ TEST(LabelRules, AccessKeysAreNotShownAndClickNeedsPressAndReleaseInside)
     QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(150, 5));
     EXPECT_EQ(clicks.count(), 1) << "released outside: no Click";
 }
+
+TEST(ComboBoxRules, KeysTypedIntoTheTextFieldReachTheHandlersOnce)
+{
+    ComboBox combo(ComboBox::DropdownCombo);
+    combo.show();
+    std::vector<int> presses, downs;
+    QObject::connect(&combo.events(), &ControlEvents::KeyDown, [&](int& keyCode, int) { downs.push_back(keyCode); });
+    QObject::connect(&combo.events(), &ControlEvents::KeyPress, [&](int& keyAscii) {
+        presses.push_back(keyAscii);
+        if (keyAscii == 'x')
+            keyAscii = 0;
+    });
+    // The combo has the focus and hands keys to its text field; keys may also reach the field directly.
+    QTest::keyClicks(&combo, "ax");
+    QTest::keyClicks(combo.lineEdit(), "b");
+    EXPECT_EQ(presses, (std::vector<int>{'a', 'x', 'b'}));
+    EXPECT_EQ(downs, (std::vector<int>{'A', 'X', 'B'}));
+    EXPECT_EQ(combo.text(), "ab");
+}
+
+TEST(MultiLineTextBoxRules, LineBreaksAreCarriageReturnLineFeedAndCountTwice)
+{
+    MultiLineTextBox box;
+    QSignalSpy changes(&box, &MultiLineTextBox::Change);
+    box.setText("ab\r\ncd");
+    box.setText("ab\r\ncd");
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(box.text(), "ab\r\ncd");
+    EXPECT_EQ(box.toPlainText(), "ab\ncd");
+
+    // Caret before the carriage return: selecting two characters takes the whole line break.
+    box.setSelStart(2);
+    box.setSelLength(2);
+    EXPECT_EQ(box.selText(), "\r\n");
+    box.setSelText("");
+    EXPECT_EQ(box.text(), "abcd");
+
+    box.setText("ab\r\ncd");
+    box.setSelStart(5);
+    EXPECT_EQ(box.selStart(), 5) << "after the c of the second line";
+    box.setSelLength(1);
+    EXPECT_EQ(box.selText(), "d");
+
+    struct Case { const char* qt; int classic; int qtPos; };
+    for (const Case& c : {Case{"ab\ncd", 0, 0}, Case{"ab\ncd", 2, 2}, Case{"ab\ncd", 3, 2}, Case{"ab\ncd", 4, 3},
+                          Case{"\n\n", 4, 2}, Case{"ab", 9, 2}})
+        EXPECT_EQ(classicToQtPosition(c.qt, c.classic), c.qtPos) << c.qt << " at " << c.classic;
+}
+
+TEST(MultiLineTextBoxRules, MaxLengthStopsTypingButNotCode)
+{
+    MultiLineTextBox box;
+    box.setMaxLength(5);
+    box.show();
+    box.setFocus();
+    QTest::keyClicks(&box, "abc");
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, "de");
+    EXPECT_EQ(box.text(), "abc\r\n") << "the line break counts two; nothing more fits";
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, "xyz");
+    EXPECT_EQ(box.text(), "abcxy");
+    box.setText("a longer text set by code");
+    EXPECT_EQ(box.text(), "a longer text set by code");
+}
