@@ -265,6 +265,8 @@ TEST_F(CurvanaProtocol, EachSpecificationIsANewWindowReleasedAtItsOK)
 TEST_F(CurvanaProtocol, FinishLendsTheWorkingArraysThenEndsTheWizard)
 {
     const VariantArray* workingMinimum = nullptr;
+    const VariantArray* workingValues = nullptr;
+    const VariantArray* workingScores = nullptr;
     const Variant* workingTechniques = nullptr;
     QPointer<CvnPage> heldSpecification;
     std::vector<CvnPage*> afterUnload;
@@ -284,6 +286,8 @@ TEST_F(CurvanaProtocol, FinishLendsTheWorkingArraysThenEndsTheWizard)
     });
     driver.add("curve drawing: Finish", page(CurveDrawing), [&] {
         workingMinimum = &object()->data().working.ScoreMinimum;
+        workingValues = &object()->data().decision.AttVData;
+        workingScores = &object()->data().working.SmpX;
         workingTechniques = &object()->data().working.VFTechniqueID;
         raising = &p(CurveDrawing);
         p(CurveDrawing).finish();
@@ -298,6 +302,8 @@ TEST_F(CurvanaProtocol, FinishLendsTheWorkingArraysThenEndsTheWizard)
     ASSERT_EQ(host.exports.size(), 1u);
     const FakeHost::Export& e = host.exports[0];
     EXPECT_EQ(e.ScoreMinimum, workingMinimum);
+    EXPECT_EQ(e.AttVData, workingValues);
+    EXPECT_EQ(e.SmpX, workingScores);
     EXPECT_EQ(e.VFTechniqueID, workingTechniques);
     EXPECT_EQ(e.attributes, 4);
     EXPECT_EQ(e.points, 11);
@@ -360,17 +366,35 @@ TEST_F(CurvanaProtocol, ClosingTheSettingsWindowEndsTheWizardOnce)
     EXPECT_TRUE(wizard.expired());
 }
 
-TEST_F(CurvanaProtocol, ClosingATechniquePageEmptiesItsReference)
+TEST_F(CurvanaProtocol, ClosingATechniquePageReturnsToTheSettingsPage)
 {
     driver.add("settings: Next to variable probability", page(SettingsPage),
                [&] { p(SettingsPage).next(VariableProbability); });
     driver.add("variable probability: window closed", page(VariableProbability), [&] {
         p(VariableProbability).close();
         EXPECT_EQ(object()->window(VariableProbability), nullptr);
-        // Nothing shows the settings page again: it stays hidden and the wizard run ends.
     });
+    // Nothing asked to end the wizard: it goes on at the settings page rather than leaving a hidden
+    // wizard that the host still holds and could never show again.
+    driver.add("settings: Cancel", page(SettingsPage), [&] { p(SettingsPage).cancel(); });
     run();
-    EXPECT_TRUE(host.events.empty());
-    // The host never got UnloadCurvana: its reference is still live.
-    EXPECT_TRUE(host.mCurvana);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadCurvana"}));
+    EXPECT_FALSE(host.mCurvana);
+}
+
+TEST_F(CurvanaProtocol, ATechniqueWithoutItsPageKeepsTheSettingsPage)
+{
+    // A table without the category-identification page: Next hides the settings page and opens nothing.
+    PageTable table = pages.table();
+    table.pages[CategoryIdentification] = nullptr;
+    auto object = std::make_shared<CurvanaDllObject>(table);
+    wizard = object;
+    host.mCurvana.set(object, host);
+    transfer(*object);
+    driver.add("settings: Next to category identification", page(SettingsPage),
+               [&] { p(SettingsPage).next(CategoryIdentification); });
+    driver.add("settings: Cancel", page(SettingsPage), [&] { p(SettingsPage).cancel(); });
+    run();
+    EXPECT_EQ(pages.count(CategoryIdentification), 0);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadCurvana"}));
 }

@@ -96,12 +96,23 @@ void CurvanaDllObject::ShowCurvana()
     if (!settings || !settings->isLoaded())
         return;
     settings->center();
+    endRequested_ = false;
     settings->showModal();
-    // A technique page's Back shows the settings page again without a modal display, so the display that
-    // started here may have ended while a page is still open. The run stays inside this call: a page left
-    // visible is shown modally again until every page is hidden or gone.
-    while (CvnPage* open = visiblePage())
-        open->showModal();
+    // The run stays inside this call until a page asks to end the wizard. A technique page's Back shows
+    // the settings page again without a modal display, so the display that started here may end while a
+    // page is still open: that page is shown modally again. When every page is hidden without such a
+    // request (a technique page's window was closed, or the chosen page could not be made), the run goes
+    // on at the settings page instead of leaving a hidden wizard that the host still holds.
+    for (;;) {
+        if (CvnPage* open = visiblePage()) {
+            open->showModal();
+            continue;
+        }
+        CvnPage* hidden = window(SettingsPage);
+        if (endRequested_ || !hidden)
+            break;
+        hidden->showModal();
+    }
 }
 
 void CurvanaDllObject::TransferData(const Variant& OrvexDir, std::int16_t SelMCDAMethod, std::int16_t AltNum,
@@ -244,6 +255,7 @@ void CurvanaDllObject::Relay::UnloadPage()
 void CurvanaDllObject::Relay::UnloadCurvana()
 {
     const auto self = owner_->keepAlive();
+    owner_->endRequested_ = true;
     if (CvnPage* raising = owner_->window(reference_))
         raising->hide();
     owner_->events_.raise([](CurvanaDllEvents& e) { e.UnloadCurvana(); });

@@ -86,6 +86,7 @@ private:
     std::array<Reference, SpecificationWindow + 1> references_;
     std::array<Relay, SpecificationWindow + 1> relays_;
     platform::EventSource<CurvanaDllEvents> events_;
+    bool endRequested_ = false; // a page raised UnloadCurvana during this run
 };
 
 } // namespace curvana
