@@ -277,3 +277,14 @@ TEST(PrepareSmpPoints, DecisionTable)
                                    << name(got);
     }
 }
+
+TEST(ResampleByValue, ReversedRangeEndsTheSearch)
+{
+    // A working range whose maximum lies below its minimum (a damaged document) must not scan forever.
+    CvnMainData d = oneAttribute(P1x, P1y, 0, 100);
+    d.working.ScoreMinimum(0) = Variant(100.0);
+    d.working.ScoreMaximum(0) = Variant(50.0);
+    ResampleByValue(d, 0, 5, 5);
+    EXPECT_EQ(x(d, 0), 100);
+    EXPECT_EQ(x(d, 4), 50);
+}

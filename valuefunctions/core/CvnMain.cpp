@@ -69,16 +69,19 @@ bool pointsSpanWorkingRange(const CvnMainData& data, int att)
 
 void InitVFunWorkData(CvnMainData& data)
 {
-    const int attNum = data.decision.AttNum;
+    const int attNum = std::max<int>(data.decision.AttNum, 0);
     const ReceivedVFunData& in = data.received;
     WorkingVFunData& w = data.working;
     for (VariantArray* a : {&w.AttProperty, &w.ScoreMiddle, &w.ScoreBest, &w.ScoreWorst, &w.VFunParA,
                             &w.VFunParB, &w.VFunParC, &w.VFunParD, &w.VFunType})
         a->redim(0, attNum - 1);
     // The range ends are read per attribute below; make sure every attribute has a slot.
-    for (VariantArray* a : {&w.ScoreMinimum, &w.ScoreMaximum})
-        if (a->dims() != 1 || a->ubound() < attNum - 1)
+    for (VariantArray* a : {&w.ScoreMinimum, &w.ScoreMaximum}) {
+        if (a->dims() > 1)
+            a->redim(0, attNum - 1);
+        else if (a->dims() == 0 || a->lbound() != 0 || a->ubound() < attNum - 1)
             a->redimPreserve(0, attNum - 1);
+    }
 
     const bool dea = data.decision.SelMCDAMethod == DEAMethod;
     for (int j = 0; j < attNum; ++j)

@@ -102,11 +102,13 @@ double bisect(const OldCurve& curve, double target, double a, double b, double f
 double scoreOfValue(const OldCurve& curve, double target, double above, double end, double step)
 {
     const double failed = (above + end) / 2;
+    if (!(step > 0)) // an empty or reversed range: the scan would never reach its end
+        return failed;
     double prev = curve.x.front();
     double fPrev = curve.at(prev) - target;
     double s = prev;
     for (;;) {
-        if (!(s + step != s)) // a step lost in rounding (or no step at all) never reaches the end
+        if (s + step == s) // a step lost in rounding never reaches the end
             return failed;
         s += step;
         if (s >= end)
