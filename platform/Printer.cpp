@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QWidget>
 
 #include <cmath>
 
@@ -196,6 +197,21 @@ void PrinterCanvas::killDoc()
             QFile::remove(file);
     }
     resetDocument();
+}
+
+bool PrinterCanvas::printForm(QWidget& window)
+{
+    const QImage image = window.grab().toImage();
+    paintWith([&](QPainter& painter) {
+        // One screen pixel is 15 twips on paper too; a window larger than the page is shrunk to fit.
+        const double perPixel = TwipsPerPixel / twipsPerPixel();
+        QSizeF size = QSizeF(image.size()) * perPixel;
+        if (size.width() > deviceSize().width() || size.height() > deviceSize().height())
+            size.scale(deviceSize(), Qt::KeepAspectRatio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRectF(QPointF(0, 0), size), image);
+    });
+    return endDoc();
 }
 
 PrinterCanvas& Printer()

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -56,6 +57,10 @@ public:
     bool endDoc();
     // Abandons the document: nothing of it is printed, a PDF file begun for it is removed.
     void killDoc();
+    // Prints the window as it shows on the screen, its top-left corner at the page's, at the screen's
+    // size (shrunk to fit the page when larger), and ends the document.
+    bool printForm(QWidget& window);
+
     // Why the last document failed, for a message to the user.
     QString lastError() const { return error_; }
 
@@ -87,5 +92,8 @@ private:
 
 // The program's printer, made on first use (the classic global Printer object).
 PrinterCanvas& Printer();
+
+// The classic PrintForm: the window's image on the program's printer, as a document of its own.
+inline bool PrintForm(QWidget& window) { return Printer().printForm(window); }
 
 } // namespace platform

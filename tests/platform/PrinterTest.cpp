@@ -3,6 +3,8 @@
 #include "ScriptedUi.h"
 
 #include <QImage>
+#include <QPalette>
+#include <QWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -241,4 +243,35 @@ TEST(Printer, HatchesKeepTheirScreenSpacingOnPaper)
     }
     EXPECT_GE(best, 10);
     EXPECT_LE(best, 14);
+}
+
+TEST(Printer, PrintFormPutsTheWindowImageOnThePage)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("form.pdf");
+    QWidget window;
+    window.resize(192, 96); // two inches by one at the screen's 96 dots per inch
+    window.setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::red);
+    window.setPalette(palette);
+
+    Printer().setOutputFile(pdf);
+    ASSERT_TRUE(PrintForm(window)) << Printer().lastError().toStdString();
+    Printer().setOutputFile(QString());
+
+    // At 96 dots per inch the page shows the red window at its own size near the top-left corner.
+    const QString stem = dir.filePath("form");
+    run("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, stem});
+    const QImage page(stem + ".png");
+    ASSERT_FALSE(page.isNull());
+    QRect red;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (const QColor c = page.pixelColor(x, y); c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                red |= QRect(x, y, 1, 1); // near red: the image may be stored with lossy compression
+    EXPECT_NEAR(red.width(), 192, 2);
+    EXPECT_NEAR(red.height(), 96, 2);
+    EXPECT_LT(red.left(), 96);
+    EXPECT_LT(red.top(), 96);
 }
