@@ -455,6 +455,18 @@ void FlexGrid::setCellBackColor(OleColor color)
         it->setBackground(oleToQColor(color));
 }
 
+QPixmap FlexGrid::cellPicture() const
+{
+    const QTableWidgetItem* it = cell(row_, col_);
+    return it ? it->data(Qt::DecorationRole).value<QPixmap>() : QPixmap();
+}
+
+void FlexGrid::setCellPicture(const QPixmap& picture)
+{
+    if (QTableWidgetItem* it = cell(row_, col_))
+        it->setData(Qt::DecorationRole, picture.isNull() ? QVariant() : QVariant(picture));
+}
+
 void FlexGrid::setGridColor(OleColor color)
 {
     // Below and right of the last cell the grid shows the application-workspace grey; the cells paint

@@ -88,6 +88,9 @@ public:
     OleColor cellBackColor() const;
     void setCellBackColor(OleColor color);
     void setGridColor(OleColor color);
+    // A picture in the current cell, shown at the left of its text, centred vertically.
+    QPixmap cellPicture() const;
+    void setCellPicture(const QPixmap& picture);
 
     int mergeCells() const { return mergeCells_; }
     void setMergeCells(int mode);

@@ -322,4 +322,13 @@ TEST(FlexGridFormats, AlignmentCodesAndCellFormatsFollowTheCursor)
     EXPECT_EQ(grid.cellForeColor(), RGB(192, 0, 0));
     EXPECT_EQ(grid.cellBackColor(), vbButtonFace);
     EXPECT_EQ(grid.fixedAlignment(2), FlexGrid::AlignGeneral) << "without its own, as ColAlignment";
+
+    QPixmap mark(18, 16);
+    mark.fill(Qt::green);
+    grid.setRow(2);
+    grid.setCellPicture(mark);
+    grid.setRow(1);
+    EXPECT_TRUE(grid.cellPicture().isNull());
+    grid.setRow(2);
+    EXPECT_EQ(grid.cellPicture().size(), QSize(18, 16));
 }

@@ -36,6 +36,8 @@ protected:
         cancel = cancelQuery;
     }
     void onUnload(bool&) override { log.push_back("Unload"); }
+    void onResize() override { log.push_back("Resize"); }
+    void onPaint() override { log.push_back("Paint"); }
 };
 
 void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -198,6 +200,24 @@ TEST(FormEvents, LoadOnceThenActivateAndDeactivateWithTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
     second.showModeless();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    std::vector<std::string> seen;
+    std::copy_if(first.log.begin(), first.log.end(), std::back_inserter(seen),
+                 [](const std::string& e) { return e != "Resize" && e != "Paint"; });
     const std::vector<std::string> expected = {"Load", "Activate", "Deactivate", "Activate", "Deactivate"};
-    EXPECT_EQ(first.log, expected);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(FormEvents, ResizeFollowsTheSizeAndRefreshPaintsAtOnce)
+{
+    RecordingForm form;
+    form.setClientSize(3000, 2000);
+    EXPECT_TRUE(form.log.empty()) << "no events before Load";
+    form.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.log.clear();
+    form.setClientSize(4500, 2000);
+    EXPECT_EQ(form.log, std::vector<std::string>{"Resize"});
+    form.log.clear();
+    form.refresh();
+    EXPECT_EQ(form.log, std::vector<std::string>{"Paint"}) << "painted before refresh returns";
 }
