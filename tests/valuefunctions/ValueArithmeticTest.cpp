@@ -79,3 +79,27 @@ TEST(CalScoreMiddle, StepLostInRoundingEndsTheSearch)
     CvnMainData d = oneAttribute({1e17, 1e17 + 1000}, {0, 0}, 1e17, 1e17 + 1000);
     EXPECT_EQ(CalScoreMiddle(d, 0), static_cast<float>(1e17 + 500));
 }
+
+TEST(CalAttVData, SampleSizesFromADocumentAreLimitedToOneToEleven)
+{
+    struct Case {
+        Variant size;
+        double expected;
+    };
+    // Points on value = score / 100 except a first point at 0.3: one point gives 0.3 everywhere.
+    const Case cases[] = {
+        {integer(0), 0.3}, {integer(-4), 0.3}, {Variant("1"), 0.3}, {integer(40), 0.55}, {Variant(2.4), 0.3 - 0.25 * 0.2}, // two points: the line through (0, 0.3) and (10, 0.1)
+    };
+    std::vector<double> xs, ys;
+    for (int k = 0; k <= MaxSmpIndex; ++k) {
+        xs.push_back(10.0 * k);
+        ys.push_back(k == 0 ? 0.3 : k / 10.0);
+    }
+    for (const Case& c : cases) {
+        CvnMainData d = oneAttribute(xs, ys, 0, 100);
+        d.working.SmpSize(0) = c.size;
+        d.decision.AltPScore(0, 0) = Variant(c.size == integer(40) ? 55.0 : 2.5);
+        CalAttVData(d, 0, 0, 1);
+        EXPECT_NEAR(d.decision.AttVData(0, 0).doubleValue(), c.expected, 1e-12) << platform::CStr(c.size).toStdString();
+    }
+}
