@@ -89,6 +89,7 @@ void CurvanaDllObject::ShowCurvana()
         settings->showModeless();
         return;
     }
+    endRequested_ = false;
     if (!create(SettingsPage))
         return;
     const QPointer<CvnPage> settings = window(SettingsPage);
@@ -96,7 +97,6 @@ void CurvanaDllObject::ShowCurvana()
     if (!settings || !settings->isLoaded())
         return;
     settings->center();
-    endRequested_ = false;
     settings->showModal();
     // The run stays inside this call until a page asks to end the wizard. A technique page's Back shows
     // the settings page again without a modal display, so the display that started here may end while a
