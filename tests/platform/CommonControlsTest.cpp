@@ -4,6 +4,7 @@
 #include "Menus.h"
 #include "StatusBar.h"
 #include "TabStrip.h"
+#include "ImageCombo.h"
 #include "Toolbar.h"
 
 #include <QAction>
@@ -197,4 +198,37 @@ TEST(MenusByName, HiddenMenuShowsAsPopupAtTheFormPoint)
     ASSERT_EQ(clicks.count(), 1) << "the chosen item has run when popup returns";
     EXPECT_EQ(clicks.at(0).at(0).toString(), "mnuCBMPopUp_Delete");
     EXPECT_EQ(shownAt, form.mapToGlobal(QPoint(100, 50)));
+}
+
+TEST(ImageComboItems, KeyedItemsSelectedImageAndClickOnlyFromTheUser)
+{
+    ImageList images;
+    images.add("Smiling", swatch(Qt::yellow));
+    images.add("Smiling1", swatch(Qt::green));
+    images.add("Crying", swatch(Qt::blue));
+    ImageCombo combo;
+    combo.setImageList(&images);
+    combo.addItem(1, "Benefit1", "Price", "Smiling", "Smiling1");
+    combo.addItem(2, "Cost1", "Upkeep", "Crying");
+    combo.addItem(1, "Benefit2", "Comfort", "Smiling", "Smiling1");
+    EXPECT_EQ(combo.selectedItem(), 0) << "no item is selected after filling";
+    EXPECT_EQ(combo.itemText(2), "Price");
+    EXPECT_EQ(combo.indexOfKey("Cost1"), 3);
+    EXPECT_EQ(combo.indexOfKey("None"), 0);
+
+    QSignalSpy clicks(&combo, &ImageCombo::Click);
+    combo.setSelectedItem(2);
+    EXPECT_EQ(combo.selectedItem(), 2);
+    EXPECT_EQ(clicks.count(), 0) << "code selects without Click";
+    const auto colour = [&](int index) { return combo.itemIcon(index - 1).pixmap(16, 16).toImage().pixelColor(8, 8); };
+    EXPECT_EQ(colour(2), QColor(Qt::green)) << "the selected item shows its selected image";
+    EXPECT_EQ(colour(1), QColor(Qt::yellow));
+
+    combo.setItemText(3, QString(" \u00A4 ") + "Upkeep");
+    EXPECT_EQ(combo.itemText(3), " \u00A4 Upkeep");
+    combo.show();
+    combo.setFocus();
+    QTest::keyClick(&combo, Qt::Key_Down);
+    EXPECT_EQ(combo.selectedItem(), 3);
+    EXPECT_EQ(clicks.count(), 1) << "the user's choice clicks";
 }
