@@ -34,6 +34,37 @@ void zOrder(QWidget& w, int position)
         w.lower();
 }
 
+Qt::CursorShape cursorShapeOf(int mousePointer)
+{
+    switch (mousePointer) {
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5:
+    case 15: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+int mousePointer(const QWidget& control) { return control.property("MousePointer").toInt(); }
+
+void setMousePointer(QWidget& control, int code)
+{
+    control.setProperty("MousePointer", code);
+    if (code == 0)
+        control.unsetCursor(); // the container's pointer shows through
+    else
+        control.setCursor(cursorShapeOf(code));
+}
+
 QString controlTag(const QObject& control) { return control.property("Tag").toString(); }
 void setControlTag(QObject& control, const QString& tag) { control.setProperty("Tag", tag); }
 

@@ -21,6 +21,13 @@ void moveControl(QWidget& w, double left, double top, double width = -1, double 
 // ZOrder: 0 brings the control to the front of its siblings, 1 sends it to the back.
 void zOrder(QWidget& w, int position = 0);
 
+// MousePointer with the classic codes: 0 default (as the container), 1 arrow, 2 cross, 3 I-beam,
+// 5 and 15 size all, 6 size NE-SW, 7 size N-S, 8 size NW-SE, 9 size W-E, 10 up arrow, 11 hourglass,
+// 12 no drop, 13 arrow and hourglass, 14 arrow and question mark; other codes show the arrow.
+Qt::CursorShape cursorShapeOf(int mousePointer);
+int mousePointer(const QWidget& control);
+void setMousePointer(QWidget& control, int code);
+
 // Tag: free text that the design attaches to a control.
 QString controlTag(const QObject& control);
 void setControlTag(QObject& control, const QString& tag);

@@ -53,3 +53,24 @@ TEST(ControlArray, LoadCopiesElementZeroHiddenAndHandlersGetTheIndex)
     EXPECT_TRUE(buttons.isLoaded(0)) << "the design-time element stays";
     EXPECT_EQ(buttons.upperBound(), 0);
 }
+
+TEST(ControlProperties, MousePointerCodesAndTheDefaultThatInherits)
+{
+    struct Case { int code; Qt::CursorShape shape; };
+    for (const Case& c : {Case{11, Qt::WaitCursor}, Case{12, Qt::ForbiddenCursor}, Case{3, Qt::IBeamCursor},
+                          Case{7, Qt::SizeVerCursor}, Case{9, Qt::SizeHorCursor}, Case{1, Qt::ArrowCursor},
+                          Case{99, Qt::ArrowCursor}})
+        EXPECT_EQ(cursorShapeOf(c.code), c.shape) << c.code;
+
+    QWidget form;
+    auto* button = new CommandButton("Drag me", &form);
+    setMousePointer(form, 11);
+    EXPECT_EQ(button->cursor().shape(), Qt::WaitCursor) << "a control shows its container's pointer";
+    setMousePointer(*button, 12);
+    EXPECT_EQ(mousePointer(*button), 12);
+    EXPECT_EQ(button->cursor().shape(), Qt::ForbiddenCursor);
+    setMousePointer(*button, 0);
+    EXPECT_EQ(button->cursor().shape(), Qt::WaitCursor);
+    setMousePointer(form, 0);
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+}
