@@ -62,6 +62,13 @@ const std::set<QByteArray>& skippedDestinations()
     return words;
 }
 
+// Control characters are no text (a stray one would not survive writing); a raw tab is a tab.
+QString withoutControls(QString s)
+{
+    s.removeIf([](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); });
+    return s;
+}
+
 QString tr(const char* text) { return QCoreApplication::translate("RtfReader", text); }
 
 class Reader {
@@ -373,7 +380,7 @@ private:
 
     void commitFont()
     {
-        const QString name = fontName_.trimmed();
+        const QString name = withoutControls(fontName_).remove(QLatin1Char('\t')).trimmed();
         if (!name.isEmpty() && fontNumber_ >= 0 && !fonts_.contains(fontNumber_))
             fonts_[fontNumber_] = name;
         fontName_.clear();
@@ -396,8 +403,11 @@ private:
         return f;
     }
 
-    void appendBody(const QString& s)
+    void appendBody(QString s)
     {
+        s = withoutControls(s);
+        if (s.isEmpty())
+            return;
         const RtfCharFormat format = resolve(top().ch);
         if (!para_.runs.empty() && para_.runs.back().format == format)
             para_.runs.back().text += s;

@@ -193,3 +193,22 @@ TEST(Rtf, MalformedInputIsRefusedWithAReason)
     ASSERT_TRUE(padded.document);
     EXPECT_EQ(padded.document->plainText(), "ok");
 }
+
+TEST(Rtf, WhatIsReadIsWrittenBackUnchanged)
+{
+    // Stray control bytes are no text; a raw tab is a tab in the body and nothing in a font name.
+    const QByteArray inputs[] = {
+        QByteArray("{\\rtf1{\\fonttbl{\\f0 Ar\tial\x01;}}\\f0 a\x06" "b\tc\\u7?d}"),
+        QByteArray("{\\rtf1{\\fonttbl{\\f0\\fnil{\\*\\panose 0}Times;}{\\f1 Arial}}\\f1 x\\par\\par}"),
+    };
+    const QString texts[] = {"ab\tcd", "x\r\n"};
+    for (size_t i = 0; i < std::size(inputs); ++i) {
+        const RtfReadResult first = readRtf(inputs[i]);
+        ASSERT_TRUE(first.document) << i;
+        EXPECT_EQ(first.document->plainText(), texts[i]) << i;
+        const RtfReadResult second = readRtf(writeRtf(*first.document));
+        ASSERT_TRUE(second.document) << i;
+        EXPECT_EQ(*second.document, *first.document) << i;
+    }
+    EXPECT_EQ(readRtf(inputs[0]).document->paragraphs[0].runs[0].format.font, "Arial");
+}
