@@ -33,6 +33,8 @@ void CalAttVData(CvnMainData& data, int alt, int att, int scale)
 float CalScoreMiddle(const CvnMainData& data, int att)
 {
     const WorkingVFunData& w = data.working;
+    if (!w.VFunType.contains(att) || !w.ScoreMinimum.contains(att) || !w.ScoreMaximum.contains(att))
+        return 0; // no such attribute
     if (CDbl(w.VFunType(att)) == 0)
         return static_cast<float>((CDbl(w.ScoreMinimum(att)) + CDbl(w.ScoreMaximum(att))) / 2);
 
