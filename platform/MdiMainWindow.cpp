@@ -66,6 +66,10 @@ void MdiMainWindow::activateChild(Form* form)
 
 void MdiMainWindow::childActivated(QMdiSubWindow* sub)
 {
+    // The whole window lost the focus (a dialog is up): the document stays the current one.
+    if (!sub && area_->currentSubWindow() && formOf(area_->currentSubWindow()) == active_ && active_
+        && active_->isLoaded())
+        return;
     Form* form = formOf(sub);
     if (form == active_)
         return;

@@ -141,3 +141,18 @@ TEST_F(MdiFixture, ClosingTheMainWindowAsksEveryDocument)
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
 }
+
+TEST_F(MdiFixture, ADialogOverTheMainWindowKeepsTheDocumentCurrent)
+{
+    main.addChild(a, &a->menus);
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(main.shownMenuBar(), a->menus.bar()) << "the document's menus stay while a dialog is up";
+    dialog.hide();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(main.activeChild(), a.data());
+    EXPECT_EQ(main.shownMenuBar(), a->menus.bar());
+}
