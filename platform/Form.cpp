@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWindow>
 
@@ -29,33 +30,72 @@ Form::~Form()
         loop->exit();
 }
 
-double Form::left() const { return pixelsToTwips(frameGeometry().x()); }
-double Form::top() const { return pixelsToTwips(frameGeometry().y()); }
-double Form::width() const { return pixelsToTwips(frameGeometry().width()); }
-double Form::height() const { return pixelsToTwips(frameGeometry().height()); }
+QWidget& Form::outer()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return sub ? static_cast<QWidget&>(*sub) : *this;
+}
 
-void Form::setLeft(double twips) { move(twipsToPixelsRounded(twips), frameGeometry().y()); }
-void Form::setTop(double twips) { move(frameGeometry().x(), twipsToPixelsRounded(twips)); }
+const QWidget& Form::outer() const { return const_cast<Form*>(this)->outer(); }
+
+QRect Form::outerRect() const
+{
+    const QWidget& frame = outer();
+    return &frame == this ? frameGeometry() : frame.geometry();
+}
+
+double Form::left() const { return pixelsToTwips(outerRect().x()); }
+double Form::top() const { return pixelsToTwips(outerRect().y()); }
+double Form::width() const { return pixelsToTwips(outerRect().width()); }
+double Form::height() const { return pixelsToTwips(outerRect().height()); }
+
+void Form::setLeft(double twips) { outer().move(twipsToPixelsRounded(twips), outerRect().y()); }
+void Form::setTop(double twips) { outer().move(outerRect().x(), twipsToPixelsRounded(twips)); }
 
 void Form::setWidth(double twips)
 {
-    const int frame = frameGeometry().width() - QWidget::width();
-    resize(std::max(0, twipsToPixelsRounded(twips) - frame), QWidget::height());
+    // The frame (title bar and borders) keeps its size; the client area takes the rest.
+    const QRect rect = outerRect();
+    const int frame = rect.width() - QWidget::width();
+    const int client = std::max(0, twipsToPixelsRounded(twips) - frame);
+    if (&outer() == this)
+        resize(client, QWidget::height());
+    else
+        outer().resize(client + frame, rect.height());
 }
 
 void Form::setHeight(double twips)
 {
-    const int frame = frameGeometry().height() - QWidget::height();
-    resize(QWidget::width(), std::max(0, twipsToPixelsRounded(twips) - frame));
+    const QRect rect = outerRect();
+    const int frame = rect.height() - QWidget::height();
+    const int client = std::max(0, twipsToPixelsRounded(twips) - frame);
+    if (&outer() == this)
+        resize(QWidget::width(), client);
+    else
+        outer().resize(rect.width(), client + frame);
 }
 
 void Form::moveForm(double left, double top, double width, double height)
 {
-    move(twipsToPixelsRounded(left), twipsToPixelsRounded(top));
+    outer().move(twipsToPixelsRounded(left), twipsToPixelsRounded(top));
     if (width >= 0)
         setWidth(width);
     if (height >= 0)
         setHeight(height);
+}
+
+int Form::formWindowState() const
+{
+    const Qt::WindowStates state = outer().windowState();
+    return state.testFlag(Qt::WindowMinimized) ? 1 : state.testFlag(Qt::WindowMaximized) ? 2 : 0;
+}
+
+void Form::setFormWindowState(int state)
+{
+    // Set on a hidden form (in its Load handler) it applies when the form is shown.
+    QWidget& frame = outer();
+    const Qt::WindowStates others = frame.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    frame.setWindowState(others | (state == 1 ? Qt::WindowMinimized : state == 2 ? Qt::WindowMaximized : Qt::WindowNoState));
 }
 
 double Form::scaleWidth() const { return pixelsToTwips(QWidget::width()); }
@@ -63,7 +103,11 @@ double Form::scaleHeight() const { return pixelsToTwips(QWidget::height()); }
 
 void Form::setClientSize(double widthTwips, double heightTwips)
 {
-    resize(twipsToPixelsRounded(widthTwips), twipsToPixelsRounded(heightTwips));
+    const QSize client(twipsToPixelsRounded(widthTwips), twipsToPixelsRounded(heightTwips));
+    if (&outer() == this)
+        resize(client);
+    else
+        outer().resize(client + outerRect().size() - size());
 }
 
 void Form::load()

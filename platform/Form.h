@@ -33,7 +33,8 @@ public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
 
-    // Outer geometry in twips (the frame included), relative to the screen.
+    // Outer geometry in twips (the frame included), relative to the screen, or for a document window to
+    // the MDI main window's workspace.
     double left() const;
     double top() const;
     double width() const;
@@ -47,6 +48,10 @@ public:
     double scaleWidth() const;
     double scaleHeight() const;
     void setClientSize(double widthTwips, double heightTwips);
+
+    // WindowState: 0 normal, 1 minimised, 2 maximised (for a document window, inside the workspace).
+    int formWindowState() const;
+    void setFormWindowState(int state);
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
@@ -93,6 +98,9 @@ protected:
 
 private:
     void deleteWhenIdle();
+    QWidget& outer(); // the MDI sub-window that frames a document window, else the form itself
+    const QWidget& outer() const;
+    QRect outerRect() const;
     void showActivated();
 
     QList<QEventLoop*> loops_;

@@ -221,3 +221,19 @@ TEST(FormEvents, ResizeFollowsTheSizeAndRefreshPaintsAtOnce)
     form.refresh();
     EXPECT_EQ(form.log, std::vector<std::string>{"Paint"}) << "painted before refresh returns";
 }
+
+TEST(FormGeometry, WindowStateSetInLoadAppliesWhenShown)
+{
+    class Maximised : public RecordingForm {
+    protected:
+        void onLoad() override { setFormWindowState(2); }
+    } form;
+    EXPECT_FALSE(form.isVisible());
+    form.showModeless();
+    EXPECT_EQ(form.formWindowState(), 2);
+    const QSize screen = form.screen()->availableGeometry().size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().size() == screen; }, 2000))
+        << "the window system maximises it";
+    form.setFormWindowState(0);
+    EXPECT_EQ(form.formWindowState(), 0);
+}

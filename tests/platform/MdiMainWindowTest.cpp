@@ -156,3 +156,22 @@ TEST_F(MdiFixture, ADialogOverTheMainWindowKeepsTheDocumentCurrent)
     EXPECT_EQ(main.activeChild(), a.data());
     EXPECT_EQ(main.shownMenuBar(), a->menus.bar());
 }
+
+TEST_F(MdiFixture, DocumentGeometryIsInTheWorkspaceAndMaximisingFillsIt)
+{
+    main.addChild(a);
+    a->moveForm(0, 1500, 6000, 3000);
+    EXPECT_DOUBLE_EQ(a->left(), 0);
+    EXPECT_DOUBLE_EQ(a->top(), 1500);
+    EXPECT_DOUBLE_EQ(a->width(), 6000);
+    EXPECT_DOUBLE_EQ(a->height(), 3000);
+    EXPECT_LT(a->scaleHeight(), 3000) << "the title bar is not client area";
+    EXPECT_EQ(a->parentWidget()->geometry(), QRect(0, 100, 400, 200));
+
+    a->setFormWindowState(2);
+    EXPECT_EQ(a->formWindowState(), 2);
+    EXPECT_EQ(a->parentWidget()->size(), main.area()->viewport()->size());
+    a->setFormWindowState(0);
+    EXPECT_EQ(a->formWindowState(), 0);
+    EXPECT_EQ(a->parentWidget()->geometry(), QRect(0, 100, 400, 200)) << "normal again where it was";
+}
