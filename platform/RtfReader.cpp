@@ -62,10 +62,16 @@ const std::set<QByteArray>& skippedDestinations()
     return words;
 }
 
-// Control characters are no text (a stray one would not survive writing); a raw tab is a tab.
+// Control characters and the object placeholder are no text (a stray one would not survive editing and
+// writing); a raw tab is a tab. A paragraph separator in the text is a line break: paragraphs come from
+// \par alone.
 QString withoutControls(QString s)
 {
-    s.removeIf([](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); });
+    s.removeIf([](QChar c) {
+        return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::ObjectReplacementCharacter
+               || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1; // Qt's own frame marks
+    });
+    s.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
     return s;
 }
 

@@ -200,8 +200,10 @@ TEST(Rtf, WhatIsReadIsWrittenBackUnchanged)
     const QByteArray inputs[] = {
         QByteArray("{\\rtf1{\\fonttbl{\\f0 Ar\tial\x01;}}\\f0 a\x06" "b\tc\\u7?d}"),
         QByteArray("{\\rtf1{\\fonttbl{\\f0\\fnil{\\*\\panose 0}Times;}{\\f1 Arial}}\\f1 x\\par\\par}"),
+        // A paragraph separator within the text, an object placeholder and Qt's frame marks.
+        QByteArray("{\\rtf1 a\\u8233?b\\u-4?\\u-560?\\u-559?c}"),
     };
-    const QString texts[] = {"ab\tcd", "x\r\n"};
+    const QString texts[] = {"ab\tcd", "x\r\n", "a\vbc"};
     for (size_t i = 0; i < std::size(inputs); ++i) {
         const RtfReadResult first = readRtf(inputs[i]);
         ASSERT_TRUE(first.document) << i;
