@@ -1,0 +1,15 @@
+// Program-wide state of the document windows, shared by every window and by the code that creates,
+// opens and closes documents.
+#pragma once
+
+#include <cstdint>
+
+namespace document {
+
+// What the program is in the middle of, for the document windows' handlers: 0 nothing, 1 a document
+// window loads, 2 a document is created or opened (also while the decision table is entered),
+// 3 a document window closes, 4 a document window's Save As, 7 the hierarchy is redrawn.
+// The operation that sets a value sets 0 when it ends.
+inline std::int16_t BusyState = 0;
+
+} // namespace document
