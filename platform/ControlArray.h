@@ -17,7 +17,11 @@ namespace platform {
 template <class T>
 class ControlArray {
 public:
-    explicit ControlArray(T* element0) { elements_.emplace_back(element0); }
+    explicit ControlArray(T* element0)
+    {
+        elements_.emplace_back(element0);
+        element0->setProperty("Index", 0);
+    }
     ControlArray(const ControlArray&) = delete;
     ControlArray& operator=(const ControlArray&) = delete;
 
@@ -61,6 +65,7 @@ public:
         T* element = new T();
         element->setParent(elements_[0]->parentWidget());
         copyControlProperties(*elements_[0], *element);
+        element->setProperty("Index", index); // a handler that gets only the control reads its Index
         element->setVisible(false);
         if (static_cast<int>(elements_.size()) <= index)
             elements_.resize(index + 1);

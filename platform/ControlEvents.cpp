@@ -44,6 +44,17 @@ bool isWindowCommandKey(const QWidget* control, const QKeySequence& sequence)
     return false;
 }
 
+ControlEvents* findControlEvents(const QWidget& control)
+{
+    return control.findChild<ControlEvents*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ControlEvents& controlEvents(QWidget& control)
+{
+    ControlEvents* events = findControlEvents(control);
+    return events ? *events : *new ControlEvents(&control);
+}
+
 ControlEvents::ControlEvents(QWidget* control, QWidget* mouseSource)
     : QObject(control), control_(control), mouseSource_(mouseSource ? mouseSource : control)
 {

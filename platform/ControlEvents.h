@@ -38,6 +38,10 @@ signals:
     void DblClick();
     void GotFocus();
     void LostFocus();
+    // A drag (DragDrop.h) over this control: state 0 entering, 2 moving over it, 1 leaving; x and y in
+    // twips relative to this control.
+    void DragOver(QWidget* source, double x, double y, int state);
+    void DragDrop(QWidget* source, double x, double y);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +56,11 @@ private:
     QList<QObject*> keySources_;
     bool forwarding_ = false; // a replacement key event of our own is on its way to the control
 };
+
+// The events of any widget: its watcher, attached now when it has none (a form, a picture box).
+ControlEvents& controlEvents(QWidget& control);
+// The watcher of `control`, or null when nothing attached one.
+ControlEvents* findControlEvents(const QWidget& control);
 
 // True when `sequence` would trigger an enabled command of the window's visible menus or of the window
 // itself: such keys belong to the form's commands, not to the focused control's built-in editing.

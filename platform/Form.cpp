@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Buttons.h"
+#include "ControlEvents.h"
 #include "Units.h"
 
 #include <QCloseEvent>
@@ -97,6 +98,8 @@ void Form::setFormWindowState(int state)
     const Qt::WindowStates others = frame.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     frame.setWindowState(others | (state == 1 ? Qt::WindowMinimized : state == 2 ? Qt::WindowMaximized : Qt::WindowNoState));
 }
+
+ControlEvents& Form::events() { return controlEvents(*this); }
 
 double Form::scaleWidth() const { return pixelsToTwips(QWidget::width()); }
 double Form::scaleHeight() const { return pixelsToTwips(QWidget::height()); }

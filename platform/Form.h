@@ -17,6 +17,8 @@ class QEventLoop;
 
 namespace platform {
 
+class ControlEvents;
+
 // Why a form is being unloaded, as QueryUnload receives it.
 enum class UnloadMode {
     FormControlMenu = 0, // the user closed the window
@@ -52,6 +54,9 @@ public:
     // WindowState: 0 normal, 1 minimised, 2 maximised (for a document window, inside the workspace).
     int formWindowState() const;
     void setFormWindowState(int state);
+
+    // The form surface's own key, mouse and drag events.
+    ControlEvents& events();
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
