@@ -1,4 +1,5 @@
-// Drives the classic controls layer in one window. Run without arguments to try it; with
+// Drives the classic controls layer in one window: a document window with its menus, maximised in the
+// MDI main window. Run without arguments to try it; with
 // --screenshot <file.png> it fills the window from code, saves the grid panel to <file.png> and the
 // controls panel beside it (<file>-controls.png), and exits with 0 when both images were written.
 #include "Buttons.h"
@@ -7,6 +8,8 @@
 #include "FlexGrid.h"
 #include "Form.h"
 #include "ListControls.h"
+#include "MdiMainWindow.h"
+#include "Menus.h"
 #include "RangeControls.h"
 #include "StaticControls.h"
 #include "StatusBar.h"
@@ -46,14 +49,33 @@ QPixmap icon(int kind)
 
 class DemoForm : public Form {
 public:
-    DemoForm()
+    DemoForm() : menus(this)
     {
-        setCaption("Orvex controls");
+        setCaption("Car choice.dec");
+        menus.addMenu("mnuFile", "&File");
+        menus.addItem("mnuFile", "mnuFNew", "&New", QKeySequence("Ctrl+N"), 103101);
+        menus.addItem("mnuFile", "mnuFOpen", "&Open...", QKeySequence("Ctrl+O"), 103102);
+        menus.addSeparator("mnuFile");
+        menus.addItem("mnuFile", "mnuFExit", "E&xit", {}, 103110);
+        menus.addMenu("mnuEdit", "&Edit");
+        menus.addItem("mnuEdit", "mnuECut", "Cu&t", QKeySequence("Ctrl+X"));
+        menus.addItem("mnuEdit", "mnuECopy", "&Copy", QKeySequence("Ctrl+C"));
+        menus.addItem("mnuEdit", "mnuEPaste", "&Paste", QKeySequence("Ctrl+V"));
+        menus.addMenu("mnuView", "&View");
+        menus.addItem("mnuView", "mnuVToolbar", "&Toolbar");
+        menus.setChecked("mnuVToolbar", true);
+        menus.addMenu("mnuWindow", "&Window");
+        menus.addItem("mnuWindow", "mnuWCascade", "&Cascade");
+        menus.addItem("mnuWindow", "mnuWTileH", "Tile &Horizontally");
+        menus.setWindowListMenu("mnuWindow");
+        menus.addMenu("mnuHelp", "&Help");
+        menus.addItem("mnuHelp", "mnuHContents", "&Contents", QKeySequence("F1"));
         setClientSize(9600, 6600);
         setPalette(QPalette(oleToQColor(vbButtonFace)));
         setAutoFillBackground(true);
     }
 
+    Menus menus;
     Toolbar* toolbar = nullptr;
     TabStrip* tabs = nullptr;
     QWidget* panels[2] = {};
@@ -107,6 +129,20 @@ protected:
         status->addPanel("MAVT", 1500);
         status->addPanel({}, 1500, StatusBar::DatePanel);
         connect(toolbar, &Toolbar::ButtonClick, this, [this](const QString& key) { status->setPanelText(1, " " + key); });
+    }
+
+    void onResize() override
+    {
+        // The window lays itself out in twips, as the forms do in their Resize handlers.
+        const double w = scaleWidth(), h = scaleHeight();
+        if (w < 3000 || h < 2000)
+            return;
+        moveControl(*toolbar, 0, 0, w, 420);
+        moveControl(*status, 0, h - 360, w, 360);
+        moveControl(*tabs, 120, 480, w - 240, h - 480 - 480);
+        for (QWidget* panel : panels)
+            moveControl(*panel, tabs->clientLeft(), tabs->clientTop(), tabs->clientWidth(), tabs->clientHeight());
+        moveControl(*grid, 120, 120, tabs->clientWidth() - 240, tabs->clientHeight() - 240);
     }
 
 private:
@@ -234,11 +270,17 @@ int main(int argc, char** argv)
     const int at = static_cast<int>(args.indexOf(QStringLiteral("--screenshot")));
     const QString shot = at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
 
+    MdiMainWindow main;
+    main.setWindowTitle("Orvex");
+    main.menus().addMenu("mnuFile", "&File");
+    main.menus().addItem("mnuFile", "mnuFNew", "&New", QKeySequence("Ctrl+N"));
+    main.resize(700, 540);
+    main.show();
     // Forms delete themselves when unloaded: they live on the heap.
     QPointer<DemoForm> window = new DemoForm;
     DemoForm& form = *window;
-    form.showModeless();
-    form.center();
+    main.addChild(window, &form.menus);
+    form.setFormWindowState(2);
     drive(form);
     if (shot.isEmpty())
         return app.exec();
@@ -247,13 +289,13 @@ int main(int argc, char** argv)
     QTimer::singleShot(200, window, [&] {
         form.tabs->setSelectedItem(1);
         QApplication::processEvents();
-        const bool grid = save(form, shot);
+        const bool grid = save(main, shot);
         form.tabs->setSelectedKey("Controls");
         QApplication::processEvents();
         const QFileInfo info(shot);
-        const bool controls = save(form, info.path() + "/" + info.completeBaseName() + "-controls.png");
+        const bool controls = save(main, info.path() + "/" + info.completeBaseName() + "-controls.png");
         result = grid && controls ? 0 : 1;
-        form.unload();
+        main.close();
         app.quit();
     });
     app.exec();
