@@ -178,15 +178,23 @@ void Form::setVisible(bool visible)
     }
 }
 
-bool Form::unload(UnloadMode mode)
+bool Form::unload(UnloadMode mode) { return queryUnload(mode) && unloadAsked(); }
+
+bool Form::queryUnload(UnloadMode mode)
+{
+    if (unloaded_ || !loaded_)
+        return true;
+    bool cancel = false;
+    onQueryUnload(cancel, mode);
+    return !cancel;
+}
+
+bool Form::unloadAsked()
 {
     if (unloaded_)
         return true;
     if (loaded_) {
         bool cancel = false;
-        onQueryUnload(cancel, mode);
-        if (cancel)
-            return false;
         onUnload(cancel);
         if (cancel)
             return false;

@@ -71,6 +71,10 @@ public:
     // QueryUnload, then Unload; either may cancel (the result is then false). Otherwise the form hides
     // and is deleted once nothing of it is on the stack.
     bool unload(UnloadMode mode = UnloadMode::FormCode);
+    // The two halves of unload() for a window that asks all its forms first (the MDI main window):
+    // QueryUnload alone (true: the form may go), then the rest of the unload without asking again.
+    bool queryUnload(UnloadMode mode);
+    bool unloadAsked();
 
     // Centres the window on the screen's available area.
     void center();

@@ -167,15 +167,41 @@ void MdiMainWindow::tile(bool horizontalBands)
     }
 }
 
+void MdiMainWindow::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    onLoad();
+}
+
+void MdiMainWindow::showEvent(QShowEvent* event)
+{
+    load();
+    QMainWindow::showEvent(event);
+}
+
 void MdiMainWindow::closeEvent(QCloseEvent* event)
 {
-    for (Form* form : children()) {
-        if (!form->unload(UnloadMode::FormMdiForm)) {
-            event->ignore();
-            return;
-        }
+    bool cancel = false;
+    onQueryUnload(cancel, UnloadMode::FormControlMenu);
+    const QList<Form*> forms = children();
+    for (Form* form : forms) {
+        if (cancel)
+            break;
+        cancel = !form->queryUnload(UnloadMode::FormMdiForm);
     }
-    event->accept();
+    for (Form* form : forms) {
+        if (cancel)
+            break;
+        cancel = !form->unloadAsked();
+    }
+    if (!cancel)
+        onUnload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
 }
 
 } // namespace platform

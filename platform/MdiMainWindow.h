@@ -4,9 +4,12 @@
 // window's, and the main window's comes back when no document window is active. The menu marked as the
 // window list (Menus::setWindowListMenu) lists the open document windows at its end; choosing one
 // activates it. Activating a document window raises its Activate event and the previous one's Deactivate.
-// Closing the main window unloads every document window first (unload mode FormMdiForm); one that
-// cancels keeps the main window open.
+// Closing the main window runs, as the classic MDI form did: its own QueryUnload, then every document
+// window's QueryUnload (unload mode FormMdiForm); when none cancels, every document window unloads and
+// then the main window's own Unload runs. Load runs once, before the main window is first shown.
 #pragma once
+
+#include "Form.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -18,7 +21,6 @@ class QStackedWidget;
 
 namespace platform {
 
-class Form;
 class Menus;
 
 class MdiMainWindow : public QMainWindow {
@@ -43,8 +45,16 @@ public:
     // The menu bar now shown.
     QMenuBar* shownMenuBar() const;
 
+    // Raises Load unless it has run.
+    void load();
+
 protected:
+    virtual void onLoad() {}
+    virtual void onQueryUnload(bool& cancel, UnloadMode mode) {}
+    virtual void onUnload(bool& cancel) {}
+
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void childActivated(QMdiSubWindow* sub);
@@ -58,6 +68,7 @@ private:
     Menus* menus_;
     QHash<Form*, QPointer<Menus>> childMenus_;
     QPointer<Form> active_;
+    bool loaded_ = false;
 };
 
 } // namespace platform

@@ -33,7 +33,6 @@ public:
     bool keepOpen = false;
     UnloadMode mode = UnloadMode::FormOwner;
 
-protected:
     void onActivate() override { log.push_back("Activate"); }
     void onDeactivate() override { log.push_back("Deactivate"); }
     void onQueryUnload(bool& cancel, UnloadMode m) override
@@ -127,16 +126,45 @@ TEST_F(MdiFixture, TileAndCascade)
     EXPECT_NE(a->parentWidget()->pos(), b->parentWidget()->pos());
 }
 
-TEST_F(MdiFixture, ClosingTheMainWindowAsksEveryDocument)
+TEST(MdiClosing, EveryDocumentIsAskedBeforeAnyUnloads)
 {
+    struct Main : MdiMainWindow {
+        std::vector<std::string>* log = nullptr;
+        void onLoad() override { log->push_back("main Load"); }
+        void onQueryUnload(bool&, UnloadMode) override { log->push_back("main QueryUnload"); }
+        void onUnload(bool&) override { log->push_back("main Unload"); }
+    };
+    struct Doc : Document {
+        using Document::Document;
+        std::vector<std::string>* shared = nullptr;
+        void onQueryUnload(bool& cancel, UnloadMode m) override
+        {
+            Document::onQueryUnload(cancel, m);
+            shared->push_back(caption().toStdString() + " QueryUnload");
+        }
+        void onUnload(bool&) override { shared->push_back(caption().toStdString() + " Unload"); }
+    };
+    std::vector<std::string> log;
+    Main main;
+    main.log = &log;
+    QPointer<Doc> a = new Doc("a"), b = new Doc("b");
+    a->shared = b->shared = &log;
+    main.show();
     main.addChild(a);
     main.addChild(b);
+
     b->keepOpen = true;
     EXPECT_FALSE(main.close());
     EXPECT_EQ(b->mode, UnloadMode::FormMdiForm);
     EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(a->isLoaded()) << "a document asked before the one that cancelled stays open";
+    EXPECT_EQ(log, (std::vector<std::string>{"main Load", "main QueryUnload", "a QueryUnload", "b QueryUnload"}));
+
+    log.clear();
     b->keepOpen = false;
     EXPECT_TRUE(main.close());
+    EXPECT_EQ(log, (std::vector<std::string>{"main QueryUnload", "a QueryUnload", "b QueryUnload", "a Unload",
+                                             "b Unload", "main Unload"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
