@@ -106,13 +106,8 @@ int QtUiServices::messageBox(const MessageBoxRequest& request)
     for (int result : results)
         box.addButton(qtButton(result));
     box.setDefaultButton(qtButton(defaultResult(request.buttons, request.defaultButton)));
-    // Escape and the close box answer Cancel where there is one, OK on a lone OK, and nothing
-    // otherwise (Yes/No and Abort/Retry/Ignore must be answered with a button).
-    if (results.size() == 1)
-        box.setEscapeButton(QMessageBox::Ok);
-    else if (results.back() == vbCancel)
-        box.setEscapeButton(QMessageBox::Cancel);
-
+    // Escape and the close box follow Qt's rule: the lone button, else Cancel, else No (Yes/No) or
+    // Abort (Abort/Retry/Ignore), the answers that leave things as they are.
     box.exec();
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     for (int result : results) {
