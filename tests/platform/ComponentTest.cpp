@@ -80,6 +80,21 @@ TEST(Component, HostReleasesTheObjectInsideItsEventWhileTheMethodRuns)
     EXPECT_TRUE(host.done.empty());
 }
 
+TEST(Component, AComponentsMessageBoxesReachTheHostsResponder)
+{
+    // The layer's state is one for the program and its components alike, so a test of the host
+    // answers the questions a component asks.
+    ScriptedUi ui;
+    ScopedUiServices scope(ui);
+    const auto pinger = CreateObject<Pinger>(PingerClassId);
+    ASSERT_TRUE(pinger);
+    ui.answerMessage(vbNo);
+    EXPECT_EQ(pinger->Ask("Go on?"), vbNo);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Go on?");
+    EXPECT_EQ(ui.messages()[0].icon, vbQuestion);
+}
+
 TEST(Component, SinksDetachWhenTheirConnectionEnds)
 {
     ScriptedUi ui;

@@ -28,6 +28,8 @@ public:
     // Raises Pinged once per ping with the running count, then Done with "<n> pings";
     // returns the number of pings this object has made.
     virtual int Ping(int times) = 0;
+    // Asks the user a Yes/No question with MsgBox and returns the answer.
+    virtual int Ask(const QString& question) = 0;
 };
 
 } // namespace testcomponents

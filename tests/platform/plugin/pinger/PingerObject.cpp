@@ -1,6 +1,7 @@
 // The test component's object: it keeps touching its own members after every event it raises, so a
 // host that destroys it from a handler shows up as a use after free (under AddressSanitizer) unless
 // the object keeps itself alive for the method.
+#include "MsgBox.h"
 #include "Pinger.h"
 
 #include <QObject>
@@ -25,6 +26,8 @@ public:
         events_.raise([this](PingerEvents& sink) { sink.Done(summary_); });
         return static_cast<int>(history_.size());
     }
+
+    int Ask(const QString& question) override { return platform::MsgBox(question, platform::vbYesNo + platform::vbQuestion); }
 
 private:
     platform::EventSource<PingerEvents> events_;
