@@ -1,8 +1,25 @@
 # Shared build helpers: every folder builds the same way, so adding a source file never needs a CMake edit.
 
+# AUTOMOC in an existing build tree does not notice a file that a glob has just added (CMake 3.25 with
+# Ninja): a new Q_OBJECT header gets no moc code and the link fails until the build tree is cleaned.
+# When a globbed file list changes, the stamps of the autogen steps beside it are removed, so moc
+# looks at every file again.
+function(orvex_refresh_autogen key files)
+  string(MD5 digest "${files}")
+  string(MD5 id "${CMAKE_CURRENT_BINARY_DIR}|${key}")
+  if(DEFINED ORVEX_GLOB_${id} AND NOT "${ORVEX_GLOB_${id}}" STREQUAL "${digest}")
+    file(GLOB stamps ${CMAKE_CURRENT_BINARY_DIR}/*_autogen/timestamp)
+    if(stamps)
+      file(REMOVE ${stamps})
+    endif()
+  endif()
+  set(ORVEX_GLOB_${id} "${digest}" CACHE INTERNAL "")
+endfunction()
+
 # orvex_sources(<out-var> <dir>): the .cpp and .h files directly in <dir>.
 function(orvex_sources out dir)
   file(GLOB files CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/include/*.h)
+  orvex_refresh_autogen(${dir} "${files}")
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
@@ -26,6 +43,7 @@ endfunction()
 function(orvex_test folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  orvex_refresh_autogen(${CMAKE_CURRENT_SOURCE_DIR} "${srcs}")
   set(target test_${folder})
   add_executable(${target} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
