@@ -26,7 +26,7 @@ public:
         resize(300, 200);
     }
 
-    const int number; // page number 0 to 8, 9 for the specification window
+    const int number; // page number 0 to 8, 9 for the wizard's specification window
     bool closeRaisesOwnEvent = true;
 
     void next(int technique)
@@ -48,7 +48,7 @@ public:
     void cancel() { raise([](CvnPageEvents& e) { e.UnloadCurvana(); }); }
     void specification() { raise([](CvnPageEvents& e) { e.ShowCvnVFS(); }); }
     void status(const QString& text) { raise([&](CvnPageEvents& e) { e.SendMasseges(text); }); }
-    // The specification window's OK: it hides itself, then says it is closed.
+    // The wizard's specification window's OK: it hides itself, then says it is closed.
     void ok()
     {
         hide();

@@ -33,7 +33,7 @@ public:
     void UnloadCvnVFS() override;
     platform::EventConnection Advise(CurvanaDllEvents& sink) override { return events_.advise(sink); }
 
-    // The window held in a reference: page numbers 0 to 8, SpecificationWindow for the specification
+    // The window held in a reference: page numbers 0 to 8, SpecificationWindow for the wizard's specification
     // window; null when the reference is empty.
     static constexpr int SpecificationWindow = SettingsPage + 1;
     CvnPage* window(int reference) const;
