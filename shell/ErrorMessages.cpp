@@ -49,7 +49,16 @@ int fileErrorNumber(QFileDevice::FileError error, const QString& path, FileAcces
     case QFileDevice::NoError: return 0;
     case QFileDevice::ResourceError: return FileError::DiskFull; // what Qt reports for a full disk
     case QFileDevice::ReadError:
-    case QFileDevice::WriteError: return FileError::DeviceIO;
+    case QFileDevice::WriteError: {
+        // A safe save refuses at its open with a write error when the target is a folder or cannot be
+        // written; only a failure while the data moves is a disk error.
+        const QFileInfo file(path);
+        if (file.isDir())
+            return FileError::PathFileAccess;
+        if (file.exists() && !(access == FileAccess::Read ? file.isReadable() : file.isWritable()))
+            return FileError::PermissionDenied;
+        return FileError::DeviceIO;
+    }
     case QFileDevice::PermissionsError: return FileError::PermissionDenied;
     case QFileDevice::RenameError:
     case QFileDevice::RemoveError:
@@ -70,6 +79,9 @@ int fileErrorNumber(QFileDevice::FileError error, const QString& path, FileAcces
     if (file.isDir())
         return FileError::PathFileAccess;
     if ((access == FileAccess::Read && !file.isReadable()) || (access == FileAccess::Write && !file.isWritable()))
+        return FileError::PermissionDenied;
+    // A save writes a new copy beside the file, which needs a folder that takes new files.
+    if (access == FileAccess::Write && !folder.isWritable())
         return FileError::PermissionDenied;
     return FileError::PathFileAccess;
 }

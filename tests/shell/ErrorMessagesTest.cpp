@@ -162,6 +162,9 @@ TEST(ErrorMessages, FailedFileOperationsMapToTheirNumbers)
     QFile folderAsFile(dir.path());
     ASSERT_FALSE(folderAsFile.open(QIODevice::WriteOnly));
     EXPECT_EQ(fileErrorNumber(folderAsFile.error(), dir.path(), FileAccess::Write), FileError::PathFileAccess);
+    QSaveFile saveOverFolder(dir.path()); // the way a decision file is saved
+    ASSERT_FALSE(saveOverFolder.open(QIODevice::WriteOnly));
+    EXPECT_EQ(fileErrorNumber(saveOverFolder.error(), dir.path(), FileAccess::Write), FileError::PathFileAccess);
 
     // Qt reports a full disk as a resource error; a failed rename is what a safe save's last step gives.
     EXPECT_EQ(fileErrorNumber(QFileDevice::ResourceError, missingFile, FileAccess::Write), FileError::DiskFull);
@@ -183,4 +186,21 @@ TEST(ErrorMessages, AFileWithoutPermissionMapsToPermissionDenied)
     QFile file(path);
     ASSERT_FALSE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(fileErrorNumber(file.error(), path, FileAccess::Read), FileError::PermissionDenied);
+    QSaveFile save(path);
+    ASSERT_FALSE(save.open(QIODevice::WriteOnly));
+    EXPECT_EQ(fileErrorNumber(save.error(), path, FileAccess::Write), FileError::PermissionDenied);
+
+    // A writable file in a folder that takes no new files: a safe save cannot place its copy there.
+    const QString kept = dir.filePath("kept.ORX");
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QSaveFile saveKept(kept);
+    const bool opened = saveKept.open(QIODevice::WriteOnly);
+    const int number = fileErrorNumber(saveKept.error(), kept, FileAccess::Write);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(number, FileError::PermissionDenied);
 }
