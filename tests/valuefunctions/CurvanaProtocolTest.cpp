@@ -28,6 +28,7 @@ public:
 
     const int number; // page number 0 to 8, 9 for the wizard's specification window
     bool closeRaisesOwnEvent = true;
+    std::vector<int>* unloadLog = nullptr; // page numbers in the order the pages unload
 
     void next(int technique)
     {
@@ -68,6 +69,8 @@ protected:
     }
     void onUnload(bool&) override
     {
+        if (unloadLog)
+            unloadLog->push_back(number);
         if (!closeRaisesOwnEvent)
             return;
         if (number == SettingsPage)
@@ -80,6 +83,7 @@ protected:
 // Counts and keeps the pages the object makes, by page number (9: specification window).
 struct Pages {
     std::map<int, std::vector<QPointer<FakePage>>> made;
+    std::vector<int> unloaded;
 
     PageTable table()
     {
@@ -87,6 +91,7 @@ struct Pages {
         const auto factory = [this](int number) {
             return [this, number](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
                 auto page = std::make_unique<FakePage>(std::move(data), number);
+                page->unloadLog = &unloaded;
                 made[number].push_back(page.get());
                 return page;
             };
@@ -326,6 +331,28 @@ TEST_F(CurvanaProtocol, FinishLendsTheWorkingArraysThenEndsTheWizard)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(raising); // the released pages are gone once nothing of them is on the stack
     EXPECT_FALSE(pages.last(SettingsPage));
+}
+
+TEST_F(CurvanaProtocol, UnloadCurvanaReleasesThePagesInItsOrder)
+{
+    // Every page open at once: each technique page opens the next one from its own handler, so all nine
+    // references hold a page when the last one cancels.
+    const int opened[] = {MidPoint, DirectRating, CurveDrawing, CategoryIdentification, DifferenceStandardSequence,
+                          Bisection, VariableProbability, VariableCertainty};
+    driver.add("settings: Next to mid-point", page(SettingsPage), [&] { p(SettingsPage).next(MidPoint); });
+    for (int i = 0; i + 1 < std::ssize(opened); ++i)
+        driver.add("open the next page", page(opened[i]), [&, i] { p(opened[i]).next(opened[i + 1]); });
+    driver.add("variable certainty: Cancel", page(VariableCertainty), [&] {
+        for (int r = 0; r <= SettingsPage; ++r)
+            EXPECT_NE(object()->window(r), nullptr) << r;
+        pages.unloaded.clear();
+        p(VariableCertainty).cancel();
+    });
+    run();
+    EXPECT_EQ(pages.unloaded, (std::vector<int>{SettingsPage, DirectRating, MidPoint, CurveDrawing,
+                                                CategoryIdentification, DifferenceStandardSequence, Bisection,
+                                                VariableProbability, VariableCertainty}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadCurvana"}));
 }
 
 TEST_F(CurvanaProtocol, RequestsForNoPageChangeNothing)
