@@ -22,6 +22,10 @@ using Trace = std::vector<Move>;
 inline const Lp Wyn{2, {{1, 0}, {0, 2}, {3, 2}}, {4, 12, 18}, {1, 1, 1}, {-3, -5}};
 // min 0.4x0+0.5x1; 0.3x0+0.1x1<=2.7; 0.5x0+0.5x1=6; 0.6x0+0.4x1>=6
 inline const Lp Rad{2, {{0.3, 0.1}, {0.5, 0.5}, {0.6, 0.4}}, {2.7, 6, 6}, {1, 0, -1}, {0.4, 0.5}};
+// min x0; 0.1x0=0.1; 0.2x0=0.2; 0.3x0=0.3: in row order 0.1+0.2+0.3 is 0.6000000000000001, both as the
+// starting sum of artificial values and as x0's phase-1 reduced cost, so the first pivot leaves exactly 0
+// (a sum in any other order gives 0.6 and leaves 1.1E-16). The other two rows are then redundant.
+inline const Lp RowOrderSums{1, {{0.1}, {0.2}, {0.3}}, {0.1, 0.2, 0.3}, {0, 0, 0}, {1}};
 // min 2x0-x1; 0x0+0x1<=2; 2x0-3x1=1; 3x0+x1>=0; -3x0-3x1<=2; 3x0+x1>=0
 inline const Lp PhaseOneRoundOff{
     2, {{0, 0}, {2, -3}, {3, 1}, {-3, -3}, {3, 1}}, {2, 1, 0, 2, 0}, {1, 0, -1, 1, -1}, {2, -1}};
@@ -99,6 +103,33 @@ inline const std::vector<FixtureCase>& FixtureTable()
          std::nullopt},
         // Phase 1 ends at 2.2E-16 by round-off; the program is feasible with optimum 1.
         {"PhaseOneRoundOff", PhaseOneRoundOff, Optimal, 1, {0.5, 0, 2, 1.5, 3.5, 1.5}, std::nullopt, std::nullopt},
+        // A sum of artificial values of 1E-10 with nothing left to enter is round-off, not infeasibility:
+        // x0 replaces the artificial between the phases.
+        {"PhaseOneStartsWithinRoundOff",
+         {1, {{-1}}, {1e-10}, {0}, {1}},
+         Optimal,
+         0,
+         {0},
+         Trace{{Phase::Change, 0, 0, 1}},
+         std::nullopt},
+        // x0 enters phase 2 with reduced cost 1 but its only entry, 1E-12, is no pivot: unbounded, with
+        // the objective of the current basis and no ratio test (so no beep).
+        {"UnboundedBelowPivotTolerance",
+         {1, {{1e-12}}, {1}, {1}, {-1}},
+         Unbounded,
+         0,
+         {0, 0},
+         Trace{},
+         std::nullopt},
+        // Rows 0 and 1 keep their artificials at 0 with an empty nonbasic list: both are removed, each time
+        // moving the later rows up.
+        {"RowOrderSums",
+         RowOrderSums,
+         Optimal,
+         1,
+         {1},
+         Trace{{P1, 0, 2, 3}},
+         Lp{1, {{0.3}, {0.3}, {0.3}}, {0.3, 0.3, 0.3}, {0, 0, 0}, {1}}},
     };
     return table;
 }

@@ -48,6 +48,14 @@ TEST(SimplexCore, RadPhaseOneObjectivesFollowTheFixedFloatingPointOrder)
     EXPECT_EQ(o.recorder.steps[2].objective, -6.661338147750939E-16);
 }
 
+TEST(SimplexCore, ReducedCostsAreSummedInRowOrder)
+{
+    const Outcome o = Solve(RowOrderSums);
+    ASSERT_EQ(o.recorder.steps.size(), 1u);
+    EXPECT_EQ(o.recorder.steps[0].objective, 0.0);
+    EXPECT_EQ(o.recorder.removedRows, (std::vector<int>{0, 0}));
+}
+
 TEST(SimplexCore, PhaseOneEndsWhenItsObjectiveIsRoundOff)
 {
     // The third pivot leaves 1 - 0.6666666666666665 / 0.6666666666666666 in the sum of artificial values:
