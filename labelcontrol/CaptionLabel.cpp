@@ -24,12 +24,6 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
     setPalette(pal);
 }
 
-void CaptionLabel::setTwipsGeometry(const TwipsRect& rect)
-{
-    twips_ = rect;
-    setGeometry(rect.toPixels());
-}
-
 void CaptionLabel::setBackColor(platform::OleColor color)
 {
     backColor_ = color;

@@ -10,7 +10,7 @@
 
 namespace kontura {
 
-class CaptionLabel : public QLabel {
+class CaptionLabel : public QLabel, public TwipsPlaced<CaptionLabel> {
     Q_OBJECT
     Q_PROPERTY(double Left READ leftTwips)
     Q_PROPERTY(double Top READ topTwips)
@@ -20,11 +20,6 @@ class CaptionLabel : public QLabel {
 public:
     explicit CaptionLabel(QWidget* parent);
 
-    void setTwipsGeometry(const TwipsRect& rect);
-    double leftTwips() const { return twips_.left; }
-    double topTwips() const { return twips_.top; }
-    double widthTwips() const { return twips_.width; }
-    double heightTwips() const { return twips_.height; }
 
     platform::OleColor backColor() const { return backColor_; }
     void setBackColor(platform::OleColor color);
@@ -48,7 +43,6 @@ private:
     // label's top-left corner.
     void raiseMouse(MouseSignal signal, Qt::MouseButtons buttons, const QMouseEvent* event);
 
-    TwipsRect twips_;
     platform::OleColor backColor_ = platform::vbButtonFace;
     // Qt reports a double click as press, release, double-click, release; the release that ends a
     // double click raises MouseUp only, never a second Click.

@@ -37,12 +37,6 @@ ShapeBack::ShapeBack(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ShapeBack::setTwipsGeometry(const TwipsRect& rect)
-{
-    twips_ = rect;
-    setGeometry(rect.toPixels());
-}
-
 bool ShapeBack::setShape(std::int16_t kind)
 {
     if (kind < Rectangle || kind > RoundedSquare)

@@ -12,7 +12,7 @@
 
 namespace kontura {
 
-class ShapeBack : public QWidget {
+class ShapeBack : public QWidget, public TwipsPlaced<ShapeBack> {
     Q_OBJECT
     // Position and size in twips inside the control, as the control's layout placed it.
     Q_PROPERTY(double Left READ leftTwips)
@@ -28,11 +28,6 @@ public:
 
     explicit ShapeBack(QWidget* parent);
 
-    void setTwipsGeometry(const TwipsRect& rect);
-    double leftTwips() const { return twips_.left; }
-    double topTwips() const { return twips_.top; }
-    double widthTwips() const { return twips_.width; }
-    double heightTwips() const { return twips_.height; }
 
     std::int16_t shape() const { return shape_; }
     std::int16_t borderStyle() const { return borderStyle_; }
@@ -51,7 +46,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TwipsRect twips_;
     std::int16_t shape_ = Rectangle;
     std::int16_t borderStyle_ = Solid;
     std::int16_t borderWidth_ = 1;

@@ -17,4 +17,22 @@ struct TwipsRect {
     QRect toPixels() const;
 };
 
+// For the box's constituents: keeps the twips a widget was placed at and places it in pixels.
+template <class Widget>
+class TwipsPlaced {
+public:
+    void setTwipsGeometry(const TwipsRect& rect)
+    {
+        twips_ = rect;
+        static_cast<Widget*>(this)->setGeometry(rect.toPixels());
+    }
+    double leftTwips() const { return twips_.left; }
+    double topTwips() const { return twips_.top; }
+    double widthTwips() const { return twips_.width; }
+    double heightTwips() const { return twips_.height; }
+
+private:
+    TwipsRect twips_;
+};
+
 } // namespace kontura
