@@ -1,6 +1,6 @@
 #include "DocSlots.h"
 
-#include "Conversions.h"
+#include <platform/core/Conversions.h>
 
 #include <algorithm>
 #include <cassert>

@@ -4,8 +4,8 @@
 // element is always spare.
 #pragma once
 
-#include "DecisionRecords.h"
-#include "StripTrailingPoint.h"
+#include <decision/DecisionRecords.h>
+#include <decision/StripTrailingPoint.h>
 
 #include <QString>
 

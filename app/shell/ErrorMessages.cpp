@@ -1,7 +1,7 @@
 #include "ErrorMessages.h"
 
-#include "DocumentState.h"
-#include "MsgBox.h"
+#include <document/DocumentState.h>
+#include <platform/ui/MsgBox.h>
 
 #include <QFileInfo>
 

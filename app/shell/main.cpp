@@ -1,5 +1,5 @@
 // Orvex: desktop tool for multi-criteria decision analysis.
-#include "Fonts.h"
+#include <platform/ui/Fonts.h>
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "UserNotifier.h"
 
-#include "MsgBox.h"
+#include <platform/ui/MsgBox.h>
 
 namespace simplo {
 

@@ -2,7 +2,7 @@
 // ratio test, through the platform's message-box service.
 #pragma once
 
-#include "SimplexCore.h"
+#include <SimplexCore.h>
 
 namespace simplo {
 

@@ -1,9 +1,9 @@
 // The component shell: clsSimplo over the core method, with the calling thread's settings and the
 // platform's message box and beep.
-#include "clsSimplo.h"
-#include "SimplexCore.h"
+#include <solver/clsSimplo.h>
+#include <SimplexCore.h>
 #include "UserNotifier.h"
-#include "mdlSimplo.h"
+#include <mdlSimplo.h>
 
 #include <QObject>
 

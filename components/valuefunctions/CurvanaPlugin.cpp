@@ -1,7 +1,7 @@
 // The component library Curvana: makes CurvanaDll objects for the main program's registry.
 #include <CurvanaDllObject.h>
 
-#include <Component.h>
+#include <platform/components/Component.h>
 
 #include <QObject>
 

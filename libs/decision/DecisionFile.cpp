@@ -1,6 +1,6 @@
 #include "DecisionFile.h"
 
-#include "BinaryRecords.h"
+#include <platform/core/BinaryRecords.h>
 
 #include <QFile>
 #include <QSaveFile>

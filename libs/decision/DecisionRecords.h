@@ -7,7 +7,7 @@
 
 #include "FixedGrid.h"
 
-#include "Variant.h"
+#include <platform/core/Variant.h>
 
 #include <QString>
 

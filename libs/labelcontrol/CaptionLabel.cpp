@@ -1,7 +1,7 @@
 #include "CaptionLabel.h"
 
-#include "PictureBox.h" // the classic mouse Button and Shift codes
-#include "Units.h"
+#include <platform/drawing/PictureBox.h> // the classic mouse Button and Shift codes
+#include <platform/core/Units.h>
 
 #include <QMouseEvent>
 

@@ -3,7 +3,7 @@
 // mouse, in twips relative to its own top-left corner.
 #pragma once
 
-#include "OleColor.h"
+#include <platform/drawing/OleColor.h>
 #include "TwipsRect.h"
 
 #include <QLabel>

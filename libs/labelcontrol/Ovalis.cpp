@@ -1,10 +1,10 @@
-#include "Ovalis.h"
+#include <labelcontrol/Ovalis.h>
 
 #include "CaptionLabel.h"
-#include "OleColor.h"
+#include <platform/drawing/OleColor.h>
 #include "ShapeBack.h"
-#include "Conversions.h"
-#include "Units.h"
+#include <platform/core/Conversions.h>
+#include <platform/core/Units.h>
 
 #include <QPainter>
 #include <QResizeEvent>

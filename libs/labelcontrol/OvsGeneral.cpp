@@ -1,6 +1,6 @@
-#include "OvsGeneral.h"
+#include <labelcontrol/OvsGeneral.h>
 
-#include "Ovalis.h"
+#include <labelcontrol/Ovalis.h>
 #include "TwipsRect.h"
 
 #include <QDialogButtonBox>

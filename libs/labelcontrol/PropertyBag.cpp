@@ -1,4 +1,4 @@
-#include "PropertyBag.h"
+#include <labelcontrol/PropertyBag.h>
 
 #include <algorithm>
 

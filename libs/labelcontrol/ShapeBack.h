@@ -3,7 +3,7 @@
 // shows through.
 #pragma once
 
-#include "OleColor.h"
+#include <platform/drawing/OleColor.h>
 #include "TwipsRect.h"
 
 #include <QWidget>

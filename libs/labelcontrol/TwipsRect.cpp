@@ -1,6 +1,6 @@
 #include "TwipsRect.h"
 
-#include "Units.h"
+#include <platform/core/Units.h>
 
 namespace kontura {
 

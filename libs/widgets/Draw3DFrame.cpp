@@ -1,7 +1,7 @@
 #include "Draw3DFrame.h"
 
-#include <Canvas.h>
-#include <OleColor.h>
+#include <platform/drawing/Canvas.h>
+#include <platform/drawing/OleColor.h>
 
 namespace common {
 

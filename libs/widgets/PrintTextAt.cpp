@@ -1,6 +1,6 @@
 #include "PrintTextAt.h"
 
-#include <Canvas.h>
+#include <platform/drawing/Canvas.h>
 
 #include <cmath>
 

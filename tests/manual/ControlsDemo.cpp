@@ -2,20 +2,20 @@
 // MDI main window. Run without arguments to try it; with
 // --screenshot <file.png> it fills the window from code, saves the grid panel to <file.png> and the
 // controls panel beside it (<file>-controls.png), and exits with 0 when both images were written.
-#include "Buttons.h"
-#include "ControlArray.h"
-#include "ControlProperties.h"
-#include "FlexGrid.h"
-#include "Form.h"
-#include "ListControls.h"
-#include "MdiMainWindow.h"
-#include "Menus.h"
-#include "RangeControls.h"
-#include "StaticControls.h"
-#include "StatusBar.h"
-#include "TabStrip.h"
-#include "TextBox.h"
-#include "Toolbar.h"
+#include <platform/controls/Buttons.h>
+#include <platform/controls/ControlArray.h>
+#include <platform/controls/ControlProperties.h>
+#include <platform/grid/FlexGrid.h>
+#include <platform/forms/Form.h>
+#include <platform/controls/ListControls.h>
+#include <platform/forms/MdiMainWindow.h>
+#include <platform/forms/Menus.h>
+#include <platform/controls/RangeControls.h>
+#include <platform/controls/StaticControls.h>
+#include <platform/controls/StatusBar.h>
+#include <platform/controls/TabStrip.h>
+#include <platform/controls/TextBox.h>
+#include <platform/controls/Toolbar.h>
 
 #include <QApplication>
 #include <QFileInfo>

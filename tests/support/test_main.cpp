@@ -1,6 +1,6 @@
 // Test entry point: widget tests need a QApplication; tests run under the offscreen platform unless
 // the environment says otherwise, so no display is needed.
-#include "Fonts.h"
+#include <platform/ui/Fonts.h>
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 //
 //   simplo_bench [--seed N] [--limit N] [--zero X] [--scale 1|100] [--alternatives N]
 //                [--groups 6,9,12,13] [--pairs N]
-#include "DeaProgram.h"
-#include "SimplexCore.h"
-#include "clsSimplo.h"
+#include <analysis/dea/DeaProgram.h>
+#include <SimplexCore.h>
+#include <solver/clsSimplo.h>
 
 #include <algorithm>
 #include <chrono>

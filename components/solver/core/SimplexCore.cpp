@@ -1,6 +1,6 @@
 #include "SimplexCore.h"
 
-#include "clsSimplo.h"
+#include <solver/SimploResult.h>
 
 #include <QtGlobal>
 

@@ -8,7 +8,7 @@
 // message, beep) and an optional observer of every pivot are parameters.
 #pragma once
 
-#include "Variant.h"
+#include <platform/core/Variant.h>
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 // wizard works on the same object, so no page keeps a private copy of the document.
 #pragma once
 
-#include <Conversions.h>
-#include <Variant.h>
+#include <platform/core/Conversions.h>
+#include <platform/core/Variant.h>
 
 #include <QString>
 

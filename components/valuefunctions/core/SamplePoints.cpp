@@ -2,7 +2,7 @@
 
 #include "ValueArithmetic.h"
 
-#include <Gnspl.h>
+#include <analysis/valuefunctions/Gnspl.h>
 
 #include <cmath>
 #include <cstdint>

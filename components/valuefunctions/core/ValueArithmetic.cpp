@@ -1,6 +1,6 @@
 #include "ValueArithmetic.h"
 
-#include <Gnspl.h>
+#include <analysis/valuefunctions/Gnspl.h>
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "CurvanaDllObject.h"
 
-#include <Conversions.h>
+#include <platform/core/Conversions.h>
 
 namespace curvana {
 

@@ -5,7 +5,7 @@
 
 #include "PageTable.h"
 
-#include <CurvanaDll.h>
+#include <valuefunctions/CurvanaDll.h>
 
 #include <QPointer>
 

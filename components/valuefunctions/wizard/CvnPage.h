@@ -6,8 +6,8 @@
 
 #include <CvnMain.h>
 
-#include <Events.h>
-#include <Form.h>
+#include <platform/core/Events.h>
+#include <platform/forms/Form.h>
 
 #include <QString>
 

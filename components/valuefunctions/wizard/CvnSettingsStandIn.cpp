@@ -1,6 +1,6 @@
 #include "CvnSettingsStandIn.h"
 
-#include <Buttons.h>
+#include <platform/controls/Buttons.h>
 
 #include <QHBoxLayout>
 

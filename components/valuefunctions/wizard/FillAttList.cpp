@@ -1,7 +1,7 @@
 #include "FillAttList.h"
 
-#include <Conversions.h>
-#include <ListControls.h>
+#include <platform/core/Conversions.h>
+#include <platform/controls/ListControls.h>
 
 namespace curvana {
 

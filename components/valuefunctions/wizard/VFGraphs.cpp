@@ -1,13 +1,13 @@
 #include "VFGraphs.h"
 
-#include <Canvas.h>
-#include <Conversions.h>
-#include <Format.h>
-#include <Gnspl.h>
-#include <OleColor.h>
-#include <PictureBox.h>
-#include <StripTrailingPoint.h>
-#include <Strings.h>
+#include <platform/drawing/Canvas.h>
+#include <platform/core/Conversions.h>
+#include <platform/core/Format.h>
+#include <analysis/valuefunctions/Gnspl.h>
+#include <platform/drawing/OleColor.h>
+#include <platform/drawing/PictureBox.h>
+#include <decision/StripTrailingPoint.h>
+#include <platform/core/Strings.h>
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
 #include "Gnspl.h"
 
-#include <Conversions.h>
-#include <Variant.h>
+#include <platform/core/Conversions.h>
+#include <platform/core/Variant.h>
 
 #include <algorithm>
 #include <cmath>

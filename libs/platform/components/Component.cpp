@@ -1,6 +1,6 @@
 #include "Component.h"
 
-#include "MsgBox.h"
+#include <platform/ui/MsgBox.h>
 
 #include <QCoreApplication>
 #include <QDir>

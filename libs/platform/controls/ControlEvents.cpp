@@ -1,7 +1,7 @@
 #include "ControlEvents.h"
 
-#include "KeyCodes.h"
-#include "Units.h"
+#include <platform/core/KeyCodes.h>
+#include <platform/core/Units.h>
 
 #include <QAction>
 #include <QApplication>

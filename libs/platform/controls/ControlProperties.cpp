@@ -1,6 +1,6 @@
 #include "ControlProperties.h"
 
-#include "Units.h"
+#include <platform/core/Units.h>
 
 #include <QMetaProperty>
 #include <QSet>

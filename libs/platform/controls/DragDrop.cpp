@@ -2,7 +2,7 @@
 
 #include "ControlEvents.h"
 #include "ControlProperties.h"
-#include "Units.h"
+#include <platform/core/Units.h>
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "StaticControls.h"
 
-#include "Units.h"
+#include <platform/core/Units.h>
 
 #include <memory>
 

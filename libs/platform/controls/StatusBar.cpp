@@ -1,6 +1,6 @@
 #include "StatusBar.h"
 
-#include "Units.h"
+#include <platform/core/Units.h>
 
 #include <QDate>
 #include <QHBoxLayout>

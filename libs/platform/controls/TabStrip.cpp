@@ -1,6 +1,6 @@
 #include "TabStrip.h"
 
-#include "Units.h"
+#include <platform/core/Units.h>
 
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>

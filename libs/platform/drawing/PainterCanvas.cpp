@@ -1,6 +1,6 @@
 #include "PainterCanvas.h"
 
-#include "Units.h"
+#include <platform/core/Units.h>
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

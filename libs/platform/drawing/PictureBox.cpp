@@ -1,6 +1,6 @@
 #include "PictureBox.h"
 
-#include "Units.h"
+#include <platform/core/Units.h>
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -5,7 +5,7 @@
 // drawing goes onto the screen image only and the widget raises Paint whenever it must be redrawn.
 #pragma once
 
-#include "KeyCodes.h"
+#include <platform/core/KeyCodes.h>
 #include "PainterCanvas.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "Printer.h"
 
-#include "Dialogs.h"
-#include "Units.h"
+#include <platform/ui/Dialogs.h>
+#include <platform/core/Units.h>
 
 #include <QCoreApplication>
 #include <QDir>

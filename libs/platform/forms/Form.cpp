@@ -1,8 +1,8 @@
 #include "Form.h"
 
-#include "Buttons.h"
-#include "ControlEvents.h"
-#include "Units.h"
+#include <platform/controls/Buttons.h>
+#include <platform/controls/ControlEvents.h>
+#include <platform/core/Units.h>
 
 #include <QCloseEvent>
 #include <QEventLoop>

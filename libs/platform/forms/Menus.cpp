@@ -1,6 +1,6 @@
 #include "Menus.h"
 
-#include "Units.h"
+#include <platform/core/Units.h>
 
 #include <QAction>
 #include <QKeyEvent>

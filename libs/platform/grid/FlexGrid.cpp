@@ -1,7 +1,7 @@
 #include "FlexGrid.h"
 
 #include "FlexGridMerge.h"
-#include "Units.h"
+#include <platform/core/Units.h>
 
 #include <QHeaderView>
 #include <QKeyEvent>

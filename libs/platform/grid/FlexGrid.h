@@ -8,9 +8,9 @@
 // cell cursor (with Shift: the selection's corner), unless KeyDown set the key code to 0.
 #pragma once
 
-#include "ControlEvents.h"
+#include <platform/controls/ControlEvents.h>
 #include "FlexGridMerge.h"
-#include "OleColor.h"
+#include <platform/drawing/OleColor.h>
 
 #include <QTableWidget>
 

@@ -1,7 +1,7 @@
 #include "RichTextBox.h"
 
 #include "RtfTextDocument.h"
-#include "Units.h"
+#include <platform/core/Units.h>
 
 #include <QFile>
 #include <QSaveFile>

@@ -9,8 +9,8 @@
 // Keys, mouse and focus reach events() in classic terms; Change runs whenever the text changes.
 #pragma once
 
-#include "ControlEvents.h"
-#include "OleColor.h"
+#include <platform/controls/ControlEvents.h>
+#include <platform/drawing/OleColor.h>
 
 #include <QTextBlock>
 #include <QTextCharFormat>

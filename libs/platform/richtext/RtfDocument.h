@@ -7,7 +7,7 @@
 // input gives an error, never a partial document.
 #pragma once
 
-#include "OleColor.h"
+#include <platform/drawing/OleColor.h>
 
 #include <QByteArray>
 #include <QByteArrayView>

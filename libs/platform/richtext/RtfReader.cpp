@@ -2,7 +2,7 @@
 // a truncated file can exhaust anything but a counted limit.
 #include "RtfDocument.h"
 
-#include "Cp1252.h"
+#include <platform/core/Cp1252.h>
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "RtfTextDocument.h"
 
-#include "Units.h"
+#include <platform/core/Units.h>
 
 #include <QTextBlock>
 #include <QTextCursor>

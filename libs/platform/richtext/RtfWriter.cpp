@@ -1,6 +1,6 @@
 #include "RtfDocument.h"
 
-#include "Cp1252.h"
+#include <platform/core/Cp1252.h>
 
 #include <cmath>
 

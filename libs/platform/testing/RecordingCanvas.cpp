@@ -1,6 +1,6 @@
 #include "RecordingCanvas.h"
 
-#include "Units.h"
+#include <platform/core/Units.h>
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 // be worked out by hand.
 #pragma once
 
-#include "Canvas.h"
+#include <platform/drawing/Canvas.h>
 
 #include <QRectF>
 

@@ -1,6 +1,6 @@
 #include "ScriptedUi.h"
 
-#include "MsgBox.h"
+#include <platform/ui/MsgBox.h>
 
 #include <QtGlobal>
 

@@ -19,7 +19,7 @@
 // dialog Cancel. Lenient mode suits tests that drive long paths and check only some of the messages.
 #pragma once
 
-#include "UiServices.h"
+#include <platform/ui/UiServices.h>
 
 #include <deque>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "DocSlots.h"
+#include <shell/DocSlots.h>
 
 #include <gtest/gtest.h>
 

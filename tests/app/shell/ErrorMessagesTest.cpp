@@ -1,7 +1,7 @@
-#include "DocumentState.h"
-#include "ErrorMessages.h"
-#include "MsgBox.h"
-#include "ScriptedUi.h"
+#include <document/DocumentState.h>
+#include <shell/ErrorMessages.h>
+#include <platform/ui/MsgBox.h>
+#include <platform/testing/ScriptedUi.h>
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // Value-focused DEA programs laid out as the DEA pages build them (columns lambda, mu, then u0 as u0+ and
 // u0-). Scores are -ObjVal; reference scores come from other LP solvers, and the u0 values and solutions
 // that depend on which optimal basis is returned were traced by hand from the pivot rules.
-#include "DeaProgram.h"
+#include <analysis/dea/DeaProgram.h>
 #include "SolveRecorder.h"
 
-#include "clsSimplo.h"
+#include <solver/clsSimplo.h>
 
 #include <set>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include "SolveRecorder.h"
 
-#include "clsSimplo.h"
+#include <solver/clsSimplo.h>
 
 #include <optional>
 #include <ostream>

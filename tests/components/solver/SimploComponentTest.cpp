@@ -1,13 +1,13 @@
 // The solver as hosts use it: created by class identifier from bin/components/, settings per thread and
 // shared by the thread's objects, the iteration-limit message and the beep through the message service.
-#include "DeaProgram.h"
+#include <analysis/dea/DeaProgram.h>
 #include "ProgramTable.h"
 
-#include "Component.h"
-#include "MsgBox.h"
-#include "ScriptedUi.h"
-#include "SimplexCore.h"
-#include "UserNotifier.h"
+#include <platform/components/Component.h>
+#include <platform/ui/MsgBox.h>
+#include <platform/testing/ScriptedUi.h>
+#include <SimplexCore.h>
+#include <UserNotifier.h>
 
 #include <thread>
 

@@ -2,7 +2,7 @@
 // objective, solution, the caller's arrays afterwards, messages, beeps and the pivot trace.
 #pragma once
 
-#include "SimplexCore.h"
+#include <SimplexCore.h>
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include <VFGraphs.h>
 
-#include <OleColor.h>
-#include <PictureBox.h>
-#include <RecordingCanvas.h>
+#include <platform/drawing/OleColor.h>
+#include <platform/drawing/PictureBox.h>
+#include <platform/testing/RecordingCanvas.h>
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // document as the main program builds the arrays, and run through its settings page.
 #include "WizardHarness.h"
 
-#include <CurvanaDll.h>
+#include <valuefunctions/CurvanaDll.h>
 
-#include <Buttons.h>
-#include <Form.h>
+#include <platform/controls/Buttons.h>
+#include <platform/forms/Form.h>
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include <FillAttList.h>
 
-#include <ListControls.h>
+#include <platform/controls/ListControls.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DecisionFile.h"
+#include <decision/DecisionFile.h>
 
 #include "FileBytes.h"
 

@@ -1,4 +1,4 @@
-#include "DecisionRecords.h"
+#include <decision/DecisionRecords.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // What the box draws, checked on a grabbed image at 15 twips per pixel.
-#include "Ovalis.h"
+#include <labelcontrol/Ovalis.h>
 
 #include <QImage>
 #include <gtest/gtest.h>

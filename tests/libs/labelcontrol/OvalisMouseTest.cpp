@@ -1,5 +1,5 @@
 // The box's mouse, focus and tool-tip behaviour, driven through the window as a user would drive it.
-#include "Ovalis.h"
+#include <labelcontrol/Ovalis.h>
 
 #include <QHelpEvent>
 #include <QLineEdit>

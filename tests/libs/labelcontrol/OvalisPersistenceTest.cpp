@@ -1,6 +1,6 @@
 // Saving and loading a placed box's persistent properties through a property bag.
-#include "Ovalis.h"
-#include "PropertyBag.h"
+#include <labelcontrol/Ovalis.h>
+#include <labelcontrol/PropertyBag.h>
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

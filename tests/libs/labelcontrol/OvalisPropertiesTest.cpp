@@ -1,5 +1,5 @@
 // Property get/put of the shape-label box by name, as a host copying properties in a loop uses them.
-#include "Ovalis.h"
+#include <labelcontrol/Ovalis.h>
 
 #include <QLabel>
 #include <QSignalSpy>

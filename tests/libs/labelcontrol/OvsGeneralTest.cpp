@@ -1,6 +1,6 @@
 // The General page over two selected boxes, driven by typing and the Apply button.
-#include "Ovalis.h"
-#include "OvsGeneral.h"
+#include <labelcontrol/Ovalis.h>
+#include <labelcontrol/OvsGeneral.h>
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The coordinate and current-position rules of the canvas, checked on the recording canvas so that no
 // font or pixel enters: a 480 x 360 pixel area (7200 x 5400 twips), text measured as half the font size
 // per character and 1.2 times the font size per line.
-#include "RecordingCanvas.h"
+#include <platform/testing/RecordingCanvas.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Keyed toolbars, the status bar's two modes, the tab strip's programmatic selection and client area,
 // named menus with help contexts and pop-up menus at a point of the form.
-#include "ControlProperties.h"
-#include "Menus.h"
-#include "StatusBar.h"
-#include "TabStrip.h"
-#include "ImageCombo.h"
-#include "Toolbar.h"
+#include <platform/controls/ControlProperties.h>
+#include <platform/forms/Menus.h>
+#include <platform/controls/StatusBar.h>
+#include <platform/controls/TabStrip.h>
+#include <platform/controls/ImageCombo.h>
+#include <platform/controls/Toolbar.h>
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "Component.h"
-#include "Events.h"
-#include "MsgBox.h"
-#include "Pinger.h"
-#include "ScriptedUi.h"
+#include <platform/components/Component.h>
+#include <platform/core/Events.h>
+#include <platform/ui/MsgBox.h>
+#include <Pinger.h>
+#include <platform/testing/ScriptedUi.h>
 
 #include <gtest/gtest.h>
 

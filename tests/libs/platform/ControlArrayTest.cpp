@@ -1,5 +1,5 @@
-#include "Buttons.h"
-#include "ControlArray.h"
+#include <platform/controls/Buttons.h>
+#include <platform/controls/ControlArray.h>
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // The classic event rules where they differ from Qt's own: Click on programmatic ListIndex and Value,
 // Change on programmatic Text, Scroll versus Change, keys swallowed or replaced by handlers.
-#include "Buttons.h"
-#include "KeyCodes.h"
-#include "ListControls.h"
-#include "RangeControls.h"
-#include "StaticControls.h"
-#include "TextBox.h"
+#include <platform/controls/Buttons.h>
+#include <platform/core/KeyCodes.h>
+#include <platform/controls/ListControls.h>
+#include <platform/controls/RangeControls.h>
+#include <platform/controls/StaticControls.h>
+#include <platform/controls/TextBox.h>
 
 #include <QAction>
 #include <QApplication>

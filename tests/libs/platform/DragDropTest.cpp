@@ -1,10 +1,10 @@
 // Automatic drag mode: a press starts a drag instead of a click; the controls under the pointer get
 // DragOver with enter, over and leave states, the release drops on the control under the pointer.
-#include "Buttons.h"
-#include "ControlArray.h"
-#include "DragDrop.h"
-#include "Form.h"
-#include "StaticControls.h"
+#include <platform/controls/Buttons.h>
+#include <platform/controls/ControlArray.h>
+#include <platform/controls/DragDrop.h>
+#include <platform/forms/Form.h>
+#include <platform/controls/StaticControls.h>
 
 #include <QApplication>
 #include <QSignalSpy>

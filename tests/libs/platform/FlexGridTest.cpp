@@ -1,8 +1,8 @@
 // The grid model: the cell cursor and a selection that may run either way from its anchor, Clip in both
 // directions, merged cells, twips geometry with frozen fixed rows, and keys that reach the form first.
-#include "FlexGrid.h"
-#include "FlexGridMerge.h"
-#include "KeyCodes.h"
+#include <platform/grid/FlexGrid.h>
+#include <platform/grid/FlexGridMerge.h>
+#include <platform/core/KeyCodes.h>
 
 #include <QSignalSpy>
 #include <QTest>

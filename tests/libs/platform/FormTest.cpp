@@ -1,8 +1,8 @@
 // Form life cycle: nested modal shows, hide ending a modal show, unload deferred past the handler and past
 // the form's own modal show, QueryUnload cancelling a close, twips geometry, Default and Cancel buttons.
-#include "Buttons.h"
-#include "Form.h"
-#include "TextBox.h"
+#include <platform/controls/Buttons.h>
+#include <platform/forms/Form.h>
+#include <platform/controls/TextBox.h>
 
 #include <QPointer>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "Help.h"
-#include "MsgBox.h"
-#include "ScriptedUi.h"
+#include <platform/ui/Help.h>
+#include <platform/ui/MsgBox.h>
+#include <platform/testing/ScriptedUi.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Hourglass.h"
+#include <platform/ui/Hourglass.h>
 
 #include <QCursor>
 #include <QGuiApplication>

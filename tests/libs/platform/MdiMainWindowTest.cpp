@@ -1,8 +1,8 @@
 // The MDI main window: a document window's menu bar replaces the main one while it is active, the Window
 // menu lists the documents, activation reaches the forms, tiling, and closing asks every document.
-#include "Form.h"
-#include "MdiMainWindow.h"
-#include "Menus.h"
+#include <platform/forms/Form.h>
+#include <platform/forms/MdiMainWindow.h>
+#include <platform/forms/Menus.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

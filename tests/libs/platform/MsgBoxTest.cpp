@@ -1,6 +1,6 @@
-#include "Dialogs.h"
-#include "MsgBox.h"
-#include "ScriptedUi.h"
+#include <platform/ui/Dialogs.h>
+#include <platform/ui/MsgBox.h>
+#include <platform/testing/ScriptedUi.h>
 
 #include <QGuiApplication>
 

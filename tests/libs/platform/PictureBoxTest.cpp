@@ -1,6 +1,6 @@
 // The picture box by pixel probes at known coordinates: fills and hatches, the polygon fill rules, pens,
 // draw modes, the persistent image, mouse coordinates and child placement.
-#include "PictureBox.h"
+#include <platform/drawing/PictureBox.h>
 
 #include <QLabel>
 #include <QSignalSpy>

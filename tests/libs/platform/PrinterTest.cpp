@@ -1,6 +1,6 @@
 // The printer into a named PDF file, read back with poppler's pdftotext and pdftoppm.
-#include "Printer.h"
-#include "ScriptedUi.h"
+#include <platform/drawing/Printer.h>
+#include <platform/testing/ScriptedUi.h>
 
 #include <QImage>
 #include <QPalette>

@@ -1,7 +1,7 @@
 // The program's own message box and file dialogs, driven as a user would: a timer finds the modal
 // window once it is up, checks what it shows and presses a button.
-#include "MsgBox.h"
-#include "UiServices.h"
+#include <platform/ui/MsgBox.h>
+#include <platform/ui/QtUiServices.h>
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The rich text box: selection positions in classic Text terms, the Sel properties (with no value for a
 // mixed selection), indents as the document window's buttons use them, and RTF through TextRTF and files.
-#include "RichTextBox.h"
+#include <platform/richtext/RichTextBox.h>
 
 #include <QTemporaryDir>
 #include <QTextBlock>

@@ -1,6 +1,6 @@
 // The RTF writer and reader: a formatted document survives the round trip, the writer's bytes are the
 // ordinary RTF words, foreign RTF reads as its text, and malformed input is refused without a crash.
-#include "RtfDocument.h"
+#include <platform/richtext/RtfDocument.h>
 
 #include <gtest/gtest.h>
 

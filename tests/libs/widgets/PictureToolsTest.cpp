@@ -1,9 +1,9 @@
 // The raised frame and the recording of print positions in pixels, on a recording canvas.
-#include <Draw3DFrame.h>
-#include <PrintTextAt.h>
+#include <widgets/Draw3DFrame.h>
+#include <widgets/PrintTextAt.h>
 
-#include <OleColor.h>
-#include <RecordingCanvas.h>
+#include <platform/drawing/OleColor.h>
+#include <platform/testing/RecordingCanvas.h>
 
 #include <gtest/gtest.h>
 

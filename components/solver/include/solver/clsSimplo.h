@@ -18,27 +18,15 @@
 // and every solve stops at the iteration limit with a message.
 #pragma once
 
-#include "Component.h"
-#include "Events.h"
-#include "Variant.h"
+#include "SimploResult.h"
+
+#include <solver/SimploClassId.h>
+
+#include <platform/components/Component.h>
+#include <platform/core/Events.h>
+#include <platform/core/Variant.h>
 
 #include <vector>
-
-// The class identifier of clsSimplo, fixed once; hosts use this constant, never a copy of the text.
-inline constexpr char clsSimploClassId[] = "{39B40E9E-3CE3-4423-A2EE-EE3528FDC797}";
-
-namespace simplo {
-
-// Result codes of Simplo_SimplexMethodInput.
-enum Result : int {
-    Refused = 0,        // malformed input (sizes, a negative right-hand side, a value not finite): nothing touched
-    Optimal = 1,        // ObjVal and X hold the optimum
-    Infeasible = 3,     // no point satisfies every row
-    Unbounded = 4,      // the objective falls without bound, or no row passed a ratio test (with a beep)
-    IterationLimit = 6, // a phase needed more iterations than the settings allow (after a message)
-};
-
-} // namespace simplo
 
 // The events of clsSimplo. Declared for hosts that attach to the object; the solver never raises them.
 struct clsSimploEvents {

@@ -8,16 +8,15 @@
 // release its reference to the object there; the object lives on until its own call returns.
 #pragma once
 
-#include <Component.h>
-#include <Events.h>
-#include <Variant.h>
+#include <valuefunctions/CurvanaClassId.h>
+
+#include <platform/components/Component.h>
+#include <platform/core/Events.h>
+#include <platform/core/Variant.h>
 
 #include <QString>
 
 #include <cstdint>
-
-inline constexpr char CurvanaClassId[] = "{C5BBFA4E-F37A-4A55-944C-960FCE1024A6}";
-inline constexpr char CurvanaClassName[] = "Curvana.CurvanaDll";
 
 // Events, numbered 1 to 4 in this order.
 struct CurvanaDllEvents {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "PropertyBag.h"
-#include "Variant.h"
+#include <platform/core/Variant.h>
 
 #include <QString>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // only what differs from what a fresh control would read anyway.
 #pragma once
 
-#include "Variant.h"
+#include <platform/core/Variant.h>
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Akima interpolation against values computed independently: exact fractions worked by hand and
 // scipy's Akima1DInterpolator with extrapolation, which agrees with them.
-#include <Gnspl.h>
-#include <Variant.h>
+#include <analysis/valuefunctions/Gnspl.h>
+#include <platform/core/Variant.h>
 
 #include <gtest/gtest.h>
 

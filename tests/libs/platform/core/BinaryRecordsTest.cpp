@@ -1,4 +1,4 @@
-#include "BinaryRecords.h"
+#include <platform/core/BinaryRecords.h>
 
 #include <gtest/gtest.h>
 

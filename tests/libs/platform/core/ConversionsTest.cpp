@@ -1,4 +1,4 @@
-#include "Conversions.h"
+#include <platform/core/Conversions.h>
 #include "ForeignLocale.h"
 
 #include <gtest/gtest.h>

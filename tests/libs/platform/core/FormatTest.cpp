@@ -1,6 +1,6 @@
-#include "Conversions.h"
+#include <platform/core/Conversions.h>
 #include "ForeignLocale.h"
-#include "Format.h"
+#include <platform/core/Format.h>
 
 #include <gtest/gtest.h>
 

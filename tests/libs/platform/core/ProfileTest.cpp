@@ -1,4 +1,4 @@
-#include "Profile.h"
+#include <platform/core/Profile.h>
 
 #include <QDir>
 #include <QFile>

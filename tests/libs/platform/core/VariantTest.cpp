@@ -1,5 +1,5 @@
-#include "OleColor.h"
-#include "Variant.h"
+#include <platform/drawing/OleColor.h>
+#include <platform/core/Variant.h>
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // tests can release it from a handler while the method is still running.
 #pragma once
 
-#include "Component.h"
-#include "Events.h"
+#include <platform/components/Component.h>
+#include <platform/core/Events.h>
 
 #include <QString>
 

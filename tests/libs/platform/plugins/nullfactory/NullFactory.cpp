@@ -1,5 +1,5 @@
 // A component library whose factory fails to make an object.
-#include "Component.h"
+#include <platform/components/Component.h>
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 // The test component's object: it keeps touching its own members after every event it raises, so a
 // host that destroys it from a handler shows up as a use after free (under AddressSanitizer) unless
 // the object keeps itself alive for the method.
-#include "MsgBox.h"
-#include "Pinger.h"
+#include <platform/ui/MsgBox.h>
+#include <Pinger.h>
 
 #include <QObject>
 

@@ -1,5 +1,5 @@
 // A component library that needs a function no library provides: the loader must refuse it.
-#include "Component.h"
+#include <platform/components/Component.h>
 
 #include <QObject>
 
