@@ -1,12 +1,13 @@
-// Building an attribute's working sample points: linear, resampled from the current curve at equal
-// score or equal value steps, or from the mid-point technique's exponential function.
+// Procedures of the module mdCvnMain, in a file of their own. Building an attribute's working sample
+// points: linear, resampled from the current curve at equal score or equal value steps, or from the
+// mid-point technique's exponential function.
 //
 // Steps and products are single precision where the points are laid out, as the stored functions were
 // built that way; every point set runs from the working minimum to the working maximum with end values
 // 0 and 1 (benefit-oriented) or 1 and 0 (cost-oriented).
 #pragma once
 
-#include "CvnMain.h"
+#include "mdCvnMain.h"
 
 namespace curvana {
 

@@ -1,7 +1,8 @@
-// Values of alternatives and the score of value 0.5, from an attribute's working sample points.
+// Procedures of the module mdCvnMain, in a file of their own: values of alternatives and the score of
+// value 0.5, from an attribute's working sample points.
 #pragma once
 
-#include "CvnMain.h"
+#include "mdCvnMain.h"
 
 namespace curvana {
 

@@ -4,7 +4,7 @@
 // shows and hides pages on its requests and relays results, status texts and close requests to the host.
 #pragma once
 
-#include <CvnMain.h>
+#include <mdCvnMain.h>
 
 #include <platform/core/Events.h>
 #include <platform/forms/Form.h>

@@ -1,7 +1,7 @@
 // The attribute list of a technique page: every attribute by name, those already judged marked.
 #pragma once
 
-#include <CvnMain.h>
+#include <mdCvnMain.h>
 
 namespace platform {
 class ComboBox;

@@ -2,7 +2,7 @@
 // the picture keeps for the page's own drawing afterwards.
 #include "CvnFixture.h"
 
-#include <VFGraphs.h>
+#include <mdVFGraphs.h>
 
 #include <platform/drawing/OleColor.h>
 #include <platform/drawing/PictureBox.h>

@@ -1,7 +1,7 @@
 // Wizard data for tests: one attribute with given points, or a document as the host hands it over.
 #pragma once
 
-#include <CvnMain.h>
+#include <mdCvnMain.h>
 
 #include <cstdint>
 #include <vector>

@@ -6,7 +6,7 @@
 // the picture keeps that scale, so a page draws its markers over the kept image in chart units.
 #pragma once
 
-#include <CvnMain.h>
+#include <mdCvnMain.h>
 
 #include <QString>
 #include <QStringList>

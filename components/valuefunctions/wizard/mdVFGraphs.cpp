@@ -1,4 +1,4 @@
-#include "VFGraphs.h"
+#include "mdVFGraphs.h"
 
 #include <platform/drawing/Canvas.h>
 #include <platform/core/Conversions.h>

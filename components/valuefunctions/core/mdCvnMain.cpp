@@ -1,4 +1,4 @@
-#include "CvnMain.h"
+#include "mdCvnMain.h"
 
 #include "SamplePoints.h"
 
