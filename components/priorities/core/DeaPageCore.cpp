@@ -1,0 +1,690 @@
+#include "DeaPageCore.h"
+
+#include <analysis/dea/Aggregation.h>
+#include <analysis/dea/DeaProgram.h>
+#include <analysis/dea/ImpliedWeights.h>
+#include <decision/CountBenefitAtts.h>
+#include <decision/StripTrailingPoint.h>
+#include <platform/core/Conversions.h>
+#include <platform/core/Format.h>
+#include <platform/core/Strings.h>
+#include <solver/SimploResult.h>
+
+#include <QStringList>
+
+#include <cstdint>
+#include <span>
+
+namespace priorities {
+
+using platform::Variant;
+
+const QString DeaNeedsBothGroupsText =
+    QStringLiteral("DEA needs at least one benefit-oriented and one cost-oriented attribute.");
+const QString DeaGroupTooLargeText = QStringLiteral("DEA can evaluate at most 13 attributes in each group.");
+const QString DeaUnusableRegionsText =
+    QStringLiteral("The selected value preference regions cannot be used for DEA: every bound must be a number "
+                   "from 0 to 1000000, and the weights of a group must not all be 0.");
+
+namespace {
+
+constexpr Currency CurrencyOne = Currency::fromRaw(Currency::Scale);
+
+std::size_t at(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+bool IsOne(double score)
+{
+    return Currency::fromDouble(score) == CurrencyOne;
+}
+
+QString ReturnsToScaleWord(double u0)
+{
+    if (u0 == 0.0)
+        return QStringLiteral("Constant");
+    return u0 < 0.0 ? QStringLiteral("Increasing") : QStringLiteral("Decreasing");
+}
+
+// A four-decimal figure times the value scale, still exact.
+Variant Scaled(Currency value, int MaxVal)
+{
+    return Variant(Currency::fromRaw(value.raw() * MaxVal));
+}
+
+QString Trimmed(const Variant& value)
+{
+    return common::TrimDecimalPoint(platform::CStr(value), QStringLiteral("0.###"));
+}
+
+} // namespace
+
+DeaDecisionData DeaDecisionData::of(common::DecisionRecords& records)
+{
+    return {records.DecisionFileHeader, records.DocStatus,         records.DocAlternatives, records.DocAttributes,
+            records.DocValues,          records.DocValueFunctions, records.DocWeights,      records.DocResults};
+}
+
+DeaPageCore::DeaPageCore(DeaDecisionData data, DeaPageView& view, std::shared_ptr<clsSimplo> solver)
+    : mSimplo(std::move(solver)), data_(data), view_(view)
+{
+}
+
+// --- groups -----------------------------------------------------------------------------------------
+
+void DeaPageCore::BuildAttGroups()
+{
+    const int attNum = AttNum();
+    NumB = common::CountBenefitAtts(data_.DocAttributes, attNum);
+    NumC = attNum - NumB;
+    BAttIdx.assign(at(NumB) + 1, 0);
+    CAttIdx.assign(at(NumC) + 1, 0);
+    // The reference attributes are Variants; they match an attribute by numeric value.
+    const auto bRef = platform::tryCDbl(data_.DocWeights.BRefAttID);
+    const auto cRef = platform::tryCDbl(data_.DocWeights.CRefAttID);
+    int b = 0;
+    int c = 0;
+    for (int j = 0; j < attNum; ++j) {
+        if (platform::Val(data_.DocAttributes.AttProperty[at(j)]) != 0) {
+            CAttIdx[at(c)] = j;
+            if (cRef && *cRef == j)
+                CRefPos = c;
+            ++c;
+        } else {
+            BAttIdx[at(b)] = j;
+            if (bRef && *bRef == j)
+                BRefPos = b;
+            ++b;
+        }
+    }
+    CalAttImportanceRank();
+}
+
+void DeaPageCore::CalAttImportanceRank()
+{
+    AttImportanceRank.assign(at(AttNum()), 0);
+    const auto& weights = data_.DocWeights.Weights;
+    const auto rankGroup = [&](const std::vector<int>& attIdx, int count) {
+        for (int a = 0; a < count; ++a) {
+            int rank = 1;
+            for (int o = 0; o < count; ++o)
+                if (o != a && weights[at(attIdx[at(o)])] > weights[at(attIdx[at(a)])])
+                    ++rank;
+            AttImportanceRank[at(attIdx[at(a)])] = rank;
+        }
+    };
+    rankGroup(BAttIdx, NumB);
+    rankGroup(CAttIdx, NumC);
+}
+
+QString DeaPageCore::CheckDeaModel() const
+{
+    if (NumB <= 0 || NumC <= 0)
+        return DeaNeedsBothGroupsText;
+    if (NumB > dea::MaxGroupAttributes || NumC > dea::MaxGroupAttributes)
+        return DeaGroupTooLargeText;
+    if (VPRIntervals.size() < at(AttNum()))
+        return DeaUnusableRegionsText;
+    if (dea::CheckGroup(groupRegions(BAttIdx, NumB)) != dea::GroupProblem::None
+        || dea::CheckGroup(groupRegions(CAttIdx, NumC)) != dea::GroupProblem::None)
+        return DeaUnusableRegionsText;
+    return {};
+}
+
+QString DeaPageCore::CheckRobustnessPairs() const
+{
+    const std::int64_t nPairs = std::int64_t{NBVert} * NCVert;
+    if (nPairs <= MaxRobustnessPairs)
+        return {};
+    return QStringLiteral("The robustness test would solve %1 linear programs for each alternative; at most 32767 "
+                          "are possible. Narrow down the value preference regions first.")
+        .arg(nPairs);
+}
+
+std::vector<ValuePrefRegion> DeaPageCore::groupRegions(const std::vector<int>& attIdx, int count) const
+{
+    std::vector<ValuePrefRegion> regions;
+    for (int k = 0; k < count; ++k)
+        regions.push_back(VPRIntervals[at(attIdx[at(k)])]);
+    return regions;
+}
+
+std::vector<std::vector<double>> DeaPageCore::groupValues(const std::vector<int>& attIdx, int count) const
+{
+    std::vector<std::vector<double>> values(at(AltNum()), std::vector<double>(at(count)));
+    for (int i = 0; i < AltNum(); ++i)
+        for (int k = 0; k < count; ++k)
+            values[at(i)][at(k)] = data_.DocValues.AttVData(i, attIdx[at(k)]);
+    return values;
+}
+
+// --- corners and aggregated values ------------------------------------------------------------------
+
+bool DeaPageCore::CalVPRVertices()
+{
+    if (!CheckDeaModel().isEmpty())
+        return false;
+    auto benefit = dea::GroupCorners(groupRegions(BAttIdx, NumB));
+    auto cost = dea::GroupCorners(groupRegions(CAttIdx, NumC));
+    if (!benefit || !cost)
+        return false;
+    BVertexTable = std::move(*benefit);
+    CVertexTable = std::move(*cost);
+    NBVert = BVertexTable.count();
+    NCVert = CVertexTable.count();
+    ++cornerTablesVersion_;
+    return true;
+}
+
+void DeaPageCore::CalAggValues()
+{
+    const auto benefit = dea::AggregateGroup(BVertexTable, groupValues(BAttIdx, NumB));
+    const auto cost = dea::AggregateGroup(CVertexTable, groupValues(CAttIdx, NumC));
+    AggValues.assign(at(AltNum()), {});
+    for (int i = 0; i < AltNum(); ++i) {
+        auto& row = AggValues[at(i)];
+        row = benefit[at(i)];
+        row.insert(row.end(), cost[at(i)].begin(), cost[at(i)].end());
+    }
+    aggValuesVersion_ = cornerTablesVersion_;
+    programTables_.reset();
+}
+
+void DeaPageCore::CalAggValuesForPair(int P, int Q)
+{
+    // A robustness test gathers the values once for all its pairs.
+    std::optional<GroupValues> gathered;
+    if (!pairValues_)
+        gathered.emplace(GroupValues{groupValues(BAttIdx, NumB), groupValues(CAttIdx, NumC)});
+    const GroupValues& values = pairValues_ ? *pairValues_ : *gathered;
+    PairAggValues.assign(at(AltNum()), std::vector<Currency>(2));
+    for (int i = 0; i < AltNum(); ++i) {
+        PairAggValues[at(i)][0] = dea::AggregatedValue(BVertexTable, P, values.benefit[at(i)]);
+        PairAggValues[at(i)][1] = dea::AggregatedValue(CVertexTable, Q, values.cost[at(i)]);
+    }
+}
+
+void DeaPageCore::ensureCurrentAggregates()
+{
+    if (cornerTablesVersion_ == 0)
+        CalVPRVertices();
+    if (aggValuesVersion_ != cornerTablesVersion_ || AggValues.size() != at(AltNum()))
+        CalAggValues();
+}
+
+// --- programs ---------------------------------------------------------------------------------------
+
+int DeaPageCore::solveProgram(const std::vector<std::vector<double>>& benefit,
+                              const std::vector<std::vector<double>>& cost, int Alt, bool variableReturns,
+                              double& ObjVal, std::vector<double>& X)
+{
+    // The solver grows and rewrites the arrays it is given, so every program is laid out afresh.
+    simplo::DeaProgram program = simplo::BuildDeaProgram(benefit, cost, Alt, variableReturns);
+    Variant objective(0.0);
+    X.assign(at(program.NRealVar), 0.0);
+    int result = simplo::Refused;
+    if (mSimplo) {
+        const common::SolverSettings& settings = data_.DocStatus.SimplexSettings;
+        mSimplo->SimploSettings(settings.IterationTimes, settings.ZeroApproxVal);
+        result = mSimplo->Simplo_SimplexMethodInput(program.NRealVar, program.NConstraints, program.MatrixA,
+                                                    program.VectorB, program.ConstraintSigns, program.VectorC,
+                                                    objective, X);
+    }
+    ObjVal = objective.numberOrZero();
+    if (X.size() < at(program.NRealVar))
+        X.resize(at(program.NRealVar), 0.0);
+    return result;
+}
+
+const DeaPageCore::ProgramTables& DeaPageCore::programTables()
+{
+    if (!programTables_) {
+        programTables_.emplace();
+        for (const auto& row : AggValues) {
+            std::vector<double> benefit;
+            std::vector<double> cost;
+            for (int c = 0; c < NBVert + NCVert; ++c)
+                (c < NBVert ? benefit : cost).push_back(row[at(c)].toDouble());
+            programTables_->benefit.push_back(std::move(benefit));
+            programTables_->cost.push_back(std::move(cost));
+        }
+    }
+    return *programTables_;
+}
+
+void DeaPageCore::solveVF(int Alt, int Mode, bool variableReturns)
+{
+    const ProgramTables& tables = programTables();
+    double ObjVal = 0.0;
+    std::vector<double> X;
+    AltSolveResult[at(Alt)] = solveProgram(tables.benefit, tables.cost, Alt, variableReturns, ObjVal, X);
+    if (variableReturns) {
+        const auto u0 = at(NBVert + NCVert);
+        AltU0[at(Alt)] = X[u0] - X[u0 + 1];
+    }
+    if (Mode == 0)
+        ShowSolutionResults(Alt, ObjVal, X);
+    else if (Mode == 2)
+        ShowNewVPRSolution(Alt, ObjVal, X);
+    storeImpliedWeights(Alt, X);
+}
+
+void DeaPageCore::SolveCCR_VF(int Alt, int Mode)
+{
+    solveVF(Alt, Mode, false);
+}
+
+void DeaPageCore::SolveBCC_VF(int Alt, int Mode)
+{
+    solveVF(Alt, Mode, true);
+}
+
+void DeaPageCore::solvePair(int Alt, int k, bool variableReturns)
+{
+    std::vector<std::vector<double>> benefit;
+    std::vector<std::vector<double>> cost;
+    for (const auto& row : PairAggValues) {
+        benefit.push_back({row[0].toDouble()});
+        cost.push_back({row[1].toDouble()});
+    }
+    double ObjVal = 0.0;
+    std::vector<double> X;
+    if (solveProgram(benefit, cost, Alt, variableReturns, ObjVal, X) != simplo::Optimal)
+        ++FailedPairs;
+    RobustEffScores(k) = Variant(0.0 - ObjVal);
+}
+
+void DeaPageCore::SolveCCR_Agg(int Alt, int k)
+{
+    solvePair(Alt, k, false);
+}
+
+void DeaPageCore::SolveBCC_Agg(int Alt, int k)
+{
+    solvePair(Alt, k, true);
+}
+
+// --- solutions --------------------------------------------------------------------------------------
+
+void DeaPageCore::ShowSolutionResults(int Alt, double ObjVal, const std::vector<double>& X)
+{
+    AltRelWeights.assign(at(AttNum()), Currency{});
+    const double score = 0.0 - ObjVal;
+    data_.DocResults.AltPriorityVal[at(Alt)] = Variant(score);
+
+    // Each group's working weights relative to its reference attribute, in four decimals.
+    const auto relativeGroup = [&](const dea::VertexTable& table, std::size_t firstColumn, int first, int refPos) {
+        const auto weights = dea::ImpliedWeights(table, X, firstColumn);
+        for (std::size_t k = 0; k < weights.size(); ++k)
+            AltRelWeights[at(first) + k] = Currency::fromDouble(weights[k]);
+        const Currency reference = AltRelWeights[at(first + refPos)];
+        if (reference.raw() == 0)
+            return;
+        for (std::size_t k = 0; k < weights.size(); ++k) {
+            Currency& w = AltRelWeights[at(first) + k];
+            w = Currency::fromDouble(w.toDouble() / reference.toDouble());
+        }
+    };
+    relativeGroup(BVertexTable, 0, 0, BRefPos);
+    relativeGroup(CVertexTable, at(NBVert), NumB, CRefPos);
+
+    const double u0 = AltU0[at(Alt)];
+    WriteEffCells(DeaGrid::gridPriInfo, Alt, score, u0);
+    WriteEffCells(DeaGrid::gridNewAltVPRsPri, Alt, score, u0);
+    WriteEffCells(DeaGrid::gridNewAltRobstPri, Alt, score, u0);
+    WriteWeightRows(Alt, AltRelWeights);
+    storeSolution(ObjVal, X);
+}
+
+void DeaPageCore::ShowNewVPRSolution(int Alt, double ObjVal, const std::vector<double>& X)
+{
+    const double score = 0.0 - ObjVal;
+    data_.DocResults.AltPriorityVal[at(Alt)] = Variant(score);
+    storeSolution(ObjVal, X);
+    writeEffCellsAt(DeaGrid::gridNewAltVPRsPri, Alt, score, AltU0[at(Alt)], 5);
+}
+
+void DeaPageCore::WriteEffCells(DeaGrid grid, int Alt, double score, double u0)
+{
+    writeEffCellsAt(grid, Alt, score, u0, 1);
+}
+
+void DeaPageCore::writeEffCellsAt(DeaGrid grid, int Alt, double score, double u0, int firstCol)
+{
+    view_.SetCellText(grid, Alt + 2, firstCol, platform::Format(Variant(score), QStringLiteral("0.00%")));
+    view_.SetCellText(grid, Alt + 2, firstCol + 1, platform::Format(Variant(u0), QStringLiteral("0.00000")));
+    view_.SetCellText(grid, Alt + 2, firstCol + 2, ReturnsToScaleWord(u0));
+}
+
+void DeaPageCore::WriteWeightRows(int Alt, const std::vector<Currency>& W)
+{
+    const auto writeGroup = [&](DeaGrid grid, int first, int count) {
+        Currency sum;
+        for (int k = 0; k < count; ++k)
+            sum += W[at(first + k)];
+        for (int k = 0; k < count; ++k) {
+            const QString text =
+                sum.raw() > 0
+                    ? platform::CStr(Variant(Currency::fromDouble(W[at(first + k)].toDouble() / sum.toDouble())))
+                    : QStringLiteral("#DIV/0!");
+            view_.SetCellText(grid, Alt + 2, k + 1, text);
+        }
+    };
+    writeGroup(DeaGrid::gridWeightsB, 0, NumB);
+    writeGroup(DeaGrid::gridWeightsC, NumB, NumC);
+}
+
+void DeaPageCore::storeSolution(double ObjVal, const std::vector<double>& X)
+{
+    // Solutions of efficient alternatives (score 1 in four decimals) feed the region editor.
+    if (Currency::fromDouble(ObjVal) != Currency::fromRaw(-Currency::Scale))
+        return;
+    for (int p = 0; p < NBVert; ++p)
+        EffBMultipliers[at(p)][at(EffSolCount)] = static_cast<float>(X[at(p)]);
+    for (int q = 0; q < NCVert; ++q)
+        EffCMultipliers[at(q)][at(EffSolCount)] = static_cast<float>(X[at(NBVert + q)]);
+    ++EffSolCount;
+    for (auto& row : EffBMultipliers)
+        row.resize(at(EffSolCount) + 1, 0.0f);
+    for (auto& row : EffCMultipliers)
+        row.resize(at(EffSolCount) + 1, 0.0f);
+}
+
+void DeaPageCore::storeImpliedWeights(int Alt, const std::vector<double>& X)
+{
+    auto& row = AltAttWeights[at(Alt)];
+    const auto benefit = dea::ImpliedWeights(BVertexTable, X, 0);
+    const auto cost = dea::ImpliedWeights(CVertexTable, X, at(NBVert));
+    std::copy(benefit.begin(), benefit.end(), row.begin());
+    std::copy(cost.begin(), cost.end(), row.begin() + NumB);
+    // A group without positive weights (no optimum, or every multiplier 0) exports 0, never the weights
+    // of an earlier run.
+    const auto normaliseGroup = [&](int first, int count) {
+        const std::span<double> group(row.data() + first, at(count));
+        const bool normalised = dea::NormaliseShares(group);
+        for (int k = 0; k < count; ++k)
+            AttW(Alt, first + k) = Variant(normalised ? group[at(k)] : 0.0);
+    };
+    normaliseGroup(0, NumB);
+    normaliseGroup(NumB, NumC);
+}
+
+// --- runs -------------------------------------------------------------------------------------------
+
+void DeaPageCore::ensureResultShapes()
+{
+    const int altNum = AltNum();
+    const int attNum = AttNum();
+    if (AltAttWeights.size() != at(altNum) || (altNum > 0 && AltAttWeights.front().size() != at(attNum)))
+        AltAttWeights.assign(at(altNum), std::vector<double>(at(attNum), 0.0));
+    if (AttW.dims() != 2 || AttW.count(1) != altNum || AttW.count(2) != attNum)
+        AttW.redim(0, altNum - 1, 0, attNum - 1);
+}
+
+QString DeaPageCore::RunValueFocusedDEA(int Mode)
+{
+    DeaBusyScope busy(view_);
+    if (QString refusal = CheckDeaModel(); !refusal.isEmpty())
+        return refusal;
+    ensureCurrentAggregates();
+    ensureResultShapes();
+
+    EffSolCount = 0;
+    EffBMultipliers.assign(at(NBVert), std::vector<float>(2, 0.0f));
+    EffCMultipliers.assign(at(NCVert), std::vector<float>(2, 0.0f));
+    AltU0.assign(at(AltNum()), 0.0);
+    AltSolveResult.assign(at(AltNum()), simplo::Optimal);
+
+    for (int i = 0; i < AltNum(); ++i) {
+        view_.SendMasseges(QStringLiteral("Operating the Value-focused DEA model for evaluating the alternative: ")
+                           + trimmedName(i) + QStringLiteral(" ..."));
+        if (RTSType == 0)
+            SolveCCR_VF(i, Mode);
+        else
+            SolveBCC_VF(i, Mode);
+        view_.RunProgress(Mode, i + 1);
+    }
+
+    CalPriorityOrder(RTSType == 0 ? 1 : 2);
+    if (Mode == 0) {
+        FillRankColumn(DeaGrid::gridPriInfo, 1);
+        FillRankColumn(DeaGrid::gridNewAltVPRsPri, 1);
+        FillRankColumn(DeaGrid::gridNewAltRobstPri, 1);
+    } else if (Mode == 2) {
+        FillRankColumn(DeaGrid::gridNewAltVPRsPri, 2);
+    }
+
+    QStringList failed;
+    for (int i = 0; i < AltNum(); ++i)
+        if (AltSolveResult[at(i)] != simplo::Optimal)
+            failed << trimmedName(i);
+    if (!failed.isEmpty())
+        view_.SendMasseges(QStringLiteral("The DEA model has no optimal solution for: ") + failed.join(QStringLiteral(", "))
+                           + QStringLiteral(". Their scores are shown as 0."));
+    return {};
+}
+
+QString DeaPageCore::ReRunValueFocusedDEA(int Mode)
+{
+    return RunValueFocusedDEA(Mode);
+}
+
+// --- ranks ------------------------------------------------------------------------------------------
+
+bool DeaPageCore::isValueEfficient(int Alt) const
+{
+    return IsOne(platform::CDbl(data_.DocResults.AltPriorityVal[at(Alt)]));
+}
+
+bool DeaPageCore::hasZeroU0(int Alt) const
+{
+    const double u0 = at(Alt) < AltU0.size() ? AltU0[at(Alt)] : 0.0;
+    return Currency::fromDouble(u0).raw() == 0;
+}
+
+void DeaPageCore::CalPriorityOrder(int Kind)
+{
+    const int altNum = AltNum();
+    auto& order = data_.DocResults.AltPriOrder;
+    const auto setRank = [&](int i, int rank) { order[at(i)] = Variant(static_cast<std::int16_t>(rank)); };
+    const auto score = [&](int i) { return platform::CDbl(data_.DocResults.AltPriorityVal[at(i)]); };
+    std::vector<bool> ranked(at(altNum), false);
+
+    // The alternatives not ranked yet follow by score: 1 + the ranked count + the strictly better ones.
+    const auto rankRest = [&](int n) {
+        const std::vector<bool> before = ranked;
+        for (int i = 0; i < altNum; ++i) {
+            if (before[at(i)])
+                continue;
+            int better = 0;
+            for (int k = 0; k < altNum; ++k)
+                if (k != i && !before[at(k)] && score(k) > score(i))
+                    ++better;
+            setRank(i, n + 1 + better);
+        }
+    };
+
+    switch (Kind) {
+    case 1: {
+        int n = 0;
+        for (int i = 0; i < altNum; ++i)
+            if (isValueEfficient(i)) {
+                setRank(i, 1);
+                ranked[at(i)] = true;
+                ++n;
+            }
+        rankRest(n);
+        break;
+    }
+    case 2: {
+        int n = 0;
+        for (int i = 0; i < altNum; ++i)
+            if (isValueEfficient(i) && hasZeroU0(i)) {
+                setRank(i, 1);
+                ranked[at(i)] = true;
+                ++n;
+            }
+        const int second = n + 1;
+        for (int i = 0; i < altNum; ++i)
+            if (!ranked[at(i)] && isValueEfficient(i)) {
+                setRank(i, second);
+                ranked[at(i)] = true;
+                ++n;
+            }
+        rankRest(n);
+        break;
+    }
+    case 3:
+    case 4: {
+        std::vector<int> listed;
+        for (int i = 0; i < altNum; ++i)
+            if (isValueEfficient(i) && (Kind == 3 || hasZeroU0(i))) {
+                listed.push_back(i);
+                setRank(i, 1);
+            }
+        const auto indicator = [&](int i) {
+            return at(i) < AltRobustIndex.size() ? AltRobustIndex[at(i)] : Currency{};
+        };
+        for (int e : listed) {
+            int better = 0;
+            for (int other : listed)
+                if (other != e && indicator(other) > indicator(e))
+                    ++better;
+            setRank(e, 1 + better);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void DeaPageCore::FillRankColumn(DeaGrid grid, int Kind)
+{
+    int col = 0;
+    switch (Kind) {
+    case 1: col = 4; break;
+    case 2: col = 8; break;
+    case 3: col = 6; break;
+    default: return;
+    }
+    for (int i = 0; i < AltNum(); ++i)
+        view_.SetCellText(grid, i + 2, col, platform::CStr(data_.DocResults.AltPriOrder[at(i)]));
+}
+
+// --- robustness -------------------------------------------------------------------------------------
+
+void DeaPageCore::InitRobustnessTest()
+{
+    IsBusy = 1;
+    for (auto* figures : {&AltRobustIndex, &AltAvgVES, &AltLowVES, &AltHighVES})
+        figures->assign(at(AltNum()), Currency{});
+    view_.SetLabelCaption(DeaLabel::lblValEffTimes, QString());
+    IsBusy = 0;
+}
+
+QString DeaPageCore::TestEffRobustness(int Alt)
+{
+    DeaBusyScope busy(view_);
+    for (DeaLabel label : {DeaLabel::lblEVP, DeaLabel::lblValEffTimes, DeaLabel::lblLVES, DeaLabel::lblAVES,
+                           DeaLabel::lblHVES})
+        view_.SetLabelCaption(label, QString());
+    if (QString refusal = CheckDeaModel(); !refusal.isEmpty())
+        return refusal;
+    if (cornerTablesVersion_ == 0 && !CalVPRVertices())
+        return DeaUnusableRegionsText;
+    if (QString refusal = CheckRobustnessPairs(); !refusal.isEmpty())
+        return refusal;
+    if (Alt < 0 || Alt >= AltNum())
+        return {};
+    for (auto* figures : {&AltRobustIndex, &AltAvgVES, &AltLowVES, &AltHighVES})
+        if (figures->size() != at(AltNum()))
+            figures->assign(at(AltNum()), Currency{});
+
+    view_.SendMasseges(QStringLiteral("Testing efficiency robustness of the alternative: ")
+                       + data_.DocAlternatives.AltName[at(Alt)]);
+    const int nPairs = NCVert * NBVert;
+    view_.SetLabelCaption(DeaLabel::lblEVP, QString::number(nPairs));
+
+    // Pair k is (benefit corner p, cost corner q) with k = q * NBVert + p.
+    RobustEffScores.redim(0, nPairs - 1);
+    FailedPairs = 0;
+    pairValues_.emplace(GroupValues{groupValues(BAttIdx, NumB), groupValues(CAttIdx, NumC)});
+    const bool variableReturns = RTSType != 0;
+    EffChart overview = EffOverview();
+    int k = 0;
+    for (int q = 0; q < NCVert; ++q) {
+        for (int p = 0; p < NBVert; ++p) {
+            CalAggValuesForPair(p, q);
+            if (variableReturns) {
+                SolveBCC_Agg(Alt, k);
+                overview.Data[at(k)] = RobustEffScores(k).numberOrZero() * MaxVal();
+                view_.DrawEffOverview(overview, k + 1);
+            } else {
+                SolveCCR_Agg(Alt, k);
+            }
+            ++k;
+        }
+    }
+    pairValues_.reset();
+    if (!variableReturns)
+        view_.DrawEffOverview(EffOverview(), nPairs);
+
+    // Lowest and highest start at the first pair; each later score is compared, as a double, with the
+    // stored four-decimal figure.
+    Currency& low = AltLowVES[at(Alt)];
+    Currency& high = AltHighVES[at(Alt)];
+    low = Currency::fromDouble(RobustEffScores(0).numberOrZero());
+    high = low;
+    double sum = 0.0;
+    int count = 0;
+    for (int pair = 0; pair < nPairs; ++pair) {
+        const double s = RobustEffScores(pair).numberOrZero();
+        sum += s;
+        if (s < low.toDouble())
+            low = Currency::fromDouble(s);
+        else if (s > high.toDouble())
+            high = Currency::fromDouble(s);
+        if (IsOne(s))
+            ++count;
+    }
+    AltRobustIndex[at(Alt)] = Currency::fromDouble(static_cast<double>(count) / nPairs);
+    AltAvgVES[at(Alt)] = Currency::fromDouble(sum / nPairs);
+
+    const QString labelPattern = QStringLiteral("0.###");
+    view_.SetLabelCaption(DeaLabel::lblValEffTimes, QString::number(count));
+    view_.SetLabelCaption(DeaLabel::lblLVES, platform::Format(Scaled(low, MaxVal()), labelPattern));
+    view_.SetLabelCaption(DeaLabel::lblAVES, platform::Format(Scaled(AltAvgVES[at(Alt)], MaxVal()), labelPattern));
+    view_.SetLabelCaption(DeaLabel::lblHVES, platform::Format(Scaled(high, MaxVal()), labelPattern));
+
+    const int row = Alt + 2;
+    view_.SetCellText(DeaGrid::gridNewAltRobstPri, row, 5, Trimmed(Variant(AltRobustIndex[at(Alt)])));
+    view_.SetCellText(DeaGrid::gridNewAltRobstPri, row, 7, Trimmed(Scaled(low, MaxVal())));
+    view_.SetCellText(DeaGrid::gridNewAltRobstPri, row, 8, Trimmed(Scaled(AltAvgVES[at(Alt)], MaxVal())));
+    view_.SetCellText(DeaGrid::gridNewAltRobstPri, row, 9, Trimmed(Scaled(high, MaxVal())));
+
+    if (FailedPairs > 0)
+        view_.SendMasseges(QStringLiteral("The DEA model has no optimal solution in %1 of %2 extreme value "
+                                          "preferences; they count as 0.")
+                               .arg(FailedPairs)
+                               .arg(nPairs));
+    return {};
+}
+
+QString DeaPageCore::TestAndRankRobustness(int Alt)
+{
+    TargetAlt = Alt;
+    if (QString refusal = TestEffRobustness(Alt); !refusal.isEmpty())
+        return refusal;
+    CalPriorityOrder(RTSType == 0 ? 3 : 4);
+    FillRankColumn(DeaGrid::gridNewAltRobstPri, 3);
+    return {};
+}
+
+QString DeaPageCore::trimmedName(int Alt) const
+{
+    return platform::Trim(data_.DocAlternatives.AltName[at(Alt)]);
+}
+
+} // namespace priorities

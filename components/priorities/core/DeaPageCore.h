@@ -1,0 +1,180 @@
+// The computation of the DEA priority page (no widgets): the attribute groups, the corners of the value
+// preference regions, the aggregated values, one value-focused CCR or BCC program per alternative through
+// the page's solver object, the scores, returns to scale and implied weights of the solutions, the rank
+// order, and the efficiency robustness test of one alternative over all corner pairs.
+//
+// The variables are the page's: the page window and the later steps (interval grids, region editor,
+// charts) read and set them directly. Everything shown goes through DeaPageView.
+#pragma once
+
+#include "DeaPageView.h"
+#include "EffDistribution.h"
+
+#include <analysis/dea/CornerWeights.h>
+#include <analysis/dea/ValuePrefRegion.h>
+#include <decision/DecisionRecords.h>
+#include <platform/core/Variant.h>
+#include <solver/clsSimplo.h>
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace priorities {
+
+using dea::ValuePrefRegion;
+using platform::Currency;
+
+// The library's decision data that the page reads, and the results record it writes its scores and
+// ranks into.
+struct DeaDecisionData {
+    const common::DecisionFileHeader& DecisionFileHeader;
+    const common::DocStatus& DocStatus;
+    const common::DocAlternatives& DocAlternatives;
+    const common::DocAttributes& DocAttributes;
+    const common::DocValues& DocValues;
+    const common::DocValueFunctions& DocValueFunctions;
+    const common::DocWeights& DocWeights;
+    common::DocResults& DocResults;
+
+    static DeaDecisionData of(common::DecisionRecords& records);
+};
+
+// The refusals the page shows (caption "Priority Computation Wizard: DEA", exclamation icon).
+extern const QString DeaNeedsBothGroupsText;
+extern const QString DeaGroupTooLargeText;
+extern const QString DeaUnusableRegionsText;
+// The robustness test's pair count is a 16-bit count in the design.
+inline constexpr int MaxRobustnessPairs = 32767;
+
+class DeaPageCore {
+public:
+    DeaPageCore(DeaDecisionData data, DeaPageView& view, std::shared_ptr<clsSimplo> solver);
+
+    // --- page state -------------------------------------------------------------------------------
+    int CurStep = 0;
+    int IsBusy = 0;
+    int RTSType = 0;   // 0 constant, 1 variable returns to scale
+    int VPRSource = 0; // 0 the previous value judgments, 1 the final value preference regions
+    int NumB = 0;
+    int NumC = 0;
+    std::vector<int> BAttIdx; // attribute of each benefit position; one spare element
+    std::vector<int> CAttIdx;
+    int BRefPos = 0;
+    int CRefPos = 0;
+    std::vector<int> AttImportanceRank; // per attribute, its rank by point weight within its group
+    int TargetAlt = 0;
+    std::vector<ValuePrefRegion> VPRIntervals; // per attribute
+    dea::VertexTable BVertexTable;
+    dea::VertexTable CVertexTable;
+    int NBVert = 0;
+    int NCVert = 0;
+    std::vector<std::vector<Currency>> AggValues;     // [alternative][benefit corners, then cost corners]
+    std::vector<std::vector<Currency>> PairAggValues; // [alternative][0 benefit, 1 cost] of one corner pair
+    std::vector<double> AltU0;
+    std::vector<std::vector<double>> AltAttWeights; // [alternative][group order: benefit, then cost]
+    platform::VariantArray AttW;                    // (alternative, group order), exported by Finish
+    platform::VariantArray RobustEffScores;         // pair k's score, a Double
+    std::vector<Currency> AltRobustIndex;
+    std::vector<Currency> AltAvgVES;
+    std::vector<Currency> AltLowVES;
+    std::vector<Currency> AltHighVES;
+    std::shared_ptr<clsSimplo> mSimplo;
+
+    // Of the latest evaluation run.
+    std::vector<Currency> AltRelWeights; // working weights relative to each group's reference
+    int EffSolCount = 0;
+    std::vector<std::vector<float>> EffBMultipliers; // (benefit corner, stored solution)
+    std::vector<std::vector<float>> EffCMultipliers; // (cost corner, stored solution)
+    std::vector<int> AltSolveResult;                 // the solver's result per alternative (simplo::Result)
+    int FailedPairs = 0;                             // pairs of the latest robustness test without optimum
+
+    // --- groups -----------------------------------------------------------------------------------
+    void BuildAttGroups();
+    void CalAttImportanceRank();
+
+    // The first rule the model breaks, as the text the page shows; empty when it can be evaluated.
+    QString CheckDeaModel() const;
+    // The refusal of a robustness test over more pairs than the design counts; empty when within.
+    QString CheckRobustnessPairs() const;
+
+    // --- corners and aggregated values ------------------------------------------------------------
+    // Builds both corner tables from VPRIntervals; refuses (false, tables unchanged) what CheckDeaModel
+    // refuses.
+    bool CalVPRVertices();
+    void CalAggValues();
+    void CalAggValuesForPair(int P, int Q);
+
+    // --- programs and solutions -------------------------------------------------------------------
+    void SolveCCR_VF(int Alt, int Mode);
+    void SolveBCC_VF(int Alt, int Mode);
+    void SolveCCR_Agg(int Alt, int k);
+    void SolveBCC_Agg(int Alt, int k);
+
+    void ShowSolutionResults(int Alt, double ObjVal, const std::vector<double>& X);
+    void ShowNewVPRSolution(int Alt, double ObjVal, const std::vector<double>& X);
+    void WriteEffCells(DeaGrid grid, int Alt, double score, double u0);
+    void WriteWeightRows(int Alt, const std::vector<Currency>& W);
+
+    // --- runs and ranks ---------------------------------------------------------------------------
+    // Solve every alternative (mode 0 from Next and Evaluate again, mode 2 after a region was narrowed)
+    // and rank. Returns the refusal text when the model cannot be evaluated (nothing solved).
+    QString RunValueFocusedDEA(int Mode = 0);
+    QString ReRunValueFocusedDEA(int Mode = 2);
+
+    void CalPriorityOrder(int Kind);
+    void FillRankColumn(DeaGrid grid, int Kind);
+
+    // --- robustness test --------------------------------------------------------------------------
+    void InitRobustnessTest();
+    // Tests Alt over every corner pair; returns the refusal text when it cannot (nothing solved).
+    QString TestEffRobustness(int Alt);
+    // The test of a newly chosen target and the re-ranking it brings (kind 3, or 4 under variable
+    // returns to scale) with the new ranks in the robustness grid.
+    QString TestAndRankRobustness(int Alt);
+
+    EffChart EffOverview() const { return EffOverviewChart(RobustEffScores, MaxVal()); }
+    EffChart EffFrequency() const { return EffFrequencyChart(RobustEffScores, MaxVal()); }
+
+    int AltNum() const { return data_.DecisionFileHeader.AltNum; }
+    int AttNum() const { return data_.DecisionFileHeader.AttNum; }
+    int MaxVal() const { return data_.DocValueFunctions.MaxVal; }
+
+private:
+    std::vector<ValuePrefRegion> groupRegions(const std::vector<int>& attIdx, int count) const;
+    std::vector<std::vector<double>> groupValues(const std::vector<int>& attIdx, int count) const;
+    // Solves one program laid out by BuildDeaProgram; ObjVal and X as the solver left them.
+    int solveProgram(const std::vector<std::vector<double>>& benefit, const std::vector<std::vector<double>>& cost,
+                     int Alt, bool variableReturns, double& ObjVal, std::vector<double>& X);
+    struct ProgramTables {
+        std::vector<std::vector<double>> benefit; // AggValues' benefit columns as doubles
+        std::vector<std::vector<double>> cost;
+    };
+    const ProgramTables& programTables();
+    struct GroupValues {
+        std::vector<std::vector<double>> benefit; // [alternative][position]
+        std::vector<std::vector<double>> cost;
+    };
+    void solveVF(int Alt, int Mode, bool variableReturns);
+    void solvePair(int Alt, int k, bool variableReturns);
+    void writeEffCellsAt(DeaGrid grid, int Alt, double score, double u0, int firstCol);
+    void storeSolution(double ObjVal, const std::vector<double>& X);
+    void storeImpliedWeights(int Alt, const std::vector<double>& X);
+    void ensureResultShapes();
+    void ensureCurrentAggregates();
+    QString trimmedName(int Alt) const;
+    bool isValueEfficient(int Alt) const;
+    bool hasZeroU0(int Alt) const;
+
+    DeaDecisionData data_;
+    DeaPageView& view_;
+    // Which corner tables AggValues was built from: a run never solves on the table of other corners.
+    int cornerTablesVersion_ = 0;
+    int aggValuesVersion_ = -1;
+    std::optional<ProgramTables> programTables_; // of the current AggValues
+    std::optional<GroupValues> pairValues_;      // the alternatives' values, during one robustness test
+};
+
+} // namespace priorities
