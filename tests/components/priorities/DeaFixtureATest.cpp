@@ -13,14 +13,6 @@ namespace {
 
 using platform::Currency;
 
-void ExpectCorners(const dea::VertexTable& table, const std::vector<std::vector<double>>& expected)
-{
-    ASSERT_EQ(table.count(), static_cast<int>(expected.size()));
-    for (int p = 0; p < table.count(); ++p)
-        for (int k = 0; k < table.attributes(); ++k)
-            EXPECT_EQ(table(k, p), Currency::fromDouble(expected[p][k])) << "corner " << p << " position " << k;
-}
-
 std::vector<QString> Column(const RecordingDeaView& view, DeaGrid grid, int col, int alternatives)
 {
     std::vector<QString> texts;

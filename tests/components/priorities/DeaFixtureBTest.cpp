@@ -18,14 +18,8 @@ TEST(DeaFixtureB, GroupsCornersAndAggregatedValues)
     EXPECT_EQ(core.CRefPos, 0);
     EXPECT_EQ(core.AttImportanceRank, (std::vector<int>{1, 1, 1, 1, 3, 3}));
     ASSERT_TRUE(core.CalVPRVertices());
-    const auto expectCorners = [](const dea::VertexTable& table, const std::vector<std::vector<double>>& expected) {
-        ASSERT_EQ(table.count(), static_cast<int>(expected.size()));
-        for (int p = 0; p < table.count(); ++p)
-            for (int k = 0; k < table.attributes(); ++k)
-                EXPECT_EQ(table(k, p), Currency::fromDouble(expected[p][k])) << "corner " << p << " position " << k;
-    };
-    expectCorners(core.BVertexTable, {{.25, .5, .25}, {.2857, .5714, .1429}, {.6154, .3077, .0769}, {.5714, .2857, .1429}});
-    expectCorners(core.CVertexTable, {{.3509, .4386, .2105}, {.4167, .3333, .25}});
+    ExpectCorners(core.BVertexTable, {{.25, .5, .25}, {.2857, .5714, .1429}, {.6154, .3077, .0769}, {.5714, .2857, .1429}});
+    ExpectCorners(core.CVertexTable, {{.3509, .4386, .2105}, {.4167, .3333, .25}});
     core.CalAggValues();
     const std::vector<double> alpha{47, 49.856, 37.4618, 36.7138, 47.4045, 48.4175};
     ASSERT_EQ(core.AggValues[0].size(), alpha.size());

@@ -207,6 +207,14 @@ public:
     std::unique_ptr<DeaPageCore> core;
 };
 
+inline void ExpectCorners(const dea::VertexTable& table, const std::vector<std::vector<double>>& expected)
+{
+    ASSERT_EQ(table.count(), static_cast<int>(expected.size()));
+    for (int p = 0; p < table.count(); ++p)
+        for (int k = 0; k < table.attributes(); ++k)
+            EXPECT_EQ(table(k, p), platform::Currency::fromDouble(expected[p][k])) << "corner " << p << " position " << k;
+}
+
 inline void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance = 1e-6)
 {
     ASSERT_EQ(actual.size(), expected.size());
