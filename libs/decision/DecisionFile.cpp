@@ -307,50 +307,56 @@ DecisionFileResult decodeDecisionFile(QByteArrayView data, DecisionRecords& reco
     auto read = std::make_unique<DecisionRecords>();
     DecisionRecords& doc = *read;
 
-    // Reads one record and checks it; a non-empty text from check means the file is refused.
-    auto step = [&](auto& record, auto check) -> QString {
+    // The group in which the file ended, for a short file.
+    int endedInGroup = 0;
+    // Reads one record of `group` and checks it; a non-empty text from check means the file is refused.
+    auto step = [&](int group, auto& record, auto check) -> QString {
         readRecord(reader, record);
+        if (reader.isShort() && endedInGroup == 0)
+            endedInGroup = group;
         if (reader.isDamaged())
             return reader.damage();
         return check();
     };
     auto noCheck = [] { return QString(); };
 
-    QString error = step(doc.DecisionFileHeader, [&] { return countError(doc.DecisionFileHeader); });
+    QString error = step(1, doc.DecisionFileHeader, [&] { return countError(doc.DecisionFileHeader); });
     if (error.isEmpty())
-        error = step(doc.DocStatus, noCheck);
+        error = step(2, doc.DocStatus, noCheck);
     if (error.isEmpty())
-        error = step(doc.DocAlternatives, noCheck);
+        error = step(3, doc.DocAlternatives, noCheck);
     if (error.isEmpty())
-        error = step(doc.DocAttributes, noCheck);
+        error = step(4, doc.DocAttributes, noCheck);
     if (error.isEmpty())
-        error = step(doc.DocScores, noCheck);
+        error = step(5, doc.DocScores, noCheck);
     if (error.isEmpty())
-        error = step(doc.DocValues, noCheck);
+        error = step(6, doc.DocValues, noCheck);
     if (error.isEmpty())
-        error = step(doc.DocValueFunctions, [&] { return countError(doc.DocValueFunctions); });
+        error = step(7, doc.DocValueFunctions, [&] { return countError(doc.DocValueFunctions); });
     if (error.isEmpty())
-        error = step(doc.DocWeights, noCheck);
+        error = step(8, doc.DocWeights, noCheck);
     if (error.isEmpty() && groups != DecisionFileGroups::ThroughWeights)
-        error = step(doc.DocResults, noCheck);
+        error = step(9, doc.DocResults, noCheck);
 
     if (error.isEmpty() && groups == DecisionFileGroups::All) {
-        error = step(doc.DocHierarchy, [&] { return countError(doc.DocHierarchy, reader.isShort()); });
+        error = step(10, doc.DocHierarchy, [&] { return countError(doc.DocHierarchy, reader.isShort()); });
         const int nodes = doc.DocHierarchy.TotalCritNum;
         for (int k = 1; error.isEmpty() && k <= nodes; ++k)
-            error = step(doc.DocPCData[k], [&] { return countError(doc.DocPCData[k], k); });
+            error = step(11, doc.DocPCData[k], [&] { return countError(doc.DocPCData[k], k); });
         for (int k = 1; error.isEmpty() && k <= nodes; ++k) {
-            error = step(doc.DocHierarchyShapes.CritBox[k], noCheck);
+            error = step(12, doc.DocHierarchyShapes.CritBox[k], noCheck);
             if (error.isEmpty())
-                error = step(doc.DocHierarchyShapes.CritLine[k], noCheck);
+                error = step(12, doc.DocHierarchyShapes.CritLine[k], noCheck);
         }
         const int attributes = doc.DecisionFileHeader.AttNum;
         const int alternatives = doc.DecisionFileHeader.AltNum;
         for (int j = 0; error.isEmpty() && j < attributes; ++j)
-            error = step(doc.DocABCoords[j], noCheck);
+            error = step(13, doc.DocABCoords[j], noCheck);
         if (error.isEmpty() && doc.DecisionFileHeader.SelMCDAMethod == ModelDEA) {
             doc.DEAAttWeights.redim(0, alternatives - 1, 0, attributes - 1);
             reader.read(std::span<platform::Variant>(doc.DEAAttWeights.elements()));
+            if (reader.isShort() && endedInGroup == 0)
+                endedInGroup = 14;
             if (reader.isDamaged())
                 error = reader.damage();
         }
@@ -373,8 +379,12 @@ DecisionFileResult decodeDecisionFile(QByteArrayView data, DecisionRecords& reco
         if (groups == DecisionFileGroups::ThroughResults)
             records.DocResults = std::move(doc.DocResults);
     }
-    if (reader.isShort())
-        return failure(Status::Short, QStringLiteral("The decision file ends early; the missing data were read as empty."));
+    if (reader.isShort()) {
+        DecisionFileResult result =
+            failure(Status::Short, QStringLiteral("The decision file ends early; the missing data were read as empty."));
+        result.endedInGroup = endedInGroup;
+        return result;
+    }
     return {};
 }
 

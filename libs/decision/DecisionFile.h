@@ -35,6 +35,7 @@ struct DecisionFileResult {
     Status status = Status::Ok;
     QFileDevice::FileError fileError = QFileDevice::NoError; // with FileError
     QString message; // what went wrong, for the user; empty on Ok
+    int endedInGroup = 0; // with Short: the group (1 to 14) in which the file ended
 
     bool succeeded() const { return status == Status::Ok || status == Status::Short; }
     bool wasShort() const { return status == Status::Short; }

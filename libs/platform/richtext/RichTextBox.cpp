@@ -424,12 +424,14 @@ bool RichTextBox::loadFile(const QString& path, QString* error)
     return setTextRTF(file.readAll(), error);
 }
 
-bool RichTextBox::saveFile(const QString& path, QString* error) const
+bool RichTextBox::saveFile(const QString& path, QString* error, QFileDevice::FileError* fileError) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(textRTF()) < 0 || !file.commit()) {
         if (error)
             *error = tr("The file \"%1\" cannot be written: %2").arg(path, file.errorString());
+        if (fileError)
+            *fileError = file.error();
         return false;
     }
     return true;

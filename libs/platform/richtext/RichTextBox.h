@@ -12,6 +12,7 @@
 #include <platform/controls/ControlEvents.h>
 #include <platform/drawing/OleColor.h>
 
+#include <QFileDevice>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextEdit>
@@ -74,8 +75,9 @@ public:
     // False, with the reason in `error`, when `rtf` is not readable RTF; the content then stays.
     bool setTextRTF(const QByteArray& rtf, QString* error = nullptr);
     bool loadFile(const QString& path, QString* error = nullptr);
-    // Writes beside the target and replaces it only when the whole file is written.
-    bool saveFile(const QString& path, QString* error = nullptr) const;
+    // Writes beside the target and replaces it only when the whole file is written. On failure `fileError`
+    // receives the file system's reason.
+    bool saveFile(const QString& path, QString* error = nullptr, QFileDevice::FileError* fileError = nullptr) const;
 
 signals:
     void Change();

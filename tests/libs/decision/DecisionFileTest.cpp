@@ -512,6 +512,7 @@ TEST(DecisionFile, ReadsAShortFileAsFarAsItGoesAndSaysSo)
     DecisionFileResult result = decodeDecisionFile(f.bytes.left(f.deaWeightsAt), read);
     EXPECT_EQ(result.status, DecisionFileResult::Status::Short);
     EXPECT_TRUE(result.succeeded() && result.wasShort());
+    EXPECT_EQ(result.endedInGroup, 14);
     EXPECT_EQ(read.DocABCoords, f.expected.DocABCoords);
     EXPECT_EQ(read.DEAAttWeights.count(1), 3);
     for (const Variant& v : read.DEAAttWeights.elements())
@@ -520,6 +521,7 @@ TEST(DecisionFile, ReadsAShortFileAsFarAsItGoesAndSaysSo)
     // Cut inside the scores: the rest is zero, empty and Empty, with no hierarchy node.
     result = decodeDecisionFile(f.bytes.left(f.scoresAt + 2 + 2 + 4 + 10), read);
     EXPECT_EQ(result.status, DecisionFileResult::Status::Short);
+    EXPECT_EQ(result.endedInGroup, 5);
     EXPECT_EQ(read.DecisionFileHeader, f.expected.DecisionFileHeader);
     EXPECT_EQ(read.DocScores.AltPScore(0, 0), Variant(QString("12.5")));
     EXPECT_EQ(read.DocScores.AltPScore(1, 0), Variant(9.0));
@@ -530,6 +532,7 @@ TEST(DecisionFile, ReadsAShortFileAsFarAsItGoesAndSaysSo)
     // A file that ends inside a text's length is short, not damaged.
     result = decodeDecisionFile(f.bytes.left(f.lastFontAt + 1), read);
     EXPECT_EQ(result.status, DecisionFileResult::Status::Short);
+    EXPECT_EQ(result.endedInGroup, 12);
 }
 
 TEST(DecisionFile, WizardReadsStopAfterTheirGroups)

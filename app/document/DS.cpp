@@ -1,0 +1,16 @@
+#include "DS.h"
+
+#include <platform/controls/ControlProperties.h>
+#include <platform/richtext/RichTextBox.h>
+
+#include <cmath>
+
+namespace document {
+
+void FormatDecisionSituation(platform::RichTextBox& RTBoxDS)
+{
+    RTBoxDS.setSelIndent(120);
+    RTBoxDS.setRightMargin(static_cast<int>(std::lround(platform::controlWidth(RTBoxDS))) - 380);
+}
+
+} // namespace document

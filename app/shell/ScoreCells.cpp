@@ -1,0 +1,67 @@
+#include "ScoreCells.h"
+
+#include "DocSlots.h"
+
+#include <numeric>
+
+namespace shell {
+
+namespace {
+
+bool attributesAsRows(int arrangement)
+{
+    return arrangement == 0 || arrangement == 2;
+}
+
+bool known(int arrangement)
+{
+    return arrangement >= 0 && arrangement <= 3;
+}
+
+} // namespace
+
+std::vector<int> TableAttributeOrder(int arrangement, int attNum)
+{
+    std::vector<int> order;
+    if (arrangement == 0 || arrangement == 1) {
+        order.resize(static_cast<std::size_t>(std::max(attNum, 0)));
+        std::iota(order.begin(), order.end(), 0);
+    } else if (arrangement == 2 || arrangement == 3) {
+        for (int k = 0; k < AttGroups::BenefitAttNum; ++k)
+            order.push_back(AttGroups::BenefitAttIDs[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < AttGroups::CostAttNum; ++k)
+            order.push_back(AttGroups::CostAttIDs[static_cast<std::size_t>(k)]);
+    }
+    return order;
+}
+
+std::optional<TableCell> TableSize(int arrangement, int altNum, int attNum)
+{
+    if (!known(arrangement))
+        return std::nullopt;
+    if (attributesAsRows(arrangement))
+        return TableCell{attNum + 1, altNum + 1};
+    return TableCell{altNum + 1, attNum + 1};
+}
+
+std::optional<TableCell> ScoreCell(int arrangement, int alternative, int position)
+{
+    if (!known(arrangement))
+        return std::nullopt;
+    if (attributesAsRows(arrangement))
+        return TableCell{position + 1, alternative + 1};
+    return TableCell{alternative + 1, position + 1};
+}
+
+std::optional<ScoreIndex> ScoreAtCell(int arrangement, TableCell cell, const std::vector<int>& order)
+{
+    if (!known(arrangement) || cell.row < 1 || cell.col < 1)
+        return std::nullopt;
+    const int position = attributesAsRows(arrangement) ? cell.row - 1 : cell.col - 1;
+    const int alternative = attributesAsRows(arrangement) ? cell.col - 1 : cell.row - 1;
+    if (position >= static_cast<int>(order.size()))
+        return std::nullopt;
+    return ScoreIndex{alternative, order[static_cast<std::size_t>(position)]};
+}
+
+} // namespace shell
