@@ -80,6 +80,8 @@ void DeaPageCore::BuildAttGroups()
     NumC = attNum - NumB;
     BAttIdx.assign(at(NumB) + 1, 0);
     CAttIdx.assign(at(NumC) + 1, 0);
+    BRefPos = 0;
+    CRefPos = 0;
     // The reference attributes are Variants; they match an attribute by numeric value.
     const auto bRef = platform::tryCDbl(data_.DocWeights.BRefAttID);
     const auto cRef = platform::tryCDbl(data_.DocWeights.CRefAttID);

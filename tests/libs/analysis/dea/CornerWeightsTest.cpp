@@ -52,8 +52,11 @@ std::string Letters(std::uint32_t lowerMask, int n)
 TEST(CornerEnumeration, FourPositionsInTheDesignedOrder)
 {
     std::string listed;
-    for (std::uint32_t mask : CornerAssignments(4))
-        listed += (listed.empty() ? "" : " ") + Letters(mask, 4);
+    for (std::uint32_t mask : CornerAssignments(4)) {
+        if (!listed.empty())
+            listed += ' ';
+        listed += Letters(mask, 4);
+    }
     EXPECT_EQ(listed, "LUUU LLUU LULU LUUL LLLU LLUL LULL LLLL ULLL UULL ULUL ULLU UUUL UULU ULUU UUUU");
 }
 
