@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <span>
 
-namespace priorities {
+namespace prilvane {
 
 using platform::Variant;
 
@@ -689,4 +689,4 @@ QString DeaPageCore::trimmedName(int Alt) const
     return platform::Trim(data_.DocAlternatives.AltName[at(Alt)]);
 }
 
-} // namespace priorities
+} // namespace prilvane

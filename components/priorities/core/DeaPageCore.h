@@ -22,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-namespace priorities {
+namespace prilvane {
 
 using dea::ValuePrefRegion;
 using platform::Currency;
@@ -177,4 +177,4 @@ private:
     std::optional<GroupValues> pairValues_;      // the alternatives' values, during one robustness test
 };
 
-} // namespace priorities
+} // namespace prilvane

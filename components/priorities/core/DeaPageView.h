@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace priorities {
+namespace prilvane {
 
 // The page's result grids; alternative i has row i + 2 in each.
 enum class DeaGrid {
@@ -64,4 +64,4 @@ private:
     DeaPageView& view_;
 };
 
-} // namespace priorities
+} // namespace prilvane

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace priorities {
+namespace prilvane {
 
 namespace {
 
@@ -69,4 +69,4 @@ EffChart EffFrequencyChart(const platform::VariantArray& scores, int MaxVal)
     return chart;
 }
 
-} // namespace priorities
+} // namespace prilvane

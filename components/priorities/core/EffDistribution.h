@@ -6,7 +6,7 @@
 
 #include <platform/core/Variant.h>
 
-namespace priorities {
+namespace prilvane {
 
 inline constexpr int FrequencyClasses = 21;
 
@@ -21,4 +21,4 @@ int FrequencyClass(double score);
 EffChart EffOverviewChart(const platform::VariantArray& scores, int MaxVal);
 EffChart EffFrequencyChart(const platform::VariantArray& scores, int MaxVal);
 
-} // namespace priorities
+} // namespace prilvane

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace priorities::testing {
+namespace prilvane::testing {
 namespace {
 
 using platform::Currency;
@@ -215,4 +215,4 @@ TEST(DeaFaults, RobustnessTestsUpTo32767Pairs)
 }
 
 } // namespace
-} // namespace priorities::testing
+} // namespace prilvane::testing

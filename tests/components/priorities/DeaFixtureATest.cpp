@@ -8,7 +8,7 @@
 
 #include <QTemporaryDir>
 
-namespace priorities::testing {
+namespace prilvane::testing {
 namespace {
 
 using platform::Currency;
@@ -270,4 +270,4 @@ TEST(DeaFixtureA, FromADecisionFile)
 }
 
 } // namespace
-} // namespace priorities::testing
+} // namespace prilvane::testing

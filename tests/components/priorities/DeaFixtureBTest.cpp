@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace priorities::testing {
+namespace prilvane::testing {
 namespace {
 
 using platform::Currency;
@@ -104,4 +104,4 @@ TEST(DeaFixtureB, RobustnessUnderVariableReturnsRanksOnlyTheEfficientWithU0Zero)
 }
 
 } // namespace
-} // namespace priorities::testing
+} // namespace prilvane::testing

@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-namespace priorities::testing {
+namespace prilvane::testing {
 namespace {
 
 using platform::Currency;
@@ -127,4 +127,4 @@ TEST_F(DeaFixtureC, RobustnessOverFiveHundredTwelvePairs)
 }
 
 } // namespace
-} // namespace priorities::testing
+} // namespace prilvane::testing

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-namespace priorities::testing {
+namespace prilvane::testing {
 
 struct DeaDecision {
     int MaxVal = 1;
@@ -222,4 +222,4 @@ inline void ExpectNear(const std::vector<double>& actual, const std::vector<doub
         EXPECT_NEAR(actual[i], expected[i], tolerance) << "element " << i;
 }
 
-} // namespace priorities::testing
+} // namespace prilvane::testing

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace priorities {
+namespace prilvane {
 namespace {
 
 TEST(EffDistribution, OverviewLabelSteps)
@@ -50,4 +50,4 @@ TEST(EffDistribution, FrequencyChartInPercentOfThePairs)
 }
 
 } // namespace
-} // namespace priorities
+} // namespace prilvane

@@ -2,7 +2,7 @@
 // attributes, on scores and indicators set by hand.
 #include "DeaFixtures.h"
 
-namespace priorities::testing {
+namespace prilvane::testing {
 namespace {
 
 using platform::Currency;
@@ -123,4 +123,4 @@ TEST_F(PriorityOrder, AttributeImportanceWithinEachGroup)
 }
 
 } // namespace
-} // namespace priorities::testing
+} // namespace prilvane::testing

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-namespace priorities::testing {
+namespace prilvane::testing {
 
 class RecordingDeaView final : public DeaPageView {
 public:
@@ -61,4 +61,4 @@ public:
     int busyDepth = 0;
 };
 
-} // namespace priorities::testing
+} // namespace prilvane::testing
