@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -255,8 +256,24 @@ const DeaPageCore::ProgramTables& DeaPageCore::programTables()
     return *programTables_;
 }
 
+void DeaPageCore::ensureRunState()
+{
+    ensureResultShapes();
+    if (AltU0.size() != at(AltNum()))
+        AltU0.assign(at(AltNum()), 0.0);
+    if (AltSolveResult.size() != at(AltNum()))
+        AltSolveResult.assign(at(AltNum()), simplo::Optimal);
+    if (EffBMultipliers.size() != at(NBVert) || EffCMultipliers.size() != at(NCVert)) {
+        EffSolCount = 0;
+        EffBMultipliers.assign(at(NBVert), std::vector<float>(2, 0.0f));
+        EffCMultipliers.assign(at(NCVert), std::vector<float>(2, 0.0f));
+    }
+}
+
 void DeaPageCore::solveVF(int Alt, int Mode, bool variableReturns)
 {
+    // A solve outside a run finds the run's state sized as the run would size it.
+    ensureRunState();
     const ProgramTables& tables = programTables();
     double ObjVal = 0.0;
     std::vector<double> X;
@@ -294,6 +311,8 @@ void DeaPageCore::solvePair(int Alt, int k, bool variableReturns)
     std::vector<double> X;
     if (solveProgram(benefit, cost, Alt, variableReturns, ObjVal, X) != simplo::Optimal)
         ++FailedPairs;
+    if (!RobustEffScores.contains(k))
+        RobustEffScores.redim(0, std::max(k, NBVert * NCVert - 1));
     RobustEffScores(k) = Variant(0.0 - ObjVal);
 }
 
@@ -311,6 +330,7 @@ void DeaPageCore::SolveBCC_Agg(int Alt, int k)
 
 void DeaPageCore::ShowSolutionResults(int Alt, double ObjVal, const std::vector<double>& X)
 {
+    ensureRunState();
     AltRelWeights.assign(at(AttNum()), Currency{});
     const double score = 0.0 - ObjVal;
     data_.DocResults.AltPriorityVal[at(Alt)] = Variant(score);
@@ -341,6 +361,7 @@ void DeaPageCore::ShowSolutionResults(int Alt, double ObjVal, const std::vector<
 
 void DeaPageCore::ShowNewVPRSolution(int Alt, double ObjVal, const std::vector<double>& X)
 {
+    ensureRunState();
     const double score = 0.0 - ObjVal;
     data_.DocResults.AltPriorityVal[at(Alt)] = Variant(score);
     storeSolution(ObjVal, X);

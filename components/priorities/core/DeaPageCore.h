@@ -163,6 +163,7 @@ private:
     void storeSolution(double ObjVal, const std::vector<double>& X);
     void storeImpliedWeights(int Alt, const std::vector<double>& X);
     void ensureResultShapes();
+    void ensureRunState();
     void ensureCurrentAggregates();
     QString trimmedName(int Alt) const;
     bool isValueEfficient(int Alt) const;

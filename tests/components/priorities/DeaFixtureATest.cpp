@@ -247,6 +247,29 @@ TEST(DeaFixtureA, ReEvaluationAfterARegionWasNarrowed)
     EXPECT_EQ(h.view.cell(grid, 3, 7), "Decreasing");
 }
 
+TEST(DeaFixtureA, WorkingWeightsRelativeToAReferenceInSecondPlace)
+{
+    DeaHarness h(FixtureA());
+    ASSERT_TRUE(h.core->CalVPRVertices());
+    // One benefit corner (0.3, 0.1) with the reference second, the cost corners as built.
+    h.core->BVertexTable = dea::VertexTable(2, {{Currency::fromDouble(0.3), Currency::fromDouble(0.1)}});
+    h.core->NBVert = 1;
+    h.core->BRefPos = 1;
+    h.core->ShowSolutionResults(0, -0.5, {1, 0, 0.5, 0, 0, 0, 0, 0});
+    EXPECT_EQ(h.core->AltRelWeights[0], Currency::fromDouble(3));
+    EXPECT_EQ(h.core->AltRelWeights[1], Currency::fromDouble(1));
+    EXPECT_EQ(h.view.cell(DeaGrid::gridWeightsB, 2, 1), "0.75");
+    EXPECT_EQ(h.view.cell(DeaGrid::gridWeightsB, 2, 2), "0.25");
+    // Cost corner 1 (0.6667, 0.3333) with multiplier 0.5: 0.33335 and 0.16665 keep four decimals
+    // (0.3334, 0.1666, halves to even), relative to the reference first 1 and 0.4997, shares 0.6668 and
+    // 0.3332: every step rounds, as designed.
+    EXPECT_EQ(h.core->AltRelWeights[2], Currency::fromDouble(1));
+    EXPECT_EQ(h.core->AltRelWeights[3], Currency::fromDouble(0.4997));
+    EXPECT_EQ(h.view.cell(DeaGrid::gridWeightsC, 2, 1), "0.6668");
+    EXPECT_EQ(h.view.cell(DeaGrid::gridWeightsC, 2, 2), "0.3332");
+    EXPECT_EQ(h.view.cell(DeaGrid::gridPriInfo, 2, 1), "50.00%");
+}
+
 TEST(DeaFixtureA, FromADecisionFile)
 {
     QTemporaryDir dir;
