@@ -1,5 +1,6 @@
 // The component shell: clsSimplo over the core method, with the calling thread's settings and the
-// platform's message box and beep.
+// platform's message box and beep. Each object keeps the method's working storage from one call to the
+// next, so a caller solving program after program of one size allocates it once.
 #include <solver/clsSimplo.h>
 #include <SimplexCore.h>
 #include "UserNotifier.h"
@@ -21,13 +22,14 @@ public:
     {
         UserNotifier notifier;
         return SolveRevisedSimplex(NRealVar, NConstraints, MatrixA, VectorB, ConstraintSigns, VectorC, ObjVal, X,
-                                   mdlSimplo::CurrentSettings(), notifier);
+                                   mdlSimplo::CurrentSettings(), notifier, nullptr, &workspace_);
     }
 
     void SimploSettings(int Itr, const double& ZeroVal) override { mdlSimplo::StoreSettings(Itr, ZeroVal); }
 
 private:
     platform::EventSource<clsSimploEvents> events_;
+    SolveState workspace_;
 };
 
 } // namespace

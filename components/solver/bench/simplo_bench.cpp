@@ -1,15 +1,18 @@
 // Times the solver on DEA programs of the sizes the DEA pages can produce: per alternative the
 // constant- and variable-returns programs over all corners of two groups of attributes, and the pair
 // programs of the robustness test. Deterministic from its seed; prints a table and asserts nothing.
+// Built with GLPK (found optionally), it also times glp_simplex (presolve and messages off) on the same
+// programs in the same run and prints the ratio of the medians per family; the solver never uses GLPK.
 //
 //   simplo_bench [--seed N] [--limit N] [--zero X] [--scale 1|100] [--alternatives N]
 //                [--groups 6,9,12,13] [--pairs N]
 #include <analysis/dea/DeaProgram.h>
 #include <SimplexCore.h>
-#include <solver/clsSimplo.h>
+#include <solver/SimploResult.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,10 @@
 #include <sched.h>
 #include <sys/utsname.h>
 
+#if SIMPLO_BENCH_GLPK
+#include <glpk.h>
+#endif
+
 namespace {
 
 using Table = std::vector<std::vector<double>>;
@@ -37,7 +44,7 @@ struct Options {
     int scale = 1;
     int alternatives = 51;
     std::vector<int> groups{6, 9, 12, 13}; // attributes per group: 64, 512, 4096 and 8192 corners
-    int pairs = 16384;
+    int pairs = 8192;
 };
 
 // Uniform in [0, 1) from the top 53 bits, the same on every standard library.
@@ -114,15 +121,68 @@ public:
     int pivots[3] = {0, 0, 0};
 };
 
+// GLPK's simplex on the same program, timed alone (building its problem object is not counted).
+struct Reference {
+    bool solved = false; // false: GLPK not built in
+    double seconds = 0.0;
+    bool optimal = false;
+    double objective = 0.0;
+};
+
+Reference SolveWithGlpk(const simplo::DeaProgram& p)
+{
+    Reference out;
+#if SIMPLO_BENCH_GLPK
+    glp_prob* lp = glp_create_prob();
+    glp_set_obj_dir(lp, GLP_MIN);
+    glp_add_rows(lp, p.NConstraints);
+    glp_add_cols(lp, p.NRealVar);
+    std::vector<int> ia{0}, ja{0};
+    std::vector<double> ar{0.0};
+    for (int i = 0; i < p.NConstraints; ++i) {
+        const double b = p.VectorB[i];
+        const int sign = p.ConstraintSigns[i];
+        glp_set_row_bnds(lp, i + 1, sign == 1 ? GLP_UP : sign == -1 ? GLP_LO : GLP_FX, b, b);
+        for (int j = 0; j < p.NRealVar; ++j)
+            if (p.MatrixA[i][j] != 0.0) {
+                ia.push_back(i + 1);
+                ja.push_back(j + 1);
+                ar.push_back(p.MatrixA[i][j]);
+            }
+    }
+    for (int j = 0; j < p.NRealVar; ++j) {
+        glp_set_col_bnds(lp, j + 1, GLP_LO, 0.0, 0.0);
+        glp_set_obj_coef(lp, j + 1, p.VectorC[j]);
+    }
+    glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+    glp_smcp parm;
+    glp_init_smcp(&parm);
+    parm.msg_lev = GLP_MSG_OFF;
+    parm.presolve = GLP_OFF;
+    const auto start = std::chrono::steady_clock::now();
+    const int failed = glp_simplex(lp, &parm);
+    out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    out.solved = true;
+    out.optimal = failed == 0 && glp_get_status(lp) == GLP_OPT;
+    out.objective = glp_get_obj_val(lp);
+    glp_delete_prob(lp);
+#else
+    (void)p;
+#endif
+    return out;
+}
+
 struct Run {
     int result = 0;
     double score = 0.0;
     double seconds = 0.0;
     int pivots[3] = {0, 0, 0};
+    Reference glpk;
 };
 
-Run Solve(simplo::DeaProgram p, const Options& o)
+Run Solve(const simplo::DeaProgram& program, const Options& o, simplo::SolveState& workspace)
 {
+    simplo::DeaProgram p = program; // the solver changes its arrays; copied before the clock starts
     platform::Variant ObjVal(0.0);
     std::vector<double> X;
     Counter counter;
@@ -130,10 +190,11 @@ Run Solve(simplo::DeaProgram p, const Options& o)
     Run run;
     run.result = simplo::SolveRevisedSimplex(p.NRealVar, p.NConstraints, p.MatrixA, p.VectorB, p.ConstraintSigns,
                                              p.VectorC, ObjVal, X, simplo::Settings{o.limit, o.zeroValue}, counter,
-                                             &counter);
+                                             &counter, &workspace);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.score = -ObjVal.doubleValue();
     std::copy(std::begin(counter.pivots), std::end(counter.pivots), run.pivots);
+    run.glpk = SolveWithGlpk(program);
     return run;
 }
 
@@ -183,6 +244,45 @@ void PrintRuns(const char* name, int rows, int columns, const std::vector<Run>& 
                 runs.size(), codeText.c_str(), phaseText(static_cast<int>(simplo::Phase::One)).c_str(),
                 phaseText(static_cast<int>(simplo::Phase::Two)).c_str(), total, 1e3 * total / static_cast<double>(runs.size()),
                 1e3 * median, 1e3 * times.back(), outOfRange);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Family {
+    std::string name;
+    std::vector<Run> runs;
+};
+
+// Per family the median time of one program for the solver and for GLPK, their ratio, and the programs
+// on which the two disagree (one optimal and the other not, or objectives apart by more than 1E-7).
+void PrintComparison(const std::vector<Family>& families)
+{
+    if (families.empty() || !families.front().runs.front().glpk.solved) {
+        std::printf("\nGLPK: not built in (install libglpk-dev and reconfigure to compare)\n");
+        return;
+    }
+    std::printf("\n%-22s %7s  %-14s %-14s %-8s %s\n", "per-program medians", "progs", "Simplo (us)", "GLPK (us)",
+                "ratio", "disagree");
+    for (const Family& f : families) {
+        std::vector<double> ours, theirs;
+        int disagree = 0;
+        for (const Run& r : f.runs) {
+            ours.push_back(r.seconds);
+            theirs.push_back(r.glpk.seconds);
+            const bool optimal = r.result == simplo::Optimal;
+            if (optimal != r.glpk.optimal ||
+                (optimal && std::abs(-r.score - r.glpk.objective) > 1e-7 * std::max(1.0, std::abs(r.score))))
+                ++disagree;
+        }
+        const double a = Median(ours);
+        const double b = Median(theirs);
+        std::printf("%-22s %7zu  %-14.2f %-14.2f %-8.3f %d\n", f.name.c_str(), f.runs.size(), 1e6 * a, 1e6 * b, a / b,
+                    disagree);
+    }
 }
 
 int Violations(const std::vector<Run>& ccr, const std::vector<Run>& bcc)
@@ -269,6 +369,8 @@ int main(int argc, char** argv)
                 "  mean   max>=100", "", "outside [0,1]");
 
     Random random(o.seed);
+    simplo::SolveState workspace; // one solver object's workspace, reused by every call as the component does
+    std::vector<Family> families;
     const int rows = o.alternatives + 1;
     Table pairBenefit, pairCost; // the largest configuration's aggregates, for the pair programs
     for (const int g : o.groups) {
@@ -279,13 +381,16 @@ int main(int argc, char** argv)
         const int corners = static_cast<int>(benefit.front().size());
         std::vector<Run> ccr, bcc;
         for (int a = 0; a < o.alternatives; ++a) {
-            ccr.push_back(Solve(simplo::BuildDeaProgram(benefit, cost, a, false), o));
-            bcc.push_back(Solve(simplo::BuildDeaProgram(benefit, cost, a, true), o));
+            ccr.push_back(Solve(simplo::BuildDeaProgram(benefit, cost, a, false), o, workspace));
+            bcc.push_back(Solve(simplo::BuildDeaProgram(benefit, cost, a, true), o, workspace));
         }
         std::printf("-- %d + %d corners (%d + %d attributes)\n", corners, corners, g, g);
         PrintRuns("CCR", rows, 2 * corners, ccr);
         PrintRuns("BCC", rows, 2 * corners + 2, bcc);
         std::printf("   BCC below CCR: %d of %d alternatives\n", Violations(ccr, bcc), o.alternatives);
+        const std::string size = std::to_string(rows) + " x ";
+        families.push_back({"CCR " + size + std::to_string(2 * corners), ccr});
+        families.push_back({"BCC " + size + std::to_string(2 * corners + 2), bcc});
         pairBenefit = benefit;
         pairCost = cost;
     }
@@ -303,13 +408,16 @@ int main(int argc, char** argv)
                 c[i][0] = pairCost[i][q];
             }
             const int a = k % o.alternatives;
-            ccr.push_back(Solve(simplo::BuildDeaProgram(b, c, a, false), o));
-            bcc.push_back(Solve(simplo::BuildDeaProgram(b, c, a, true), o));
+            ccr.push_back(Solve(simplo::BuildDeaProgram(b, c, a, false), o, workspace));
+            bcc.push_back(Solve(simplo::BuildDeaProgram(b, c, a, true), o, workspace));
         }
         std::printf("-- robustness pairs\n");
         PrintRuns("CCR", rows, 2, ccr);
         PrintRuns("BCC", rows, 4, bcc);
         std::printf("   BCC below CCR: %d of %d pairs\n", Violations(ccr, bcc), o.pairs);
+        families.push_back({"CCR " + std::to_string(rows) + " x 2", ccr});
+        families.push_back({"BCC " + std::to_string(rows) + " x 4", bcc});
     }
+    PrintComparison(families);
     return 0;
 }

@@ -2,6 +2,7 @@
 // shared by the thread's objects, the iteration-limit message and the beep through the message service.
 #include <analysis/dea/DeaProgram.h>
 #include "ProgramTable.h"
+#include "RoundOffPrograms.h"
 
 #include <platform/components/Component.h>
 #include <platform/ui/MsgBox.h>
@@ -88,6 +89,30 @@ TEST_F(SimploComponent, SolvesADeaProgramToTheBasisTheCallersRead)
               Optimal);
     EXPECT_NEAR(ObjVal.doubleValue(), -1, 1e-9);
     ExpectValues(X, {0, 2.5, 0, 1, 0, 0.5}, 1e-9);
+}
+
+TEST_F(SimploComponent, DegenerateProgramsGetTheirExactOutcomeAtTheDefaultLimit)
+{
+    // One object for all of them, as a caller solves program after program.
+    const auto solver = create();
+    ASSERT_TRUE(solver);
+    for (const RoundOffProgram& p : RoundOffPrograms()) {
+        for (const double zero : {1e-9, 1e-12}) {
+            SCOPED_TRACE(p.name + " at zero value " + std::to_string(zero));
+            const Lp lp = ParseProgram(p);
+            solver->SimploSettings(100, zero);
+            const Solved s = SolveThrough(*solver, lp);
+            EXPECT_EQ(s.result, p.result);
+            if (p.objective) {
+                EXPECT_NEAR(s.ObjVal.doubleValue(), *p.objective, 1e-7);
+                ExpectSatisfies(lp, s.X);
+            } else {
+                EXPECT_EQ(s.X, std::vector<double>(s.after.VectorC.size(), 0.0));
+            }
+        }
+    }
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(ui.beeps(), 0);
 }
 
 TEST_F(SimploComponent, IterationLimitShowsItsMessageOncePerFailingCall)
