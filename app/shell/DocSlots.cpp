@@ -1,5 +1,6 @@
 #include "DocSlots.h"
 
+#include <decision/CountBenefitAtts.h>
 #include <platform/core/Conversions.h>
 
 #include <algorithm>
@@ -23,11 +24,6 @@ const common::DocAttributes& attributesOf(int slot, int& count)
     const DocSlot& entry = docSlot(slot);
     count = entry.records.DecisionFileHeader.AttNum;
     return entry.records.DocAttributes;
-}
-
-bool isBenefit(const QString& orientation)
-{
-    return platform::Val(orientation) == 0;
 }
 
 } // namespace
@@ -105,11 +101,7 @@ int CountBenefitAtts(int slot)
 {
     int attNum = 0;
     const common::DocAttributes& attributes = attributesOf(slot, attNum);
-    int count = 0;
-    for (int j = 0; j < attNum; ++j)
-        if (isBenefit(attributes.AttProperty[j]))
-            ++count;
-    return count;
+    return common::CountBenefitAtts(attributes, attNum);
 }
 
 void BuildOrientationLists(int slot)
@@ -125,7 +117,7 @@ void BuildOrientationLists(int slot)
     std::size_t benefit = 0;
     std::size_t cost = 0;
     for (int j = 0; j < attNum; ++j) {
-        if (isBenefit(attributes.AttProperty[j]))
+        if (common::IsBenefitAtt(attributes.AttProperty[j]))
             BenefitAttIDs[benefit++] = static_cast<Integer>(j);
         else
             CostAttIDs[cost++] = static_cast<Integer>(j);

@@ -6,11 +6,14 @@
 
 namespace common {
 
+bool IsBenefitAtt(const QString& AttProperty) { return platform::Val(AttProperty) == 0; }
+
 int CountBenefitAtts(const DocAttributes& attributes, int AttNum)
 {
+    const int n = std::min(AttNum, MaxAttributes);
     int count = 0;
-    for (int j = 0; j < std::min(AttNum, MaxAttributes); ++j)
-        if (platform::Val(attributes.AttProperty[static_cast<std::size_t>(j)]) == 0)
+    for (int j = 0; j < n; ++j)
+        if (IsBenefitAtt(attributes.AttProperty[j]))
             ++count;
     return count;
 }

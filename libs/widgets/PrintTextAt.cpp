@@ -2,6 +2,7 @@
 
 #include <platform/drawing/Canvas.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace common {
@@ -23,9 +24,13 @@ void PrintTextAt(platform::Canvas& pic, std::vector<QPoint>& polyPoints, int k, 
     pic.setDrawWidth(1);
 
     polyPoints.resize(static_cast<std::size_t>(k) + 1);
-    // nearbyint rounds halves to even in the default rounding mode.
-    polyPoints[k] = QPoint(static_cast<int>(std::nearbyint(pic.currentX())),
-                           static_cast<int>(std::nearbyint(pic.currentY())));
+    // nearbyint rounds halves to even in the default rounding mode. A point far outside the picture is
+    // kept at the edge of what a pixel position can hold.
+    const auto pixel = [](double v) {
+        constexpr double limit = 1 << 24;
+        return std::isfinite(v) ? static_cast<int>(std::nearbyint(std::clamp(v, -limit, limit))) : 0;
+    };
+    polyPoints[k] = QPoint(pixel(pic.currentX()), pixel(pic.currentY()));
 
     pic.setScaleMode(mode);
     if (mode == platform::ScaleMode::User) {

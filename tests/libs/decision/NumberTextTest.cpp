@@ -17,6 +17,9 @@ TEST(TrimDecimalPoint, FormatsThenDropsAFinalPoint)
     } cases[] = {
         {"12", "0.##", "12"},       {"12.5", "0.##", "12.5"}, {"0.5", "0.###", "0.5"},
         {"99.8925", "0.###", "99.893"}, {"1", "0.###", "1"}, {"1234.5", "#,##0.##", "1,234.5"},
+        // The chart scales' labels.
+        {"1000", "#,##0.##", "1,000"}, {"52.5", "#,##0.##", "52.5"}, {"0", "#,##0.##", "0"},
+        {"0.6000000000000001", "#,##0.##", "0.6"}, {"0.2", "#,##0.00", "0.20"}, {"100", "#,##0.00", "100.00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TrimDecimalPoint(QString::fromLatin1(c.value), QString::fromLatin1(c.pattern)), c.text) << c.value;
@@ -31,6 +34,9 @@ TEST(CountBenefitAtts, OrientationTextsThatReadAsZero)
     EXPECT_EQ(CountBenefitAtts(attributes, 8), 5);
     EXPECT_EQ(CountBenefitAtts(attributes, 2), 1);
     EXPECT_EQ(CountBenefitAtts(attributes, 0), 0);
+    EXPECT_EQ(CountBenefitAtts(attributes, -1), 0);
+    // A count beyond the record's 31 attributes reads no further than the record.
+    EXPECT_EQ(CountBenefitAtts(DocAttributes{}, 200), MaxAttributes);
 }
 
 } // namespace

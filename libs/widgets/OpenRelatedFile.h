@@ -1,0 +1,20 @@
+// The wizards' reader of the decision file they were launched for: records 1 to 9, as the host saved
+// them just before. One reader for every wizard that reads the file this way, so each reads the same
+// records and tells the same message when it cannot.
+#pragma once
+
+#include <decision/DecisionRecords.h>
+
+#include <QString>
+
+#include <optional>
+
+namespace common {
+
+// Reads groups 1 to 9 of the decision file at PathAndFileName with the hourglass pointer showing. A file
+// that ends early is read as far as it goes. When the file cannot be opened or breaks the format: a beep,
+// then "There are problems in accessing the relevant data." (information icon, OK, title "Orvex"), the
+// reason in the log only, and no records.
+std::optional<DecisionRecords> OpenRelatedFile(const QString& PathAndFileName);
+
+} // namespace common
