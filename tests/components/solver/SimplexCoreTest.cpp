@@ -227,6 +227,23 @@ TEST(FindLeavingRow, BreaksExactTiesColumnByColumn)
     }
 }
 
+TEST(FindLeavingRow, RatiosApartByRoundOffTieAndTheTieRuleDecides)
+{
+    // Row 1's ratio is 1, row 0's one bit above: a tie of exact arithmetic that round-off split, so row 1
+    // does not win by its ratio. Column 0 of B inverse decides for row 0, and so does the lowest-index
+    // rule, row 0 holding the lower basic variable.
+    const double nextAboveOne = 1.0000000000000002;
+    const std::vector<double> row0{0, 1, nextAboveOne, 1};
+    const std::vector<double> row1{1, 0, 1, 1};
+    const std::vector<int> basis{3, 7};
+    Recorder recorder;
+    EXPECT_EQ(FindLeavingRow(2, TwoRows(row0, row1), 4, recorder), 0);
+    EXPECT_EQ(FindLeavingRow(2, TwoRows(row0, row1), 4, recorder, LeavingRule{TieTolerance, &basis}), 0);
+    // Apart by more than round-off, the smaller ratio leaves whatever the columns say.
+    EXPECT_EQ(FindLeavingRow(2, TwoRows({0, 1, 1.000001, 1}, row1), 4, recorder), 1);
+    EXPECT_EQ(recorder.beeps, 0);
+}
+
 TEST(ReplaceArtificialInBasis, KeepsTheOrderOfTheNonbasicList)
 {
     std::vector<int> basis{5, 6, 7};
