@@ -1,0 +1,29 @@
+// The geometry of the two drawn panels that the mouse acts on: the verbal scale (a bar x 60 .. 90,
+// y 0 .. 100 growing upwards, level L at height 12.5 L) and the scale-type table (one column per scale).
+#pragma once
+
+#include <optional>
+
+namespace tolvane_ahp {
+
+inline constexpr double BarLeft = 60;
+inline constexpr double BarRight = 90;
+inline constexpr double BarTop = 100;
+inline constexpr double PointerLeft = 92; // the pointer's tip, two units right of the bar
+
+// The height of level L on the verbal scale.
+constexpr double levelHeight(int L) { return 100.0 / 8.0 * L; }
+
+// The level a height on the bar stands for: -2 .. 2 is level 0, above that the height snaps up to the
+// next level line (12.5 is level 1, 12.6 level 2, 100 level 8).
+int levelAtHeight(double y);
+
+// The level a press or drag at (x, y) with these mouse buttons chooses: only the left button alone, only
+// inside the bar (x 60 .. 90, y -2 .. 100); the height snaps up to the next level line (-2 .. 2 is level 0).
+std::optional<int> pointerLevel(int buttons, double x, double y);
+
+// The scale type whose column of the scale-type table holds x (131 .. 179, 181 .. 219, 221 .. 259,
+// 261 .. 300); none in the gaps and outside.
+std::optional<int> scaleTypeAt(double x);
+
+} // namespace tolvane_ahp
