@@ -54,6 +54,10 @@ frmPairComp::~frmPairComp() = default;
 void frmPairComp::buildControls()
 {
     using namespace platform;
+    // The design's font, so that the captions fit the boxes they were sized for.
+    QFont designFont(QStringLiteral("MS Sans Serif"));
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
     setClientSize(9675, 6420);
 
     for (int i = 0; i < 3; ++i)
@@ -73,8 +77,9 @@ void frmPairComp::buildControls()
     QWidget* page0 = picPanel[0];
     cmbScaleTypes = placed(new ComboBox(ComboBox::DropdownList, page0), 240, 480, 3735, 315);
     frameJdgSubject = placed(new Frame(QStringLiteral("Judgment subject"), page0), 4260, 120, 5055, 855);
-    optImportance = placed(new OptionButton(QStringLiteral("Importance"), frameJdgSubject), 900, 360, 1095, 315);
-    optPreference = placed(new OptionButton(QStringLiteral("Preference"), frameJdgSubject), 3060, 360, 1095, 315);
+    // A little wider than designed: the option mark here is wider than the classic one.
+    optImportance = placed(new OptionButton(QStringLiteral("Importance"), frameJdgSubject), 900, 360, 1215, 315);
+    optPreference = placed(new OptionButton(QStringLiteral("Preference"), frameJdgSubject), 3060, 360, 1215, 315);
     picScaleTypes = placed(new PictureBox(page0), 240, 1620, 9135, 3975);
     picScaleTypes->setAutoRedraw(true);
 
