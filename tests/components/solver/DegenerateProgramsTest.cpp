@@ -64,10 +64,10 @@ TEST(DegeneratePrograms, EveryAnswerMatchesTheConstruction)
             SCOPED_TRACE("certificate of program " + std::to_string(t));
             ExpectCertificate(p);
         }
-        for (const double zero : {1e-9, 1e-12}) {
-            SCOPED_TRACE("program " + std::to_string(t) + " at zero value " + std::to_string(zero));
+        for (const ZeroValue& zero : ZeroValues) {
+            SCOPED_TRACE("program " + std::to_string(t) + " at zero value " + zero.text);
             // A limit far above what these programs take, so that only cycling could reach it.
-            const Outcome o = Solve(p.lp, Settings{2000, zero});
+            const Outcome o = Solve(p.lp, Settings{2000, zero.value});
             EXPECT_EQ(o.recorder.messages, 0);
             EXPECT_EQ(o.recorder.beeps, 0);
             switch (verdict) {
@@ -99,10 +99,10 @@ TEST(DegeneratePrograms, EveryAnswerMatchesTheConstruction)
 TEST(DegeneratePrograms, TheRoundOffProgramsGetTheirExactOutcome)
 {
     for (const RoundOffProgram& p : RoundOffPrograms()) {
-        for (const double zero : {1e-9, 1e-12}) {
-            SCOPED_TRACE(p.name + " at zero value " + std::to_string(zero));
+        for (const ZeroValue& zero : ZeroValues) {
+            SCOPED_TRACE(p.name + " at zero value " + zero.text);
             const Lp lp = ParseProgram(p);
-            const Outcome o = Solve(lp, Settings{100, zero});
+            const Outcome o = Solve(lp, Settings{100, zero.value});
             EXPECT_EQ(o.result, p.result);
             EXPECT_EQ(o.recorder.messages, 0);
             if (p.objective) {

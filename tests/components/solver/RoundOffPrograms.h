@@ -27,6 +27,13 @@ struct RoundOffProgram {
 
 inline void PrintTo(const RoundOffProgram& p, std::ostream* os) { *os << p.name; }
 
+// The zero tolerances every round-off program is solved at, with the text a failure names them by.
+struct ZeroValue {
+    double value;
+    const char* text;
+};
+inline constexpr ZeroValue ZeroValues[] = {{1e-9, "1E-9"}, {1e-12, "1E-12"}};
+
 inline Lp ParseProgram(const RoundOffProgram& p)
 {
     Lp lp;

@@ -97,10 +97,10 @@ TEST_F(SimploComponent, DegenerateProgramsGetTheirExactOutcomeAtTheDefaultLimit)
     const auto solver = create();
     ASSERT_TRUE(solver);
     for (const RoundOffProgram& p : RoundOffPrograms()) {
-        for (const double zero : {1e-9, 1e-12}) {
-            SCOPED_TRACE(p.name + " at zero value " + std::to_string(zero));
+        for (const ZeroValue& zero : ZeroValues) {
+            SCOPED_TRACE(p.name + " at zero value " + zero.text);
             const Lp lp = ParseProgram(p);
-            solver->SimploSettings(100, zero);
+            solver->SimploSettings(100, zero.value);
             const Solved s = SolveThrough(*solver, lp);
             EXPECT_EQ(s.result, p.result);
             if (p.objective) {
