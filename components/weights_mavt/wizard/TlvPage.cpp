@@ -1,0 +1,27 @@
+#include "TlvPage.h"
+
+#include <platform/ui/Help.h>
+
+namespace tolvane {
+
+TlvPage::TlvPage(std::shared_ptr<TlvMainData> data, QWidget* parent) : platform::Form(parent), data_(std::move(data))
+{
+}
+
+void TlvPage::cmdCancel_Click()
+{
+    const std::int16_t fIndex = data().FileIndex;
+    raise([fIndex](TlvPageEvents& e) { e.UnloadTolvane(fIndex, false); });
+}
+
+void TlvPage::cmdHelp_Click() { platform::ShowHelp(data().OrvexDir + QStringLiteral("/Orvex.HLP"), TlvHelpContext); }
+
+void TlvPage::onQueryUnload(bool& cancel, platform::UnloadMode mode)
+{
+    if (mode != platform::UnloadMode::FormControlMenu)
+        return;
+    cancel = true;
+    cmdCancel_Click();
+}
+
+} // namespace tolvane
