@@ -1,6 +1,7 @@
-// Driving a modal wizard from a test: steps run one at a time from a polling timer, each when the
-// window it acts on is the topmost modal window, as a person would act on what is in front of them. A
-// watchdog hides every window when a run hangs, so a fault ends the test instead of blocking it.
+// Driving a wizard from a test: steps run one at a time from a polling timer, each when the window it acts
+// on is the topmost modal window (or, for a step on a modeless window, when that window is visible and no
+// modal window is open), as a person would act on what is in front of them. A watchdog hides every window
+// when a run hangs, so a fault ends the test instead of blocking it.
 #pragma once
 
 #include <QApplication>
@@ -21,6 +22,7 @@ public:
         std::string name;
         std::function<QWidget*()> window; // the window the step acts on (null: not there yet)
         std::function<void()> act;
+        bool modeless = false;
     };
 
     WizardDriver()
@@ -38,6 +40,11 @@ public:
     {
         steps_.push_back({std::move(name), std::move(window), std::move(act)});
     }
+    // A step on a modeless window: it runs while no modal window is open.
+    void addModeless(std::string name, std::function<QWidget*()> window, std::function<void()> act)
+    {
+        steps_.push_back({std::move(name), std::move(window), std::move(act), true});
+    }
 
     // True when every step ran and nothing hung.
     bool finished() const { return steps_.empty() && !gaveUp_; }
@@ -49,7 +56,10 @@ private:
         if (steps_.empty() || starting_)
             return;
         QWidget* target = steps_.front().window();
-        if (!target || !target->isVisible() || QApplication::activeModalWidget() != target)
+        if (!target || !target->isVisible())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != target && !(steps_.front().modeless && !modal))
             return;
         Step step = std::move(steps_.front());
         steps_.pop_front();

@@ -152,8 +152,16 @@ void Form::showModal()
     if (!self)
         return;
     loops_.removeOne(&loop);
-    if (loops_.isEmpty() && !isVisible())
+    if (loops_.isEmpty() && windowModality() != Qt::NonModal) {
+        // Shown modeless while a modal show waited (a page that returns to it only makes it visible): it
+        // stays on screen, no longer blocking the other windows. Qt takes a new modality at the next show.
+        const bool visible = isVisible();
+        if (visible)
+            QWidget::setVisible(false);
         setWindowModality(Qt::NonModal);
+        if (visible)
+            showActivated();
+    }
     if (unloaded_)
         deleteWhenIdle();
 }

@@ -5,6 +5,8 @@
 //   Unload run at unload(), whether code or the window's close box asked for it.
 // - showModal() runs a local event loop that hide() or unload() ends. Modal shows nest: a form may be
 //   shown modally again while an earlier modal show of it is still on the stack (QDialog::exec refuses).
+//   A form hidden and shown modeless again while a modal show of it waits stays on screen, no longer
+//   modal, once that show returns.
 // - unload() hides the form and deletes it later: never while one of its modal shows is still on the
 //   stack and never inside the handler that asked for it, so a handler may go on using the form.
 //   Hold forms in a QPointer.

@@ -32,6 +32,10 @@ inline common::DecisionRecords decision(int attNum, const Stored& stored = {})
     r.DecisionFileHeader.AttNum = static_cast<std::int16_t>(attNum);
     r.DecisionFileHeader.AltNum = 2;
     r.DecisionFileHeader.CritCount = static_cast<std::int16_t>(attNum);
+    // The goal with one criterion per attribute below it.
+    r.DocHierarchy.TotalCritNum = static_cast<std::int16_t>(attNum + 1);
+    r.DocHierarchy.LevelCritNum[0] = 1;
+    r.DocHierarchy.LevelCritNum[1] = static_cast<std::int16_t>(attNum);
     for (int j = 0; j < attNum; ++j) {
         r.DocAttributes.AttName[j] = QStringLiteral("Attribute %1").arg(j + 1);
         r.DocAttributes.AttProperty[j] = QStringLiteral("0");
