@@ -3,6 +3,7 @@
 // records and tells the same message when it cannot.
 #pragma once
 
+#include <decision/DecisionFile.h>
 #include <decision/DecisionRecords.h>
 
 #include <QString>
@@ -11,10 +12,14 @@
 
 namespace common {
 
-// Reads groups 1 to 9 of the decision file at PathAndFileName with the hourglass pointer showing. A file
-// that ends early is read as far as it goes. When the file cannot be opened or breaks the format: a beep,
-// then "There are problems in accessing the relevant data." (information icon, OK, title "Orvex"), the
-// reason in the log only, and no records.
-std::optional<DecisionRecords> OpenRelatedFile(const QString& PathAndFileName);
+// Reads groups 1 to 9 (or up to `groups`: the weights wizards read 1 to 8) of the decision file at
+// PathAndFileName with the hourglass pointer showing. A file that ends early is read as far as it goes.
+// When the file cannot be opened or breaks the format: a beep, then "There are problems in accessing the
+// relevant data." (information icon, OK, title "Orvex"), the reason in the log only, and no records.
+std::optional<DecisionRecords> OpenRelatedFile(const QString& PathAndFileName,
+                                               DecisionFileGroups groups = DecisionFileGroups::ThroughResults);
+
+// The beep and the message above, for a decision a wizard read but cannot work on.
+void ReportUnreadableDecision();
 
 } // namespace common
