@@ -103,8 +103,10 @@ struct RunState {
     std::vector<bool> AttDone;      // per attribute
     std::int16_t CurSmpPointID = 0;
     std::vector<SeqPoint> SeqPoints;
-    std::int16_t CatSize = 0;
-    float CatScaleFactor = 0;
+    // The category page opens with seven categories one step apart; the specification window reads
+    // these also for a category function built in an earlier run.
+    std::int16_t CatSize = 7;
+    float CatScaleFactor = 1;
 };
 
 struct CvnMainData {

@@ -2,10 +2,18 @@
 
 #include <ValueArithmetic.h>
 
+#include <platform/ui/Help.h>
+
 namespace curvana {
 
 CvnPage::CvnPage(std::shared_ptr<CvnMainData> data, QWidget* parent) : platform::Form(parent), data_(std::move(data))
 {
+}
+
+void CvnPage::showWizardHelp()
+{
+    constexpr std::int32_t WizardHelpContext = 4005020;
+    platform::ShowHelp(data().decision.OrvexDir + QStringLiteral("/Orvex.HLP"), WizardHelpContext);
 }
 
 void CvnPage::finishWizard()

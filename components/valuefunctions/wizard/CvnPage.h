@@ -56,6 +56,9 @@ protected:
     // Finish, the same on every page: the values of every alternative on every attribute from the working
     // functions, the page hidden, the working data handed to the host, then the end of the wizard.
     void finishWizard();
+    // Help of every window of the wizard: the program's help file in the program folder, at the wizard's
+    // context.
+    void showWizardHelp();
 
 private:
     std::shared_ptr<CvnMainData> data_;

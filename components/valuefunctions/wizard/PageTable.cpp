@@ -1,15 +1,33 @@
 #include "PageTable.h"
 
-#include "CvnSettingsStandIn.h"
+#include <frmCvnMidPoint.h>
+#include <frmCvnSettings.h>
+#include <frmVFS.h>
 
 namespace curvana {
+
+void addSettingsPage(PageTable& table)
+{
+    // The settings page offers the techniques that have a page in this table; it is given them now, as the
+    // technique pages stand once the table is complete.
+    std::array<bool, SettingsPage> available{};
+    for (int k = 0; k < SettingsPage; ++k)
+        available[k] = static_cast<bool>(table.pages[k]);
+    table.pages[SettingsPage] = [available](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+        return std::make_unique<frmCvnSettings>(std::move(data), available);
+    };
+}
 
 PageTable defaultPageTable()
 {
     PageTable table;
-    table.pages[SettingsPage] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
-        return std::make_unique<CvnSettingsStandIn>(std::move(data));
+    table.pages[MidPoint] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+        return std::make_unique<frmCvnMidPoint>(std::move(data));
     };
+    table.specification = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+        return std::make_unique<frmVFS>(std::move(data));
+    };
+    addSettingsPage(table);
     return table;
 }
 

@@ -20,4 +20,7 @@ struct PageTable {
 // The pages this library has.
 PageTable defaultPageTable();
 
+// Puts the settings page into a table whose technique pages are in place; it offers those techniques.
+void addSettingsPage(PageTable& table);
+
 } // namespace curvana

@@ -1,6 +1,9 @@
 // Horizontal and vertical scroll bars and the slider: Min, Max (Min may exceed Max: the control then runs
 // the other way), Value, SmallChange, LargeChange.
 //
+// The slider also has a selection start: a mark under the track at one value (kept inside the range), and
+// a drag tooltip: the text shown beside the thumb while the user drags it.
+//
 // Events as the classic controls raised them: Change when the value changes by code, by the arrows or the
 // track, or once when a dragged thumb is released; Scroll while the thumb is dragged. Setting the value it
 // already has raises nothing.
@@ -74,12 +77,26 @@ public:
     using ClassicRange::max;
     using ClassicRange::min;
 
+    // SelStart: the marked value, clamped to the range (also when the range changes later).
+    int selStart() const;
+    void setSelStart(int value);
+    // The text beside the thumb while it is dragged; set it from the Scroll handler to follow the thumb.
+    QString dragToolTip() const { return dragToolTip_; }
+    void setDragToolTip(const QString& text);
+
 signals:
     void Change();
     void Scroll();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    void showDragToolTip();
+
     ControlEvents* events_;
+    int selStart_ = 0;
+    QString dragToolTip_;
 };
 
 } // namespace platform

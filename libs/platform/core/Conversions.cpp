@@ -380,6 +380,17 @@ double roundHalfEven(double x)
     return std::fmod(below, 2.0) == 0 ? below : below + 1;
 }
 
+double Round(double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return x;
+    decimals = std::clamp(decimals, 0, 15);
+    const double scale = std::pow(10.0, decimals);
+    // The product read back from its 15 significant digits, so a decimal half is a binary half too.
+    const double scaled = QString::number(x * scale, 'g', DoubleDigits).toDouble();
+    return roundHalfEven(scaled) / scale;
+}
+
 double Int(double x)
 {
     return std::floor(x);

@@ -49,6 +49,10 @@ std::int32_t CLng(const Variant& v);
 
 // Halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double x);
+// Round(x, decimals): x rounded to `decimals` places (0 to 15), halves to the even neighbour. A tie is
+// judged on the number's 15-digit decimal form, so Round(0.00125, 4) is 0.0012 although the binary
+// product 0.00125 x 10^4 lies a hair off the half.
+double Round(double x, int decimals = 0);
 
 // The largest whole number not above x (Int(-2.5) = -3), and x without its fraction (Fix(-2.5) = -2).
 double Int(double x);

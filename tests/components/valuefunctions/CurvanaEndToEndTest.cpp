@@ -91,18 +91,21 @@ platform::CommandButton* button(const QString& caption)
     return nullptr;
 }
 
-void runWizard(Host& host, const QString& pressed)
+// Presses the settings page's buttons in turn, as a person would.
+void runWizard(Host& host, const QStringList& presses)
 {
     host.mCurvana.set(platform::CreateObject<CurvanaDll>(QString::fromLatin1(CurvanaClassId)), host);
     ASSERT_TRUE(host.mCurvana);
     std::weak_ptr<CurvanaDll> wizard = host.mCurvana.get();
     transferDocument(*host.mCurvana);
     curvana::test::WizardDriver driver;
-    driver.add(pressed.toStdString(), settingsPage, [pressed] {
-        platform::CommandButton* b = button(pressed);
-        ASSERT_NE(b, nullptr);
-        b->setValue(true);
-    });
+    for (const QString& pressed : presses)
+        driver.add(pressed.toStdString(), settingsPage, [pressed] {
+            platform::CommandButton* b = button(pressed);
+            ASSERT_NE(b, nullptr);
+            ASSERT_TRUE(b->isEnabled()) << pressed.toStdString();
+            b->setValue(true);
+        });
     {
         const std::shared_ptr<CurvanaDll> launch = host.mCurvana.get();
         launch->ShowCurvana();
@@ -116,18 +119,19 @@ void runWizard(Host& host, const QString& pressed)
 TEST(CurvanaEndToEnd, FinishDeliversTheValuesOfTheDefaultPoints)
 {
     Host host;
-    runWizard(host, QStringLiteral("&Finish"));
+    runWizard(host, {QStringLiteral("&Next >"), QStringLiteral("&Finish")});
     EXPECT_EQ(host.events, (std::vector<std::string>{"ExportResults", "UnloadCurvana"}));
     EXPECT_EQ(host.values, (std::vector<double>{0, 0.5, 1}));
     EXPECT_EQ(host.maxVal, 1);
-    EXPECT_EQ(host.messages, QStringList{QStringLiteral("Specify single-attribute value functions.")});
+    EXPECT_EQ(host.messages, (QStringList{QStringLiteral("Specify single-attribute value functions."),
+                                          QStringLiteral("Specify value ranges of single-attribute value functions.")}));
     EXPECT_FALSE(host.mCurvana);
 }
 
 TEST(CurvanaEndToEnd, CancelDeliversNoResults)
 {
     Host host;
-    runWizard(host, QStringLiteral("&Cancel"));
+    runWizard(host, {QStringLiteral("&Cancel")});
     EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadCurvana"}));
     EXPECT_TRUE(host.values.empty());
 }

@@ -266,6 +266,26 @@ TEST(RangeRules, MinAboveMaxRunsTheOtherWay)
     EXPECT_TRUE(slider.invertedAppearance());
 }
 
+TEST(SliderSelection, SelStartStaysInTheRangeAndTheDragTipIsKept)
+{
+    Slider slider;
+    slider.setMin(0);
+    slider.setMax(30);
+    QSignalSpy changes(&slider, &Slider::Change);
+    slider.setSelStart(15);
+    EXPECT_EQ(slider.selStart(), 15);
+    slider.setSelStart(45);
+    EXPECT_EQ(slider.selStart(), 30);
+    slider.setSelStart(-3);
+    EXPECT_EQ(slider.selStart(), 0);
+    slider.setSelStart(20);
+    slider.setMax(10);
+    EXPECT_EQ(slider.selStart(), 10) << "a narrower range pulls the mark in";
+    EXPECT_EQ(changes.count(), 0) << "the mark is no value";
+    slider.setDragToolTip(QStringLiteral("0.2333"));
+    EXPECT_EQ(slider.dragToolTip(), "0.2333");
+}
+
 TEST(RangeRules, MouseDownAndUpCarryButtonShiftAndTwips)
 {
     Slider slider;

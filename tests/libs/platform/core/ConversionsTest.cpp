@@ -164,6 +164,22 @@ TEST(IntAndFix, FloorAndTruncate)
     EXPECT_EQ(roundHalfEven(-5.5), -6);
 }
 
+TEST(Round, RoundsToDecimalPlacesWithHalvesToEven)
+{
+    struct Case {
+        double x;
+        int decimals;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {7.0 / 30, 4, 0.2333},   {2.0 / 3, 4, 0.6667},   {0.00125, 4, 0.0012}, {0.00135, 4, 0.0014},
+        {-0.00125, 4, -0.0012}, {2.5, 0, 2},            {3.5, 0, 4},          {12.34567, 2, 12.35},
+        {20, 4, 20},            {1.0 / 3 * 30, 4, 10},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Round(c.x, c.decimals), c.expected) << c.x << " to " << c.decimals;
+}
+
 TEST(CStr, WritesTheGeneralTextOfEveryKind)
 {
     struct Case {
