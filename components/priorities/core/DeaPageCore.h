@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -138,8 +139,9 @@ public:
     EffChart EffOverview() const { return EffOverviewChart(RobustEffScores, MaxVal()); }
     EffChart EffFrequency() const { return EffFrequencyChart(RobustEffScores, MaxVal()); }
 
-    int AltNum() const { return data_.DecisionFileHeader.AltNum; }
-    int AttNum() const { return data_.DecisionFileHeader.AttNum; }
+    // The counts of the header, within the records' bounds.
+    int AltNum() const { return std::clamp<int>(data_.DecisionFileHeader.AltNum, 0, common::MaxAlternatives); }
+    int AttNum() const { return std::clamp<int>(data_.DecisionFileHeader.AttNum, 0, common::MaxAttributes); }
     int MaxVal() const { return data_.DocValueFunctions.MaxVal; }
 
 private:
