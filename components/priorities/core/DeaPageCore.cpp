@@ -67,6 +67,12 @@ DeaDecisionData DeaDecisionData::of(common::DecisionRecords& records)
             records.DocValues,          records.DocValueFunctions, records.DocWeights,      records.DocResults};
 }
 
+DeaDecisionData DeaDecisionData::of(PCMainData& data)
+{
+    return {data.DecisionFileHeader, data.DocStatus,         data.DocAlternatives, data.DocAttributes,
+            data.DocValues,          data.DocValueFunctions, data.DocWeights,      data.DocResults};
+}
+
 DeaPageCore::DeaPageCore(DeaDecisionData data, DeaPageView& view, std::shared_ptr<clsSimplo> solver)
     : mSimplo(std::move(solver)), data_(data), view_(view)
 {
@@ -89,7 +95,7 @@ void DeaPageCore::BuildAttGroups()
     int b = 0;
     int c = 0;
     for (int j = 0; j < attNum; ++j) {
-        if (platform::Val(data_.DocAttributes.AttProperty[at(j)]) != 0) {
+        if (!common::IsBenefitAtt(data_.DocAttributes.AttProperty[at(j)])) {
             CAttIdx[at(c)] = j;
             if (cRef && *cRef == j)
                 CRefPos = c;

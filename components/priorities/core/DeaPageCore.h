@@ -9,6 +9,7 @@
 
 #include "DeaPageView.h"
 #include "EffDistribution.h"
+#include "mdPCMain.h"
 
 #include <analysis/dea/CornerWeights.h>
 #include <analysis/dea/ValuePrefRegion.h>
@@ -41,6 +42,7 @@ struct DeaDecisionData {
     common::DocResults& DocResults;
 
     static DeaDecisionData of(common::DecisionRecords& records);
+    static DeaDecisionData of(PCMainData& data); // the wizard object's decision data
 };
 
 // The refusals the page shows (caption "Priority Computation Wizard: DEA", exclamation icon).

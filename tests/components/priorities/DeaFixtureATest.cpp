@@ -292,5 +292,24 @@ TEST(DeaFixtureA, FromADecisionFile)
     ExpectNear(h.scores(), {1, 1, 0.897667, 0.785730});
 }
 
+TEST(DeaFixtureA, OnTheWizardObjectsDecisionData)
+{
+    platform::ScriptedUi ui;
+    platform::ScopedUiServices scope{ui};
+    PCMainData data;
+    TakeRecords(data, RecordsOf(FixtureA()));
+    RecordingDeaView view;
+    DeaPageCore core(DeaDecisionData::of(data), view,
+                     platform::CreateObject<clsSimplo>(QString::fromLatin1(clsSimploClassId)));
+    core.BuildAttGroups();
+    for (int j = 0; j < 4; ++j)
+        core.VPRIntervals.push_back({static_cast<float>(data.DocWeights.WeightsL[j]),
+                                     static_cast<float>(data.DocWeights.Weights[j]),
+                                     static_cast<float>(data.DocWeights.WeightsH[j])});
+    ASSERT_EQ(core.RunValueFocusedDEA(0), QString());
+    EXPECT_NEAR(platform::CDbl(data.DocResults.AltPriorityVal[2]), 0.864968, 1e-6);
+    EXPECT_EQ(data.DocResults.AltPriOrder[3], platform::Variant(std::int16_t{4}));
+}
+
 } // namespace
 } // namespace prilvane::testing
