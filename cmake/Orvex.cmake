@@ -18,13 +18,13 @@ function(orvex_add_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# orvex_add_component(NAME <plugin> INCLUDE_NAME <name> CLASS_ID <guid> CLASS_NAME <name>
-#                     ID_CONSTANT <c++ name> NAME_CONSTANT <c++ name> SOURCES <files...> [LIBS <libs...>])
-# A component plugin in bin/components/, and the interface target <name>_interface that hosts link.
-# The class identifier is written here only: the plugin's metadata (<plugin>.json, found by moc through
-# the plugin's include path) and the header <name>/<plugin>ClassId.h are both generated from it.
-function(orvex_add_component)
-  cmake_parse_arguments(ARG "" "NAME;INCLUDE_NAME;CLASS_ID;CLASS_NAME;ID_CONSTANT;NAME_CONSTANT" "SOURCES;LIBS" ${ARGN})
+# orvex_add_component_interface(NAME <plugin> INCLUDE_NAME <name> CLASS_ID <guid> CLASS_NAME <name>
+#                               ID_CONSTANT <c++ name> NAME_CONSTANT <c++ name>)
+# The interface target <name>_interface that hosts link: the component's include/ folder and the generated
+# header <name>/<plugin>ClassId.h, and the plugin's metadata <plugin>.json. The class identifier is written
+# here only. A component whose plugin is not built yet declares its interface alone with this.
+function(orvex_add_component_interface)
+  cmake_parse_arguments(ARG "" "NAME;INCLUDE_NAME;CLASS_ID;CLASS_NAME;ID_CONSTANT;NAME_CONSTANT" "" ${ARGN})
   set(gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
   file(CONFIGURE OUTPUT ${gen}/metadata/${ARG_NAME}.json
        CONTENT "{ \"ClassId\": \"${ARG_CLASS_ID}\", \"ClassName\": \"${ARG_CLASS_NAME}\" }\n")
@@ -39,10 +39,21 @@ inline constexpr char ${ARG_NAME_CONSTANT}[] = \"${ARG_CLASS_NAME}\";
   add_library(${iface} INTERFACE)
   target_include_directories(${iface} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include ${gen}/include)
   target_link_libraries(${iface} INTERFACE orvex_platform)
+endfunction()
 
+# orvex_add_component(NAME <plugin> INCLUDE_NAME <name> CLASS_ID <guid> CLASS_NAME <name>
+#                     ID_CONSTANT <c++ name> NAME_CONSTANT <c++ name> SOURCES <files...> [LIBS <libs...>])
+# A component plugin in bin/components/ and its interface target (orvex_add_component_interface): the
+# metadata is found by moc through the plugin's include path.
+function(orvex_add_component)
+  cmake_parse_arguments(ARG "" "NAME;INCLUDE_NAME;CLASS_ID;CLASS_NAME;ID_CONSTANT;NAME_CONSTANT" "SOURCES;LIBS" ${ARGN})
+  orvex_add_component_interface(NAME ${ARG_NAME} INCLUDE_NAME ${ARG_INCLUDE_NAME} CLASS_ID ${ARG_CLASS_ID}
+                                CLASS_NAME ${ARG_CLASS_NAME} ID_CONSTANT ${ARG_ID_CONSTANT}
+                                NAME_CONSTANT ${ARG_NAME_CONSTANT})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
   add_library(${ARG_NAME} MODULE ${ARG_SOURCES})
   target_include_directories(${ARG_NAME} PRIVATE ${gen}/metadata ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${ARG_NAME} PRIVATE ${iface} ${ARG_LIBS})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_INCLUDE_NAME}_interface ${ARG_LIBS})
   set_target_properties(${ARG_NAME} PROPERTIES PREFIX "lib" LIBRARY_OUTPUT_DIRECTORY ${ORVEX_COMPONENT_DIR})
 endfunction()
 

@@ -12,4 +12,13 @@ namespace document {
 // The operation that sets a value sets 0 when it ends.
 inline std::int16_t BusyState = 0;
 
+// The values of the hierarchy's horizontal and vertical scroll bars at which the canvas was last placed;
+// refreshed from the window's own scroll bars whenever a document window is activated.
+inline std::int16_t LastHScrollValue = 0;
+inline std::int16_t LastVScrollValue = 0;
+
+// The 1-based index of the table tab the active document window shows; also the layout number of the
+// main window's toolbars.
+inline std::int16_t CurrentTableTab = 0;
+
 } // namespace document

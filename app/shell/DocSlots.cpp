@@ -154,3 +154,13 @@ void ClearDocumentData(int slot)
 }
 
 } // namespace shell
+
+namespace shell {
+
+QString DocumentPath(int slot)
+{
+    const DocSlotState& state = docSlot(slot).state;
+    return state.FileName.isEmpty() ? QString() : state.FileFolder + state.FileName;
+}
+
+} // namespace shell

@@ -7,9 +7,14 @@
 #include <decision/DecisionRecords.h>
 #include <decision/StripTrailingPoint.h>
 
+#include <QPointer>
 #include <QString>
 
 #include <vector>
+
+namespace document {
+class frmTemplate;
+}
 
 namespace shell {
 
@@ -20,11 +25,15 @@ struct DocSlotState {
     Integer IsFree = 0;     // -1: free for reuse; 0: in use
     Integer IsModified = 0; // -1: changes not yet saved
     QString FileFolder;     // folder of the decision file, ending in a separator
+    QString FileName;       // the decision file's own name; empty while the document is untitled
 };
 
 struct DocSlot {
     DocSlotState state;
     common::DecisionRecords records;
+    // The slot's document window, created explicitly by the code that creates or opens the document;
+    // empty once the window is gone.
+    QPointer<document::frmTemplate> fDocument;
 };
 
 // The slot table: slots 0 to size() - 2 have been handed out, the last element is spare.
@@ -52,6 +61,10 @@ int GetFreeDocIndex();
 // Puts every record of the slot back to its fresh state (zeros, empty texts, Empty, no DEA weights);
 // for the operation that fills a reused slot, which otherwise holds the previous document's records.
 void ResetDocumentRecords(int slot);
+
+// The full path of the slot's decision file, FileFolder followed by FileName: the one source of a
+// document's path for saving and for every wizard launch. Empty while the document has no file.
+QString DocumentPath(int slot);
 
 // True when a handed-out slot is not free.
 bool IsAnyDocumentOpen();

@@ -1,20 +1,16 @@
 // Orvex: desktop tool for multi-criteria decision analysis.
+#include <shell/Startup.h>
+
 #include <platform/ui/Fonts.h>
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Orvex");
+    QApplication::setApplicationName(QStringLiteral("Orvex"));
     platform::installFontSubstitutions();
-
-    QMainWindow window;
-    window.setWindowTitle("Orvex");
-    window.setCentralWidget(new QMdiArea(&window));
-    window.resize(1024, 720);
-    window.show();
+    if (!shell::Main())
+        return 0;
     return QApplication::exec();
 }

@@ -124,7 +124,42 @@ private:
     std::map<QString, std::unique_ptr<QPluginLoader>> loaders_;
 };
 
+// The in-process registrations in force, oldest first.
+struct InProcessFactory {
+    std::uint64_t id;
+    QString classId;
+    ScopedFactoryRegistration::Factory factory;
+};
+
+std::vector<InProcessFactory>& inProcessFactories()
+{
+    static std::vector<InProcessFactory> factories;
+    return factories;
+}
+
+const InProcessFactory* findInProcess(const QString& classId)
+{
+    const QString wanted = normalisedClassId(classId);
+    const auto& factories = inProcessFactories();
+    for (auto it = factories.rbegin(); it != factories.rend(); ++it)
+        if (normalisedClassId(it->classId) == wanted)
+            return &*it;
+    return nullptr;
+}
+
 } // namespace
+
+ScopedFactoryRegistration::ScopedFactoryRegistration(const QString& classId, Factory factory)
+{
+    static std::uint64_t nextId = 0;
+    id_ = ++nextId;
+    inProcessFactories().push_back({id_, classId, std::move(factory)});
+}
+
+ScopedFactoryRegistration::~ScopedFactoryRegistration()
+{
+    std::erase_if(inProcessFactories(), [this](const InProcessFactory& entry) { return entry.id == id_; });
+}
 
 QString componentsDirectory()
 {
@@ -141,6 +176,12 @@ QString componentsDirectory()
 
 std::shared_ptr<ComponentObject> CreateObject(const QString& classId)
 {
+    if (const InProcessFactory* inProcess = findInProcess(classId)) {
+        if (auto object = inProcess->factory())
+            return object;
+        report(QStringLiteral("The component with the class identifier %1 could not create an object.").arg(classId));
+        return {};
+    }
     Registry& registry = Registry::instance();
     if (const ComponentEntry* entry = registry.findById(classId))
         return registry.create(*entry);

@@ -30,6 +30,8 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #define ORVEX_COMPONENT_FACTORY_IID "org.orvex.ComponentFactory/1.0"
@@ -67,6 +69,21 @@ QString componentsDirectory();
 // name (letter case does not matter); empty after telling the user what went wrong.
 std::shared_ptr<ComponentObject> CreateObject(const QString& classId);
 std::shared_ptr<ComponentObject> CreateObjectByName(const QString& className);
+
+// An in-process factory for a class identifier, consulted by CreateObject before the libraries in
+// components/ for as long as the registration lives: tests put a fake behind a real class identifier
+// without a plugin that the running program would also find. Registrations nest; the newest wins.
+class ScopedFactoryRegistration {
+public:
+    using Factory = std::function<std::shared_ptr<ComponentObject>()>;
+    ScopedFactoryRegistration(const QString& classId, Factory factory);
+    ~ScopedFactoryRegistration();
+    ScopedFactoryRegistration(const ScopedFactoryRegistration&) = delete;
+    ScopedFactoryRegistration& operator=(const ScopedFactoryRegistration&) = delete;
+
+private:
+    std::uint64_t id_;
+};
 
 namespace detail {
 void reportMissingInterface(const QString& classIdOrName);

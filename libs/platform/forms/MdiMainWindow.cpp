@@ -26,6 +26,15 @@ MdiMainWindow::MdiMainWindow(QWidget* parent)
     connect(area_, &QMdiArea::subWindowActivated, this, &MdiMainWindow::childActivated);
 }
 
+MdiMainWindow::~MdiMainWindow()
+{
+    // The document windows are deleted with the workspace after this class's members are gone: they
+    // must not reach back into them.
+    // Closed ones whose frames are still to be deleted included.
+    for (Form* form : area_->findChildren<Form*>())
+        disconnect(form, nullptr, this, nullptr);
+}
+
 Form* MdiMainWindow::formOf(QMdiSubWindow* sub) { return sub ? qobject_cast<Form*>(sub->widget()) : nullptr; }
 
 void MdiMainWindow::addChild(Form* form, Menus* childMenus)
@@ -35,14 +44,27 @@ void MdiMainWindow::addChild(Form* form, Menus* childMenus)
         return; // Load unloaded it
     if (childMenus)
         childMenus_.insert(form, childMenus);
+    // A window state set in Load, while the form had no frame yet, belongs to the sub-window.
+    const Qt::WindowStates wanted = form->windowState();
+    form->setWindowState(Qt::WindowNoState);
     QMdiSubWindow* sub = area_->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The sub-window's system menu binds Close to Ctrl+F4 and Ctrl+W: the first would clash with the
+    // document's own File > Close (neither would fire), the second would close the window instead of
+    // reaching the focused control. The document's menus own the keys.
+    if (QMenu* system = sub->systemMenu())
+        for (QAction* action : system->actions())
+            action->setShortcuts({});
     connect(form, &Form::Unloaded, sub, [this, sub, form] {
         childMenus_.remove(form);
         sub->close();
     });
     connect(form, &QObject::destroyed, this, [this, form] { childMenus_.remove(form); });
     form->show();
+    if (wanted.testFlag(Qt::WindowMaximized))
+        sub->showMaximized();
+    else if (wanted.testFlag(Qt::WindowMinimized))
+        sub->showMinimized();
     area_->setActiveSubWindow(sub);
 }
 
@@ -55,7 +77,9 @@ QList<Form*> MdiMainWindow::children() const
     return forms;
 }
 
-Form* MdiMainWindow::activeChild() const { return formOf(area_->activeSubWindow()); }
+// The current document window: also while a dialog or another program has the activation, which
+// activeSubWindow() would report as none.
+Form* MdiMainWindow::activeChild() const { return formOf(area_->currentSubWindow()); }
 
 void MdiMainWindow::activateChild(Form* form)
 {
@@ -93,6 +117,13 @@ void MdiMainWindow::showMenusOf(Menus* menus)
     bar->show();
     bars_->setCurrentWidget(bar);
     bars_->setFixedHeight(bar->sizeHint().height());
+}
+
+void MdiMainWindow::fitMenuBar()
+{
+    // Menus added after the bar was first shown (in a constructor that runs after this class's).
+    if (QMenuBar* bar = shownMenuBar())
+        bars_->setFixedHeight(bar->sizeHint().height());
 }
 
 QMenuBar* MdiMainWindow::shownMenuBar() const { return qobject_cast<QMenuBar*>(bars_->currentWidget()); }
@@ -177,6 +208,7 @@ void MdiMainWindow::load()
 
 void MdiMainWindow::showEvent(QShowEvent* event)
 {
+    fitMenuBar();
     load();
     QMainWindow::showEvent(event);
 }

@@ -30,6 +30,7 @@ public:
     enum Arrangement { Cascade = 0, TileHorizontal = 1, TileVertical = 2, ArrangeIcons = 3 };
 
     explicit MdiMainWindow(QWidget* parent = nullptr);
+    ~MdiMainWindow() override;
 
     QMdiArea* area() const { return area_; }
     // The main window's own menus, shown while no document window with menus of its own is active.
@@ -59,6 +60,7 @@ protected:
 private:
     void childActivated(QMdiSubWindow* sub);
     void showMenusOf(Menus* menus);
+    void fitMenuBar();
     void fillWindowList(QMenu* menu);
     void tile(bool horizontalBands);
     static Form* formOf(QMdiSubWindow* sub);

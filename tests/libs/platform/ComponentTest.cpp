@@ -158,3 +158,45 @@ TEST(Component, KeepAliveIsEmptyForAnObjectNotOwnedBySharedPointer)
     EXPECT_FALSE(onStack.guarded());
     EXPECT_TRUE(std::make_shared<Local>()->guarded());
 }
+
+namespace {
+
+// An in-process object under a class identifier, as a test registers a fake.
+class CountingPinger : public Pinger {
+public:
+    explicit CountingPinger(int start) : start_(start) {}
+    EventConnection Advise(PingerEvents& sink) override { return events_.advise(sink); }
+    int Ping(int times) override { return start_ + times; }
+    int Ask(const QString&) override { return vbNo; }
+
+private:
+    int start_;
+    EventSource<PingerEvents> events_;
+};
+
+} // namespace
+
+TEST(Component, AnInProcessRegistrationComesFirstWhileItLivesAndNests)
+{
+    ScriptedUi ui;
+    ScopedUiServices scope(ui);
+    const QString fakeId = QStringLiteral("{5D0C7A11-0000-4000-8000-00000000F00D}");
+    {
+        ScopedFactoryRegistration outer(PingerClassId, [] { return std::make_shared<CountingPinger>(100); });
+        EXPECT_EQ(CreateObject<Pinger>(QString(PingerClassId).toLower())->Ping(1), 101);
+        {
+            ScopedFactoryRegistration inner(PingerClassId, [] { return std::make_shared<CountingPinger>(200); });
+            EXPECT_EQ(CreateObject<Pinger>(PingerClassId)->Ping(1), 201);
+        }
+        EXPECT_EQ(CreateObject<Pinger>(PingerClassId)->Ping(1), 101);
+        // An identifier no library provides is served while registered.
+        ScopedFactoryRegistration unknown(fakeId, [] { return std::make_shared<CountingPinger>(0); });
+        EXPECT_TRUE(CreateObject<Pinger>(fakeId));
+    }
+    // Gone: the library in components/ again (it counts its own pings from 1), and the unknown one is
+    // missing with a message.
+    EXPECT_EQ(CreateObject<Pinger>(PingerClassId)->Ping(1), 1);
+    ui.answerMessage(vbOK);
+    EXPECT_FALSE(CreateObject(fakeId));
+    EXPECT_EQ(ui.messages().size(), 1u);
+}

@@ -1,0 +1,32 @@
+// Services of the document window that the drawing of the hierarchy and the document's dialogs provide:
+// the font lists of the decision situation, the redraw of the hierarchy in the document's arrangement,
+// and the openers of the decision-goal, attributes and alternatives dialogs.
+#pragma once
+
+namespace document {
+
+class frmTemplate;
+
+// Empties and fills the font-name and font-size lists of the decision situation: "Times New Roman",
+// "Arial", "MS Sans Serif" (the first selected) and the sizes 8 to 24 in steps of 2 ("12" selected).
+void FillFontLists(frmTemplate& window);
+
+// Draws the hierarchy in both arrangements, ending in the document's own: nothing for a window without a
+// tag; arrangement 0 draws horizontally then vertically, 1 the reverse, any other value nothing.
+void RedrawHierarchy(frmTemplate& window);
+
+// The horizontal and the vertical drawing: the scroll values and the canvas for the arrangement, with
+// BusyState 7 while they are set so the scroll handlers keep still. Placing the boxes is not done yet.
+void DrawHierarchyH(frmTemplate& window);
+void DrawHierarchyV(frmTemplate& window);
+
+// Indent and right margin of the decision situation after a file is opened.
+void FormatDecisionSituation(frmTemplate& window);
+
+// The modal dialogs of the document: the decision goal, the attributes and the alternatives. They are not
+// built yet and open nothing.
+void ShowDecisionGoalDialog();
+void ShowAttributesDialog();
+void ShowAlternativesDialog();
+
+} // namespace document

@@ -1,0 +1,166 @@
+// The document window: every open decision has one, a child window of the main window. It keeps no
+// document data of its own: its tag holds the document's slot, and everything it shows comes from the
+// slot's records.
+//
+// The hierarchy area (toolbars, the viewing window onto the hierarchy canvas with its scroll bars, the
+// view bar, the alternatives panel) lies above a draggable splitter, the table area (five tabs over five
+// stacked panels) below it. The window brings its own menu bar, which replaces the main window's while
+// the window is current.
+#pragma once
+
+#include <platform/controls/Toolbar.h>
+#include <platform/forms/Form.h>
+#include <platform/forms/Menus.h>
+
+#include <array>
+
+class QWidget;
+
+namespace platform {
+class ComboBox;
+class CommandButton;
+class FlexGrid;
+class ImageBox;
+class Label;
+class RichTextBox;
+class ScrollBar;
+class TabStrip;
+class TextBox;
+} // namespace platform
+
+namespace document {
+
+class frmTemplate : public platform::Form {
+    Q_OBJECT
+public:
+    frmTemplate();
+    ~frmTemplate() override;
+
+    // The slot in the tag: the numeric value of its text; a tag that is no number gives slot 0.
+    int slot() const;
+    bool hasTag() const;
+    void setSlot(int slot);
+
+    // The window's menus (the menu bar shown while the window is current).
+    platform::Menus menus;
+
+    // The hierarchy area.
+    QWidget* picHierarchyContainer = nullptr;
+    platform::Toolbar* tbHierarchyToolsV = nullptr;
+    platform::Toolbar* tbHierarchyToolsH = nullptr;
+    QWidget* picMask = nullptr;
+    QWidget* picHierarchyBoarder = nullptr;
+    platform::ScrollBar* vscrHierarchy = nullptr;
+    platform::ScrollBar* hscrHierarchy = nullptr;
+    QWidget* picHierarchyViewBar = nullptr;
+    platform::Toolbar* tbViewBar = nullptr;
+    platform::ImageBox* imgCHProtection = nullptr;
+    platform::ImageBox* imgHierarchyLock = nullptr;
+    platform::ImageBox* imgHierarchyUnlock = nullptr;
+    QWidget* picAltPanel = nullptr;
+    platform::Toolbar* tbAddAlt = nullptr;
+    platform::CommandButton* cmdBackFast = nullptr;
+    platform::CommandButton* cmdBack = nullptr;
+    platform::CommandButton* cmdGo = nullptr;
+    platform::CommandButton* cmdGoFast = nullptr;
+
+    // The splitter bar and its drag indicator.
+    platform::ImageBox* imgSplitter = nullptr;
+    QWidget* picSplitter = nullptr;
+    bool SplitterMoving = false;
+
+    // The table area.
+    QWidget* picTablesContainer = nullptr;
+    platform::TabStrip* tsTablePanels = nullptr;
+    std::array<QWidget*, 5> Container{};
+    platform::Toolbar* tbDS1 = nullptr;
+    platform::Toolbar* tbDS2 = nullptr;
+    platform::ComboBox* cmbFontName = nullptr;
+    platform::ComboBox* cmbFontSize = nullptr;
+    QWidget* picDecisionInfo = nullptr;
+    platform::Label* lblTitle = nullptr;
+    platform::Label* lblObjective = nullptr;
+    platform::Label* lblCriterionNo = nullptr;
+    platform::Label* lblAttributeNo = nullptr;
+    platform::Label* lblAlternativeNo = nullptr;
+    platform::RichTextBox* RTBoxDS = nullptr;
+    platform::Toolbar* tbDT1 = nullptr;
+    platform::Toolbar* tbDT2 = nullptr;
+    platform::TextBox* txtEditBox = nullptr;
+    platform::TextBox* txtGridData = nullptr;
+    platform::FlexGrid* gridDTScores = nullptr;
+    platform::FlexGrid* gridVTValues = nullptr;
+    platform::FlexGrid* gridVJInfo = nullptr;
+    platform::FlexGrid* gridPCInfo = nullptr;
+
+    // Places the splitter at `position` and sizes both areas; `position` becomes the split applied.
+    void ArrangePanels(double& position);
+    void ArrangeTablePanels();
+    void ArrangeHierarchyPanel();
+
+    // The splitter's top and the canvas's position, in exact twips (the widgets snap to pixels).
+    double splitterTop() const { return splitterTop_; }
+    double canvasLeft() const { return canvasLeft_; }
+    double canvasTop() const { return canvasTop_; }
+    void moveCanvas(double left, double top);
+
+    // Splitter drag, scrolling, tabs and the view commands.
+    void imgSplitter_MouseDown(int button, int shift, double x, double y);
+    void imgSplitter_MouseMove(int button, int shift, double x, double y);
+    void imgSplitter_MouseUp(int button, int shift, double x, double y);
+    void hscrHierarchy_Change();
+    void vscrHierarchy_Change();
+    void tsTablePanels_Click();
+    void tbViewBar_ButtonClick(const QString& key);
+    void mnuViewAll_Click();
+    void mnuViewHierarchy_Click();
+    void mnuViewTables_Click();
+    void mnuVHideMainTB_Click();
+    void mnuVShowMainTB_Click();
+    void mnuVHideHierarchyTB_Click();
+    void mnuVShowHierarchyTB_Click();
+
+    // The File commands of the window's own menu.
+    void mnuFNew_Click();
+    void mnuFOpen_Click();
+    void mnuFClose_Click();
+    void mnuFSave_Click();
+    void mnuFSaveAs_Click();
+    void mnuRecentFile_Click(int index);
+    void mnuFExit_Click();
+    void mnuSFindNext_Click();
+    void mnuHContents_Click();
+
+    // True from a query of the main window's close until this window has gone: the window is going.
+    bool isClosingWithMainWindow() const { return closingWithMain_; }
+    // The main window's close was cancelled after all: the window stays.
+    void keepAfterCancelledClose() { closingWithMain_ = false; }
+
+protected:
+    void onLoad() override;                                          // Form_Load
+    void onActivate() override;                                      // Form_Activate
+    void onResize() override;                                        // Form_Resize
+    void onQueryUnload(bool& cancel, platform::UnloadMode mode) override; // Form_QueryUnload
+    void onUnload(bool& cancel) override;                            // Form_Unload
+
+private:
+    void buildHierarchyArea();
+    void buildTableArea();
+    void buildMenus();
+    void menuClick(const QString& name);
+    void moveSplitterTo(double top);
+    void runView(double barTop);
+    void swapArrangementItems(bool horizontal);
+    void showHierarchyToolbars(bool shown);
+
+    platform::ImageList pictures_;
+    double splitterTop_ = 0;
+    double canvasLeft_ = 0;
+    double canvasTop_ = 0;
+    bool closingWithMain_ = false;
+};
+
+// The menu item names of the recent-file control array, index 0 the separator.
+QString recentFileItem(int index);
+
+} // namespace document

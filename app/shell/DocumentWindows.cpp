@@ -1,0 +1,79 @@
+#include "DocumentWindows.h"
+
+#include "AnalysisMenus.h"
+#include "DocSlots.h"
+#include "WorkflowStage.h"
+#include "frmMDI.h"
+
+#include <document/DocumentState.h>
+#include <document/frmTemplate.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace shell {
+
+document::frmTemplate* ActiveDocumentWindow()
+{
+    frmMDI* main = MainWindow();
+    return main ? qobject_cast<document::frmTemplate*>(main->activeChild()) : nullptr;
+}
+
+QList<document::frmTemplate*> DocumentWindows()
+{
+    QList<document::frmTemplate*> windows;
+    if (frmMDI* main = MainWindow())
+        for (platform::Form* form : main->children())
+            if (auto* window = qobject_cast<document::frmTemplate*>(form))
+                windows << window;
+    return windows;
+}
+
+void CloseActiveDocument()
+{
+    document::BusyState = 3;
+    document::frmTemplate* window = ActiveDocumentWindow();
+    // The window's unload puts the commands in line with what remains; a cancelled close leaves all as
+    // it was.
+    if (!window || !window->unload(platform::UnloadMode::FormCode))
+        document::BusyState = 0;
+}
+
+namespace {
+
+// The window to be current once `closing` has gone: the most recently active one that stays.
+document::frmTemplate* nextCurrent(const document::frmTemplate& closing)
+{
+    frmMDI* main = MainWindow();
+    if (!main)
+        return nullptr;
+    const QList<QMdiSubWindow*> history = main->area()->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        auto* window = qobject_cast<document::frmTemplate*>((*it)->widget());
+        if (!window || window == &closing || !window->isLoaded() || window->isClosingWithMainWindow())
+            continue;
+        if (docSlot(window->slot()).state.IsFree == 0)
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void AfterDocumentWindowUnload(document::frmTemplate& closing)
+{
+    if (CountDocumentsInUse() != 0) {
+        if (document::frmTemplate* next = nextCurrent(closing)) {
+            if (frmMDI* main = MainWindow())
+                main->activateChild(next);
+            const int slot = next->slot();
+            ShowSAMenus(*next, slot);
+            SetWorkflowStage(*next, docSlot(slot).records.DocStatus.WorkflowStage);
+        }
+    } else {
+        SetDocumentButtonsEnabled(false);
+    }
+    document::BusyState = 0;
+}
+
+} // namespace shell

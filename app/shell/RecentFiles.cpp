@@ -1,0 +1,41 @@
+#include "RecentFiles.h"
+
+#include "DocSlots.h"
+#include "DocumentWindows.h"
+#include "Program.h"
+#include "frmMDI.h"
+
+#include <document/frmTemplate.h>
+
+#include <platform/core/Profile.h>
+
+namespace shell {
+
+namespace {
+
+void showEntry(platform::Menus& menus, int index, const QString& path)
+{
+    menus.setVisible(document::recentFileItem(0), true);
+    menus.setCaption(document::recentFileItem(index), path);
+    menus.setVisible(document::recentFileItem(index), true);
+}
+
+} // namespace
+
+void LoadRecentFileList()
+{
+    for (int i = 1; i <= 4; ++i) {
+        const QString value = platform::GetPrivateProfileString(QStringLiteral("Recent Files"),
+                                                                QStringLiteral("RecentFile%1").arg(i),
+                                                                QStringLiteral("Not Used"), 255, SettingsFile);
+        if (value.isEmpty() || value.startsWith(QLatin1String("Not Used")))
+            continue;
+        if (frmMDI* main = MainWindow())
+            showEntry(main->menus(), i, value);
+        for (document::frmTemplate* window : DocumentWindows())
+            if (window->hasTag() && docSlot(window->slot()).state.IsFree != -1)
+                showEntry(window->menus, i, value);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,46 @@
+// The workflow stage of a document and the command state that follows from it: which of the main
+// window's twelve document buttons and which of the document window's nineteen menu items are on at each
+// stage, and which table panels the stage has made meaningful. Also the clipboard commands by the kind of
+// control that last took the focus in a document window.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace document {
+class frmTemplate;
+}
+
+namespace shell {
+
+// The kind of control that last took the focus in a document window: 0 the edit box txtEditBox, 1 a
+// grid, 3 a criterion box, 4 an alternative box, 5 the decision situation. 2 is never assigned.
+inline std::int16_t EditTargetKind = 0;
+
+// The main window's twelve document buttons as (toolbar, key), in the order the stage rows set them.
+struct DocumentButton {
+    const char* toolbar;
+    const char* key;
+};
+const std::vector<DocumentButton>& DocumentButtons();
+
+// The nineteen menu items of a document window that the stage rows set, in order.
+const std::vector<QString>& StageMenuItems();
+
+// Stores the stage in the window's slot and, for a stage with a row (0, 10, 30, 40, 50, 60, 70, 80),
+// shows the row's table panels, sets the twelve buttons (only when the window is the current one: the
+// buttons follow the current window) and the nineteen items. Any other value is stored and changes
+// nothing.
+void SetWorkflowStage(document::frmTemplate& window, std::int16_t stage);
+
+// Kinds 0, 1 and 5 enable the three edit buttons and the four edit items, 3 and 4 disable them, any
+// other kind changes nothing. The buttons only for the current window.
+void UpdateEditMenus(document::frmTemplate& window);
+
+// Every document button enabled or disabled: what closing the last document leaves (disabled), and the
+// state before the first document of the run.
+void SetDocumentButtonsEnabled(bool enabled);
+
+} // namespace shell

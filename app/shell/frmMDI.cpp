@@ -1,0 +1,417 @@
+#include "frmMDI.h"
+
+#include "DocSlots.h"
+#include "DocumentWindows.h"
+#include "FileCommands.h"
+#include "Program.h"
+#include "RecentFiles.h"
+#include "StatusText.h"
+#include "ToolPictures.h"
+#include "WorkflowStage.h"
+#include "frmStart.h"
+#include "frmWelcome.h"
+
+#include <document/DocumentState.h>
+#include <document/HierarchyServices.h>
+#include <document/frmTemplate.h>
+#include <hosting/Launchers.h>
+#include <tables/TableServices.h>
+
+#include <platform/controls/ControlProperties.h>
+#include <platform/controls/StatusBar.h>
+#include <platform/core/Profile.h>
+#include <platform/core/Units.h>
+#include <platform/forms/Menus.h>
+#include <platform/ui/Help.h>
+#include <platform/ui/Hourglass.h>
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace shell {
+
+namespace {
+QPointer<frmMDI> theMainWindow;
+} // namespace
+
+frmMDI* MainWindow() { return theMainWindow.data(); }
+
+void ArrangeToolbars(int layout)
+{
+    if (frmMDI* main = MainWindow())
+        main->ArrangeToolbars(layout);
+}
+
+struct frmMDI::MavtSink final : SendoraDllEvents {
+    explicit MavtSink(frmMDI& owner) : main(owner) {}
+    void ShowSendora(std::int16_t FormID) override { main.mSendora_MAVT_ShowSendora(FormID); }
+    void UnloadSendora(std::int16_t FormID) override { main.mSendora_MAVT_UnloadSendora(FormID); }
+    void SendMasseges(const QString& Msg) override { main.mSendora_MAVT_SendMasseges(Msg); }
+    void ExportResults(platform::VariantArray&, platform::VariantArray&, platform::VariantArray&,
+                       platform::VariantArray&, platform::VariantArray&) override
+    {
+    }
+    frmMDI& main;
+};
+
+struct frmMDI::DeaSink final : clsSnd_DEAEvents {
+    explicit DeaSink(frmMDI& owner) : main(owner) {}
+    // The result of the DEA sensitivity wizard is written into the document by the wizard hosting.
+    void ExportData(platform::VariantArray&, platform::VariantArray&, platform::VariantArray&,
+                    platform::VariantArray&, platform::VariantArray&) override
+    {
+    }
+    void UnloadSndDEA(std::int16_t FormID) override { main.mSendora_DEA_UnloadSndDEA(FormID); }
+    void SendMasseges(const QString& Msg) override { main.mSendora_DEA_SendMasseges(Msg); }
+    frmMDI& main;
+};
+
+frmMDI::frmMDI() : mavtSink_(std::make_unique<MavtSink>(*this)), deaSink_(std::make_unique<DeaSink>(*this))
+{
+    theMainWindow = this;
+    setWindowTitle(QStringLiteral("Orvex"));
+    buildMenus();
+    buildToolbars();
+
+    sbStatusBar = new platform::StatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    sbStatusBar->addPanel(QStringLiteral("Ready"), 6000, platform::StatusBar::TextPanel, true);
+    sbStatusBar->addPanel(QStringLiteral("SelMethod"), 1500);
+    sbStatusBar->addPanel({}, 1500, platform::StatusBar::DatePanel);
+    auto* bar = new QStatusBar(this);
+    bar->setSizeGripEnabled(false);
+    bar->addWidget(sbStatusBar, 1);
+    setStatusBar(bar);
+
+    // Before the first document of the run the document buttons have nothing to act on.
+    SetDocumentButtonsEnabled(false);
+}
+
+frmMDI::~frmMDI()
+{
+    // Released first, so that a wizard's last events find the window still whole.
+    mSendora_MAVT.reset();
+    mSendora_DEA.reset();
+}
+
+void frmMDI::buildMenus()
+{
+    platform::Menus& m = menus();
+    m.addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    m.addItem(QStringLiteral("mnuFile"), QStringLiteral("mnuFNew"), QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")), 103101);
+    m.addItem(QStringLiteral("mnuFile"), QStringLiteral("mnuFOpen"), QStringLiteral("&Open ..."), QKeySequence(QStringLiteral("Ctrl+O")), 103105);
+    m.addSeparator(QStringLiteral("mnuFile"), QStringLiteral("mnuLine"));
+    m.addItem(QStringLiteral("mnuFile"), QStringLiteral("mnuFExit"), QStringLiteral("E&xit"), {}, 103130);
+    m.addSeparator(QStringLiteral("mnuFile"), document::recentFileItem(0));
+    for (int k = 1; k <= 4; ++k)
+        m.addItem(QStringLiteral("mnuFile"), document::recentFileItem(k), QStringLiteral("RecentFile%1").arg(k));
+    for (int k = 0; k <= 4; ++k)
+        m.setVisible(document::recentFileItem(k), false);
+    m.addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    m.addItem(QStringLiteral("mnuHelp"), QStringLiteral("mnuHContents"), QStringLiteral("&Contents and Index"), QKeySequence(QStringLiteral("F1")), 103705);
+    m.addItem(QStringLiteral("mnuHelp"), QStringLiteral("mnuHAbout"), QStringLiteral("&About Orvex ..."), {}, 103710);
+    connect(&m, &platform::Menus::Click, this, &frmMDI::menuClick);
+    connect(&m, &platform::Menus::HelpRequested, this, [](int context) { platform::ShowHelp(HelpFilePath(), context); });
+}
+
+void frmMDI::menuClick(const QString& name)
+{
+    if (name == QLatin1String("mnuFNew"))
+        mnuFNew_Click();
+    else if (name == QLatin1String("mnuFOpen"))
+        mnuFOpen_Click();
+    else if (name == QLatin1String("mnuFExit"))
+        mnuFExit_Click();
+    else if (name == QLatin1String("mnuHContents"))
+        mnuHContents_Click();
+    else if (name == QLatin1String("mnuHAbout"))
+        mnuHAbout_Click();
+    for (int k = 1; k <= 4; ++k)
+        if (name == document::recentFileItem(k))
+            mnuRecentFile_Click(k);
+}
+
+void frmMDI::buildToolbars()
+{
+    picTBPanel = new QToolBar(this);
+    picTBPanel->setObjectName(QStringLiteral("picTBPanel"));
+    picTBPanel->setMovable(false);
+    picTBPanel->setFloatable(false);
+    auto* strip = new QWidget(picTBPanel);
+    picTBPanel->addWidget(strip);
+    addToolBar(Qt::TopToolBarArea, picTBPanel);
+
+    struct Spec {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> buttons;
+    };
+    const Spec specs[] = {
+        {"tbFileAndEdit",
+         {{"NewFile", "Create a New File"},
+          {"FileOpen", "Open an Existing File"},
+          {"FileSave", "Save Current File"},
+          {"FilePrint", "Print Report"},
+          {"EditCut", "Cut"},
+          {"EditCopy", "Copy"},
+          {"EditPaste", "Paste"}}},
+        {"tbDecisionSettings", {{"DefCrit", "Define Criteria"}, {"DescriAlt", "Describ Alternatives"}}},
+        {"tbValueFunctions",
+         {{"ValueFunctions", "Create Single-attribute Value Functions"},
+          {"ValueJudgments", "Make Value Judgments"},
+          {"RankAlt", "Rank Alternatives"}}},
+        {"tbSensitivityAnalyses", {{"WEA", "Weight Sensitivity Analysis"}, {"SEA", "Score Sensitivity Analysis"}}},
+        {"tbHelp", {{"Help", "Show Help Contents"}}},
+    };
+    platform::Toolbar** bars[] = {&tbFileAndEdit, &tbDecisionSettings, &tbValueFunctions, &tbSensitivityAnalyses,
+                                  &tbHelp};
+    double height = 0;
+    for (int k = 0; k < 5; ++k) {
+        auto* bar = new platform::Toolbar(strip);
+        bar->setObjectName(QString::fromLatin1(specs[k].name));
+        bar->setImageList(&lmglMDIToolBar[k]);
+        for (const auto& [key, tip] : specs[k].buttons) {
+            shell::FillImageList(lmglMDIToolBar[k], {QString::fromLatin1(key)});
+            bar->addButton(QString::fromLatin1(key), {}, QString::fromLatin1(key), platform::Toolbar::Default,
+                           QString::fromLatin1(tip));
+        }
+        bar->adjustSize();
+        const QSize size = bar->sizeHint();
+        platform::moveControl(*bar, 0, 0, platform::pixelsToTwips(size.width()), platform::pixelsToTwips(size.height()));
+        height = std::max(height, platform::pixelsToTwips(size.height()));
+        *bars[k] = bar;
+    }
+    strip->setFixedHeight(platform::twipsToPixelsRounded(height));
+    strip->setMinimumWidth(1);
+    connect(tbFileAndEdit, &platform::Toolbar::ButtonClick, this, &frmMDI::tbFileAndEdit_ButtonClick);
+    connect(tbDecisionSettings, &platform::Toolbar::ButtonClick, this, &frmMDI::tbDecisionSettings_ButtonClick);
+    connect(tbValueFunctions, &platform::Toolbar::ButtonClick, this, &frmMDI::tbValueFunctions_ButtonClick);
+    connect(tbSensitivityAnalyses, &platform::Toolbar::ButtonClick, this, &frmMDI::tbSensitivityAnalyses_ButtonClick);
+    connect(tbHelp, &platform::Toolbar::ButtonClick, this, &frmMDI::tbHelp_ButtonClick);
+}
+
+platform::Toolbar* frmMDI::toolbar(const QString& name) const
+{
+    for (platform::Toolbar* bar : {tbFileAndEdit, tbDecisionSettings, tbValueFunctions, tbSensitivityAnalyses, tbHelp})
+        if (bar && bar->objectName() == name)
+            return bar;
+    return nullptr;
+}
+
+std::vector<double> ToolbarLefts(const std::vector<double>& widths)
+{
+    std::vector<double> lefts;
+    double x = 10;
+    for (const double width : widths) {
+        lefts.push_back(x);
+        x += width;
+    }
+    return lefts;
+}
+
+void frmMDI::ArrangeToolbars(int layout)
+{
+    if (layout < 0 || layout > 5)
+        return;
+    const std::array<platform::Toolbar*, 5> bars = {tbFileAndEdit, tbDecisionSettings, tbValueFunctions,
+                                                    tbSensitivityAnalyses, tbHelp};
+    std::vector<double> widths;
+    for (platform::Toolbar* bar : bars)
+        widths.push_back(platform::controlWidth(*bar));
+    const std::vector<double> lefts = ToolbarLefts(widths);
+    for (std::size_t k = 0; k < bars.size(); ++k)
+        platform::moveControl(*bars[k], lefts[k], 0);
+    tbFileAndEdit->parentWidget()->setMinimumWidth(platform::twipsToPixelsRounded(lefts.back() + widths.back()));
+}
+
+void frmMDI::onLoad()
+{
+    // Maximised also where no window manager honours the request.
+    if (const QScreen* screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+    QDir::setCurrent(ProgramFolder());
+    OrvexDir = QDir::currentPath();
+    platform::WritePrivateProfileString(QStringLiteral("Recent Dir"), QStringLiteral("Directory"), OrvexDir,
+                                        SettingsFile);
+    InitDocSlots();
+    ArrangeToolbars(0);
+    if (splash_) {
+        splash_->setTopmost(false);
+        splash_->unload();
+    }
+    auto* welcome = new frmWelcome;
+    welcome->showModal();
+}
+
+void frmMDI::onQueryUnload(bool&, platform::UnloadMode) {}
+
+void frmMDI::closeEvent(QCloseEvent* event)
+{
+    platform::MdiMainWindow::closeEvent(event);
+    // A document window cancelled: the windows asked before it stay open after all.
+    if (!event->isAccepted())
+        for (document::frmTemplate* window : DocumentWindows())
+            window->keepAfterCancelledClose();
+}
+
+void frmMDI::onUnload(bool&)
+{
+    // Every document window has been asked and has unloaded before this runs; the program ends.
+    EndProgram();
+}
+
+void frmMDI::mnuFNew_Click()
+{
+    {
+        platform::Hourglass busy;
+        NewDecisionDocument();
+    }
+    document::ShowDecisionGoalDialog();
+}
+
+void frmMDI::mnuFOpen_Click() { FileOpenCommand(); }
+
+void frmMDI::mnuFExit_Click() { EndProgram(); }
+
+void frmMDI::mnuRecentFile_Click(int index)
+{
+    OpenDecisionFile(menus().caption(document::recentFileItem(index)));
+    LoadRecentFileList();
+}
+
+void frmMDI::mnuHContents_Click() { platform::ShowHelp(HelpFilePath()); }
+
+void frmMDI::mnuHAbout_Click()
+{
+    // The About dialog is not built yet.
+}
+
+void frmMDI::tbFileAndEdit_ButtonClick(const QString& key)
+{
+    document::frmTemplate* window = ActiveDocumentWindow();
+    if (key == QLatin1String("NewFile")) {
+        NewDecisionDocument();
+        document::ShowDecisionGoalDialog();
+    } else if (key == QLatin1String("FileOpen")) {
+        document::BusyState = 2;
+        FileOpenCommand();
+        // Nothing opened: no operation is left to end the busy state.
+        if (document::BusyState == 2)
+            document::BusyState = 0;
+    } else if (key == QLatin1String("FileSave")) {
+        if (window)
+            SaveActiveDocument(window->slot(), *window);
+    } else if (key == QLatin1String("FilePrint")) {
+        tables::ShowPrintDialog();
+    }
+    // The edit buttons' commands are not built yet. Every button but New and Open ends unpressed.
+    if (key != QLatin1String("NewFile") && key != QLatin1String("FileOpen"))
+        tbFileAndEdit->setButtonValue(key, false);
+}
+
+void frmMDI::tbDecisionSettings_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("DefCrit"))
+        document::ShowAttributesDialog();
+    else if (key == QLatin1String("DescriAlt"))
+        document::ShowAlternativesDialog();
+}
+
+void frmMDI::tbValueFunctions_ButtonClick(const QString& key)
+{
+    document::frmTemplate* window = ActiveDocumentWindow();
+    if (!window)
+        return;
+    SaveActiveDocument(window->slot(), *window);
+    if (key == QLatin1String("ValueFunctions"))
+        hosting::RunCurvana();
+    else if (key == QLatin1String("ValueJudgments"))
+        hosting::RunTolvane();
+    else if (key == QLatin1String("RankAlt"))
+        hosting::RunPrilvane();
+}
+
+void frmMDI::tbSensitivityAnalyses_ButtonClick(const QString& key)
+{
+    document::frmTemplate* window = ActiveDocumentWindow();
+    if (!window)
+        return;
+    const int slot = window->slot();
+    // The wizard reads the file as saved: nothing starts unless the save succeeded, and the path is the
+    // one the save gave the document.
+    if (!SaveActiveDocument(slot, *window))
+        return;
+    const bool weights = key == QLatin1String("WEA");
+    if (!weights && key != QLatin1String("SEA"))
+        return;
+    const auto model = docSlot(slot).records.DecisionFileHeader.SelMCDAMethod;
+    platform::Variant orvexDir(OrvexDir);
+    const QString path = DocumentPath(slot);
+    if (model == common::ModelMAVT || model == common::ModelAHP) {
+        if (!mSendora_MAVT) {
+            if (auto wizard = platform::CreateObject<SendoraDll>(QString::fromLatin1(SendoraDllClassId))) {
+                mSendora_MAVT.set(wizard, *mavtSink_);
+                wizard->GetCurFileData(orvexDir, static_cast<std::int16_t>(slot), path);
+                std::int16_t form = weights ? 1 : 2;
+                wizard->ShowSendora_MAVT(form);
+            }
+        }
+    } else if (model == common::ModelDEA) {
+        if (!mSendora_DEA) {
+            if (auto wizard = platform::CreateObject<clsSnd_DEA>(QString::fromLatin1(clsSnd_DEAClassId))) {
+                mSendora_DEA.set(wizard, *deaSink_);
+                wizard->GetCurFileData(orvexDir, static_cast<std::int16_t>(slot), path);
+                std::int16_t form = weights ? 0 : 3;
+                wizard->ShowSendora_DEA(form);
+            }
+        }
+    }
+    SetStatusText(weights ? QStringLiteral("Loading sensitivity analysis wizard, please wait ...")
+                          : QStringLiteral("Loading uncertainty analysis wizard, please wait ..."));
+}
+
+void frmMDI::tbHelp_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("Help"))
+        mnuHContents_Click();
+}
+
+void frmMDI::mSendora_MAVT_SendMasseges(const QString& Msg) { SetStatusText(Msg); }
+
+void frmMDI::mSendora_MAVT_ShowSendora(std::int16_t FormID)
+{
+    if (const std::shared_ptr<SendoraDll> wizard = mSendora_MAVT.get()) {
+        std::int16_t form = FormID;
+        wizard->ShowSendora_MAVT(form);
+    }
+}
+
+void frmMDI::mSendora_MAVT_UnloadSendora(std::int16_t FormID)
+{
+    SetStatusText(QStringLiteral(" Ready."));
+    const std::shared_ptr<SendoraDll> wizard = mSendora_MAVT.get();
+    if (!wizard)
+        return;
+    std::int16_t form = FormID;
+    wizard->UnloadSendora(form);
+    // Only the two analysis forms end the wizard; its dialogs close within it.
+    if (FormID == 1 || FormID == 2)
+        mSendora_MAVT.reset();
+}
+
+void frmMDI::mSendora_DEA_SendMasseges(const QString& Msg) { SetStatusText(Msg); }
+
+void frmMDI::mSendora_DEA_UnloadSndDEA(std::int16_t FormID)
+{
+    SetStatusText(QStringLiteral(" Ready."));
+    const std::shared_ptr<clsSnd_DEA> wizard = mSendora_DEA.get();
+    if (!wizard)
+        return;
+    wizard->UnloadSndDEA(FormID);
+    mSendora_DEA.reset();
+}
+
+} // namespace shell

@@ -1,0 +1,32 @@
+#include "frmStart.h"
+
+#include "CenterFormOnScreen.h"
+#include "ToolPictures.h"
+
+#include <platform/controls/StaticControls.h>
+
+namespace shell {
+
+frmStart::frmStart()
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setCaption(QStringLiteral("StartSymbol"));
+    auto* picture = new platform::ImageBox(this);
+    picture->setPicture(SplashPicture());
+    picture->setGeometry(0, 0, 422, 266);
+    setFixedSize(422, 266);
+}
+
+void frmStart::onLoad() { CenterFormOnScreen(*this); }
+
+void frmStart::setTopmost(bool topmost)
+{
+    const QRect geometry = this->geometry();
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    setGeometry(geometry);
+    if (shown)
+        show();
+}
+
+} // namespace shell
