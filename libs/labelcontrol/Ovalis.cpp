@@ -4,6 +4,7 @@
 #include <platform/drawing/OleColor.h>
 #include "ShapeBack.h"
 #include <platform/core/Conversions.h>
+#include <platform/controls/ControlEvents.h>
 #include <platform/core/Units.h>
 
 #include <QPainter>
@@ -244,13 +245,15 @@ void Ovalis::paintEvent(QPaintEvent*)
 void Ovalis::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    emit GotFocus();
+    if (platform::isClassicFocusChange(*event, *this))
+        emit GotFocus();
 }
 
 void Ovalis::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    emit LostFocus();
+    if (platform::isClassicFocusChange(*event, *this))
+        emit LostFocus();
 }
 
 void Ovalis::mousePressEvent(QMouseEvent* event)

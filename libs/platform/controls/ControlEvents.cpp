@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,18 @@
 namespace platform {
 
 namespace {
+
+// The control that last lost the focus: where a focus arriving now comes from.
+QPointer<const QWidget> lastFocusLoser;
+
+// The form a control belongs to: its nearest ancestor that is a form or a window of its own (a document
+// window inside the main window's workspace is a form, not a window).
+const QWidget* formOf(const QWidget* widget)
+{
+    while (widget && !widget->inherits("platform::Form") && !widget->isWindow())
+        widget = widget->parentWidget();
+    return widget;
+}
 
 bool menuHasCommand(const QList<QAction*>& actions, const QKeySequence& sequence)
 {
@@ -42,6 +55,29 @@ bool isWindowCommandKey(const QWidget* control, const QKeySequence& sequence)
             return true;
     }
     return false;
+}
+
+bool isClassicFocusChange(const QFocusEvent& event, const QWidget& control)
+{
+    // A control that lost the focus to a pop-up menu, a message box, another window or another form is
+    // parked: it raises no LostFocus, and no GotFocus when the focus comes back to it.
+    static constexpr const char* Parked = "orvexFocusParked";
+    const Qt::FocusReason reason = event.reason();
+    const bool activation = reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason
+                            || reason == Qt::MenuBarFocusReason;
+    auto& widget = const_cast<QWidget&>(control);
+    if (event.lostFocus()) {
+        lastFocusLoser = &control;
+        const QWidget* next = QApplication::focusWidget();
+        const bool parks = activation || (next && formOf(next) != formOf(&control));
+        widget.setProperty(Parked, parks);
+        return !parks;
+    }
+    const QWidget* previous = lastFocusLoser.data();
+    const bool fromElsewhere = activation || (previous && previous != &control && formOf(previous) != formOf(&control));
+    const bool returning = widget.property(Parked).toBool();
+    widget.setProperty(Parked, false);
+    return !(fromElsewhere && returning);
 }
 
 ControlEvents* findControlEvents(const QWidget& control)
@@ -90,11 +126,11 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyRelease:
             return keyRelease(static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
-            if (watched == control_)
+            if (watched == control_ && isClassicFocusChange(*static_cast<QFocusEvent*>(event), *control_))
                 emit GotFocus();
             break;
         case QEvent::FocusOut:
-            if (watched == control_)
+            if (watched == control_ && isClassicFocusChange(*static_cast<QFocusEvent*>(event), *control_))
                 emit LostFocus();
             break;
         default:

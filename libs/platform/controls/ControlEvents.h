@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -61,6 +62,13 @@ private:
 ControlEvents& controlEvents(QWidget& control);
 // The watcher of `control`, or null when nothing attached one.
 ControlEvents* findControlEvents(const QWidget& control);
+
+// The classic focus rule: GotFocus and LostFocus belong to the focus moving between controls of one
+// form (and to a control's first focus in a window). A control that loses the focus because a pop-up menu
+// opens, a message box or another window (of this program or another) takes the activation, or the focus
+// moves into another form, raises no LostFocus, and no GotFocus when the focus comes back to it. Every
+// control's focus events go through this one test.
+bool isClassicFocusChange(const QFocusEvent& event, const QWidget& control);
 
 // True when `sequence` would trigger an enabled command of the window's visible menus or of the window
 // itself: such keys belong to the form's commands, not to the focused control's built-in editing.

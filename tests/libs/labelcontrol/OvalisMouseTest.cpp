@@ -1,6 +1,11 @@
 // The box's mouse, focus and tool-tip behaviour, driven through the window as a user would drive it.
 #include <labelcontrol/Ovalis.h>
 
+#include <platform/forms/Form.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -162,4 +167,29 @@ TEST_F(OvalisMouse, ToolTipShowsOverTheCaptionArea)
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "Price per unit");
     QToolTip::hideText();
+}
+
+TEST(OvalisFocus, OnlyFocusMovesWithinTheFormRaiseGotAndLostFocus)
+{
+    platform::Form form;
+    auto* first = new Ovalis(&form);
+    auto* second = new Ovalis(&form);
+    first->setGeometry(0, 0, 60, 30);
+    second->setGeometry(0, 40, 60, 30);
+    int got = 0, lost = 0;
+    QObject::connect(first, &Ovalis::GotFocus, [&] { ++got; });
+    QObject::connect(first, &Ovalis::LostFocus, [&] { ++lost; });
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    first->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(got, 1);
+    // Its pop-up menu opens and closes: the box keeps its red frame, no event either way.
+    QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason), in(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(first, &out);
+    QApplication::sendEvent(first, &in);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(got, 1);
+    second->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lost, 1);
 }
