@@ -58,5 +58,4 @@ bool CheckFileNotOpen(const QString& FileName);
 // case is opened. A cancelled dialog does nothing.
 void FileOpenCommand();
 
-
 } // namespace shell

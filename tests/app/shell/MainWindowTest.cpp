@@ -5,6 +5,7 @@
 #include <document/DocumentState.h>
 #include <shell/RecentFiles.h>
 #include <shell/WorkflowStage.h>
+#include <shell/frmStart.h>
 #include <shell/frmWelcome.h>
 
 #include <platform/controls/Buttons.h>
@@ -15,6 +16,7 @@
 #include <platform/ui/MsgBox.h>
 
 #include <QFile>
+#include <QScreen>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -309,6 +311,26 @@ TEST(MainMenu, CtrlNRunsNewOnceAndHelpNamesTheHelpFile)
     app.main->tbHelp_ButtonClick("Help");
     ASSERT_EQ(app.ui.messages().size(), 1u);
     EXPECT_TRUE(app.ui.messages()[0].text.contains(app.programFolder() + "/Orvex.HLP"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartUp, TheSplashIsCentredTopmostAndOfItsPictureSize)
+{
+    shell::frmStart splash;
+    splash.showModeless();
+    splash.setTopmost(true);
+    EXPECT_EQ(splash.caption(), "StartSymbol");
+    EXPECT_EQ(splash.size(), QSize(422, 266));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QRect screen = splash.screen()->geometry();
+    EXPECT_NEAR(splash.frameGeometry().center().x(), screen.center().x(), 1);
+    EXPECT_NEAR(splash.frameGeometry().center().y(), screen.center().y(), 1);
+    splash.setTopmost(false);
+    EXPECT_FALSE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(splash.size(), QSize(422, 266));
 }
 
 } // namespace

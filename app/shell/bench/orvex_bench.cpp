@@ -1,0 +1,120 @@
+// Times what a user waits for: from the start of the program's process until the welcome dialog is shown,
+// and from File New until the new document window is shown. Median of 10 runs each, under the offscreen
+// platform, with a temporary program and configuration folder.
+//
+//     orvex_bench            both measurements
+//     orvex_bench --child    (used by the benchmark itself) start the main window, report the welcome
+//                            dialog on stdout and end
+#include <document/frmTemplate.h>
+#include <shell/DocumentWindows.h>
+#include <shell/FileCommands.h>
+#include <shell/Program.h>
+#include <shell/frmMDI.h>
+#include <shell/frmWelcome.h>
+
+#include <platform/ui/Fonts.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 10;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+shell::frmWelcome* shownWelcome()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* welcome = qobject_cast<shell::frmWelcome*>(widget); welcome && welcome->isVisible())
+            return welcome;
+    return nullptr;
+}
+
+// The child: the main window's load shows the welcome dialog; the first turn of its event loop reports it.
+int child()
+{
+    QTimer::singleShot(0, [] {
+        if (shownWelcome()) {
+            std::fputs("welcome\n", stdout);
+            std::fflush(stdout);
+        }
+        std::_Exit(0);
+    });
+    auto* main = new shell::frmMDI;
+    main->load();
+    return 1;
+}
+
+double startToWelcome(const QString& program, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {QStringLiteral("--child")});
+    process.waitForReadyRead(10000);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    process.waitForFinished(10000);
+    return process.readAll().startsWith("welcome") ? ms : -1;
+}
+
+double newToWindow(shell::frmMDI& main)
+{
+    QElapsedTimer timer;
+    timer.start();
+    shell::NewDecisionDocument();
+    QApplication::processEvents();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (!shell::ActiveDocumentWindow() || !shell::ActiveDocumentWindow()->isVisible())
+        return -1;
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir folder;
+    qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvex"));
+    platform::installFontSubstitutions();
+    if (QApplication::arguments().contains(QStringLiteral("--child")))
+        return child();
+
+    std::vector<double> starts;
+    for (int k = 0; k < Runs; ++k)
+        starts.push_back(startToWelcome(QApplication::applicationFilePath(), QProcessEnvironment::systemEnvironment()));
+
+    // New documents in a main window whose welcome dialog was closed without a choice.
+    auto* main = new shell::frmMDI;
+    QTimer::singleShot(0, [] {
+        if (shell::frmWelcome* welcome = shownWelcome())
+            welcome->close();
+    });
+    main->load();
+    std::vector<double> news;
+    for (int k = 0; k < Runs; ++k) {
+        news.push_back(newToWindow(*main));
+        shell::CloseActiveDocument();
+        QApplication::processEvents();
+    }
+    std::printf("process start to welcome dialog shown: median %.1f ms (goal < 500 ms)\n", median(starts));
+    std::printf("File New to document window shown:     median %.1f ms (goal < 100 ms)\n", median(news));
+    delete main;
+    return 0;
+}
