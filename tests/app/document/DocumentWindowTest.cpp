@@ -4,6 +4,7 @@
 
 #include <document/DocumentState.h>
 #include <shell/WorkflowStage.h>
+#include <tables/TableServices.h>
 
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/ListControls.h>
@@ -474,6 +475,34 @@ TEST(FileCommands, SaveAsRenamesOnlyAfterASuccessfulSave)
     EXPECT_EQ(window.caption(), "PLAN.ORX");
     EXPECT_EQ(shell::DocumentPath(slot), "/data/plan.orx");
     EXPECT_EQ(document::BusyState, 0);
+}
+
+} // namespace
+
+namespace {
+
+// What the window's command state needs of the tables: entering the decision table applies stage 30 and
+// marks the document modified; the Show...Tab routines select their tab, which runs the tab handling.
+TEST(TableServices, EnteringTheDecisionTableAndSelectingTabs)
+{
+    MainWindowHarness app;
+    document::frmTemplate& window = app.newDocument();
+    const int slot = window.slot();
+    tables::DisplayDecisionTable(window, 0);
+    EXPECT_EQ(shell::docSlot(slot).state.IsModified, 0);
+    tables::EnterDecisionTable(window);
+    EXPECT_EQ(shell::docSlot(slot).records.DocStatus.WorkflowStage, 30);
+    EXPECT_EQ(shell::docSlot(slot).state.IsModified, -1);
+    EXPECT_TRUE(window.menus.isEnabled("mnuPIniPerfVal"));
+    tables::ShowDecisionTableTab(window);
+    EXPECT_EQ(window.tsTablePanels->selectedItem(), 2);
+    EXPECT_EQ(document::CurrentTableTab, 2);
+    tables::ShowValueTableTab(window); // below its stage: the decision situation, tab 3 selected
+    EXPECT_EQ(window.tsTablePanels->selectedItem(), 3);
+    EXPECT_EQ(document::CurrentTableTab, 1);
+    shell::docSlot(slot).state.IsModified = 0;
+    tables::DisplayValueTable(window, 0);
+    EXPECT_EQ(shell::docSlot(slot).state.IsModified, -1);
 }
 
 } // namespace

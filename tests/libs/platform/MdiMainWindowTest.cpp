@@ -178,6 +178,7 @@ TEST_F(MdiFixture, ADialogOverTheMainWindowKeepsTheDocumentCurrent)
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(main.shownMenuBar(), a->menus.bar()) << "the document's menus stay while a dialog is up";
+    EXPECT_EQ(main.activeChild(), a.data()) << "the current document, also while the dialog has the activation";
     dialog.hide();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
@@ -202,4 +203,26 @@ TEST_F(MdiFixture, DocumentGeometryIsInTheWorkspaceAndMaximisingFillsIt)
     a->setFormWindowState(0);
     EXPECT_EQ(a->formWindowState(), 0);
     EXPECT_EQ(a->parentWidget()->geometry(), QRect(0, 100, 400, 200)) << "normal again where it was";
+}
+
+TEST_F(MdiFixture, TheSubWindowsSystemMenuLeavesCtrlF4AndCtrlWToTheDocument)
+{
+    main.addChild(a, &a->menus);
+    auto* sub = qobject_cast<QMdiSubWindow*>(a->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    for (QAction* action : sub->systemMenu()->actions())
+        EXPECT_TRUE(action->shortcuts().isEmpty()) << action->text().toStdString();
+}
+
+TEST_F(MdiFixture, AWindowStateSetInLoadAppliesToTheSubWindow)
+{
+    struct Maximised : Document {
+        Maximised() : Document("Gamma.dec") {}
+        void onLoad() override { setFormWindowState(2); }
+    };
+    QPointer<Maximised> c = new Maximised;
+    main.addChild(c, &c->menus);
+    EXPECT_EQ(c->formWindowState(), 2);
+    EXPECT_TRUE(c->parentWidget()->isMaximized());
+    delete c.data();
 }
