@@ -186,12 +186,15 @@ TEST(Toolbars, ButtonsKeysAndToolTipsAsDesigned)
         {"tbSensitivityAnalyses", "SEA", "Score Sensitivity Analysis"},
         {"tbHelp", "Help", "Show Help Contents"},
     };
+    const QStringList bars = {"tbFileAndEdit", "tbDecisionSettings", "tbValueFunctions", "tbSensitivityAnalyses",
+                              "tbHelp"};
     int total = 0;
     for (const auto& [bar, key, tip] : expected) {
         platform::Toolbar* toolbar = app.main->toolbar(bar);
         ASSERT_NE(toolbar, nullptr) << bar.toStdString();
         EXPECT_EQ(toolbar->buttonToolTip(key), tip) << key.toStdString();
-        EXPECT_FALSE(app.main->lmglMDIToolBar[0].image("NewFile").isNull());
+        // Every button has its picture, in its own toolbar's image list.
+        EXPECT_FALSE(app.main->lmglMDIToolBar[bars.indexOf(bar)].image(key).isNull()) << key.toStdString();
     }
     for (const char* bar : {"tbFileAndEdit", "tbDecisionSettings", "tbValueFunctions", "tbSensitivityAnalyses", "tbHelp"})
         total += app.main->toolbar(bar)->buttonCount();
