@@ -11,6 +11,7 @@
 #include <platform/forms/Form.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QScreen>
 
@@ -55,6 +56,10 @@ Seen run(LoggingHost& host, const QString& path, const std::function<void(QWidge
             seen.text = label->text();
         const QPoint offset = page.frameGeometry().center() - page.screen()->availableGeometry().center();
         seen.centred = std::abs(offset.x()) <= 3 && std::abs(offset.y()) <= 3;
+        // Kept for a look at the page as the user sees it.
+        const QString folder = QDir::current().absoluteFilePath(QStringLiteral("screenshots/priorities"));
+        QDir().mkpath(folder);
+        page.grab().save(folder + QLatin1Char('/') + seen.caption.section(QLatin1Char(' '), -1) + QStringLiteral(".png"));
         end(page);
     });
     {
