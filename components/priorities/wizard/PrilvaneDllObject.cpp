@@ -198,6 +198,7 @@ void PrilvaneDllObject::TranferPairCompData(std::int16_t TargetCritID, bool Crea
                                             std::int16_t SelScaleType, const VariantArray& Element,
                                             const VariantArray& ElementLow, const VariantArray& ElementHigh)
 {
+    const auto self = keepAlive();
     prilvane::TranferPairCompData(*data_, TargetCritID, Created, CritNum, SelScaleType, Element, ElementLow,
                                   ElementHigh);
 }
@@ -206,6 +207,7 @@ void PrilvaneDllObject::TransferCritInfo(std::int16_t TotalCritNum, const Varian
                                          const VariantArray& CritProperty, const VariantArray& CritDefinition,
                                          const VariantArray& CritTag, const VariantArray& SubCritNum)
 {
+    const auto self = keepAlive();
     prilvane::TransferCritInfo(*data_, TotalCritNum, CritName, CritProperty, CritDefinition, CritTag, SubCritNum);
 }
 
