@@ -63,8 +63,12 @@ CvnRangesStep::CvnRangesStep(CvnMainData& data, QWidget* parent)
     wrappedLabel(QStringLiteral("    Please appoint suitable scopes of performance scores associated with each "
                                 "attribute."),
                  this, 240, 180, 8700, 300);
-    wrappedLabel(QStringLiteral("The relevant attribute:"), this, 240, 840, 1920, 285);
-    platform::moveControl(*cmbSelAtt_, 2160, 780, 3480, 315);
+    wrappedLabel(QStringLiteral("The relevant attribute:"), this, 240, 840, 2160, 285);
+    platform::moveControl(*cmbSelAtt_, 2400, 780, 3240, 315);
+    cmbSelAtt_->setObjectName(QStringLiteral("cmbSelAtt"));
+    txtMinScore_->setObjectName(QStringLiteral("txtMinScore"));
+    txtMaxScore_->setObjectName(QStringLiteral("txtMaxScore"));
+    picScopeChart_->setObjectName(QStringLiteral("picScopeChart"));
 
     auto* frame = new platform::Frame(QStringLiteral("End points"), this);
     platform::moveControl(*frame, 5880, 540, 3060, 1260);

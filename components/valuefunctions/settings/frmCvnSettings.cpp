@@ -81,15 +81,16 @@ void drawValueScaleChart(platform::PictureBox& pic)
     pic.setCurrentX(2);
     pic.setCurrentY(PlotTop - 10);
     pic.print(QStringLiteral("V(S)"));
-    pic.setCurrentX(PlotRight);
-    pic.setCurrentY(PlotBottom + 2);
+    pic.setCurrentX(PlotRight + 2);
+    pic.setCurrentY(PlotBottom - 6);
     pic.print(QStringLiteral("S"));
     pic.setCurrentX(PlotLeft - 2);
     pic.setCurrentY(PlotBottom + 2);
     pic.print(QStringLiteral("lowest"));
-    pic.setCurrentX(PlotRight - 14);
-    pic.setCurrentY(PlotBottom + 7);
-    pic.print(QStringLiteral("highest"));
+    const QString highest = QStringLiteral("highest");
+    pic.setCurrentX(PlotRight - std::abs(pic.textWidth(highest)) / 2);
+    pic.setCurrentY(PlotBottom + 2);
+    pic.print(highest);
     pic.setDrawWidth(2);
     double px = PlotLeft, py = PlotBottom;
     for (int k = 1; k <= 30; ++k) {
@@ -147,6 +148,7 @@ void frmCvnSettings::buildValueScalePanel(QWidget& panel)
     wrappedLabel(QStringLiteral("Maximum value:"), &panel, 240, 1560, 1500, 285);
     cmbMaxVal_ = new platform::ComboBox(platform::ComboBox::DropdownCombo, &panel);
     platform::moveControl(*cmbMaxVal_, 1740, 1500, 1500, 315);
+    cmbMaxVal_->setObjectName(QStringLiteral("cmbMaxVal"));
     connect(cmbMaxVal_, &platform::ComboBox::Click, this, [this] { cmbMaxVal_Click(); });
 
     constexpr double chartLeft = 4380, chartTop = 1380, chartWidth = 4560, chartHeight = 3960;
@@ -180,7 +182,7 @@ void frmCvnSettings::buildTechniquePanel(QWidget& panel)
     };
     for (int f = 0; f < 2; ++f) {
         auto* frame = new platform::Frame(QString(), &panel);
-        platform::moveControl(*frame, tabLeft + tsTechniques_->clientLeft() + 60, tabTop + tsTechniques_->clientTop() + 60,
+        platform::moveControl(*frame, tsTechniques_->clientLeft() + 60, tsTechniques_->clientTop() + 60,
                               tsTechniques_->clientWidth() - 120, tsTechniques_->clientHeight() - 120);
         frame->setAutoFillBackground(true);
         for (int k = 0; k < 4; ++k) {

@@ -42,14 +42,16 @@ frmVFS::frmVFS(std::shared_ptr<CvnMainData> data)
     : CvnPage(std::move(data)), tsPanel_(new platform::TabStrip(this)), imgListFormula_(formulaPictures())
 {
     setCaption(QStringLiteral("Specification"));
+    tsPanel_->setObjectName(QStringLiteral("tsPanel"));
     setClientSize(7080, 5160);
     platform::moveControl(*tsPanel_, 120, 120, 6840, 4320);
     tsPanel_->addTab(QStringLiteral("About the attribute"), QStringLiteral("AboutAtt"));
     tsPanel_->addTab(QStringLiteral("Function formula"), QStringLiteral("VFunFormula"));
     for (int i = 0; i < 2; ++i) {
         picPanel_[i] = new QWidget(this);
-        platform::moveControl(*picPanel_[i], 120 + tsPanel_->clientLeft(), 120 + tsPanel_->clientTop(),
+        platform::moveControl(*picPanel_[i], tsPanel_->clientLeft(), tsPanel_->clientTop(),
                               tsPanel_->clientWidth(), tsPanel_->clientHeight());
+        picPanel_[i]->setAutoFillBackground(true);
     }
 
     QWidget* about = picPanel_[0];
@@ -80,12 +82,12 @@ frmVFS::frmVFS(std::shared_ptr<CvnMainData> data)
     }
     auto* scores = new platform::Frame(QStringLiteral("Preferential Scores"), formula);
     platform::moveControl(*scores, 3780, 1680, 2580, 1920);
-    label(QStringLiteral("Maximum:"), scores, 180, 330, 900);
-    lblMax_ = field(scores, 1080, 300, 1320);
-    label(QStringLiteral("Middle:"), scores, 180, 720, 900);
-    lblMiddle_ = field(scores, 1080, 690, 1320);
-    label(QStringLiteral("Minimum:"), scores, 180, 1110, 900);
-    lblMin_ = field(scores, 1080, 1080, 1320);
+    label(QStringLiteral("Maximum:"), scores, 150, 330, 1020);
+    lblMax_ = field(scores, 1200, 300, 1230);
+    label(QStringLiteral("Middle:"), scores, 150, 720, 1020);
+    lblMiddle_ = field(scores, 1200, 690, 1230);
+    label(QStringLiteral("Minimum:"), scores, 150, 1110, 1020);
+    lblMin_ = field(scores, 1200, 1080, 1230);
 
     cmdOK_ = new platform::CommandButton(QStringLiteral("OK"), this);
     platform::moveControl(*cmdOK_, 5760, 4620, 1200, 375);

@@ -37,18 +37,20 @@ frmCvnMidPoint::frmCvnMidPoint(std::shared_ptr<CvnMainData> data)
     platform::moveControl(*picPanel_, 0, 0, 9180, 5700);
 
     auto* label1 = new platform::Label(QStringLiteral("Selected attribute:"), picPanel_);
-    platform::moveControl(*label1, 240, 270, 1500, 255);
+    platform::moveControl(*label1, 240, 270, 1860, 255);
     cmbAttributes_ = new platform::ComboBox(platform::ComboBox::DropdownList, picPanel_);
-    platform::moveControl(*cmbAttributes_, 1800, 210, 4200, 315);
+    cmbAttributes_->setObjectName(QStringLiteral("cmbAttributes"));
+    platform::moveControl(*cmbAttributes_, 2160, 210, 3840, 315);
 
     picVFChart_ = new platform::PictureBox(picPanel_);
     platform::moveControl(*picVFChart_, 240, 660, 5760, 3720);
     picVFChart_->setBackColor(platform::RGB(255, 255, 255));
 
     frameSlider_ = new platform::Frame(QStringLiteral("Middle preferential score"), picPanel_);
-    platform::moveControl(*frameSlider_, 240, 4500, 5760, 1080);
+    platform::moveControl(*frameSlider_, 240, 4440, 5760, 1260);
     sldMidVal_ = new platform::Slider(Qt::Horizontal, frameSlider_);
-    platform::moveControl(*sldMidVal_, SliderLeft, 360, SliderWidth, 540);
+    sldMidVal_->setObjectName(QStringLiteral("sldMidVal"));
+    platform::moveControl(*sldMidVal_, SliderLeft, 480, SliderWidth, 600);
 
     auto* riskCaption = new platform::Label(QStringLiteral("Risk attitude:"), picPanel_);
     platform::moveControl(*riskCaption, 6300, 660, 2640, 255);
@@ -102,6 +104,12 @@ frmCvnMidPoint::frmCvnMidPoint(std::shared_ptr<CvnMainData> data)
     });
 }
 
+void frmCvnMidPoint::placeSlider()
+{
+    platform::setControlLeft(*sldMidVal_, SliderLeft);
+    platform::setControlWidth(*sldMidVal_, SliderWidth);
+}
+
 void frmCvnMidPoint::onLoad()
 {
     const platform::Hourglass busy;
@@ -111,7 +119,7 @@ void frmCvnMidPoint::onLoad()
     cmdFinish_->setEnabled(true);
     cmdNext_->setEnabled(false);
     placingSlider_ = true;
-    platform::moveControl(*sldMidVal_, SliderLeft, -1, SliderWidth);
+    placeSlider();
     sldMidVal_->setMin(0);
     sldMidVal_->setMax(MidPointPositions);
     sldMidVal_->setSelStart(15);
@@ -159,7 +167,7 @@ void frmCvnMidPoint::showFunction()
 void frmCvnMidPoint::SetupSlider(int k)
 {
     placingSlider_ = true;
-    platform::moveControl(*sldMidVal_, SliderLeft, -1, SliderWidth);
+    placeSlider();
     sldMidVal_->setMin(0);
     sldMidVal_->setMax(MidPointPositions);
     sldMidVal_->setEnabled(true);

@@ -51,6 +51,7 @@ private:
     void sldMidVal_Moved();
     void sldMidVal_MouseUp(int button);
     void SetupSlider(int k);
+    void placeSlider();
     void CalMidPointVF();
     void ShowRiskAttitude(int k);
     void showFunction();

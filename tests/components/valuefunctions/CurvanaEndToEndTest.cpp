@@ -8,6 +8,7 @@
 #include <platform/forms/Form.h>
 
 #include <QApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,11 @@ struct Host : CurvanaDllEvents {
         mCurvana->UnloadCurvana();
         mCurvana.reset();
     }
-    void UnloadCvnVFS() override { mCurvana->UnloadCvnVFS(); }
+    void UnloadCvnVFS() override
+    {
+        events.push_back("UnloadCvnVFS");
+        mCurvana->UnloadCvnVFS();
+    }
 };
 
 // One benefit attribute, scores 10, 20, 30, with the linear function and five default sample points the
@@ -78,11 +83,21 @@ void transferDocument(CurvanaDll& wizard)
     wizard.TransferVFunData(lo, mid, hi, 1, technique, size, x, y, a, b, c, d, type);
 }
 
-QWidget* settingsPage() { return QApplication::activeModalWidget(); }
+// A button press in the window in front, or a window of its own (close).
+struct Press {
+    QString window; // the caption of the window in front
+    QString button; // empty: the window's close box
+    std::function<void(QWidget&)> check = {};
+};
+
+const QString Settings0 = QStringLiteral("Value Function Wizard: Specify Potential Performance Ranges");
+const QString Settings1 = QStringLiteral("Value Function Wizard: Determine Value Range for Value Measurement");
+const QString Settings2 = QStringLiteral("Value Function Wizard: Select a Technique to Construct Value Functions");
+const QString MidPointPage = QStringLiteral("Value Function Wizard: Middle Point Setting");
 
 platform::CommandButton* button(const QString& caption)
 {
-    QWidget* page = settingsPage();
+    QWidget* page = QApplication::activeModalWidget();
     if (!page)
         return nullptr;
     for (auto* b : page->findChildren<platform::CommandButton*>())
@@ -91,21 +106,33 @@ platform::CommandButton* button(const QString& caption)
     return nullptr;
 }
 
-// Presses the settings page's buttons in turn, as a person would.
-void runWizard(Host& host, const QStringList& presses)
+// Presses the windows' buttons in turn, each when its window is in front, as a person would.
+void runWizard(Host& host, const std::vector<Press>& presses)
 {
     host.mCurvana.set(platform::CreateObject<CurvanaDll>(QString::fromLatin1(CurvanaClassId)), host);
     ASSERT_TRUE(host.mCurvana);
     std::weak_ptr<CurvanaDll> wizard = host.mCurvana.get();
     transferDocument(*host.mCurvana);
     curvana::test::WizardDriver driver;
-    for (const QString& pressed : presses)
-        driver.add(pressed.toStdString(), settingsPage, [pressed] {
-            platform::CommandButton* b = button(pressed);
+    for (const Press& press : presses) {
+        const auto inFront = [window = press.window]() -> QWidget* {
+            QWidget* w = QApplication::activeModalWidget();
+            return w && w->windowTitle() == window ? w : nullptr;
+        };
+        driver.add((press.window + " " + press.button).toStdString(), inFront, [press] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (press.check)
+                press.check(*window);
+            if (press.button.isEmpty()) {
+                window->close();
+                return;
+            }
+            platform::CommandButton* b = button(press.button);
             ASSERT_NE(b, nullptr);
-            ASSERT_TRUE(b->isEnabled()) << pressed.toStdString();
+            ASSERT_TRUE(b->isEnabled()) << press.button.toStdString();
             b->setValue(true);
         });
+    }
     {
         const std::shared_ptr<CurvanaDll> launch = host.mCurvana.get();
         launch->ShowCurvana();
@@ -119,7 +146,7 @@ void runWizard(Host& host, const QStringList& presses)
 TEST(CurvanaEndToEnd, FinishDeliversTheValuesOfTheDefaultPoints)
 {
     Host host;
-    runWizard(host, {QStringLiteral("&Next >"), QStringLiteral("&Finish")});
+    runWizard(host, {{Settings0, QStringLiteral("&Next >")}, {Settings1, QStringLiteral("&Finish")}});
     EXPECT_EQ(host.events, (std::vector<std::string>{"ExportResults", "UnloadCurvana"}));
     EXPECT_EQ(host.values, (std::vector<double>{0, 0.5, 1}));
     EXPECT_EQ(host.maxVal, 1);
@@ -131,7 +158,40 @@ TEST(CurvanaEndToEnd, FinishDeliversTheValuesOfTheDefaultPoints)
 TEST(CurvanaEndToEnd, CancelDeliversNoResults)
 {
     Host host;
-    runWizard(host, {QStringLiteral("&Cancel")});
+    runWizard(host, {{Settings0, QStringLiteral("&Cancel")}});
     EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadCurvana"}));
     EXPECT_TRUE(host.values.empty());
+}
+
+TEST(CurvanaEndToEnd, TheMidPointPageBackAndAgainThenFinish)
+{
+    Host host;
+    QPointer<QWidget> first;
+    const QString next = QStringLiteral("&Next >");
+    runWizard(host, {{Settings0, next},
+                     {Settings1, next},
+                     {Settings2, next},
+                     {MidPointPage, QStringLiteral("&Specification")},
+                     {QStringLiteral("Specification"), QStringLiteral("OK")},
+                     {MidPointPage, QStringLiteral("< &Back"), [&](QWidget& page) { first = &page; }},
+                     // Back shows the settings window again in its technique step, where the page stood.
+                     {Settings2, next},
+                     {MidPointPage, QStringLiteral("&Finish"), [&](QWidget& page) {
+                          EXPECT_NE(first.data(), &page) << "Next after Back builds a new page";
+                      }}});
+    EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadCvnVFS", "ExportResults", "UnloadCurvana"}));
+    EXPECT_EQ(host.values, (std::vector<double>{0, 0.5, 1}));
+    EXPECT_FALSE(host.mCurvana);
+}
+
+TEST(CurvanaEndToEnd, ClosingTheMidPointPageReturnsToTheTechniqueStep)
+{
+    Host host;
+    const QString next = QStringLiteral("&Next >");
+    runWizard(host, {{Settings0, next},
+                     {Settings1, next},
+                     {Settings2, next},
+                     {MidPointPage, QString()},
+                     {Settings2, QStringLiteral("&Cancel")}});
+    EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadCurvana"}));
 }

@@ -1,0 +1,233 @@
+// A new user's run through the real component: a decision with a cost and two benefit attributes, the
+// value scale 100 chosen from the list, the mid-point technique with two attributes set, a printout,
+// the specification window, Finish. The values are those of the exponential points through
+// (1 - e^(c t)) / (1 - e^c) with c = +-3 ln((1 + sqrt 5) / 2), read by Akima's interpolation (scipy).
+//
+// With ORVEX_SCREENSHOT_DIR set, every window is saved there as a PNG and the printout as a PDF.
+#include "WizardHarness.h"
+
+#include <valuefunctions/CurvanaDll.h>
+
+#include <platform/controls/Buttons.h>
+#include <platform/controls/ControlEvents.h>
+#include <platform/controls/ListControls.h>
+#include <platform/controls/RangeControls.h>
+#include <platform/controls/TabStrip.h>
+#include <platform/controls/TextBox.h>
+#include <platform/core/Conversions.h>
+#include <platform/drawing/PictureBox.h>
+#include <platform/drawing/Printer.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::Variant;
+using platform::VariantArray;
+
+namespace {
+
+struct Host : CurvanaDllEvents {
+    platform::WithEvents<CurvanaDll, CurvanaDllEvents> mCurvana;
+    VariantArray values, techniques, type, parA, parB;
+    std::int16_t maxVal = 0;
+    int exports = 0;
+
+    void ExportResults(VariantArray& AttVData, VariantArray&, VariantArray&, VariantArray&, std::int16_t MaxVal,
+                       Variant& VFTechniqueID, VariantArray&, VariantArray&, VariantArray&, VariantArray& VFunParA,
+                       VariantArray& VFunParB, VariantArray&, VariantArray&, VariantArray& VFunType) override
+    {
+        ++exports;
+        values = AttVData;
+        maxVal = MaxVal;
+        techniques = VFTechniqueID.arrayValue();
+        type = VFunType;
+        parA = VFunParA;
+        parB = VFunParB;
+    }
+    void SendMasseges(const QString&) override {}
+    void UnloadCurvana() override
+    {
+        mCurvana->UnloadCurvana();
+        mCurvana.reset();
+    }
+    void UnloadCvnVFS() override { mCurvana->UnloadCvnVFS(); }
+};
+
+// Price (cost; 10, 25, 40), Quality (benefit; 10, 20, 40), Speed (benefit; 1, 2, 3), as the value table's
+// build leaves them: middles 25, 25, 2, five linear points, scale 1.
+void transferDecision(CurvanaDll& wizard)
+{
+    const char* names[3] = {"Price", "Quality", "Speed"};
+    const char* properties[3] = {"1", "0", "0"};
+    const double scores[3][3] = {{10, 25, 40}, {10, 20, 40}, {1, 2, 3}};
+    const double ranges[3][3] = {{10, 25, 40}, {10, 25, 40}, {1, 2, 3}};
+    VariantArray altScores(0, 2, 0, 2), values(0, 2, 0, 2), name(0, 2), definition(0, 2), property(0, 2);
+    VariantArray lo(0, 2), mid(0, 2), hi(0, 2), technique(0, 2), size(0, 2), a(0, 2), b(0, 2), c(0, 2), d(0, 2),
+        type(0, 2), x(0, 2, 0, 10), y(0, 2, 0, 10);
+    for (int j = 0; j < 3; ++j) {
+        name(j) = Variant(names[j]);
+        definition(j) = Variant(QStringLiteral("How the offer does on %1.").arg(names[j]));
+        property(j) = Variant(properties[j]);
+        for (int i = 0; i < 3; ++i)
+            altScores(i, j) = Variant(scores[j][i]);
+        lo(j) = Variant(ranges[j][0]);
+        mid(j) = Variant(ranges[j][1]);
+        hi(j) = Variant(ranges[j][2]);
+        technique(j) = Variant(std::int16_t{0});
+        size(j) = Variant(std::int16_t{5});
+        type(j) = Variant(std::int16_t{0});
+        const bool benefit = properties[j][0] == '0';
+        for (int k = 0; k < 5; ++k) {
+            x(j, k) = Variant(static_cast<float>(ranges[j][0] + k * (ranges[j][2] - ranges[j][0]) / 4));
+            y(j, k) = Variant(static_cast<float>(benefit ? k / 4.0 : 1 - k / 4.0));
+        }
+    }
+    wizard.TransferData(Variant("/opt/orvex"), 0, 3, 3, altScores, values, name, definition, property);
+    wizard.TransferVFunData(lo, mid, hi, 1, technique, size, x, y, a, b, c, d, type);
+}
+
+QWidget* inFront(const QString& caption)
+{
+    QWidget* w = QApplication::activeModalWidget();
+    return w && w->windowTitle().endsWith(caption) ? w : nullptr;
+}
+
+void press(QWidget& window, const QString& caption)
+{
+    for (auto* b : window.findChildren<platform::CommandButton*>())
+        if (b->text() == caption && b->isVisible()) {
+            b->setValue(true);
+            return;
+        }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+void shot(QWidget& window, const char* name)
+{
+    const QString dir = qEnvironmentVariable("ORVEX_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        window.grab().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+}
+
+// The left button pressed on the thumb, the thumb dragged to `to` and released there.
+void releaseAt(QWidget& page, int to)
+{
+    auto* slider = page.findChild<platform::Slider*>(QStringLiteral("sldMidVal"));
+    ASSERT_NE(slider, nullptr);
+    emit slider->events().MouseDown(platform::LeftButton, 0, 0, 0);
+    slider->setSliderDown(true);
+    slider->setSliderPosition(to);
+    emit slider->events().MouseUp(platform::LeftButton, 0, 0, 0);
+    slider->setSliderDown(false);
+}
+
+void run(Host& host, curvana::test::WizardDriver& driver)
+{
+    host.mCurvana.set(platform::CreateObject<CurvanaDll>(QString::fromLatin1(CurvanaClassId)), host);
+    ASSERT_TRUE(host.mCurvana);
+    transferDecision(*host.mCurvana);
+    {
+        const std::shared_ptr<CurvanaDll> launch = host.mCurvana.get();
+        launch->ShowCurvana();
+    }
+    EXPECT_TRUE(driver.finished());
+    EXPECT_FALSE(host.mCurvana);
+}
+
+double value(const Host& host, int alt, int att) { return platform::CDbl(host.values(alt, att)); }
+
+} // namespace
+
+TEST(CurvanaNewUserRun, MidPointOnTwoAttributesWithScale100)
+{
+    Host host;
+    curvana::test::WizardDriver driver;
+    const auto ranges = [] { return inFront("Specify Potential Performance Ranges"); };
+    const auto scale = [] { return inFront("Determine Value Range for Value Measurement"); };
+    const auto technique = [] { return inFront("Select a Technique to Construct Value Functions"); };
+    const auto midPoint = [] { return inFront("Middle Point Setting"); };
+    const auto specification = [] { return inFront("Specification"); };
+    driver.add("ranges", ranges, [&] {
+        shot(*ranges(), "1-ranges");
+        press(*ranges(), "&Next >");
+    });
+    driver.add("scale", scale, [&] {
+        scale()->findChild<platform::ComboBox*>(QStringLiteral("cmbMaxVal"))->setListIndex(1);
+        shot(*scale(), "2-scale");
+        press(*scale(), "&Next >");
+    });
+    driver.add("technique", technique, [&] {
+        shot(*technique(), "3-technique");
+        press(*technique(), "&Next >");
+    });
+    driver.add("mid-point", midPoint, [&] {
+        QWidget& page = *midPoint();
+        releaseAt(page, 10); // Price, shown first
+        page.findChild<platform::ComboBox*>(QStringLiteral("cmbAttributes"))->setListIndex(1);
+        releaseAt(page, 10); // Quality
+        shot(page, "4-midpoint");
+        const QString dir = qEnvironmentVariable("ORVEX_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            platform::Printer().setOutputFile(QDir(dir).filePath(QStringLiteral("midpoint.pdf")));
+            press(page, "&Print");
+            platform::Printer().setOutputFile(QString());
+        }
+        press(page, "&Specification");
+    });
+    driver.add("specification", specification, [&] {
+        QWidget& window = *specification();
+        shot(window, "5-specification-attribute");
+        window.findChild<platform::TabStrip*>(QStringLiteral("tsPanel"))->setSelectedItem(2);
+        shot(window, "6-specification-formula");
+        press(window, "OK");
+    });
+    driver.add("finish", midPoint, [&] { press(*midPoint(), "&Finish"); });
+    run(host, driver);
+
+    ASSERT_EQ(host.exports, 1);
+    EXPECT_EQ(host.maxVal, 100);
+    const double expected[3][3] = {{100, 32.70, 0}, {0, 50.02, 100}, {0, 50, 100}};
+    for (int att = 0; att < 3; ++att)
+        for (int alt = 0; alt < 3; ++alt)
+            EXPECT_NEAR(value(host, alt, att), expected[att][alt], 0.005) << "attribute " << att << " alternative " << alt;
+    for (int att = 0; att < 3; ++att)
+        EXPECT_EQ(platform::CInt(host.techniques(att)), 0) << att;
+    EXPECT_EQ(platform::CInt(host.type(0)), 1);
+    EXPECT_EQ(platform::CInt(host.type(1)), 1);
+    EXPECT_EQ(platform::CInt(host.type(2)), 0);
+    EXPECT_EQ(host.parA(0), Variant("-0.309017"));
+    EXPECT_EQ(host.parB(0), Variant("1.443635"));
+    EXPECT_EQ(host.parA(1), Variant("1.309017"));
+    EXPECT_EQ(host.parB(1), Variant("-1.443635"));
+}
+
+TEST(CurvanaNewUserRun, WidenedRangeFinishedInTheValueScaleStep)
+{
+    Host host;
+    curvana::test::WizardDriver driver;
+    const auto ranges = [] { return inFront("Specify Potential Performance Ranges"); };
+    const auto scale = [] { return inFront("Determine Value Range for Value Measurement"); };
+    driver.add("ranges", ranges, [&] {
+        QWidget& window = *ranges();
+        window.findChild<platform::ComboBox*>(QStringLiteral("cmbSelAtt"))->setListIndex(1);
+        for (const auto& [box, text] : {std::pair{"txtMinScore", "0"}, std::pair{"txtMaxScore", "50"}}) {
+            auto* t = window.findChild<platform::TextBox*>(QString::fromLatin1(box));
+            t->setText(QString());
+            QTest::keyClicks(t, QString::fromLatin1(text));
+            QTest::keyClick(t, Qt::Key_Return);
+        }
+        press(window, "&Next >");
+    });
+    driver.add("scale", scale, [&] { press(*scale(), "&Finish"); });
+    run(host, driver);
+
+    ASSERT_EQ(host.exports, 1);
+    EXPECT_EQ(host.maxVal, 1);
+    const double quality[3] = {0.2, 0.4, 0.8}; // linear over 0..50
+    for (int alt = 0; alt < 3; ++alt)
+        EXPECT_NEAR(value(host, alt, 1), quality[alt], 1e-6) << alt;
+    EXPECT_NEAR(value(host, 1, 0), 0.5, 1e-6) << "the other attributes keep their functions";
+}
