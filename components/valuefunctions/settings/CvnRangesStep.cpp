@@ -17,7 +17,6 @@
 #include <widgets/CheckPeriod.h>
 #include <widgets/Draw3DFrame.h>
 
-#include <QApplication>
 
 namespace curvana {
 
@@ -307,8 +306,7 @@ void CvnRangesStep::box_KeyUp(int index, int keyCode)
 
 void CvnRangesStep::box_LostFocus(int index)
 {
-    // Focus that leaves with the window (a message box, another program) is no leaving of the box.
-    if (QApplication::activeWindow() != window() || data_.run.CurAttID >= static_cast<int>(data_.run.RangeChanged.size()))
+    if (data_.run.CurAttID < 0 || data_.run.CurAttID >= static_cast<int>(data_.run.RangeChanged.size()))
         return;
     const platform::Hourglass busy;
     if (!acceptTyped(index)) {

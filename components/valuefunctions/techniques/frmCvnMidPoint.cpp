@@ -208,9 +208,16 @@ void frmCvnMidPoint::ShowRiskAttitude(int k)
         setTextColor(*lblRiskAttitude_[i], i == shown ? platform::RGB(192, 255, 255) : platform::RGB(64, 64, 64));
 }
 
+bool frmCvnMidPoint::hasCurrentAttribute() const
+{
+    const int k = data().run.CurAttID;
+    return k >= 0 && k < data().decision.AttNum && data().working.ScoreMinimum.contains(k)
+        && k < static_cast<int>(data().run.AttDone.size());
+}
+
 void frmCvnMidPoint::sldMidVal_MouseDown(int button)
 {
-    if (button != platform::LeftButton)
+    if (button != platform::LeftButton || !hasCurrentAttribute())
         return;
     PosAtMouseDown_ = sldMidVal_->value();
     const int k = data().run.CurAttID;
@@ -222,17 +229,17 @@ void frmCvnMidPoint::sldMidVal_Moved()
 {
     if (placingSlider_)
         return;
+    if (!hasCurrentAttribute())
+        return;
     CvnMainData& d = data();
     const int k = d.run.CurAttID;
-    if (k < 0 || k >= static_cast<int>(d.run.AttDone.size()))
-        return;
     sldMidVal_->setDragToolTip(draggedTooltip(CDbl(d.working.ScoreMinimum(k)), sldMidVal_->value(), ScoreStep_));
     d.run.AttDone[k] = true;
 }
 
 void frmCvnMidPoint::sldMidVal_MouseUp(int button)
 {
-    if (button != platform::LeftButton)
+    if (button != platform::LeftButton || !hasCurrentAttribute())
         return;
     CvnMainData& d = data();
     const int k = d.run.CurAttID;
@@ -245,7 +252,8 @@ void frmCvnMidPoint::sldMidVal_MouseUp(int button)
     SuppressAttClick_ = 2;
     FillAttList(*cmbAttributes_, d);
     SuppressAttClick_ = 0;
-    d.working.techniques()(k) = Variant(static_cast<std::int16_t>(d.run.SelTechnique));
+    if (d.working.techniques().contains(k))
+        d.working.techniques()(k) = Variant(static_cast<std::int16_t>(d.run.SelTechnique));
 }
 
 } // namespace curvana

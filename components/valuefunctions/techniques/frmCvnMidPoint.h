@@ -52,6 +52,8 @@ private:
     void sldMidVal_MouseUp(int button);
     void SetupSlider(int k);
     void placeSlider();
+    // The list names an attribute of the document (a document without attributes names none).
+    bool hasCurrentAttribute() const;
     void CalMidPointVF();
     void ShowRiskAttitude(int k);
     void showFunction();
