@@ -219,6 +219,7 @@ TEST(CurvanaNewUserRun, WidenedRangeFinishedInTheValueScaleStep)
             QTest::keyClicks(t, QString::fromLatin1(text));
             QTest::keyClick(t, Qt::Key_Return);
         }
+        shot(window, "0-ranges-widened");
         press(window, "&Next >");
     });
     driver.add("scale", scale, [&] { press(*scale(), "&Finish"); });

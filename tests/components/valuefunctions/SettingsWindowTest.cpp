@@ -378,3 +378,32 @@ TEST(RangesStep, ChoosingAnAttributeDrawsItsRange)
     EXPECT_EQ(s.ranges().txtMinScore().text(), "0") << "a widened range is drawn as widened";
     EXPECT_EQ(s.colourAt(10), Cyan);
 }
+
+TEST(RangesStep, LeavingABoxChecksIt)
+{
+    Settings s(document(quality()));
+    CvnRangesStep& r = s.ranges();
+    s.page.show();
+    s.page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.page));
+    ScriptedUi ui;
+    platform::ScopedUiServices scope(ui);
+
+    // A wider end is taken when the box is left; the attribute's chart shows it.
+    r.txtMaxScore().setFocus();
+    r.txtMaxScore().setText(QStringLiteral("45"));
+    r.txtMinScore().setFocus();
+    EXPECT_EQ(CDbl(s.data->working.ScoreMaximum(0)), 45);
+    EXPECT_TRUE(s.data->run.RangeChanged[0]);
+    EXPECT_EQ(r.chartScale().topScore(), 58.5f);
+
+    // A narrower one is refused, and the chart and both boxes show the working range again.
+    ui.answerMessage(platform::vbOK);
+    r.txtMinScore().setText(QStringLiteral("12"));
+    r.txtMaxScore().setFocus();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "The score should be less than or equal to 10!");
+    EXPECT_EQ(r.txtMinScore().text(), "10");
+    EXPECT_EQ(r.txtMaxScore().text(), "45");
+    EXPECT_EQ(CDbl(s.data->working.ScoreMinimum(0)), 10);
+}
