@@ -4,11 +4,13 @@
 // optimum but the basis it ends in (u0, returns to scale, implied weights), so the pricing, ratio-test and
 // tie-breaking rules below are fixed, and so is the floating-point order of every sum.
 //
-// Round-off never decides the outcome on its own: ratios that differ by less than it counts as ties, so
-// the tie rule decides them; the basis inverse is recomputed from the caller's columns after a pivot on a
-// small entry, every RefactorInterval pivots, and before any verdict reached on a tableau with pivots
-// since its last recomputation; a run of pivots without progress falls back to the lowest-index rule; and
-// no solution is reported optimal before it has been checked against every row of the program.
+// Round-off never decides the outcome on its own: ratios that only round-off sets apart count as ties,
+// so the tie rule decides them; the basis inverse is recomputed from the caller's columns after a pivot
+// on a small entry, every RefactorInterval pivots, and before any verdict reached on a tableau with pivots
+// since its last recomputation; a run of pivots without progress falls back to the lowest-index rule;
+// phase 1 ends when no artificial variable is left above zero in the basis, whatever its objective cell
+// has accumulated; and no solution is reported optimal before it has been checked against every row of
+// the program. These act only where round-off would otherwise decide.
 //
 // Free of widgets and of the component shell: the settings, the two user-facing signals (iteration-limit
 // message, beep) and an optional observer of every pivot are parameters.
