@@ -18,7 +18,7 @@ void expectTipAt(const platform::PictureBox& panel, const QWidget& pointer, doub
     EXPECT_NEAR(tip.y(), y, 0.4);
 }
 
-class Protocol : public ::testing::Test {
+class TolvaneProtocol : public ::testing::Test {
 protected:
     void TearDown() override
     {
@@ -53,7 +53,7 @@ const Log finishLog{"ExportAttWeights",      "ExportPairCompData(1)", "ExportPai
                     "ExportPairCompData(3)", "ExportPairCompData(4)", "ExportPairCompData(5)",
                     "ExportPairCompData(6)", "UnloadTolvane(7,True)"};
 
-TEST_F(Protocol, OpensModelessOnTheScaleTypePage)
+TEST_F(TolvaneProtocol, OpensModelessOnTheScaleTypePage)
 {
     start();
     QWidget* w = wizardWindow();
@@ -66,7 +66,7 @@ TEST_F(Protocol, OpensModelessOnTheScaleTypePage)
     EXPECT_TRUE(host.log.empty());
 }
 
-TEST_F(Protocol, CancelEscAndTheCloseBoxSendOnlyUnload)
+TEST_F(TolvaneProtocol, CancelEscAndTheCloseBoxSendOnlyUnload)
 {
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way);
@@ -86,7 +86,7 @@ TEST_F(Protocol, CancelEscAndTheCloseBoxSendOnlyUnload)
     }
 }
 
-TEST_F(Protocol, NextAndFinishWithoutJudgementsExportWhatTheHostSent)
+TEST_F(TolvaneProtocol, NextAndFinishWithoutJudgementsExportWhatTheHostSent)
 {
     start();
     click("cmdNext");
@@ -120,7 +120,7 @@ TEST_F(Protocol, NextAndFinishWithoutJudgementsExportWhatTheHostSent)
     EXPECT_EQ(host.nodes.at(1).Element(1, 2).type(), platform::VarType::Integer);
 }
 
-TEST_F(Protocol, DraggingThePointerJudgesAndFinishExportsTheResult)
+TEST_F(TolvaneProtocol, DraggingThePointerJudgesAndFinishExportsTheResult)
 {
     start();
     click("cmdNext");
@@ -145,7 +145,7 @@ TEST_F(Protocol, DraggingThePointerJudgesAndFinishExportsTheResult)
     EXPECT_EQ(e(1, 3), Variant(Integer(1))); // untouched cells keep their kind
 }
 
-TEST_F(Protocol, ThePointerSnapsAndOnlyTheLeftButtonInsideTheBarJudges)
+TEST_F(TolvaneProtocol, ThePointerSnapsAndOnlyTheLeftButtonInsideTheBarJudges)
 {
     start();
     click("cmdNext");
@@ -170,7 +170,7 @@ TEST_F(Protocol, ThePointerSnapsAndOnlyTheLeftButtonInsideTheBarJudges)
     EXPECT_EQ(host.nodes.at(1).Element(1, 2), Variant(6.0f));
 }
 
-TEST_F(Protocol, BackDiscardsJudgementsAndFinishOnPageZeroExportsTheBackups)
+TEST_F(TolvaneProtocol, BackDiscardsJudgementsAndFinishOnPageZeroExportsTheBackups)
 {
     start();
     click("cmdNext");
@@ -190,7 +190,7 @@ TEST_F(Protocol, BackDiscardsJudgementsAndFinishOnPageZeroExportsTheBackups)
     EXPECT_NEAR(host.nodes.at(1).Element(1, 0).doubleValue(), 1.0 / 3, 1e-15);
 }
 
-TEST_F(Protocol, NextOnTheLastPageDoesNothing)
+TEST_F(TolvaneProtocol, NextOnTheLastPageDoesNothing)
 {
     start();
     click("cmdNext");
@@ -204,7 +204,7 @@ TEST_F(Protocol, NextOnTheLastPageDoesNothing)
     click("cmdCancel");
 }
 
-TEST_F(Protocol, AScaleTypeColumnClickConvertsTheJudgements)
+TEST_F(TolvaneProtocol, AScaleTypeColumnClickConvertsTheJudgements)
 {
     start();
     auto* table = control<platform::PictureBox>("picScaleTypes");
@@ -231,7 +231,7 @@ TEST_F(Protocol, AScaleTypeColumnClickConvertsTheJudgements)
     EXPECT_EQ(host.nodes.at(1).Element(1, 2), Variant(1.0f));
 }
 
-TEST_F(Protocol, ScaleChangeRecomputesEveryListedMatrix)
+TEST_F(TolvaneProtocol, ScaleChangeRecomputesEveryListedMatrix)
 {
     common::DecisionRecords doc = endToEndDocument();
     // Node 1 judged on the fundamental scale 3, 5, 3 with the fundamental priorities.
@@ -257,7 +257,7 @@ TEST_F(Protocol, ScaleChangeRecomputesEveryListedMatrix)
     EXPECT_NEAR(host.weights[0](2).doubleValue(), 4.0 / 21, 1e-12);
 }
 
-TEST_F(Protocol, BackAfterJudgingALargerSecondNode)
+TEST_F(TolvaneProtocol, BackAfterJudgingALargerSecondNode)
 {
     // Node 1 compares two elements, node 2 three: the page must come back laid out for node 1.
     common::DecisionRecords doc = endToEndDocument();
@@ -283,7 +283,7 @@ TEST_F(Protocol, BackAfterJudgingALargerSecondNode)
     EXPECT_EQ(host.nodes.at(2).Element(1, 2), Variant(Integer(1)));
 }
 
-TEST_F(Protocol, NodesWithoutAPairCannotBeJudged)
+TEST_F(TolvaneProtocol, NodesWithoutAPairCannotBeJudged)
 {
     // The first listed node has one element, the second none.
     common::DecisionRecords doc = endToEndDocument();
@@ -305,7 +305,24 @@ TEST_F(Protocol, NodesWithoutAPairCannotBeJudged)
     EXPECT_EQ(host.nodes.at(1).Element(1, 1), Variant(Integer(1)));
 }
 
-TEST_F(Protocol, UnreadableOrDamagedFileEndsTheRunAfterTheMessage)
+TEST_F(TolvaneProtocol, NoListedCriterionLeavesNothingToJudge)
+{
+    common::DecisionRecords doc = endToEndDocument();
+    for (int k = 1; k <= 6; ++k)
+        doc.DocPCData[k].Created = 0;
+    start(doc);
+    click("cmdNext");
+    EXPECT_EQ(control<platform::ComboBox>("cmbTargetCrit1")->listCount(), 0);
+    EXPECT_FALSE(control<platform::PictureBox>("picVerbalPanel")->isEnabled());
+    EXPECT_FALSE(control<platform::CommandButton>("cmdScale0")->isEnabled());
+    click("cmdBack");
+    click("cmdNext");
+    click("cmdFinish");
+    EXPECT_EQ(host.log, finishLog);
+    EXPECT_EQ(host.nodes.at(1).Element(1, 2), Variant(Integer(1)));
+}
+
+TEST_F(TolvaneProtocol, UnreadableOrDamagedFileEndsTheRunAfterTheMessage)
 {
     QTemporaryDir dir;
     const QString damaged = dir.filePath(QStringLiteral("Damaged.ORX"));
@@ -333,7 +350,7 @@ TEST_F(Protocol, UnreadableOrDamagedFileEndsTheRunAfterTheMessage)
     EXPECT_EQ(ui.beeps(), 2);
 }
 
-TEST_F(Protocol, HelpNamesTheHelpFileInTheProgramFolder)
+TEST_F(TolvaneProtocol, HelpNamesTheHelpFileInTheProgramFolder)
 {
     start();
     ui.answerMessage(platform::vbOK);
