@@ -350,6 +350,30 @@ TEST_F(TolvaneProtocol, UnreadableOrDamagedFileEndsTheRunAfterTheMessage)
     EXPECT_EQ(ui.beeps(), 2);
 }
 
+TEST_F(TolvaneProtocol, AFileThatEndsEarlyIsReadAsFarAsItGoes)
+{
+    // The records through the attributes are there; the rest of the file is missing.
+    const common::DecisionRecords doc = endToEndDocument();
+    SavedDocument whole(doc);
+    QFile full(whole.path());
+    ASSERT_TRUE(full.open(QIODevice::ReadOnly));
+    const QByteArray bytes = full.readAll();
+    QTemporaryDir dir;
+    const QString shortened = dir.filePath(QStringLiteral("Short.ORX"));
+    {
+        QFile f(shortened);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.left(bytes.size() / 8));
+    }
+    host.launch(doc, shortened);
+    ASSERT_NE(wizardWindow(), nullptr);
+    EXPECT_TRUE(ui.messages().empty());
+    click("cmdNext");
+    click("cmdFinish");
+    ASSERT_EQ(host.log, finishLog);
+    EXPECT_EQ(host.weights[0].count(), 4);
+}
+
 TEST_F(TolvaneProtocol, HelpNamesTheHelpFileInTheProgramFolder)
 {
     start();
