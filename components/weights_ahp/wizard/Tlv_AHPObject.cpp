@@ -1,6 +1,7 @@
 #include "Tlv_AHPObject.h"
 
-#include "OpenRelatedFile.h"
+#include <widgets/Center.h>
+#include <widgets/OpenRelatedFile.h>
 
 #include <platform/core/Conversions.h>
 
@@ -24,7 +25,11 @@ void Tlv_AHPObject::GetCurFileData(Variant& OrvexDir, Integer FileIndex, const Q
     data_->OrvexDir = platform::CStr(OrvexDir);
     data_->FileIndex = FileIndex;
     data_->PathAndFileName = PathAndFileName;
-    fileUnreadable_ = !OpenRelatedFile(*data_, PathAndFileName);
+    // An unreadable or damaged file is told to the user here and leaves the records as they were.
+    std::optional<common::DecisionRecords> records = common::OpenRelatedFile(PathAndFileName);
+    fileUnreadable_ = !records;
+    if (records)
+        data_->records = std::move(*records);
 }
 
 void Tlv_AHPObject::ShowTolvane()
@@ -44,9 +49,7 @@ void Tlv_AHPObject::ShowTolvane()
     auto* window = new frmPairComp(data_);
     mPairComp = window;
     windowConnection_ = window->Advise(relay_);
-    window->load();
-    if (mPairComp)
-        mPairComp->center();
+    common::Center(*window); // loads the window first: Form_Load runs here
     if (mPairComp)
         mPairComp->showModeless();
 }
