@@ -71,10 +71,12 @@ void frmDirectA::DisplayFinalOrder()
     while (static_cast<int>(picO.size()) < d.OrderGrpNum) {
         auto* row = new platform::PictureBox(picOP);
         platform::copyControlProperties(*picO[0], *row);
+        row->setBackColor(picO[0]->backColor());
         picO.push_back(row);
         auto* label = new platform::Label(QString(), picOP);
         platform::copyControlProperties(*lblOID[0], *label);
         label->setStyleSheet(lblOID[0]->styleSheet());
+        label->setFont(lblOID[0]->font());
         label->setAutoFillBackground(true);
         lblOID.push_back(label);
     }

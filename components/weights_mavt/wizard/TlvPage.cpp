@@ -2,10 +2,16 @@
 
 #include <platform/ui/Help.h>
 
+#include <QFont>
+
 namespace tolvane {
 
 TlvPage::TlvPage(std::shared_ptr<TlvMainData> data, QWidget* parent) : platform::Form(parent), data_(std::move(data))
 {
+    // The design's font, so that the captions fit the boxes they were sized for.
+    QFont designFont(QStringLiteral("MS Sans Serif"));
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
 }
 
 void TlvPage::cmdCancel_Click()

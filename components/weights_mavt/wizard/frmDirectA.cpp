@@ -71,7 +71,9 @@ frmDirectA::frmDirectA(std::shared_ptr<TlvMainData> data)
 
     // Ordering step.
     lblOrderNote = new platform::Label(
-        QStringLiteral("Every attribute is placed in the first importance position."), picPanel[0]);
+        QStringLiteral("Ordering the attributes is not available in this version yet: the next step shows the order "
+                       "that is used."),
+        picPanel[0]);
     moveControl(*lblOrderNote, 180, 60, 9000, 255);
 
     // Reference step.

@@ -51,7 +51,7 @@ frmTlvSelMethod::frmTlvSelMethod(std::shared_ptr<TlvMainData> data)
     moveControl(*picDescription, 3240, 420, 3075, 2205);
     moveControl(*lblSelectedMethodName, 60, 60, 2835, 255);
     moveControl(*lblDescription, 60, 360, 2955, 1755);
-    QFont bold(QStringLiteral("MS Sans Serif"));
+    QFont bold = font();
     bold.setBold(true);
     lblSelectedMethodName->setFont(bold);
     lblDescription->setWordWrap(true);
