@@ -1,5 +1,7 @@
 #include "DS.h"
 
+#include "frmTemplate.h"
+
 #include <platform/controls/ControlProperties.h>
 #include <platform/richtext/RichTextBox.h>
 
@@ -11,6 +13,11 @@ void FormatDecisionSituation(platform::RichTextBox& RTBoxDS)
 {
     RTBoxDS.setSelIndent(120);
     RTBoxDS.setRightMargin(static_cast<int>(std::lround(platform::controlWidth(RTBoxDS))) - 380);
+}
+
+void FormatDecisionSituation(frmTemplate& window)
+{
+    FormatDecisionSituation(*window.RTBoxDS);
 }
 
 } // namespace document

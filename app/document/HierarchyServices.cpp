@@ -59,9 +59,6 @@ void DrawHierarchyH(frmTemplate& window) { placeCanvas(window, -7000, 7000, 0, -
 
 void DrawHierarchyV(frmTemplate& window) { placeCanvas(window, 0, 0, -10000, 0); }
 
-void FormatDecisionSituation(frmTemplate&) {}
-
-void ShowDecisionGoalDialog() {}
 void ShowAttributesDialog() {}
 void ShowAlternativesDialog() {}
 

@@ -20,12 +20,10 @@ void RedrawHierarchy(frmTemplate& window);
 void DrawHierarchyH(frmTemplate& window);
 void DrawHierarchyV(frmTemplate& window);
 
-// Indent and right margin of the decision situation after a file is opened.
-void FormatDecisionSituation(frmTemplate& window);
-
-// The modal dialogs of the document: the decision goal, the attributes and the alternatives. They are not
-// built yet and open nothing.
+// The decision-goal dialog for the main window's current document window (frmDDG.h).
 void ShowDecisionGoalDialog();
+
+// The modal dialogs of the attributes and the alternatives. They are not built yet and open nothing.
 void ShowAttributesDialog();
 void ShowAlternativesDialog();
 

@@ -82,6 +82,8 @@ frmTemplate::frmTemplate() : menus(this)
     setClientSize(12000, 8000);
     buildHierarchyArea();
     buildTableArea();
+    hierarchy_ = std::make_unique<HierarchyControls>(*picHierarchyBoarder, *picAltPanel);
+    connectDecisionSituation();
 
     // The splitter bar and the grey bar that follows the mouse while it is dragged.
     imgSplitter = new ImageBox(this);

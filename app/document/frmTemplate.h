@@ -8,11 +8,14 @@
 // the window is current.
 #pragma once
 
+#include "HierarchyControls.h"
+
 #include <platform/controls/Toolbar.h>
 #include <platform/forms/Form.h>
 #include <platform/forms/Menus.h>
 
 #include <array>
+#include <memory>
 
 class QWidget;
 
@@ -93,6 +96,19 @@ public:
     platform::FlexGrid* gridVJInfo = nullptr;
     platform::FlexGrid* gridPCInfo = nullptr;
 
+    // The criterion boxes and lines on the canvas and the alternative boxes in the alternatives panel.
+    HierarchyControls& hierarchy() { return *hierarchy_; }
+    const HierarchyControls& hierarchy() const { return *hierarchy_; }
+
+    // The decision situation: font lists, toolbars, keys and focus of the text.
+    void cmbFontName_Click();
+    void cmbFontSize_Click();
+    void tbDS1_ButtonClick(const QString& key);
+    void tbDS2_ButtonClick(const QString& key);
+    void RTBoxDS_KeyDown(int& KeyCode, int Shift);
+    void RTBoxDS_KeyPress(int& KeyAscii);
+    void RTBoxDS_GotFocus();
+
     // Places the splitter at `position` and sizes both areas; `position` becomes the split applied.
     void ArrangePanels(double& position);
     void ArrangeTablePanels();
@@ -151,9 +167,12 @@ private:
     void moveSplitterTo(double top);
     void runView(double barTop);
     void swapArrangementItems(bool horizontal);
+    void connectDecisionSituation();
+    void markSituationChanged();
     void showHierarchyToolbars(bool shown);
 
     platform::ImageList pictures_;
+    std::unique_ptr<HierarchyControls> hierarchy_;
     double splitterTop_ = 0;
     double canvasLeft_ = 0;
     double canvasTop_ = 0;

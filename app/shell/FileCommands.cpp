@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 
+#include "DecisionFileCommands.h"
 #include "DocSlots.h"
 #include "DocumentWindows.h"
 #include "Program.h"
@@ -14,19 +15,9 @@ namespace shell {
 
 namespace {
 
-// The program's own saving: not available yet, so every save reports failure and nothing is marked
-// saved.
-class UnavailableSaving final : public DocumentFiles {
-public:
-    bool SaveActiveDocument(int, document::frmTemplate&) override { return false; }
-    bool SaveDecisionFile(int, document::frmTemplate&, const QString&) override { return false; }
-    void OpenDecisionFile(const QString&) override {}
-};
-
 DocumentFiles*& currentFiles()
 {
-    static UnavailableSaving program;
-    static DocumentFiles* current = &program;
+    static DocumentFiles* current = &ProgramDocumentFiles();
     return current;
 }
 
@@ -80,8 +71,6 @@ bool SaveDocumentAs(int slot, document::frmTemplate& window, const QString& prop
 }
 
 void OpenDecisionFile(const QString& FileName) { currentFiles()->OpenDecisionFile(FileName); }
-
-bool CheckFileNotOpen(const QString&) { return true; }
 
 void FileOpenCommand()
 {

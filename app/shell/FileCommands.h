@@ -1,8 +1,7 @@
 // Creating, opening and saving decision documents as the windows' commands call them.
 //
 // Saving and opening go through the DocumentFiles in force, so that tests put a double in its place; the
-// program's own saves nothing yet and reports failure, so nothing is marked saved and nothing that needs
-// a saved file starts, and it opens nothing yet.
+// program's own are in DecisionFileCommands.h.
 #pragma once
 
 #include <QString>
@@ -45,8 +44,14 @@ bool SaveDecisionFile(int slot, document::frmTemplate& window, const QString& pa
 // False when the dialog was cancelled or the save failed (nothing renamed then).
 bool SaveDocumentAs(int slot, document::frmTemplate& window, const QString& proposedName);
 
-// A new untitled document in a free slot with its window, current and at stage 0.
+// A new untitled document in a free slot with its window, current and at stage 0, holding the default
+// hierarchy.
 void NewDecisionDocument();
+
+// The default names and descriptions of alternatives 0 to AltCount - 1 ("Alt.1", "(None)") and the default
+// names, definitions and orientations of attributes 0 to AttCount - 1 ("Crit.1", "(None)", "0") of the
+// slot. The counts lie within the records' 51 alternatives and 31 attributes.
+void InitNewDocumentData(int slot, int AltCount, int AttCount);
 
 // Opens a decision file into a free slot with its window.
 void OpenDecisionFile(const QString& FileName);

@@ -6,8 +6,12 @@
 #include "WorkflowStage.h"
 #include "frmMDI.h"
 
+#include <document/DocumentHierarchy.h>
 #include <document/DocumentState.h>
 #include <document/frmTemplate.h>
+
+#include <algorithm>
+#include <cassert>
 
 namespace shell {
 
@@ -17,6 +21,8 @@ void NewDecisionDocument()
     if (!main)
         return;
     const int s = GetFreeDocIndex();
+    // A reused slot still holds its former document's values, weights and results.
+    ResetDocumentRecords(s);
     document::BusyState = 2;
     // The window knows its slot before it is first shown, so its activation reads the right records.
     auto* window = new document::frmTemplate;
@@ -39,9 +45,27 @@ void NewDecisionDocument()
     status.SimplexSettings.IterationTimes = 100;
     status.SimplexSettings.ZeroApproxVal = 1E-09;
     status.SpareValue = 0.001;
+    document::DrawDefaultHierarchy(*window);
+    InitNewDocumentData(s, 50, 30);
     LoadRecentFileList();
     document::BusyState = 0;
     main->activateChild(window);
+}
+
+void InitNewDocumentData(int slot, int AltCount, int AttCount)
+{
+    assert(AltCount >= 0 && AltCount <= common::MaxAlternatives);
+    assert(AttCount >= 0 && AttCount <= common::MaxAttributes);
+    common::DecisionRecords& records = docSlot(slot).records;
+    for (int i = 0; i < std::min(AltCount, common::MaxAlternatives); ++i) {
+        records.DocAlternatives.AltName[i] = QStringLiteral("Alt.%1").arg(i + 1);
+        records.DocAlternatives.AltDescription[i] = QStringLiteral("(None)");
+    }
+    for (int j = 0; j < std::min(AttCount, common::MaxAttributes); ++j) {
+        records.DocAttributes.AttName[j] = QStringLiteral("Crit.%1").arg(j + 1);
+        records.DocAttributes.AttDefinition[j] = QStringLiteral("(None)");
+        records.DocAttributes.AttProperty[j] = QStringLiteral("0");
+    }
 }
 
 } // namespace shell

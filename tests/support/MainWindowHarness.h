@@ -4,6 +4,7 @@
 // file dialog goes to the scripted responder; saves go to a double that records what it was given.
 #pragma once
 
+#include <document/frmDDG.h>
 #include <document/frmTemplate.h>
 #include <shell/DocSlots.h>
 #include <shell/DocumentWindows.h>
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -64,6 +66,26 @@ inline shell::frmWelcome* findWelcome()
     return nullptr;
 }
 
+// Answers the decision-goal dialog that every new decision opens, as soon as it shows.
+class GoalDialogAnswer final : public QObject {
+public:
+    std::function<void(document::frmDDG&)> answer = [](document::frmDDG& dialog) { dialog.CmdCancel_Click(); };
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<document::frmDDG*>(watched)) {
+                const QPointer<document::frmDDG> shown = dialog;
+                QTimer::singleShot(0, dialog, [this, shown] {
+                    if (shown && answer)
+                        answer(*shown);
+                });
+            }
+        return false;
+    }
+};
+
 class MainWindowHarness;
 
 inline void closeWelcome(shell::frmWelcome& welcome, MainWindowHarness&) { welcome.close(); }
@@ -82,6 +104,7 @@ public:
         previousConfig_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", configFolder().toUtf8());
         programScope_ = std::make_unique<shell::ScopedProgramFolder>(programFolder());
+        qApp->installEventFilter(&goalDialog);
         main = new shell::frmMDI;
         QTimer::singleShot(0, main, [this, choose] {
             if (shell::frmWelcome* welcome = findWelcome())
@@ -98,6 +121,7 @@ public:
             shell::docSlot(window->slot()).state.IsModified = 0;
         delete main.data();
         QApplication::processEvents();
+        qApp->removeEventFilter(&goalDialog);
         programScope_.reset();
         qputenv("XDG_CONFIG_HOME", previousConfig_);
     }
@@ -115,6 +139,8 @@ public:
 
     platform::ScriptedUi ui;
     SaveDouble saves;
+    // The goal dialog of a new decision is cancelled unless the test answers it otherwise.
+    GoalDialogAnswer goalDialog;
     QPointer<shell::frmMDI> main;
 
 private:

@@ -1,6 +1,18 @@
 // The decision situation's formatting commands, font lists and selection shortcuts on a rich text box.
+#include <MainWindowHarness.h>
+
 #include <document/DS.h>
 #include <document/DecisionSituation.h>
+#include <document/Selection.h>
+#include <document/frmDDG.h>
+#include <shell/DecisionFileCommands.h>
+#include <shell/WorkflowStage.h>
+
+#include <decision/DecisionFile.h>
+#include <platform/controls/ListControls.h>
+
+#include <QAbstractItemView>
+#include <QTest>
 
 #include <platform/controls/ControlProperties.h>
 #include <platform/testing/ScriptedUi.h>
@@ -167,4 +179,106 @@ TEST(DecisionSituation, ShortcutsSelectTheWordOrSentenceAroundTheCaret)
     EXPECT_FALSE(HandleSituationShortcut(box, 87, 6)) << "Ctrl+Alt+W is not a shortcut";
     EXPECT_FALSE(HandleSituationShortcut(box, 65, 2));
     EXPECT_EQ(box.selStart(), 2);
+}
+
+// In the document window, as the user meets it.
+
+namespace {
+
+shell::DocSlotState& stateOf(const frmTemplate& window) { return shell::docSlot(window.slot()).state; }
+
+// Chooses the entry `text` of a drop-down list with the mouse.
+void chooseWithMouse(platform::ComboBox& list, const QString& text)
+{
+    QTest::mouseClick(&list, Qt::LeftButton);
+    QAbstractItemView* view = list.view();
+    ASSERT_TRUE(view->isVisible());
+    // The open list ignores a release that follows its opening too closely, as a double click would.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const int row = list.findText(text);
+    ASSERT_GE(row, 0);
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QApplication::processEvents();
+    if (list.currentText() != text && view->isVisible()) {
+        // A narrow list's popup may miss the click under the offscreen platform: the keys of the open list.
+        view->setCurrentIndex(index);
+        QTest::keyClick(view, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(list.currentText(), text);
+}
+
+} // namespace
+
+TEST(SituationWindow, TypingAndFormattingMarkTheDocumentAndTheTextIsSavedAsTyped)
+{
+    harness::MainWindowHarness app;
+    shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+    frmTemplate& window = app.newDocument();
+    ASSERT_EQ(stateOf(window).IsModified, 0);
+    window.RTBoxDS->setText("");
+    window.RTBoxDS->setFocus();
+    EXPECT_EQ(shell::EditTargetKind, 5);
+    EXPECT_TRUE(window.menus.isEnabled("mnuECut"));
+
+    QTest::keyClicks(window.RTBoxDS, "Car");
+    QTest::keyClick(window.RTBoxDS, Qt::Key_Return);
+    QTest::keyClicks(window.RTBoxDS, "Van");
+    EXPECT_EQ(stateOf(window).IsModified, -1);
+    const QString path = shell::MyDecisionsFolder() + "typed.ORX";
+    ASSERT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
+    common::DecisionRecords read;
+    ASSERT_TRUE(common::readDecisionFile(path, read).succeeded());
+    EXPECT_EQ(read.DecisionFileHeader.SituationText, QString("Car\r\nVan \u00A4 "));
+
+    // Ctrl+W in the first of two words, typed: the word without the blank; Ctrl+Shift+W to its end.
+    window.RTBoxDS->setText("Car choice");
+    window.RTBoxDS->setSelStart(1);
+    QTest::keyClick(window.RTBoxDS, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(window.RTBoxDS->selText(), "Car");
+    EXPECT_TRUE(shell::DocumentWindows().contains(&window)) << "Ctrl+W reaches the text, not the window";
+    window.RTBoxDS->setSelStart(5);
+    QTest::keyClick(window.RTBoxDS, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.RTBoxDS->selStart(), 10);
+    EXPECT_EQ(window.RTBoxDS->selLength(), 0);
+
+    // The lists with the mouse, then the toolbar: each marks the document.
+    window.RTBoxDS->setSelStart(0);
+    window.RTBoxDS->setSelLength(3);
+    stateOf(window).IsModified = 0;
+    chooseWithMouse(*window.cmbFontSize, "16");
+    EXPECT_EQ(stateOf(window).IsModified, -1);
+    chooseWithMouse(*window.cmbFontName, "Arial");
+    EXPECT_EQ(window.RTBoxDS->selFontName(), "Arial");
+    EXPECT_EQ(window.RTBoxDS->selFontSize(), 16.0);
+    stateOf(window).IsModified = 0;
+    window.tbDS2_ButtonClick("FontBold");
+    EXPECT_EQ(window.RTBoxDS->selBold(), true);
+    EXPECT_EQ(stateOf(window).IsModified, -1);
+    stateOf(window).IsModified = 0;
+    app.ui.cancelDialog(platform::ScriptedUi::DialogKind::Color);
+    window.tbDS2_ButtonClick("FontColor");
+    EXPECT_EQ(stateOf(window).IsModified, 0) << "a cancelled colour changes nothing";
+    EXPECT_TRUE(app.ui.messages().empty());
+}
+
+TEST(SituationWindow, SetObjSelectsTheObjectiveAndOpensTheGoalDialog)
+{
+    harness::MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    ASSERT_EQ(SelectedCrit, 3);
+    bool shown = false;
+    app.goalDialog.answer = [&](frmDDG& dialog) {
+        shown = true;
+        dialog.CmdCancel_Click();
+    };
+    window.tbDS1_ButtonClick("SetObj");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(SelectedCrit, 1);
+    EXPECT_EQ(PrevSelectedCrit, 3);
+    shown = false;
+    window.tbDS1_ButtonClick("Other");
+    EXPECT_FALSE(shown);
 }

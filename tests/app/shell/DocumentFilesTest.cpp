@@ -4,7 +4,7 @@
 #include <shell/DocumentOpen.h>
 #include <shell/DocumentSave.h>
 #include <shell/ErrorMessages.h>
-#include <shell/NewDocument.h>
+#include <shell/FileCommands.h>
 
 #include <document/DefaultHierarchy.h>
 

@@ -105,7 +105,7 @@ TEST(Welcome, OkOnCreateGivesAMaximisedUntitledDocument)
     EXPECT_EQ(window->slot(), 0);
     EXPECT_EQ(window->formWindowState(), 2);
     EXPECT_EQ(panel(*app.main, 2), "MAVT");
-    EXPECT_EQ(panel(*app.main, 1), " Creating a new file ...");
+    EXPECT_EQ(panel(*app.main, 1), " Ready.") << "the goal dialog of the new decision, cancelled, speaks last";
     EXPECT_EQ(shownMenuTitles(app.main->shownMenuBar()),
               (QStringList{"&File", "&Edit", "&View", "Hie&rarchy", "&Process", "&Analysis", "&Tools", "&Window",
                            "&Help"}));

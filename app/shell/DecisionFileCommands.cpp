@@ -1,0 +1,189 @@
+#include "DecisionFileCommands.h"
+
+#include "AnalysisMenus.h"
+#include "DocSlots.h"
+#include "DocumentOpen.h"
+#include "DocumentSave.h"
+#include "DocumentWindows.h"
+#include "StatusText.h"
+#include "WorkflowStage.h"
+#include "frmMDI.h"
+
+#include <document/AlternativesRow.h>
+#include <document/DS.h>
+#include <document/DocumentHierarchy.h>
+#include <document/DocumentState.h>
+#include <document/frmTemplate.h>
+#include <tables/TableServices.h>
+
+#include <platform/controls/Buttons.h>
+#include <platform/controls/ControlProperties.h>
+#include <platform/controls/StaticControls.h>
+#include <platform/core/Strings.h>
+#include <platform/richtext/RichTextBox.h>
+#include <platform/ui/Hourglass.h>
+#include <platform/ui/MsgBox.h>
+
+#include <QFileInfo>
+
+namespace shell {
+
+namespace {
+
+// The untitled test looks at the first eight characters of the caption in any letter case.
+bool isUntitled(const document::frmTemplate& window)
+{
+    return window.caption().left(8).compare(QLatin1String("Untitled"), Qt::CaseInsensitive) == 0;
+}
+
+void openDecisionFile(const QString& FileName)
+{
+    frmMDI* main = MainWindow();
+    if (!main)
+        return;
+    // Nothing is taken before the file has been read whole.
+    common::DecisionRecords read;
+    if (!ReadDecisionFileForOpen(FileName, read))
+        return;
+
+    SetStatusText(QStringLiteral(" Opening a selected file ..."));
+    document::BusyState = 2;
+    const platform::Hourglass busy;
+    const int s = GetFreeDocIndex();
+    const QFileInfo file(FileName);
+    {
+        DocSlot& doc = docSlot(s);
+        doc.records = std::move(read);
+        doc.state.IsFree = 0;
+        doc.state.IsModified = 0;
+        doc.state.FileFolder = file.absolutePath() + QLatin1Char('/');
+        doc.state.FileName = file.fileName();
+    }
+    auto* window = new document::frmTemplate;
+    window->setSlot(s);
+    docSlot(s).fDocument = window;
+    window->setCaption(file.fileName().toUpper());
+    main->addChild(window, &window->menus);
+
+    const common::DecisionRecords& records = docSlot(s).records;
+    ShowDocModel(*window, s);
+    LoadStatusToForm(*window, s);
+    LoadAlternativesToForm(*window, s, records.DecisionFileHeader.AltNum);
+    document::LoadHierarchyShapes(*window, s, records.DocHierarchy.TotalCritNum);
+
+    // The situation as rich text beside the file, else its plain copy from the header.
+    if (!window->RTBoxDS->loadFile(FindSituationFile(FileName))) {
+        platform::Beep();
+        platform::MsgBox(QStringLiteral("The relevant Rich Text Format file about the decision context can not be "
+                                        "shown.\rBut anyway, you can get a plain text about the decision context."),
+                         platform::vbInformation, QStringLiteral("Orvex"));
+        window->RTBoxDS->setText(records.DecisionFileHeader.SituationText);
+    }
+    RefreshTablesAfterLoad(*window, s);
+    ShowSAMenus(*window, s);
+    SetWorkflowStage(*window, records.DocStatus.WorkflowStage);
+    document::BusyState = 0;
+    SetStatusText(QStringLiteral(" Ready."));
+    main->activateChild(window);
+}
+
+class ProgramFiles final : public DocumentFiles {
+public:
+    bool SaveActiveDocument(int slot, document::frmTemplate& window) override
+    {
+        const QString path = DocumentPath(slot);
+        if (isUntitled(window) || path.isEmpty())
+            return SaveDocumentAs(slot, window, window.caption().left(9));
+        if (!shell::SaveDecisionFile(slot, window, path))
+            return false;
+        docSlot(slot).state.IsModified = 0;
+        return true;
+    }
+
+    bool SaveDecisionFile(int slot, document::frmTemplate& window, const QString& path) override
+    {
+        SetStatusText(QStringLiteral(" Saving current file ..."));
+        const bool saved = WriteDocumentFiles(slot, {*window.gridDTScores, *window.RTBoxDS, window.hierarchy()}, path);
+        SetStatusText(QStringLiteral(" Ready"));
+        return saved;
+    }
+
+    void OpenDecisionFile(const QString& FileName) override { openDecisionFile(FileName); }
+};
+
+} // namespace
+
+DocumentFiles& ProgramDocumentFiles()
+{
+    static ProgramFiles files;
+    return files;
+}
+
+bool CheckFileNotOpen(const QString& FileName)
+{
+    for (const DocSlot& doc : DocSlots) {
+        if (doc.state.IsFree != 0 || !doc.fDocument)
+            continue;
+        if (doc.fDocument->caption().compare(FileName, Qt::CaseInsensitive) == 0) {
+            platform::Beep();
+            platform::MsgBox(QStringLiteral("The file with the same name has been already opened. If you want to open "
+                                            "the file, please open it with the other name."),
+                             platform::vbExclamation, QStringLiteral("Orvex"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void ShowDocModel(document::frmTemplate& window, int slot)
+{
+    const common::DecisionFileHeader& header = docSlot(slot).records.DecisionFileHeader;
+    window.lblObjective->setCaption(platform::RTrim(header.DecisionGoal));
+    window.lblTitle->setCaption(platform::RTrim(header.DecisionTitle));
+    window.lblCriterionNo->setCaption(QString::number(header.CritCount));
+    window.lblAttributeNo->setCaption(QString::number(header.AttNum));
+    window.lblAlternativeNo->setCaption(QString::number(header.AltNum));
+    if (header.SelMCDAMethod == common::ModelMAVT || header.SelMCDAMethod == common::ModelAHP ||
+        header.SelMCDAMethod == common::ModelDEA)
+        SetModelPanel(header.SelMCDAMethod);
+}
+
+void LoadStatusToForm(document::frmTemplate& window, int slot)
+{
+    const common::DocStatus& status = docSlot(slot).records.DocStatus;
+    const bool hierarchyProtected = status.HierarchyProtected == -1;
+    window.menus.setVisible(QStringLiteral("mnuTPUnprotCrtHirchy"), hierarchyProtected);
+    window.menus.setVisible(QStringLiteral("mnuTPProtCrtHirchy"), !hierarchyProtected);
+    const platform::ImageBox* picture = hierarchyProtected ? window.imgHierarchyLock : window.imgHierarchyUnlock;
+    window.imgCHProtection->setPicture(picture->pixmap());
+    const bool scoresProtected = status.ScoresProtected == -1;
+    window.menus.setVisible(QStringLiteral("mnuTPProtPerfScor"), !scoresProtected);
+    window.menus.setVisible(QStringLiteral("mnuTPUnprotPerfScor"), scoresProtected);
+}
+
+void LoadAlternativesToForm(document::frmTemplate& window, int slot, int AltNum)
+{
+    const document::AlternativesRow row =
+        document::PlaceAlternativesRow(platform::controlWidth(*window.picAltPanel), platform::controlWidth(*window.tbAddAlt),
+                                       platform::controlLeft(*window.cmdBack), platform::controlWidth(*window.cmdBack),
+                                       AltNum);
+    for (platform::CommandButton* button : {window.cmdBackFast, window.cmdBack, window.cmdGo, window.cmdGoFast})
+        button->setEnabled(row.pagingEnabled);
+    document::LoadAlternativeBoxes(window.hierarchy().ovslAlt, docSlot(slot).records.DocAlternatives, AltNum,
+                                   row.firstLeft);
+}
+
+void RefreshTablesAfterLoad(document::frmTemplate& window, int slot)
+{
+    const int arrangement = docSlot(slot).records.DocStatus.TableArrangement;
+    document::FormatDecisionSituation(window);
+    tables::DisplayDecisionTable(window, arrangement);
+    tables::FormatValueTable(window);
+    tables::FormatVJInfoTable(window);
+    tables::FormatPCInfoTable(window);
+    tables::RefreshValueTable(window, arrangement);
+    tables::RefreshVJInfoTable(window);
+    tables::RefreshPCInfoTable(window);
+}
+
+} // namespace shell
