@@ -4,6 +4,7 @@
 #include "DocumentState.h"
 #include "HierarchyServices.h"
 
+#include <hosting/WizardHost.h>
 #include <shell/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
@@ -241,6 +242,8 @@ void frmTemplate::menuClick(const QString& name)
     for (int k = 1; k <= 4; ++k)
         if (name == recentFileItem(k))
             return mnuRecentFile_Click(k);
+    if (hosting::DocumentMenuClick(*this, name))
+        return;
     shell::frmMDI* main = shell::MainWindow();
     if (!main)
         return;

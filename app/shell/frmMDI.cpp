@@ -14,7 +14,8 @@
 #include <document/DocumentState.h>
 #include <document/HierarchyServices.h>
 #include <document/frmTemplate.h>
-#include <hosting/Launchers.h>
+#include <hosting/WizardData.h>
+#include <hosting/WizardHost.h>
 #include <tables/TableServices.h>
 
 #include <platform/controls/ControlProperties.h>
@@ -59,10 +60,14 @@ struct frmMDI::MavtSink final : SendoraDllEvents {
 
 struct frmMDI::DeaSink final : clsSnd_DEAEvents {
     explicit DeaSink(frmMDI& owner) : main(owner) {}
-    // The result of the DEA sensitivity wizard is written into the document by the wizard hosting.
-    void ExportData(platform::VariantArray&, platform::VariantArray&, platform::VariantArray&,
-                    platform::VariantArray&, platform::VariantArray&) override
+    // The wizard is modal: the document it was launched for is still the active one.
+    void ExportData(platform::VariantArray& FinalWeights, platform::VariantArray& FinalWeightsU,
+                    platform::VariantArray& FinalWeightsL, platform::VariantArray& AltPriorityVal,
+                    platform::VariantArray& AltPriOrder) override
     {
+        if (document::frmTemplate* window = ActiveDocumentWindow())
+            hosting::StoreSensitivityResults(*window,
+                                             {FinalWeights, FinalWeightsU, FinalWeightsL, AltPriorityVal, AltPriOrder});
     }
     void UnloadSndDEA(std::int16_t FormID) override { main.mSendora_DEA_UnloadSndDEA(FormID); }
     void SendMasseges(const QString& Msg) override { main.mSendora_DEA_SendMasseges(Msg); }
@@ -325,13 +330,8 @@ void frmMDI::tbValueFunctions_ButtonClick(const QString& key)
     document::frmTemplate* window = ActiveDocumentWindow();
     if (!window)
         return;
-    SaveActiveDocument(window->slot(), *window);
-    if (key == QLatin1String("ValueFunctions"))
-        hosting::RunCurvana();
-    else if (key == QLatin1String("ValueJudgments"))
-        hosting::RunTolvane();
-    else if (key == QLatin1String("RankAlt"))
-        hosting::RunPrilvane();
+    const bool saved = SaveActiveDocument(window->slot(), *window);
+    hosting::MainToolbarLaunch(*this, key, saved);
 }
 
 void frmMDI::tbSensitivityAnalyses_ButtonClick(const QString& key)

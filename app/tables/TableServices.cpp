@@ -27,6 +27,7 @@ void BuildValueTable(document::frmTemplate&) {}
 void DisplayVJInfoTable(document::frmTemplate& window) { markModified(window); }
 void RefreshVJInfoTable(document::frmTemplate&) {}
 void FormatVJInfoTable(document::frmTemplate&) {}
+void AnalyseCritHierarchy(document::frmTemplate&) {}
 void DisplayPCInfoTable(document::frmTemplate& window) { markModified(window); }
 void RefreshPCInfoTable(document::frmTemplate&) {}
 void FormatPCInfoTable(document::frmTemplate&) {}

@@ -21,6 +21,8 @@ void BuildValueTable(document::frmTemplate& window);
 void DisplayVJInfoTable(document::frmTemplate& window);
 void RefreshVJInfoTable(document::frmTemplate& window);
 void FormatVJInfoTable(document::frmTemplate& window);
+// Brings the window's pairwise-comparison records in line with its criteria hierarchy.
+void AnalyseCritHierarchy(document::frmTemplate& window);
 void DisplayPCInfoTable(document::frmTemplate& window);
 void RefreshPCInfoTable(document::frmTemplate& window);
 void FormatPCInfoTable(document::frmTemplate& window);

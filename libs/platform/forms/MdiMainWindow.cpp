@@ -33,6 +33,9 @@ MdiMainWindow::~MdiMainWindow()
     // Closed ones whose frames are still to be deleted included.
     for (Form* form : area_->findChildren<Form*>())
         disconnect(form, nullptr, this, nullptr);
+    // Closing the top-level window in QWidget's destructor hides the workspace, which activates another
+    // document window: that must not reach this class either.
+    disconnect(area_, nullptr, this, nullptr);
 }
 
 Form* MdiMainWindow::formOf(QMdiSubWindow* sub) { return sub ? qobject_cast<Form*>(sub->widget()) : nullptr; }

@@ -1,0 +1,863 @@
+#include "WizardHost.h"
+
+#include "WizardData.h"
+
+#include <document/frmTemplate.h>
+#include <shell/DocSlots.h>
+#include <shell/DocumentWindows.h>
+#include <shell/FileCommands.h>
+#include <shell/Program.h>
+#include <shell/StatusText.h>
+#include <shell/WorkflowStage.h>
+#include <tables/TableServices.h>
+
+#include <platform/components/Component.h>
+#include <platform/ui/Hourglass.h>
+#include <platform/ui/MsgBox.h>
+
+#include <optional>
+
+namespace hosting {
+
+using document::frmTemplate;
+using platform::Variant;
+using platform::VariantArray;
+
+namespace {
+
+common::DecisionRecords& recordsOf(const frmTemplate& window) { return shell::docSlot(window.slot()).records; }
+
+std::int16_t stageOf(const frmTemplate& window) { return recordsOf(window).DocStatus.WorkflowStage; }
+
+// Stages only rise here.
+void raiseStage(frmTemplate& window, std::int16_t stage)
+{
+    if (stageOf(window) < stage)
+        shell::SetWorkflowStage(window, stage);
+}
+
+template <class Interface>
+std::shared_ptr<Interface> create(const char* classId)
+{
+    return platform::CreateObject<Interface>(QString::fromLatin1(classId));
+}
+
+// What every wizard but the value-function wizard is handed first: the program folder, the slot and the
+// path of the document's decision file.
+struct FileData {
+    Variant orvexDir;
+    std::int16_t slot;
+    QString path;
+};
+FileData fileDataOf(const frmTemplate& window)
+{
+    const int slot = window.slot();
+    return {Variant(shell::OrvexDir), static_cast<std::int16_t>(slot), shell::DocumentPath(slot)};
+}
+
+template <class Wizard>
+void transferHierarchy(Wizard& wizard, const common::DecisionRecords& records)
+{
+    CritInfoData info = BuildCritInfo(records);
+    wizard.TransferCritInfo(info.TotalCritNum, info.CritName, info.CritProperty, info.CritDefinition, info.CritTag,
+                            info.SubCritNum);
+    for (int k = 1; k <= info.TotalCritNum; ++k) {
+        PairCompData pc = BuildPairCompData(records.DocPCData[static_cast<std::size_t>(k)]);
+        wizard.TranferPairCompData(static_cast<std::int16_t>(k), pc.Created, pc.CritNum, pc.SelScaleType, pc.Element,
+                                   pc.ElementLow, pc.ElementHigh);
+    }
+}
+
+} // namespace
+
+// The event sinks, one per class, each passing its events to the host's handlers.
+struct WizardHost::Sinks {
+    struct Curvana final : CurvanaDllEvents {
+        WizardHost& h;
+        explicit Curvana(WizardHost& host) : h(host) {}
+        void UnloadCurvana() override { h.mCurvana_UnloadCurvana(); }
+        void UnloadCvnVFS() override { h.mCurvana_UnloadCvnVFS(); }
+        void SendMasseges(const QString& Msg) override { h.mCurvana_SendMasseges(Msg); }
+        void ExportResults(VariantArray& a, VariantArray& b, VariantArray& c, VariantArray& d, std::int16_t e,
+                           Variant& f, VariantArray& g, VariantArray& x, VariantArray& y, VariantArray& pa,
+                           VariantArray& pb, VariantArray& pc, VariantArray& pd, VariantArray& t) override
+        {
+            h.mCurvana_ExportResults(a, b, c, d, e, f, g, x, y, pa, pb, pc, pd, t);
+        }
+    };
+    struct Mavt final : Tlv_MAVTEvents {
+        WizardHost& h;
+        explicit Mavt(WizardHost& host) : h(host) {}
+        void UnloadTolvane(std::int16_t f, bool done) override { h.mTolvaneMAVT_UnloadTolvane(f, done); }
+        void ExportDirectAW(const QString& t, std::int16_t r, VariantArray& w, VariantArray& wh,
+                            VariantArray& wl) override
+        {
+            h.mTolvaneMAVT_ExportDirectAW(t, r, w, wh, wl);
+        }
+        void ExportTradeOffsW(const QString& t, VariantArray& w, VariantArray& wh, VariantArray& wl) override
+        {
+            h.mTolvaneMAVT_ExportTradeOffsW(t, w, wh, wl);
+        }
+        void SendMasseges(const QString& Msg) override { h.mTolvaneMAVT_SendMasseges(Msg); }
+    };
+    struct Dea final : Tlv_DEAEvents {
+        WizardHost& h;
+        explicit Dea(WizardHost& host) : h(host) {}
+        void ExportDirectBW(const QString& t, std::int16_t b, std::int16_t c, Variant& r, VariantArray& w,
+                            VariantArray& wh, VariantArray& wl) override
+        {
+            h.mTolvaneDEA_ExportDirectBW(t, b, c, r, w, wh, wl);
+        }
+        void ExportTradeOffsBW(const QString& t, std::int16_t b, std::int16_t c, Variant& r, VariantArray& w,
+                               VariantArray& wh, VariantArray& wl) override
+        {
+            h.mTolvaneDEA_ExportTradeOffsBW(t, b, c, r, w, wh, wl);
+        }
+        void ExportABScores(VariantArray& ax, VariantArray& ay, VariantArray& bx, VariantArray& by,
+                            VariantArray& ao, VariantArray& alx, VariantArray& aly, VariantArray& aux,
+                            VariantArray& auy) override
+        {
+            h.mTolvaneDEA_ExportABScores(ax, ay, bx, by, ao, alx, aly, aux, auy);
+        }
+        void UnloadTolvane(std::int16_t f, bool done) override { h.mTolvaneDEA_UnloadTolvane(f, done); }
+        void SendMasseges(const QString& Msg) override { h.mTolvaneDEA_SendMasseges(Msg); }
+    };
+    struct Ahp final : Tlv_AHPEvents {
+        WizardHost& h;
+        explicit Ahp(WizardHost& host) : h(host) {}
+        void UnloadTolvane(std::int16_t f, bool done) override { h.mTolvaneAHP_UnloadTolvane(f, done); }
+        void ExportAttWeights(const QString& t, VariantArray& w, VariantArray& wu, VariantArray& wl) override
+        {
+            h.mTolvaneAHP_ExportAttWeights(t, w, wu, wl);
+        }
+        void ExportPairCompData(std::int16_t id, const QString& s, VariantArray& e, VariantArray& el,
+                                VariantArray& eh) override
+        {
+            h.mTolvaneAHP_ExportPairCompData(id, s, e, el, eh);
+        }
+        void SendMasseges(const QString& Msg) override { h.mTolvaneAHP_SendMasseges(Msg); }
+    };
+    struct Prilvane final : PrilvaneDllEvents {
+        WizardHost& h;
+        explicit Prilvane(WizardHost& host) : h(host) {}
+        void UnloadPrilvane() override { h.mPrilvane_UnloadPrilvane(); }
+        void SendMasseges(const QString& Msg) override { h.mPrilvane_SendMasseges(Msg); }
+        void ExportMAVTData(VariantArray& a, VariantArray& b, VariantArray& c, VariantArray& d,
+                            VariantArray& e) override
+        {
+            h.mPrilvane_ExportMAVTData(a, b, c, d, e);
+        }
+        void ExportDEAData(std::int16_t r, VariantArray& a, VariantArray& b, VariantArray& c, VariantArray& d,
+                           VariantArray& e, VariantArray& w) override
+        {
+            h.mPrilvane_ExportDEAData(r, a, b, c, d, e, w);
+        }
+        void ExportAHPData(VariantArray& a, VariantArray& b, VariantArray& c, VariantArray& d,
+                           VariantArray& e) override
+        {
+            h.mPrilvane_ExportAHPData(a, b, c, d, e);
+        }
+        void ExportSimploSettings(std::int16_t i, double z) override { h.mPrilvane_ExportSimploSettings(i, z); }
+    };
+    struct SndDea final : clsSnd_DEAEvents {
+        WizardHost& h;
+        explicit SndDea(WizardHost& host) : h(host) {}
+        void ExportData(VariantArray& a, VariantArray& b, VariantArray& c, VariantArray& d, VariantArray& e) override
+        {
+            h.mSendora_DEA_ExportData(a, b, c, d, e);
+        }
+        void UnloadSndDEA(std::int16_t f) override { h.mSendora_DEA_UnloadSndDEA(f); }
+        void SendMasseges(const QString& Msg) override { h.mSendora_DEA_SendMasseges(Msg); }
+    };
+    struct SndMavt final : SendoraDllEvents {
+        WizardHost& h;
+        explicit SndMavt(WizardHost& host) : h(host) {}
+        void ShowSendora(std::int16_t f) override { h.mSendora_MAVT_ShowSendora(f); }
+        void UnloadSendora(std::int16_t f) override { h.mSendora_MAVT_UnloadSendora(f); }
+        void SendMasseges(const QString& Msg) override { h.mSendora_MAVT_SendMasseges(Msg); }
+        // Declared by the wizard, never raised.
+        void ExportResults(VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&) override {}
+    };
+    struct Wtp final : clsWTPEvents {
+        WizardHost& h;
+        explicit Wtp(WizardHost& host) : h(host) {}
+        void UnloadPaywick() override { h.mPaywick_UnloadPaywick(); }
+        void SendMasseges(const QString& Msg) override { h.mPaywick_SendMasseges(Msg); }
+    };
+
+    explicit Sinks(WizardHost& h)
+        : curvana(h), mavt(h), dea(h), ahp(h), prilvane(h), sndDea(h), sndMavt(h), wtp(h)
+    {
+    }
+    Curvana curvana;
+    Mavt mavt;
+    Dea dea;
+    Ahp ahp;
+    Prilvane prilvane;
+    SndDea sndDea;
+    SndMavt sndMavt;
+    Wtp wtp;
+};
+
+WizardHost::WizardHost(QObject& window, frmTemplate* ownWindow)
+    : QObject(&window), ownWindow_(ownWindow), sinks_(std::make_unique<Sinks>(*this))
+{
+    setObjectName(QStringLiteral("wizardHost"));
+    if (ownWindow_)
+        connect(ownWindow_, &platform::Form::Unloaded, this, [this] { endWizardsFor(ownWindow_); });
+}
+
+WizardHost::~WizardHost()
+{
+    for (int which = 0; which < Count; ++which)
+        endWizard(static_cast<Reference>(which));
+}
+
+frmTemplate* WizardHost::launchWindow() const
+{
+    return ownWindow_ ? ownWindow_ : shell::ActiveDocumentWindow();
+}
+
+void WizardHost::remember(Reference which, frmTemplate& window)
+{
+    served_[which].window = &window;
+    // Closing the document ends what the main window launched for it (the document window's own host
+    // listens from its start).
+    if (!ownWindow_) {
+        const auto end = [this, w = &window] { endWizardsFor(w); };
+        connect(&window, &platform::Form::Unloaded, this, end);
+        connect(&window, &QObject::destroyed, this, end);
+    }
+}
+
+frmTemplate* WizardHost::served(Reference which) const { return served_[which].window.data(); }
+
+void WizardHost::endWizardsFor(const frmTemplate* window)
+{
+    for (int which = 0; which < Count; ++which) {
+        const auto ref = static_cast<Reference>(which);
+        // A window being destroyed has already cleared the pointer: what it served has no window left.
+        if (served(ref) == window || !served(ref))
+            endWizard(ref);
+    }
+}
+
+void WizardHost::endWizard(Reference which)
+{
+    served_[which].window.clear();
+    switch (which) {
+    case Curvana:
+        if (const auto w = mCurvana.get()) {
+            mCurvana.reset();
+            w->UnloadCurvana();
+        }
+        break;
+    case TolvaneMAVT:
+        if (const auto w = mTolvaneMAVT.get()) {
+            mTolvaneMAVT.reset();
+            w->UnloadTolvane();
+        }
+        break;
+    case TolvaneDEA:
+        if (const auto w = mTolvaneDEA.get()) {
+            mTolvaneDEA.reset();
+            w->UnloadTolvane();
+        }
+        break;
+    case TolvaneAHP:
+        if (const auto w = mTolvaneAHP.get()) {
+            mTolvaneAHP.reset();
+            w->UnloadTolvane();
+        }
+        break;
+    case Prilvane:
+        if (const auto w = mPrilvane.get()) {
+            mPrilvane.reset();
+            w->UnloadPrilvane();
+        }
+        break;
+    case SendoraDEA:
+        mSendora_DEA.reset();
+        break;
+    case SendoraMAVT:
+        mSendora_MAVT.reset();
+        break;
+    case Paywick:
+        if (const auto w = mPaywick.get()) {
+            mPaywick.reset();
+            w->UnloadPaywick();
+        }
+        break;
+    case Count:
+        break;
+    }
+}
+
+// ---- Launchers -------------------------------------------------------------------------------------
+
+void WizardHost::RunCurvana()
+{
+    const QPointer<frmTemplate> window = launchWindow();
+    if (!window)
+        return;
+    {
+        std::optional<platform::Hourglass> busy(std::in_place);
+        if (stageOf(*window) < 40) {
+            shell::SetStatusText(QStringLiteral(" Initialize the single-attribute values."));
+            tables::BuildValueTable(*window);
+            // A refused build has told the user why; the wizard would work on values never computed.
+            if (!window || stageOf(*window) < 40)
+                return;
+        }
+        shell::SetStatusText(QStringLiteral(" Loading Single-attribute value function wizard, please wait ..."));
+        if (!mCurvana) {
+            if (auto wizard = create<CurvanaDll>(CurvanaClassId)) {
+                mCurvana.set(wizard, sinks_->curvana);
+                remember(Curvana, *window);
+                const common::DecisionRecords& records = recordsOf(*window);
+                CurvanaData d = BuildCurvanaData(records);
+                const auto& h = records.DecisionFileHeader;
+                wizard->TransferData(Variant(shell::OrvexDir), h.SelMCDAMethod, h.AltNum, h.AttNum, d.AltPScore,
+                                     d.AttVData, d.AttName, d.AttDefinition, d.AttProperty);
+                wizard->TransferVFunData(d.ScoreMinimum, d.ScoreMiddle, d.ScoreMaximum,
+                                         records.DocValueFunctions.MaxVal, d.VFTechniqueID, d.SmpSize, d.SmpX, d.SmpY,
+                                         d.VFunParA, d.VFunParB, d.VFunParC, d.VFunParD, d.VFunType);
+                busy.reset();
+                // Held across the modal show: its unload handler empties mCurvana inside the call.
+                const auto launch = mCurvana.get();
+                launch->ShowCurvana();
+            }
+        }
+    }
+    shell::SetStatusText(QStringLiteral("Attribute value function wizard is loading ..."));
+}
+
+void WizardHost::RunTolvane()
+{
+    frmTemplate* window = launchWindow();
+    if (!window)
+        return;
+    platform::Hourglass busy;
+    common::DecisionRecords& records = recordsOf(*window);
+    const auto model = records.DecisionFileHeader.SelMCDAMethod;
+    const QString loading = QStringLiteral("Loading value judgment wizard, please wait ...");
+    if (model == common::ModelDEA && HasSingleBenefitAndCost(records)) {
+        platform::Beep();
+        platform::MsgBox(QStringLiteral("Since there are only one benefit-oriented attribute and one cost-oriented "
+                                        "attribute, it is not necessary to make weight elicitation for DEA!") +
+                             QChar(13) +
+                             QStringLiteral("You may directly go to the next step to evaluate overall priorities of "
+                                            "the alternatives."),
+                         platform::vbInformation, QStringLiteral("Orvex"));
+        StoreSingleBenefitAndCostWeights(records);
+        return;
+    }
+    // The document window shows its status before the modeless wizard appears, the main window after.
+    if (!isMainWindowHost() && (model == common::ModelMAVT || model == common::ModelAHP || model == common::ModelDEA))
+        shell::SetStatusText(loading);
+    if (model == common::ModelMAVT && !mTolvaneMAVT) {
+        if (auto wizard = create<Tlv_MAVT>(Tolvane_MAVTClassId)) {
+            mTolvaneMAVT.set(wizard, sinks_->mavt);
+            remember(TolvaneMAVT, *window);
+            FileData f = fileDataOf(*window);
+            wizard->GetCurFileData(f.orvexDir, f.slot, f.path);
+            wizard->ShowTolvane();
+        }
+    } else if (model == common::ModelAHP && !isMainWindowHost()) {
+        if (stageOf(*window) < 60)
+            tables::AnalyseCritHierarchy(*window);
+        if (!mTolvaneAHP) {
+            if (auto wizard = create<Tlv_AHP>(Tolvane_AHPClassId)) {
+                mTolvaneAHP.set(wizard, sinks_->ahp);
+                remember(TolvaneAHP, *window);
+                FileData f = fileDataOf(*window);
+                wizard->GetCurFileData(f.orvexDir, f.slot, f.path);
+                transferHierarchy(*wizard, recordsOf(*window));
+                wizard->ShowTolvane();
+            }
+        }
+    } else if (model == common::ModelDEA && !mTolvaneDEA) {
+        if (auto wizard = create<Tlv_DEA>(Tlv_DEAClassId)) {
+            mTolvaneDEA.set(wizard, sinks_->dea);
+            remember(TolvaneDEA, *window);
+            FileData f = fileDataOf(*window);
+            wizard->GetCurFileData(f.orvexDir, f.slot, f.path);
+            if (!isMainWindowHost()) {
+                ABCoordData p = BuildABCoordinates(recordsOf(*window));
+                wizard->TranferABCoordinates(p.AX, p.AY, p.BX, p.BY, p.AOrientation, p.ALX, p.ALY, p.AUX, p.AUY);
+            }
+            wizard->ShowTolvane();
+        }
+    }
+    if (isMainWindowHost())
+        shell::SetStatusText(loading);
+}
+
+void WizardHost::RunPrilvane()
+{
+    const QPointer<frmTemplate> window = launchWindow();
+    if (!window)
+        return;
+    platform::Hourglass busy;
+    shell::SetStatusText(QStringLiteral(" Loading priority computation wizard, please wait ..."));
+    const auto model = recordsOf(*window).DecisionFileHeader.SelMCDAMethod;
+    // The main window starts the wizard whatever the model; it shows nothing for a model it lacks.
+    if (!isMainWindowHost() && model != common::ModelMAVT && model != common::ModelAHP &&
+        model != common::ModelDEA)
+        return;
+    const bool live = static_cast<bool>(mPrilvane);
+    // A document window's DEA launch reads the file again and shows its page again also while an earlier
+    // object lives.
+    if (live && (model != common::ModelDEA || isMainWindowHost()))
+        return;
+    if (!live) {
+        auto wizard = create<PrilvaneDll>(PrilvaneClassId);
+        if (!wizard)
+            return;
+        mPrilvane.set(wizard, sinks_->prilvane);
+        remember(Prilvane, *window);
+    }
+    const auto launch = mPrilvane.get();
+    FileData f = fileDataOf(*window);
+    launch->GetCurFileData(f.orvexDir, f.slot, f.path);
+    // The AHP page needs the comparisons; from the toolbar as well, or its results could not be stored.
+    if (!live && model == common::ModelAHP)
+        transferHierarchy(*launch, recordsOf(*window));
+    launch->ShowPrilvane();
+}
+
+void WizardHost::mnuAS_WTP_Click()
+{
+    frmTemplate* window = launchWindow();
+    if (!window)
+        return;
+    platform::Hourglass busy;
+    shell::SetStatusText(QStringLiteral(" Loading WTP Wizard, please wait ..."));
+    if (mPaywick)
+        return;
+    auto wizard = create<clsWTP>(clsWTPClassId);
+    if (!wizard)
+        return;
+    mPaywick.set(wizard, sinks_->wtp);
+    remember(Paywick, *window);
+    const auto launch = mPaywick.get();
+    FileData f = fileDataOf(*window);
+    launch->GetCurFileData(f.orvexDir, f.slot, f.path);
+    common::DecisionRecords& records = recordsOf(*window);
+    std::int16_t form = 1;
+    if (records.DecisionFileHeader.SelMCDAMethod == common::ModelDEA) {
+        launch->TransferWeights(records.DecisionFileHeader.AltNum, records.DecisionFileHeader.AttNum,
+                                records.DEAAttWeights);
+        form = 2;
+    }
+    launch->ShowPaywick(form);
+}
+
+void WizardHost::launchSensitivityMavt(std::int16_t form)
+{
+    frmTemplate* window = launchWindow();
+    if (!window || mSendora_MAVT)
+        return;
+    auto wizard = create<SendoraDll>(SendoraDllClassId);
+    if (!wizard)
+        return;
+    mSendora_MAVT.set(wizard, sinks_->sndMavt);
+    remember(SendoraMAVT, *window);
+    const auto launch = mSendora_MAVT.get();
+    FileData f = fileDataOf(*window);
+    launch->GetCurFileData(f.orvexDir, f.slot, f.path);
+    launch->ShowSendora_MAVT(form);
+}
+
+void WizardHost::launchSensitivityDea(std::int16_t form)
+{
+    frmTemplate* window = launchWindow();
+    if (!window || mSendora_DEA)
+        return;
+    auto wizard = create<clsSnd_DEA>(clsSnd_DEAClassId);
+    if (!wizard)
+        return;
+    mSendora_DEA.set(wizard, sinks_->sndDea);
+    remember(SendoraDEA, *window);
+    const auto launch = mSendora_DEA.get();
+    FileData f = fileDataOf(*window);
+    launch->GetCurFileData(f.orvexDir, f.slot, f.path);
+    launch->ShowSendora_DEA(form);
+}
+
+void WizardHost::mnuAUA_MAVT_Proportion_Click()
+{
+    if (frmTemplate* window = launchWindow()) {
+        const auto model = recordsOf(*window).DecisionFileHeader.SelMCDAMethod;
+        if (model == common::ModelMAVT || model == common::ModelAHP)
+            launchSensitivityMavt(2);
+        else if (model == common::ModelDEA)
+            launchSensitivityDea(3);
+    }
+    shell::SetStatusText(QStringLiteral("Loading uncertainty analysis wizard, please wait ..."));
+}
+
+void WizardHost::mnuASA_MAVT_Proportion_Click()
+{
+    launchSensitivityMavt(1);
+    shell::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
+}
+
+void WizardHost::mnuASA_DEA_Bars_Click()
+{
+    launchSensitivityDea(0);
+    shell::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
+}
+
+void WizardHost::mnuASA_DEA_Cones_Click()
+{
+    launchSensitivityDea(1);
+    shell::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
+}
+
+void WizardHost::mnuASA_DEA_Sliders_Click()
+{
+    launchSensitivityDea(2);
+    shell::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
+}
+
+// ---- Value functions -------------------------------------------------------------------------------
+
+void WizardHost::mCurvana_ExportResults(VariantArray& AttVData, VariantArray& ScoreMinimum, VariantArray& ScoreMiddle,
+                                        VariantArray& ScoreMaximum, std::int16_t MaxVal, Variant& VFTechniqueID,
+                                        VariantArray& SmpSize, VariantArray& SmpX, VariantArray& SmpY,
+                                        VariantArray& VFunParA, VariantArray& VFunParB, VariantArray& VFunParC,
+                                        VariantArray& VFunParD, VariantArray& VFunType)
+{
+    frmTemplate* window = served(Curvana);
+    if (!window)
+        return;
+    raiseStage(*window, 50);
+    common::DecisionRecords& records = recordsOf(*window);
+    StoreValueFunctionResults(records, {AttVData, ScoreMinimum, ScoreMiddle, ScoreMaximum, MaxVal, VFTechniqueID,
+                                        SmpSize, SmpX, SmpY, VFunParA, VFunParB, VFunParC, VFunParD, VFunType});
+    tables::DisplayValueTable(*window, records.DocStatus.TableArrangement);
+    tables::ShowValueTableTab(*window);
+}
+
+void WizardHost::mCurvana_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+
+void WizardHost::mCurvana_UnloadCurvana()
+{
+    const QPointer<frmTemplate> window = served(Curvana);
+    if (const auto wizard = mCurvana.get())
+        wizard->UnloadCurvana();
+    mCurvana.reset();
+    served_[Curvana].window.clear();
+    // Saved also after Cancel.
+    if (window)
+        shell::SaveActiveDocument(window->slot(), *window);
+}
+
+void WizardHost::mCurvana_UnloadCvnVFS()
+{
+    if (const auto wizard = mCurvana.get())
+        wizard->UnloadCvnVFS();
+}
+
+// ---- Weights ---------------------------------------------------------------------------------------
+
+void WizardHost::mTolvaneMAVT_ExportDirectAW(const QString& VJType, std::int16_t RefAttID, VariantArray& Weights,
+                                             VariantArray& WeightsH, VariantArray& WeightsL)
+{
+    if (frmTemplate* window = served(TolvaneMAVT))
+        StoreMavtDirectWeights(recordsOf(*window), VJType, RefAttID, Weights, WeightsH, WeightsL);
+}
+
+void WizardHost::mTolvaneMAVT_ExportTradeOffsW(const QString& VJType, VariantArray& Weights, VariantArray& WeightsH,
+                                               VariantArray& WeightsL)
+{
+    if (frmTemplate* window = served(TolvaneMAVT))
+        StoreWeights(recordsOf(*window), VJType, Weights, WeightsH, WeightsL, WeightRounding::AsDelivered);
+}
+
+void WizardHost::mTolvaneMAVT_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+
+void WizardHost::weightsDone(Reference which, bool WeightsDone)
+{
+    frmTemplate* window = served(which);
+    if (!WeightsDone || !window)
+        return;
+    raiseStage(*window, 60);
+    tables::FormatVJInfoTable(*window);
+    tables::DisplayVJInfoTable(*window);
+    tables::ShowVJInfoTableTab(*window);
+    shell::SaveActiveDocument(window->slot(), *window);
+}
+
+void WizardHost::mTolvaneMAVT_UnloadTolvane(std::int16_t, bool WeightsDone)
+{
+    weightsDone(TolvaneMAVT, WeightsDone);
+    shell::SetStatusText(QStringLiteral(" Ready."));
+    if (const auto wizard = mTolvaneMAVT.get())
+        wizard->UnloadTolvane();
+    mTolvaneMAVT.reset();
+    served_[TolvaneMAVT].window.clear();
+}
+
+void WizardHost::mTolvaneDEA_ExportDirectBW(const QString& VJType, std::int16_t BRefAttID, std::int16_t CRefAttID,
+                                            Variant& RefAttWR, VariantArray& Weights, VariantArray& WeightsH,
+                                            VariantArray& WeightsL)
+{
+    if (frmTemplate* window = served(TolvaneDEA))
+        StoreDeaWeights(recordsOf(*window), VJType, BRefAttID, CRefAttID, RefAttWR, Weights, WeightsH, WeightsL);
+}
+
+void WizardHost::mTolvaneDEA_ExportTradeOffsBW(const QString& VJType, std::int16_t BRefAttID, std::int16_t CRefAttID,
+                                               Variant& RefAttWR, VariantArray& Weights, VariantArray& WeightsH,
+                                               VariantArray& WeightsL)
+{
+    mTolvaneDEA_ExportDirectBW(VJType, BRefAttID, CRefAttID, RefAttWR, Weights, WeightsH, WeightsL);
+}
+
+void WizardHost::mTolvaneDEA_ExportABScores(VariantArray& AX, VariantArray& AY, VariantArray& BX, VariantArray& BY,
+                                            VariantArray& AOrientation, VariantArray& ALX, VariantArray& ALY,
+                                            VariantArray& AUX, VariantArray& AUY)
+{
+    if (frmTemplate* window = served(TolvaneDEA))
+        StoreABScores(recordsOf(*window), {AX, AY, BX, BY, AOrientation, ALX, ALY, AUX, AUY});
+}
+
+void WizardHost::mTolvaneDEA_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+
+void WizardHost::mTolvaneDEA_UnloadTolvane(std::int16_t, bool WeightsDone)
+{
+    platform::Hourglass busy;
+    const QPointer<frmTemplate> window = served(TolvaneDEA);
+    weightsDone(TolvaneDEA, WeightsDone);
+    shell::SetStatusText(QStringLiteral(" Ready."));
+    if (const auto wizard = mTolvaneDEA.get())
+        wizard->UnloadTolvane();
+    mTolvaneDEA.reset();
+    served_[TolvaneDEA].window.clear();
+    // The main window saves once more, whether or not weights came.
+    if (isMainWindowHost() && window)
+        shell::SaveActiveDocument(window->slot(), *window);
+}
+
+void WizardHost::mTolvaneAHP_ExportAttWeights(const QString& VJType, VariantArray& Weights, VariantArray& WeightsU,
+                                              VariantArray& WeightsL)
+{
+    if (frmTemplate* window = served(TolvaneAHP))
+        StoreWeights(recordsOf(*window), VJType, Weights, WeightsU, WeightsL, WeightRounding::AsDelivered);
+}
+
+void WizardHost::mTolvaneAHP_ExportPairCompData(std::int16_t CritID, const QString& ScaleType, VariantArray& Element,
+                                                VariantArray& ElementL, VariantArray& ElementH)
+{
+    if (frmTemplate* window = served(TolvaneAHP))
+        StorePairCompData(recordsOf(*window), CritID, ScaleType, Element, ElementL, ElementH);
+}
+
+void WizardHost::mTolvaneAHP_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+
+void WizardHost::mTolvaneAHP_UnloadTolvane(std::int16_t, bool WeightsDone)
+{
+    platform::Hourglass busy;
+    weightsDone(TolvaneAHP, WeightsDone);
+    shell::SetStatusText(QStringLiteral(" Ready."));
+    if (const auto wizard = mTolvaneAHP.get())
+        wizard->UnloadTolvane();
+    mTolvaneAHP.reset();
+    served_[TolvaneAHP].window.clear();
+}
+
+// ---- Priorities, sensitivity, willingness to pay ---------------------------------------------------
+
+namespace {
+
+// The results into the document, the results table, stage 70, saved. False when the results were empty.
+bool storeResults(frmTemplate& window, const PriorityResults& results, const std::optional<QString>& modelName,
+                  const VariantArray* attW)
+{
+    common::DecisionRecords& records = recordsOf(window);
+    shell::SetStatusText(QStringLiteral(" Overall priorities have been done."));
+    if (!StorePriorityResults(records, results))
+        return false;
+    if (modelName)
+        records.DocResults.ResultModel = *modelName;
+    if (attW)
+        records.DEAAttWeights = *attW;
+    tables::FormatPCInfoTable(window);
+    tables::DisplayPCInfoTable(window);
+    tables::ShowPCInfoTableTab(window);
+    raiseStage(window, 70);
+    shell::SaveActiveDocument(window.slot(), window);
+    return true;
+}
+
+} // namespace
+
+void WizardHost::storePriorities(Reference which, const PriorityResults& results,
+                                 const std::optional<QString>& modelName, const VariantArray* attW)
+{
+    platform::Hourglass busy;
+    if (frmTemplate* window = served(which))
+        storeResults(*window, results, modelName, attW);
+}
+
+void WizardHost::mPrilvane_ExportMAVTData(VariantArray& FinalWeights, VariantArray& FinalWeightsU,
+                                          VariantArray& FinalWeightsL, VariantArray& AltPriorityVal,
+                                          VariantArray& AltPriOrder)
+{
+    storePriorities(Prilvane, {FinalWeights, FinalWeightsU, FinalWeightsL, AltPriorityVal, AltPriOrder},
+                    MavtModelName(), nullptr);
+}
+
+void WizardHost::mPrilvane_ExportAHPData(VariantArray& FinalWeights, VariantArray& FinalWeightsU,
+                                         VariantArray& FinalWeightsL, VariantArray& AltPriorityVal,
+                                         VariantArray& AltPriOrder)
+{
+    const frmTemplate* window = served(Prilvane);
+    const std::optional<QString> name = window ? AhpModelName(recordsOf(*window)) : std::nullopt;
+    storePriorities(Prilvane, {FinalWeights, FinalWeightsU, FinalWeightsL, AltPriorityVal, AltPriOrder}, name,
+                    nullptr);
+}
+
+void WizardHost::mPrilvane_ExportDEAData(std::int16_t RTSType, VariantArray& FinalWeights, VariantArray& FinalWeightsU,
+                                         VariantArray& FinalWeightsL, VariantArray& AltPriorityVal,
+                                         VariantArray& AltPriOrder, VariantArray& AttW)
+{
+    storePriorities(Prilvane, {FinalWeights, FinalWeightsU, FinalWeightsL, AltPriorityVal, AltPriOrder},
+                    DeaModelName(RTSType), &AttW);
+}
+
+void WizardHost::mPrilvane_ExportSimploSettings(std::int16_t IterationTimes, double ZeroApproxVal)
+{
+    frmTemplate* window = served(Prilvane);
+    if (!window)
+        return;
+    shell::DocSlot& slot = shell::docSlot(window->slot());
+    slot.records.DocStatus.SimplexSettings = {IterationTimes, ZeroApproxVal};
+    // They arrive after the results' save: without the mark, closing would lose them silently.
+    slot.state.IsModified = -1;
+}
+
+void WizardHost::mPrilvane_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+
+void WizardHost::mPrilvane_UnloadPrilvane()
+{
+    if (const auto wizard = mPrilvane.get())
+        wizard->UnloadPrilvane();
+    mPrilvane.reset();
+    served_[Prilvane].window.clear();
+}
+
+void StoreSensitivityResults(frmTemplate& window, const PriorityResults& results)
+{
+    platform::Hourglass busy;
+    storeResults(window, results, std::nullopt, nullptr);
+}
+
+void WizardHost::mSendora_DEA_ExportData(VariantArray& FinalWeights, VariantArray& FinalWeightsU,
+                                         VariantArray& FinalWeightsL, VariantArray& AltPriorityVal,
+                                         VariantArray& AltPriOrder)
+{
+    if (frmTemplate* window = served(SendoraDEA))
+        StoreSensitivityResults(*window, {FinalWeights, FinalWeightsU, FinalWeightsL, AltPriorityVal, AltPriOrder});
+}
+
+void WizardHost::mSendora_DEA_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+
+void WizardHost::mSendora_DEA_UnloadSndDEA(std::int16_t FormID)
+{
+    shell::SetStatusText(QStringLiteral(" Ready."));
+    if (const auto wizard = mSendora_DEA.get())
+        wizard->UnloadSndDEA(FormID);
+    mSendora_DEA.reset();
+    served_[SendoraDEA].window.clear();
+}
+
+void WizardHost::mSendora_MAVT_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+
+void WizardHost::mSendora_MAVT_ShowSendora(std::int16_t FormID)
+{
+    if (const auto wizard = mSendora_MAVT.get()) {
+        std::int16_t form = FormID;
+        wizard->ShowSendora_MAVT(form);
+    }
+}
+
+void WizardHost::mSendora_MAVT_UnloadSendora(std::int16_t FormID)
+{
+    shell::SetStatusText(QStringLiteral(" Ready."));
+    const auto wizard = mSendora_MAVT.get();
+    if (!wizard)
+        return;
+    std::int16_t form = FormID;
+    wizard->UnloadSendora(form);
+    // Only the two analysis forms end the wizard; its dialogs close within it.
+    if (FormID == 1 || FormID == 2) {
+        mSendora_MAVT.reset();
+        served_[SendoraMAVT].window.clear();
+    }
+}
+
+void WizardHost::mPaywick_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+
+void WizardHost::mPaywick_UnloadPaywick()
+{
+    if (const auto wizard = mPaywick.get())
+        wizard->UnloadPaywick();
+    mPaywick.reset();
+    served_[Paywick].window.clear();
+}
+
+// ---- Where the windows call in ---------------------------------------------------------------------
+
+WizardHost& HostOf(QObject& window)
+{
+    if (auto* host = window.findChild<WizardHost*>(QStringLiteral("wizardHost"), Qt::FindDirectChildrenOnly))
+        return *host;
+    return *new WizardHost(window, qobject_cast<frmTemplate*>(&window));
+}
+
+bool DocumentMenuClick(frmTemplate& window, const QString& name)
+{
+    WizardHost& host = HostOf(window);
+    if (name == QLatin1String("mnuPCreateAttFun")) {
+        // The value-function wizard reads no file: it starts whatever the save did.
+        shell::SaveActiveDocument(window.slot(), window);
+        host.RunCurvana();
+    } else if (name == QLatin1String("mnuPElicitAttWeights")) {
+        // The weights wizards read the file as saved: nothing starts unless the save succeeded.
+        if (shell::SaveActiveDocument(window.slot(), window))
+            host.RunTolvane();
+    } else if (name == QLatin1String("mnuPEvaluateAltOverallP")) {
+        if (shell::SaveActiveDocument(window.slot(), window))
+            host.RunPrilvane();
+    } else if (name == QLatin1String("mnuAS_WTP")) {
+        host.mnuAS_WTP_Click();
+    } else if (name == QLatin1String("mnuAUA_MAVT_Proportion")) {
+        host.mnuAUA_MAVT_Proportion_Click();
+    } else if (name == QLatin1String("mnuASA_MAVT_Proportion")) {
+        host.mnuASA_MAVT_Proportion_Click();
+    } else if (name == QLatin1String("mnuASA_DEA_Bars")) {
+        host.mnuASA_DEA_Bars_Click();
+    } else if (name == QLatin1String("mnuASA_DEA_Cones")) {
+        host.mnuASA_DEA_Cones_Click();
+    } else if (name == QLatin1String("mnuASA_DEA_Sliders")) {
+        host.mnuASA_DEA_Sliders_Click();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void MainToolbarLaunch(QObject& mainWindow, const QString& key, bool saved)
+{
+    WizardHost& host = HostOf(mainWindow);
+    if (key == QLatin1String("ValueFunctions"))
+        host.RunCurvana();
+    else if (key == QLatin1String("ValueJudgments") && saved)
+        host.RunTolvane();
+    else if (key == QLatin1String("RankAlt") && saved)
+        host.RunPrilvane();
+}
+
+} // namespace hosting
