@@ -15,6 +15,7 @@
 #include <platform/forms/Menus.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class QWidget;
@@ -147,6 +148,19 @@ public:
     void mnuSFindNext_Click();
     void mnuHContents_Click();
 
+    // The protection commands of the Tools menu. ShowProtection offers the one command of each pair that
+    // applies and shows the hierarchy's lock picture; opening a file calls it with the stored flags.
+    void mnuTPProtCrtHirchy_Click();
+    void mnuTPUnprotCrtHirchy_Click();
+    void mnuTPProtPerfScor_Click();
+    void mnuTPUnprotPerfScor_Click();
+    void ShowProtection(bool hierarchyProtected, bool scoresProtected);
+
+    // The model commands of the Process menu.
+    void mnuSelMAVT_Click();
+    void mnuSelAHP_Click();
+    void mnuSelDEA_Click();
+
     // True from a query of the main window's close until this window has gone: the window is going.
     bool isClosingWithMainWindow() const { return closingWithMain_; }
     // The main window's close was cancelled after all: the window stays.
@@ -170,6 +184,8 @@ private:
     void connectDecisionSituation();
     void markSituationChanged();
     void showHierarchyToolbars(bool shown);
+    void setProtection(bool hierarchy, bool scores);
+    void chooseMethod(std::int16_t model);
 
     platform::ImageList pictures_;
     std::unique_ptr<HierarchyControls> hierarchy_;

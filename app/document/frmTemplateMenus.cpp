@@ -8,6 +8,7 @@
 #include <shell/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
+#include <shell/FindText.h>
 #include <shell/Program.h>
 #include <shell/RecentFiles.h>
 #include <shell/StatusText.h>
@@ -16,6 +17,7 @@
 #include <platform/ui/Help.h>
 #include <platform/ui/Hourglass.h>
 
+#include <QAction>
 #include <QMenu>
 
 namespace document {
@@ -212,6 +214,12 @@ void frmTemplate::buildMenus()
     hideItems(m, {"mnuCBMPopUp", "mnuABMPopUp"});
 
     connect(&m, &Menus::Click, this, &frmTemplate::menuClick);
+    // The Search menu stays hidden, and a hidden menu's shortcuts do not fire: F3 is the window's own.
+    auto* findNext = new QAction(this);
+    findNext->setShortcut(QKeySequence(Qt::Key_F3));
+    findNext->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(findNext);
+    connect(findNext, &QAction::triggered, this, &frmTemplate::mnuSFindNext_Click);
     connect(&m, &Menus::HelpRequested, this,
             [](int context) { platform::ShowHelp(shell::HelpFilePath(), context); });
 }
@@ -226,6 +234,13 @@ void frmTemplate::menuClick(const QString& name)
         {"mnuFSaveAs", &frmTemplate::mnuFSaveAs_Click},
         {"mnuFExit", &frmTemplate::mnuFExit_Click},
         {"mnuSFindNext", &frmTemplate::mnuSFindNext_Click},
+        {"mnuSelMAVT", &frmTemplate::mnuSelMAVT_Click},
+        {"mnuSelAHP", &frmTemplate::mnuSelAHP_Click},
+        {"mnuSelDEA", &frmTemplate::mnuSelDEA_Click},
+        {"mnuTPProtCrtHirchy", &frmTemplate::mnuTPProtCrtHirchy_Click},
+        {"mnuTPUnprotCrtHirchy", &frmTemplate::mnuTPUnprotCrtHirchy_Click},
+        {"mnuTPProtPerfScor", &frmTemplate::mnuTPProtPerfScor_Click},
+        {"mnuTPUnprotPerfScor", &frmTemplate::mnuTPUnprotPerfScor_Click},
         {"mnuHContents", &frmTemplate::mnuHContents_Click},
         {"mnuViewAll", &frmTemplate::mnuViewAll_Click},
         {"mnuViewHierarchy", &frmTemplate::mnuViewHierarchy_Click},
@@ -300,7 +315,8 @@ void frmTemplate::mnuFExit_Click()
 
 void frmTemplate::mnuSFindNext_Click()
 {
-    // The find text is empty until the Find dialog exists, and the window's own Find does nothing.
+    if (!shell::SearchText.isEmpty())
+        shell::FindText();
 }
 
 void frmTemplate::mnuHContents_Click() { platform::ShowHelp(shell::HelpFilePath()); }

@@ -8,6 +8,7 @@
 #include "StatusText.h"
 #include "ToolPictures.h"
 #include "WorkflowStage.h"
+#include "frmAbout.h"
 #include "frmStart.h"
 #include "frmWelcome.h"
 
@@ -289,10 +290,7 @@ void frmMDI::mnuRecentFile_Click(int index)
 
 void frmMDI::mnuHContents_Click() { platform::ShowHelp(HelpFilePath()); }
 
-void frmMDI::mnuHAbout_Click()
-{
-    // The About dialog is not built yet.
-}
+void frmMDI::mnuHAbout_Click() { ShowAboutDialog(); }
 
 void frmMDI::tbFileAndEdit_ButtonClick(const QString& key)
 {

@@ -41,12 +41,18 @@ QString RTrim(QStringView s)
 
 QString UCase(QStringView s)
 {
-    return s.toString().toUpper();
+    QString folded(s.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i)
+        folded[i] = s[i].toUpper();
+    return folded;
 }
 
 QString LCase(QStringView s)
 {
-    return s.toString().toLower();
+    QString folded(s.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i)
+        folded[i] = s[i].toLower();
+    return folded;
 }
 
 int InStr(QStringView text, QStringView needle)

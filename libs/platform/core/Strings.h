@@ -12,6 +12,8 @@ QString Trim(QStringView s);
 QString LTrim(QStringView s);
 QString RTrim(QStringView s);
 
+// Character by character, so the result is as long as the text and positions in it stay valid
+// ("ß" stays "ß" rather than becoming "SS").
 QString UCase(QStringView s);
 QString LCase(QStringView s);
 

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-int MsgBox(const QString& text, int style, const QString& title)
+int MsgBox(const QString& text, int style, const QString& title, const QString& helpFile, int helpContext)
 {
     MessageBoxRequest request;
     request.text = text;
@@ -14,6 +14,8 @@ int MsgBox(const QString& text, int style, const QString& title)
     request.buttons = style & 0x0F;
     request.icon = style & 0x70;
     request.defaultButton = style & 0x300;
+    request.helpFile = helpFile;
+    request.helpContext = helpContext;
     return currentUi().messageBox(request);
 }
 

@@ -41,7 +41,9 @@ inline constexpr int vbNo = 7;
 
 // Shows a message box; `style` is the sum of one buttons, one icon and one default-button constant.
 // An empty title gives the application's title. Returns the result constant of the button pressed.
-int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+// A help file makes F1 on the box open it at `helpContext`, the box staying open.
+int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString(),
+           const QString& helpFile = QString(), int helpContext = 0);
 
 // The system's warning sound.
 void Beep();

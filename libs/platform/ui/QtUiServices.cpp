@@ -1,6 +1,7 @@
 #include "QtUiServices.h"
 
 #include "Dialogs.h"
+#include "Help.h"
 #include "MsgBox.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace platform {
 
@@ -81,6 +83,11 @@ int QtUiServices::messageBox(const MessageBoxRequest& request)
     for (int result : results)
         box.addButton(qtButton(result));
     box.setDefaultButton(qtButton(defaultResult(request.buttons, request.defaultButton)));
+    if (!request.helpFile.isEmpty()) {
+        auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &box);
+        QObject::connect(help, &QShortcut::activated, &box,
+                         [file = request.helpFile, context = request.helpContext] { ShowHelp(file, context); });
+    }
     // Escape and the close box follow Qt's rule: the lone button, else Cancel, else No (Yes/No) or
     // Abort (Abort/Retry/Ignore), the answers that leave things as they are.
     box.exec();

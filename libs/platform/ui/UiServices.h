@@ -21,6 +21,9 @@ struct MessageBoxRequest {
     int buttons = 0;
     int icon = 0;
     int defaultButton = 0;
+    // F1 on the box opens this help file at this context; no help file, no F1 help.
+    QString helpFile;
+    int helpContext = 0;
 };
 
 // The open and save dialogs. `filter` is in the classic form "Orvex Files (*.ORX)|*.ORX" (description

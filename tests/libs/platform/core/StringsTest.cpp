@@ -20,6 +20,8 @@ TEST(Strings, ChangeCase)
 {
     EXPECT_EQ(UCase(u"Decision.orx"), "DECISION.ORX");
     EXPECT_EQ(LCase(u"Ä Untitled1"), QString::fromUtf8("ä untitled1"));
+    // Folding keeps the length, so positions found in the folded text hold in the original.
+    EXPECT_EQ(UCase(QString::fromUtf8("Straße preis")), QString::fromUtf8("STRAßE PREIS"));
 }
 
 TEST(Strings, InStrCountsFromOneAndGivesZeroWhenAbsent)
