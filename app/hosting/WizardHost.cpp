@@ -224,20 +224,24 @@ void WizardHost::remember(Reference which, frmTemplate& window)
     // Closing the document ends what the main window launched for it (the document window's own host
     // listens from its start).
     if (!ownWindow_) {
-        const auto end = [this, w = &window] { endWizardsFor(w); };
+        const auto end = [this, w = static_cast<const QObject*>(&window)] { endWizardsFor(w); };
         connect(&window, &platform::Form::Unloaded, this, end);
         connect(&window, &QObject::destroyed, this, end);
     }
 }
 
-frmTemplate* WizardHost::served(Reference which) const { return served_[which].window.data(); }
+frmTemplate* WizardHost::served(Reference which) const
+{
+    return static_cast<frmTemplate*>(served_[which].window.data());
+}
 
-void WizardHost::endWizardsFor(const frmTemplate* window)
+void WizardHost::endWizardsFor(const QObject* window)
 {
     for (int which = 0; which < Count; ++which) {
         const auto ref = static_cast<Reference>(which);
+        const QObject* servedWindow = served_[which].window.data();
         // A window being destroyed has already cleared the pointer: what it served has no window left.
-        if (served(ref) == window || !served(ref))
+        if (servedWindow == window || !servedWindow)
             endWizard(ref);
     }
 }

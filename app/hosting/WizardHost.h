@@ -135,9 +135,10 @@ public:
 
 private:
     struct Sinks;
-    // The document window a reference was launched for.
+    // The document window a reference was launched for. Held as a QObject so that a window in the middle
+    // of its destruction can still be compared with it without a cast to its already destroyed class.
     struct Served {
-        QPointer<document::frmTemplate> window;
+        QPointer<QObject> window;
     };
     enum Reference { Curvana, TolvaneMAVT, TolvaneDEA, TolvaneAHP, Prilvane, SendoraDEA, SendoraMAVT, Paywick, Count };
 
@@ -146,7 +147,7 @@ private:
     void remember(Reference which, document::frmTemplate& window);
     document::frmTemplate* served(Reference which) const;
     // Ends every wizard launched for the window, without writing anything.
-    void endWizardsFor(const document::frmTemplate* window);
+    void endWizardsFor(const QObject* window);
     void endWizard(Reference which);
 
     void launchSensitivityMavt(std::int16_t form);
