@@ -1,4 +1,4 @@
-// What the wizard's specification window shows of one attribute's working value function: the type, the
+// What the wizard's frmVFS window shows of one attribute's working value function: the type, the
 // formula picture, the parameters a to d and the range's preferential scores, each number as the plain
 // text of the stored value.
 #pragma once

@@ -103,7 +103,7 @@ struct RunState {
     std::vector<bool> AttDone;      // per attribute
     std::int16_t CurSmpPointID = 0;
     std::vector<SeqPoint> SeqPoints;
-    // The category page opens with seven categories one step apart; the specification window reads
+    // The category page opens with seven categories one step apart; the frmVFS window reads
     // these also for a category function built in an earlier run.
     std::int16_t CatSize = 7;
     float CatScaleFactor = 1;

@@ -1,4 +1,4 @@
-// The pictures of the value-function formulas the specification window shows, drawn as rich text.
+// The pictures of the value-function formulas the frmVFS window shows, drawn as rich text.
 #pragma once
 
 #include <platform/controls/Toolbar.h>

@@ -1,4 +1,4 @@
-// The wizard's specification window ("Specification"): a read-only account of the current attribute and
+// The wizard's frmVFS window ("Specification"): a read-only account of the current attribute and
 // its working value function, as they stand when the window loads. OK and the close box end it.
 #pragma once
 

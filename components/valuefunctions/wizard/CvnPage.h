@@ -1,4 +1,4 @@
-// A window of the value-function wizard: the settings page, a technique page or the wizard's specification window.
+// A window of the value-function wizard: the settings page, a technique page or the wizard's frmVFS window.
 //
 // A page never calls another page. It raises its events to the CurvanaDll object that created it, which
 // shows and hides pages on its requests and relays results, status texts and close requests to the host.
@@ -30,7 +30,7 @@ struct CvnPageEvents {
     // The technique page's own unload event (UnloadCvnMidPoint, UnloadCvnDirectRating, ...).
     virtual void UnloadPage() = 0;
     virtual void UnloadCurvana() = 0;
-    // The wizard's specification window's close.
+    // The wizard's frmVFS window's close.
     virtual void UnloadCvnVFS() = 0;
 };
 

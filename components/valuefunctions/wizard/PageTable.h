@@ -1,5 +1,5 @@
 // How the wizard object makes its windows: one factory per page number (0 to 7 the technique pages,
-// 8 the settings page) and one for the wizard's specification window. A page that is not available has no factory.
+// 8 the settings page) and one for the wizard's frmVFS window. A page that is not available has no factory.
 #pragma once
 
 #include "CvnPage.h"

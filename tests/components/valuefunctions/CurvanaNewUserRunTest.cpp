@@ -1,6 +1,6 @@
 // A new user's run through the real component: a decision with a cost and two benefit attributes, the
 // value scale 100 chosen from the list, the mid-point technique with two attributes set, a printout,
-// the specification window, Finish. The values are those of the exponential points through
+// the frmVFS window, Finish. The values are those of the exponential points through
 // (1 - e^(c t)) / (1 - e^c) with c = +-3 ln((1 + sqrt 5) / 2), read by Akima's interpolation (scipy).
 //
 // With ORVEX_SCREENSHOT_DIR set, every window is saved there as a PNG and the printout as a PDF.

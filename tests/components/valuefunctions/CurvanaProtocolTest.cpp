@@ -26,7 +26,7 @@ public:
         resize(300, 200);
     }
 
-    const int number; // page number 0 to 8, 9 for the wizard's specification window
+    const int number; // page number 0 to 8, 9 for the wizard's frmVFS window
     bool closeRaisesOwnEvent = true;
     std::vector<int>* unloadLog = nullptr; // page numbers in the order the pages unload
 
@@ -49,7 +49,7 @@ public:
     void cancel() { raise([](CvnPageEvents& e) { e.UnloadCurvana(); }); }
     void specification() { raise([](CvnPageEvents& e) { e.ShowCvnVFS(); }); }
     void status(const QString& text) { raise([&](CvnPageEvents& e) { e.SendMasseges(text); }); }
-    // The wizard's specification window's OK: it hides itself, then says it is closed.
+    // The wizard's frmVFS window's OK: it hides itself, then says it is closed.
     void ok()
     {
         hide();
@@ -80,7 +80,7 @@ protected:
     }
 };
 
-// Counts and keeps the pages the object makes, by page number (9: specification window).
+// Counts and keeps the pages the object makes, by page number (9: frmVFS window).
 struct Pages {
     std::map<int, std::vector<QPointer<FakePage>>> made;
     std::vector<int> unloaded;
@@ -284,7 +284,7 @@ TEST_F(CurvanaProtocol, FinishLendsTheWorkingArraysThenEndsTheWizard)
 
     driver.add("settings: Next to curve drawing", page(SettingsPage), [&] { p(SettingsPage).next(CurveDrawing); });
     driver.add("curve drawing: Specification", page(CurveDrawing), [&] { p(CurveDrawing).specification(); });
-    // A specification window that is hidden without saying so stays held.
+    // A frmVFS window that is hidden without saying so stays held.
     driver.add("specification: hidden", page(CurvanaDllObject::SpecificationWindow), [&] {
         heldSpecification = object()->window(CurvanaDllObject::SpecificationWindow);
         p(CurvanaDllObject::SpecificationWindow).hide();

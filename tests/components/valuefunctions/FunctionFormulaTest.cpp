@@ -1,4 +1,4 @@
-// The specification window's account of a working function, one row per kind of function. The cubic
+// The frmVFS window's account of a working function, one row per kind of function. The cubic
 // pieces are scipy's Akima1DInterpolator coefficients through (0, 20, 50, 70, 100; 0, 0.5, 0.6, 0.9, 1).
 #include "CvnFixture.h"
 

@@ -23,7 +23,7 @@ struct CurvanaDllEvents {
     virtual ~CurvanaDllEvents() = default;
     // 1: a page asks to end the wizard (Cancel, Finish after the results, the settings window closed).
     virtual void UnloadCurvana() = 0;
-    // 2: the wizard's specification window has been closed.
+    // 2: the wizard's frmVFS window has been closed.
     virtual void UnloadCvnVFS() = 0;
     // 3: a status text for the main window's status bar.
     virtual void SendMasseges(const QString& Msg) = 0;
@@ -63,9 +63,9 @@ public:
     virtual void HideForm(std::int16_t frmID) = 0;
     // frmLeft and frmTop in twips; used only for a page that exists already.
     virtual void ShowForm(std::int16_t frmID, float frmLeft, float frmTop) = 0;
-    // Releases the settings page and the technique pages; the wizard's specification window stays.
+    // Releases the settings page and the technique pages; the wizard's frmVFS window stays.
     virtual void UnloadCurvana() = 0;
-    // Releases the wizard's specification window.
+    // Releases the wizard's frmVFS window.
     virtual void UnloadCvnVFS() = 0;
 
     virtual platform::EventConnection Advise(CurvanaDllEvents& sink) = 0;

@@ -1,4 +1,4 @@
-// The specification window as it opens over a page: always on the first tab, the attribute's definition
+// The frmVFS window as it opens over a page: always on the first tab, the attribute's definition
 // and orientation there, the function on the second; OK hides it and says so once.
 #include "PageFixture.h"
 
