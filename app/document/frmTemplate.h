@@ -156,6 +156,13 @@ public:
     void mnuTPUnprotPerfScor_Click();
     void ShowProtection(bool hierarchyProtected, bool scoresProtected);
 
+    // The Edit commands of the window's menu, on its focused control.
+    void mnuECut_Click();
+    void mnuECopy_Click();
+    void mnuECopyS_Click();
+    void mnuEPaste_Click();
+    void mnuEDelete_Click();
+
     // The model commands of the Process menu.
     void mnuSelMAVT_Click();
     void mnuSelAHP_Click();

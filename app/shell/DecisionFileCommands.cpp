@@ -151,14 +151,7 @@ void ShowDocModel(document::frmTemplate& window, int slot)
 void LoadStatusToForm(document::frmTemplate& window, int slot)
 {
     const common::DocStatus& status = docSlot(slot).records.DocStatus;
-    const bool hierarchyProtected = status.HierarchyProtected == -1;
-    window.menus.setVisible(QStringLiteral("mnuTPUnprotCrtHirchy"), hierarchyProtected);
-    window.menus.setVisible(QStringLiteral("mnuTPProtCrtHirchy"), !hierarchyProtected);
-    const platform::ImageBox* picture = hierarchyProtected ? window.imgHierarchyLock : window.imgHierarchyUnlock;
-    window.imgCHProtection->setPicture(picture->pixmap());
-    const bool scoresProtected = status.ScoresProtected == -1;
-    window.menus.setVisible(QStringLiteral("mnuTPProtPerfScor"), !scoresProtected);
-    window.menus.setVisible(QStringLiteral("mnuTPUnprotPerfScor"), scoresProtected);
+    window.ShowProtection(status.HierarchyProtected == -1, status.ScoresProtected == -1);
 }
 
 void LoadAlternativesToForm(document::frmTemplate& window, int slot, int AltNum)

@@ -27,26 +27,53 @@ void showFileError(QFileDevice::FileError error, const QString& path)
 
 } // namespace
 
-void CollectDocumentData(int slot, platform::FlexGrid& gridDTScores)
+namespace {
+
+// The table's attribute order when the grid is laid out for the document's counts in its arrangement;
+// nullopt for a grid not (yet) filled for it.
+std::optional<std::vector<int>> laidOutOrder(int slot, const platform::FlexGrid& gridDTScores)
 {
-    common::DecisionRecords& records = docSlot(slot).records;
+    const common::DecisionRecords& records = docSlot(slot).records;
     const int arrangement = records.DocStatus.TableArrangement;
-    const int altNum = records.DecisionFileHeader.AltNum;
     const int attNum = records.DecisionFileHeader.AttNum;
-    const std::optional<TableCell> size = TableSize(arrangement, altNum, attNum);
+    const std::optional<TableCell> size = TableSize(arrangement, records.DecisionFileHeader.AltNum, attNum);
     if (!size || gridDTScores.rows() != size->row || gridDTScores.cols() != size->col)
-        return;
+        return std::nullopt;
     if (arrangement == 2 || arrangement == 3)
         BuildOrientationLists(slot);
-    const std::vector<int> order = TableAttributeOrder(arrangement, attNum);
-    for (int position = 0; position < static_cast<int>(order.size()); ++position)
-        for (int a = 0; a < altNum; ++a) {
+    return TableAttributeOrder(arrangement, attNum);
+}
+
+} // namespace
+
+void CollectDocumentData(int slot, platform::FlexGrid& gridDTScores)
+{
+    const std::optional<std::vector<int>> order = laidOutOrder(slot, gridDTScores);
+    if (!order)
+        return;
+    common::DecisionRecords& records = docSlot(slot).records;
+    const int arrangement = records.DocStatus.TableArrangement;
+    for (int position = 0; position < static_cast<int>(order->size()); ++position)
+        for (int a = 0; a < records.DecisionFileHeader.AltNum; ++a) {
             const TableCell cell = *ScoreCell(arrangement, a, position);
-            records.DocScores.AltPScore(a, order[static_cast<std::size_t>(position)]) =
+            records.DocScores.AltPScore(a, (*order)[static_cast<std::size_t>(position)]) =
                 platform::Variant(gridDTScores.textMatrix(cell.row, cell.col));
         }
     gridDTScores.setCol(1);
     gridDTScores.setRow(1);
+}
+
+void StoreScoreCells(int slot, const platform::FlexGrid& gridDTScores, const std::vector<TableCell>& cells)
+{
+    const std::optional<std::vector<int>> order = laidOutOrder(slot, gridDTScores);
+    if (!order)
+        return;
+    common::DecisionRecords& records = docSlot(slot).records;
+    const int arrangement = records.DocStatus.TableArrangement;
+    for (const TableCell& cell : cells)
+        if (const std::optional<ScoreIndex> score = ScoreAtCell(arrangement, cell, *order))
+            records.DocScores.AltPScore(score->alternative, score->attribute) =
+                platform::Variant(gridDTScores.textMatrix(cell.row, cell.col));
 }
 
 QString SituationFilePath(const QString& decisionFilePath)

@@ -1,7 +1,11 @@
 // Writing a document: the decision file and, beside it, the decision situation as rich text.
 #pragma once
 
+#include "ScoreCells.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace platform {
 class FlexGrid;
@@ -26,6 +30,10 @@ struct DocumentViews {
 // table's current cell then goes to row 1, column 1. A table not laid out for the document's counts (not
 // yet filled) is not read.
 void CollectDocumentData(int slot, platform::FlexGrid& gridDTScores);
+
+// The texts of the given cells of the decision table stored as their scores, as texts, as a save would
+// store them; headings and a table not laid out for the document's counts store nothing.
+void StoreScoreCells(int slot, const platform::FlexGrid& gridDTScores, const std::vector<TableCell>& cells);
 
 // The decision-situation file of a decision file: its path with the last four characters replaced by
 // ".RTF".

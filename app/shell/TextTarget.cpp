@@ -57,4 +57,16 @@ void TextTarget::select(int start, int length)
     });
 }
 
+QString TextTarget::selText() const
+{
+    QString text;
+    visit(widget_, [&](auto& box) { text = box.selText(); });
+    return text;
+}
+
+void TextTarget::setSelText(const QString& text)
+{
+    visit(widget_, [&](auto& box) { box.setSelText(text); });
+}
+
 } // namespace shell

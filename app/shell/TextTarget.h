@@ -21,6 +21,9 @@ public:
     int selStart() const;
     int selLength() const;
     void select(int start, int length);
+    QString selText() const;
+    // Replaces the selection (or inserts at the caret).
+    void setSelText(const QString& text);
 
 private:
     QWidget* widget_ = nullptr;

@@ -19,6 +19,10 @@ namespace shell {
 // grid, 3 a criterion box, 4 an alternative box, 5 the decision situation. 2 is never assigned.
 inline std::int16_t EditTargetKind = 0;
 
+// 6 once the decision table of any document window has had a mouse-down, 0 before; never reset. Copy
+// Special and deleting in a grid act only while it is 6.
+inline std::int16_t PasteTargetKind = 0;
+
 // The main window's twelve document buttons as (toolbar, key), in the order the stage rows set them.
 struct DocumentButton {
     const char* toolbar;

@@ -2,6 +2,7 @@
 
 #include "DocSlots.h"
 #include "DocumentWindows.h"
+#include "EditCommands.h"
 #include "FileCommands.h"
 #include "Program.h"
 #include "RecentFiles.h"
@@ -309,8 +310,14 @@ void frmMDI::tbFileAndEdit_ButtonClick(const QString& key)
             SaveActiveDocument(window->slot(), *window);
     } else if (key == QLatin1String("FilePrint")) {
         tables::ShowPrintDialog();
+    } else if (key == QLatin1String("EditCut")) {
+        EditCutProc();
+    } else if (key == QLatin1String("EditCopy")) {
+        EditCopyProc(PlainCopyMode);
+    } else if (key == QLatin1String("EditPaste")) {
+        EditPasteProc();
     }
-    // The edit buttons' commands are not built yet. Every button but New and Open ends unpressed.
+    // Every button but New and Open ends unpressed.
     if (key != QLatin1String("NewFile") && key != QLatin1String("FileOpen"))
         tbFileAndEdit->setButtonValue(key, false);
 }

@@ -1,0 +1,52 @@
+#include "ScoreGuard.h"
+
+#include "frmTemplate.h"
+
+#include <shell/DocSlots.h>
+#include <shell/WorkflowStage.h>
+
+#include <platform/ui/MsgBox.h>
+
+namespace document {
+
+namespace {
+
+constexpr int TableStage = 30;
+
+} // namespace
+
+void ShowScoresProtectedMessage()
+{
+    platform::Beep();
+    platform::MsgBox(QStringLiteral("The performance scores of the alternatives are under protection!") + QChar(13)
+                         + QStringLiteral("If you want to change some scores, please unlock the decision table by "
+                                          "clicking UNPROTECT PERFORMANCE SCORES item in the TOOLS menu."),
+                     platform::vbExclamation, QStringLiteral("Orvex"));
+}
+
+bool AskRebuildDecisionTable()
+{
+    platform::Beep();
+    return platform::MsgBox(QStringLiteral("You have to rebuild the decision table if you add a new alternative.")
+                                + QChar(13) + QStringLiteral(" Do you want to continue?"),
+                            platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                            QStringLiteral("Orvex"))
+           == platform::vbYes;
+}
+
+bool MayChangeScores(frmTemplate& window)
+{
+    const common::DocStatus& status = shell::docSlot(window.slot()).records.DocStatus;
+    if (status.ScoresProtected != 0) {
+        ShowScoresProtectedMessage();
+        return false;
+    }
+    if (status.WorkflowStage > TableStage) {
+        if (!AskRebuildDecisionTable())
+            return false;
+        shell::SetWorkflowStage(window, TableStage);
+    }
+    return true;
+}
+
+} // namespace document

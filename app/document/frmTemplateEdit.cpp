@@ -1,0 +1,24 @@
+// The Edit commands of the window's menu: they act on this window's focused control (it is the active
+// window while its menu is used). Copy Special is offered for grids only.
+#include "frmTemplate.h"
+
+#include <shell/EditCommands.h>
+#include <shell/WorkflowStage.h>
+
+namespace document {
+
+void frmTemplate::mnuECut_Click() { shell::EditCutProc(); }
+
+void frmTemplate::mnuECopy_Click() { shell::EditCopyProc(shell::PlainCopyMode); }
+
+void frmTemplate::mnuECopyS_Click()
+{
+    if (shell::EditTargetKind == 1)
+        shell::EditCopyProc(shell::CopySpecialMode);
+}
+
+void frmTemplate::mnuEPaste_Click() { shell::EditPasteProc(); }
+
+void frmTemplate::mnuEDelete_Click() { shell::EditDeleteProc(slot()); }
+
+} // namespace document
