@@ -24,7 +24,7 @@ public:
     void ShowCurvana() override
     {
         const auto self = keepAlive();
-        log_->calls << QStringLiteral("ShowCurvana");
+        log_->shown(QStringLiteral("ShowCurvana"));
         if (whileShown_)
             whileShown_(*this);
         log_->calls << QStringLiteral("ShowCurvana returns");

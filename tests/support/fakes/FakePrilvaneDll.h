@@ -27,7 +27,7 @@ public:
     void ShowPrilvane() override
     {
         const auto self = keepAlive();
-        log_->calls << QStringLiteral("ShowPrilvane");
+        log_->shown(QStringLiteral("ShowPrilvane"));
         if (whileShown_)
             whileShown_(*this);
         log_->calls << QStringLiteral("ShowPrilvane returns");
@@ -72,7 +72,7 @@ public:
     void ShowPaywick(std::int16_t& frmID) override
     {
         const auto self = keepAlive();
-        log_->calls << QStringLiteral("ShowPaywick(%1)").arg(frmID);
+        log_->shown(QStringLiteral("ShowPaywick(%1)").arg(frmID));
         if (whileShown_)
             whileShown_(*this);
         log_->calls << QStringLiteral("ShowPaywick returns");

@@ -15,6 +15,17 @@ namespace fakes {
 struct WizardLog {
     QStringList calls;
     int created = 0;
+    // What the test wants noted each time a wizard's Show method starts (the status text, the pointer),
+    // in `atShow`, one entry per Show call.
+    std::function<QString()> probe;
+    QStringList atShow;
+
+    void shown(const QString& call)
+    {
+        calls << call;
+        if (probe)
+            atShow << probe();
+    }
 };
 
 class FakeSendoraDll : public SendoraDll {
@@ -37,7 +48,7 @@ public:
     void ShowSendora_MAVT(std::int16_t& frmID) override
     {
         const auto self = keepAlive();
-        log_->calls << QStringLiteral("ShowSendora_MAVT(%1)").arg(frmID);
+        log_->shown(QStringLiteral("ShowSendora_MAVT(%1)").arg(frmID));
         if (whileShown_)
             whileShown_(*this, frmID);
         log_->calls << QStringLiteral("ShowSendora_MAVT returns");

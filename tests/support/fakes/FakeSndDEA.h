@@ -28,7 +28,7 @@ public:
     void ShowSendora_DEA(std::int16_t& frmID) override
     {
         const auto self = keepAlive();
-        log_->calls << QStringLiteral("ShowSendora_DEA(%1)").arg(frmID);
+        log_->shown(QStringLiteral("ShowSendora_DEA(%1)").arg(frmID));
         if (whileShown_)
             whileShown_(*this, frmID);
         log_->calls << QStringLiteral("ShowSendora_DEA returns");

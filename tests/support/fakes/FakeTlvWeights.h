@@ -21,7 +21,7 @@ class FakeTlvMAVT : public Tlv_MAVT {
 public:
     explicit FakeTlvMAVT(std::shared_ptr<WizardLog> log) : log_(std::move(log)) { ++log_->created; }
     ~FakeTlvMAVT() override { log_->calls << QStringLiteral("~Tlv_MAVT"); }
-    void ShowTolvane() override { log_->calls << QStringLiteral("ShowTolvane"); }
+    void ShowTolvane() override { log_->shown(QStringLiteral("ShowTolvane")); }
     void GetCurFileData(const platform::Variant& OrvexDir, std::int16_t FileIndex, const QString& path) override
     {
         log_->calls << fileDataCall(OrvexDir, FileIndex, path);
@@ -38,7 +38,7 @@ class FakeTlvDEA : public Tlv_DEA {
 public:
     explicit FakeTlvDEA(std::shared_ptr<WizardLog> log) : log_(std::move(log)) { ++log_->created; }
     ~FakeTlvDEA() override { log_->calls << QStringLiteral("~Tlv_DEA"); }
-    void ShowTolvane() override { log_->calls << QStringLiteral("ShowTolvane"); }
+    void ShowTolvane() override { log_->shown(QStringLiteral("ShowTolvane")); }
     void GetCurFileData(platform::Variant& OrvexDir, std::int16_t FileIndex, const QString& path) override
     {
         log_->calls << fileDataCall(OrvexDir, FileIndex, path);
@@ -66,7 +66,7 @@ public:
     {
         log_->calls << fileDataCall(OrvexDir, FileIndex, path);
     }
-    void ShowTolvane() override { log_->calls << QStringLiteral("ShowTolvane"); }
+    void ShowTolvane() override { log_->shown(QStringLiteral("ShowTolvane")); }
     void UnloadTolvane() override { log_->calls << QStringLiteral("UnloadTolvane"); }
     void TranferPairCompData(std::int16_t TargetCritID, bool Created, std::int16_t CritNum, std::int16_t SelScaleType,
                              platform::VariantArray& Element, platform::VariantArray&,
