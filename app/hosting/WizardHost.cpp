@@ -501,6 +501,22 @@ void WizardHost::mnuAUA_MAVT_Proportion_Click()
     shell::SetStatusText(QStringLiteral("Loading uncertainty analysis wizard, please wait ..."));
 }
 
+void WizardHost::SensitivityButtonClick(const QString& key)
+{
+    const bool weights = key == QLatin1String("WEA");
+    if (!weights && key != QLatin1String("SEA"))
+        return;
+    if (frmTemplate* window = launchWindow()) {
+        const auto model = recordsOf(*window).DecisionFileHeader.SelMCDAMethod;
+        if (model == common::ModelMAVT || model == common::ModelAHP)
+            launchSensitivityMavt(weights ? 1 : 2);
+        else if (model == common::ModelDEA)
+            launchSensitivityDea(weights ? 0 : 3);
+    }
+    shell::SetStatusText(weights ? QStringLiteral("Loading sensitivity analysis wizard, please wait ...")
+                                 : QStringLiteral("Loading uncertainty analysis wizard, please wait ..."));
+}
+
 void WizardHost::mnuASA_MAVT_Proportion_Click()
 {
     launchSensitivityMavt(1);
@@ -752,18 +768,12 @@ void WizardHost::mPrilvane_UnloadPrilvane()
     served_[Prilvane].window.clear();
 }
 
-void StoreSensitivityResults(frmTemplate& window, const PriorityResults& results)
-{
-    platform::Hourglass busy;
-    storeResults(window, results, std::nullopt, nullptr);
-}
-
 void WizardHost::mSendora_DEA_ExportData(VariantArray& FinalWeights, VariantArray& FinalWeightsU,
                                          VariantArray& FinalWeightsL, VariantArray& AltPriorityVal,
                                          VariantArray& AltPriOrder)
 {
-    if (frmTemplate* window = served(SendoraDEA))
-        StoreSensitivityResults(*window, {FinalWeights, FinalWeightsU, FinalWeightsL, AltPriorityVal, AltPriOrder});
+    storePriorities(SendoraDEA, {FinalWeights, FinalWeightsU, FinalWeightsL, AltPriorityVal, AltPriOrder},
+                    std::nullopt, nullptr);
 }
 
 void WizardHost::mSendora_DEA_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
@@ -862,6 +872,8 @@ void MainToolbarLaunch(QObject& mainWindow, const QString& key, bool saved)
         host.RunTolvane();
     else if (key == QLatin1String("RankAlt") && saved)
         host.RunPrilvane();
+    else if ((key == QLatin1String("WEA") || key == QLatin1String("SEA")) && saved)
+        host.SensitivityButtonClick(key);
 }
 
 } // namespace hosting

@@ -65,6 +65,9 @@ public:
     void mnuASA_DEA_Bars_Click();
     void mnuASA_DEA_Cones_Click();
     void mnuASA_DEA_Sliders_Click();
+    // The main window's sensitivity buttons, "WEA" (weights effect) and "SEA" (score effect): the MAVT
+    // wizard for MAVT and AHP documents, the DEA wizard for DEA documents; the status text afterwards.
+    void SensitivityButtonClick(const QString& key);
 
     // The handlers, named reference_event.
     void mCurvana_ExportResults(platform::VariantArray& AttVData, platform::VariantArray& ScoreMinimum,
@@ -168,12 +171,8 @@ WizardHost& HostOf(QObject& window);
 // another name. The Process commands save the document first.
 bool DocumentMenuClick(document::frmTemplate& window, const QString& name);
 
-// The main window's toolbar buttons "ValueFunctions", "ValueJudgments", "RankAlt" for the active document
-// window, after its save (`saved` tells whether it succeeded).
+// The main window's toolbar buttons "ValueFunctions", "ValueJudgments", "RankAlt", "WEA" and "SEA" for
+// the active document window, after its save (`saved` tells whether it succeeded).
 void MainToolbarLaunch(QObject& mainWindow, const QString& key, bool saved);
-
-// The results of the DEA sensitivity wizard into the document of `window`: copied, results table, stage
-// 70 when below, saved. For the main window's sensitivity launches as well.
-void StoreSensitivityResults(document::frmTemplate& window, const PriorityResults& results);
 
 } // namespace hosting

@@ -48,35 +48,7 @@ void ArrangeToolbars(int layout)
         main->ArrangeToolbars(layout);
 }
 
-struct frmMDI::MavtSink final : SendoraDllEvents {
-    explicit MavtSink(frmMDI& owner) : main(owner) {}
-    void ShowSendora(std::int16_t FormID) override { main.mSendora_MAVT_ShowSendora(FormID); }
-    void UnloadSendora(std::int16_t FormID) override { main.mSendora_MAVT_UnloadSendora(FormID); }
-    void SendMasseges(const QString& Msg) override { main.mSendora_MAVT_SendMasseges(Msg); }
-    void ExportResults(platform::VariantArray&, platform::VariantArray&, platform::VariantArray&,
-                       platform::VariantArray&, platform::VariantArray&) override
-    {
-    }
-    frmMDI& main;
-};
-
-struct frmMDI::DeaSink final : clsSnd_DEAEvents {
-    explicit DeaSink(frmMDI& owner) : main(owner) {}
-    // The wizard is modal: the document it was launched for is still the active one.
-    void ExportData(platform::VariantArray& FinalWeights, platform::VariantArray& FinalWeightsU,
-                    platform::VariantArray& FinalWeightsL, platform::VariantArray& AltPriorityVal,
-                    platform::VariantArray& AltPriOrder) override
-    {
-        if (document::frmTemplate* window = ActiveDocumentWindow())
-            hosting::StoreSensitivityResults(*window,
-                                             {FinalWeights, FinalWeightsU, FinalWeightsL, AltPriorityVal, AltPriOrder});
-    }
-    void UnloadSndDEA(std::int16_t FormID) override { main.mSendora_DEA_UnloadSndDEA(FormID); }
-    void SendMasseges(const QString& Msg) override { main.mSendora_DEA_SendMasseges(Msg); }
-    frmMDI& main;
-};
-
-frmMDI::frmMDI() : mavtSink_(std::make_unique<MavtSink>(*this)), deaSink_(std::make_unique<DeaSink>(*this))
+frmMDI::frmMDI()
 {
     theMainWindow = this;
     setWindowTitle(QStringLiteral("Orvex"));
@@ -99,9 +71,8 @@ frmMDI::frmMDI() : mavtSink_(std::make_unique<MavtSink>(*this)), deaSink_(std::m
 
 frmMDI::~frmMDI()
 {
-    // Released first, so that a wizard's last events find the window still whole.
-    mSendora_MAVT.reset();
-    mSendora_DEA.reset();
+    // The wizards go first, so that their last events find the window still whole.
+    delete &hosting::HostOf(*this);
 }
 
 void frmMDI::buildMenus()
@@ -344,79 +315,15 @@ void frmMDI::tbSensitivityAnalyses_ButtonClick(const QString& key)
     document::frmTemplate* window = ActiveDocumentWindow();
     if (!window)
         return;
-    const int slot = window->slot();
-    // The wizard reads the file as saved: nothing starts unless the save succeeded, and the path is the
-    // one the save gave the document.
-    if (!SaveActiveDocument(slot, *window))
-        return;
-    const bool weights = key == QLatin1String("WEA");
-    if (!weights && key != QLatin1String("SEA"))
-        return;
-    const auto model = docSlot(slot).records.DecisionFileHeader.SelMCDAMethod;
-    platform::Variant orvexDir(OrvexDir);
-    const QString path = DocumentPath(slot);
-    if (model == common::ModelMAVT || model == common::ModelAHP) {
-        if (!mSendora_MAVT) {
-            if (auto wizard = platform::CreateObject<SendoraDll>(QString::fromLatin1(SendoraDllClassId))) {
-                mSendora_MAVT.set(wizard, *mavtSink_);
-                wizard->GetCurFileData(orvexDir, static_cast<std::int16_t>(slot), path);
-                std::int16_t form = weights ? 1 : 2;
-                wizard->ShowSendora_MAVT(form);
-            }
-        }
-    } else if (model == common::ModelDEA) {
-        if (!mSendora_DEA) {
-            if (auto wizard = platform::CreateObject<clsSnd_DEA>(QString::fromLatin1(clsSnd_DEAClassId))) {
-                mSendora_DEA.set(wizard, *deaSink_);
-                wizard->GetCurFileData(orvexDir, static_cast<std::int16_t>(slot), path);
-                std::int16_t form = weights ? 0 : 3;
-                wizard->ShowSendora_DEA(form);
-            }
-        }
-    }
-    SetStatusText(weights ? QStringLiteral("Loading sensitivity analysis wizard, please wait ...")
-                          : QStringLiteral("Loading uncertainty analysis wizard, please wait ..."));
+    // The wizard reads the file as saved: nothing starts unless the save succeeded.
+    const bool saved = SaveActiveDocument(window->slot(), *window);
+    hosting::MainToolbarLaunch(*this, key, saved);
 }
 
 void frmMDI::tbHelp_ButtonClick(const QString& key)
 {
     if (key == QLatin1String("Help"))
         mnuHContents_Click();
-}
-
-void frmMDI::mSendora_MAVT_SendMasseges(const QString& Msg) { SetStatusText(Msg); }
-
-void frmMDI::mSendora_MAVT_ShowSendora(std::int16_t FormID)
-{
-    if (const std::shared_ptr<SendoraDll> wizard = mSendora_MAVT.get()) {
-        std::int16_t form = FormID;
-        wizard->ShowSendora_MAVT(form);
-    }
-}
-
-void frmMDI::mSendora_MAVT_UnloadSendora(std::int16_t FormID)
-{
-    SetStatusText(QStringLiteral(" Ready."));
-    const std::shared_ptr<SendoraDll> wizard = mSendora_MAVT.get();
-    if (!wizard)
-        return;
-    std::int16_t form = FormID;
-    wizard->UnloadSendora(form);
-    // Only the two analysis forms end the wizard; its dialogs close within it.
-    if (FormID == 1 || FormID == 2)
-        mSendora_MAVT.reset();
-}
-
-void frmMDI::mSendora_DEA_SendMasseges(const QString& Msg) { SetStatusText(Msg); }
-
-void frmMDI::mSendora_DEA_UnloadSndDEA(std::int16_t FormID)
-{
-    SetStatusText(QStringLiteral(" Ready."));
-    const std::shared_ptr<clsSnd_DEA> wizard = mSendora_DEA.get();
-    if (!wizard)
-        return;
-    wizard->UnloadSndDEA(FormID);
-    mSendora_DEA.reset();
 }
 
 } // namespace shell

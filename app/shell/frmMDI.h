@@ -3,11 +3,7 @@
 // main part of start-up; closing it closes every document window first.
 #pragma once
 
-#include <sensitivity_dea/clsSnd_DEA.h>
-#include <sensitivity_mavt/SendoraDll.h>
-
 #include <platform/controls/Toolbar.h>
-#include <platform/core/Events.h>
 #include <platform/forms/MdiMainWindow.h>
 
 #include <QPointer>
@@ -47,10 +43,6 @@ public:
     // The toolbar by its designed name; null for another name.
     platform::Toolbar* toolbar(const QString& name) const;
 
-    // The sensitivity wizards launched from the toolbar; empty while none runs.
-    platform::WithEvents<SendoraDll, SendoraDllEvents> mSendora_MAVT;
-    platform::WithEvents<clsSnd_DEA, clsSnd_DEAEvents> mSendora_DEA;
-
     // Places the five toolbars side by side for layouts 0 to 5 (all alike); other layouts move nothing.
     void ArrangeToolbars(int layout);
 
@@ -62,19 +54,13 @@ public:
     void mnuHContents_Click();
     void mnuHAbout_Click();
 
-    // The toolbars' commands, by the clicked button's key.
+    // The toolbars' commands, by the clicked button's key. The wizards they launch are held, and their
+    // events handled, by the window's wizard host (hosting::HostOf).
     void tbFileAndEdit_ButtonClick(const QString& key);
     void tbDecisionSettings_ButtonClick(const QString& key);
     void tbValueFunctions_ButtonClick(const QString& key);
     void tbSensitivityAnalyses_ButtonClick(const QString& key);
     void tbHelp_ButtonClick(const QString& key);
-
-    // The sensitivity wizards' events.
-    void mSendora_MAVT_SendMasseges(const QString& Msg);
-    void mSendora_MAVT_ShowSendora(std::int16_t FormID);
-    void mSendora_MAVT_UnloadSendora(std::int16_t FormID);
-    void mSendora_DEA_SendMasseges(const QString& Msg);
-    void mSendora_DEA_UnloadSndDEA(std::int16_t FormID);
 
 protected:
     void onLoad() override;                                               // MDIForm_Load
@@ -83,16 +69,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct MavtSink;
-    struct DeaSink;
-
     void buildMenus();
     void buildToolbars();
     void menuClick(const QString& name);
 
     QPointer<frmStart> splash_;
-    std::unique_ptr<MavtSink> mavtSink_;
-    std::unique_ptr<DeaSink> deaSink_;
 };
 
 // The lefts of toolbars of these widths placed side by side from 10 twips on, in exact twips.

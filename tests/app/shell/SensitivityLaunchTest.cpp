@@ -6,6 +6,7 @@
 #include <fakes/FakeSendoraDll.h>
 #include <fakes/FakeSndDEA.h>
 
+#include <hosting/WizardHost.h>
 #include <shell/WorkflowStage.h>
 
 #include <platform/controls/StatusBar.h>
@@ -50,7 +51,7 @@ TEST(SensitivityLaunch, WeightsOnAnAhpDocumentShowsTheMavtWizardWithTheSavedPath
     // The status text follows the show's return, without a leading blank.
     EXPECT_NE(t.statusWhileShown.value(0), "Loading sensitivity analysis wizard, please wait ...");
     EXPECT_EQ(t.status(), "Loading sensitivity analysis wizard, please wait ...");
-    EXPECT_TRUE(t.app.main->mSendora_MAVT);
+    EXPECT_TRUE(hosting::HostOf(*t.app.main).mSendora_MAVT);
 }
 
 TEST(SensitivityLaunch, ScoresOnADeaDocumentShowsTheDeaWizardWithFormThree)
@@ -76,7 +77,7 @@ TEST(SensitivityLaunch, ALiveWizardStartsNothingAndOnlyTheAnalysisFormsEndIt)
     EXPECT_EQ(t.log->created, 1);
 
     // The wizard's status texts pass through; a click on a name asks the same object to show a dialog.
-    auto* wizard = static_cast<fakes::FakeSendoraDll*>(t.app.main->mSendora_MAVT.get().get());
+    auto* wizard = static_cast<fakes::FakeSendoraDll*>(hosting::HostOf(*t.app.main).mSendora_MAVT.get().get());
     wizard->events.raise([](SendoraDllEvents& sink) { sink.SendMasseges("Computing the weights effect"); });
     EXPECT_EQ(t.status(), "Computing the weights effect");
     wizard->events.raise([](SendoraDllEvents& sink) { sink.ShowSendora(3); });
@@ -87,10 +88,10 @@ TEST(SensitivityLaunch, ALiveWizardStartsNothingAndOnlyTheAnalysisFormsEndIt)
     wizard->events.raise([](SendoraDllEvents& sink) { sink.UnloadSendora(3); });
     EXPECT_EQ(t.status(), " Ready.");
     EXPECT_EQ(t.log->calls.last(), "UnloadSendora(3)");
-    EXPECT_TRUE(t.app.main->mSendora_MAVT);
+    EXPECT_TRUE(hosting::HostOf(*t.app.main).mSendora_MAVT);
     wizard->events.raise([](SendoraDllEvents& sink) { sink.UnloadSendora(1); });
     EXPECT_EQ(t.log->calls.last(), "UnloadSendora(1)");
-    EXPECT_FALSE(t.app.main->mSendora_MAVT);
+    EXPECT_FALSE(hosting::HostOf(*t.app.main).mSendora_MAVT);
     t.app.main->tbSensitivityAnalyses_ButtonClick("SEA");
     EXPECT_EQ(t.log->created, 2);
 }
@@ -102,13 +103,13 @@ TEST(SensitivityLaunch, TheDeaWizardsUnloadEndsIt)
                                              [&] { return std::make_shared<fakes::FakeSndDEA>(t.log); });
     t.documentWithModel(5);
     t.app.main->tbSensitivityAnalyses_ButtonClick("WEA");
-    auto* wizard = static_cast<fakes::FakeSndDEA*>(t.app.main->mSendora_DEA.get().get());
+    auto* wizard = static_cast<fakes::FakeSndDEA*>(hosting::HostOf(*t.app.main).mSendora_DEA.get().get());
     ASSERT_NE(wizard, nullptr);
     EXPECT_TRUE(t.log->calls.contains("ShowSendora_DEA(0)"));
     wizard->events.raise([](clsSnd_DEAEvents& sink) { sink.UnloadSndDEA(0); });
     EXPECT_EQ(t.log->calls.last(), "UnloadSndDEA(0)");
     EXPECT_EQ(t.status(), " Ready.");
-    EXPECT_FALSE(t.app.main->mSendora_DEA);
+    EXPECT_FALSE(hosting::HostOf(*t.app.main).mSendora_DEA);
 }
 
 TEST(SensitivityLaunch, AFailedSaveLaunchesNothing)
@@ -132,7 +133,7 @@ TEST(SensitivityLaunch, WithoutTheComponentTheRegistryTellsTheUserAndTheReferenc
     t.app.main->tbSensitivityAnalyses_ButtonClick("WEA");
     ASSERT_EQ(t.app.ui.messages().size(), 1u);
     EXPECT_TRUE(t.app.ui.messages()[0].text.contains(SendoraDllClassId));
-    EXPECT_FALSE(t.app.main->mSendora_MAVT);
+    EXPECT_FALSE(hosting::HostOf(*t.app.main).mSendora_MAVT);
 }
 
 } // namespace
