@@ -9,6 +9,7 @@
 
 #include <hosting/WizardHost.h>
 #include <shell/DocumentWindows.h>
+#include <shell/StatusText.h>
 #include <shell/WorkflowStage.h>
 
 #include <platform/controls/StatusBar.h>
@@ -239,7 +240,9 @@ TEST(WizardLaunch, DeaWithOneBenefitAndOneCostAttributeNeedsNoWizard)
     document::frmTemplate& window = t.document(common::ModelDEA, 3, 2, 50);
     const int saves = t.savesOf(window);
     t.app.ui.answerMessage(platform::vbOK);
+    shell::SetStatusText(QStringLiteral(" Before."));
     window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
+    EXPECT_EQ(t.status(), " Before.");
     ASSERT_EQ(t.app.ui.messages().size(), 1u);
     EXPECT_EQ(t.app.ui.messages()[0].text,
               QStringLiteral("Since there are only one benefit-oriented attribute and one cost-oriented attribute, it "
@@ -256,6 +259,19 @@ TEST(WizardLaunch, DeaWithOneBenefitAndOneCostAttributeNeedsNoWizard)
     EXPECT_EQ(w.VJType, "No approach used");
     EXPECT_EQ(t.records(window).DocStatus.WorkflowStage, 50);
     EXPECT_EQ(t.savesOf(window), saves + 1); // only the menu's own save before the launch
+
+    // The main window's toolbar applies the same rule, without a status text either.
+    document::frmTemplate& viaToolbar = t.document(common::ModelDEA, 3, 2, 50);
+    t.app.ui.answerMessage(platform::vbOK);
+    shell::SetStatusText(QStringLiteral(" Before."));
+    t.clickToolbar(QStringLiteral("ValueJudgments"));
+    EXPECT_EQ(t.app.ui.messages().size(), 2u);
+    EXPECT_EQ(t.app.ui.beeps(), 2);
+    EXPECT_EQ(t.log->created, 0);
+    EXPECT_EQ(t.records(viaToolbar).DocWeights.BRefAttID, Variant(std::int16_t{0}));
+    EXPECT_DOUBLE_EQ(t.records(viaToolbar).DocWeights.WeightsL[0], 1);
+    EXPECT_EQ(t.status(), " Before.");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     // Two benefit attributes and one cost attribute: the wizard opens, with the trade-off points.
     document::frmTemplate& three = t.document(common::ModelDEA, 3, 3, 50);
