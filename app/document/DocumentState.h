@@ -12,6 +12,15 @@ namespace document {
 // The operation that sets a value sets 0 when it ends.
 inline std::int16_t BusyState = 0;
 
+// The selected alternative box (its index in ovslAlt) and its value before the last selection; a document
+// window writes its own last selection back here when it is activated.
+inline std::int16_t SelectedAlt = 0;
+inline std::int16_t PrevSelectedAlt = 0;
+
+// True: the alternatives and attributes dialogs edit only the selected alternative or criterion; False:
+// all of them. Set by whoever opens the dialog; a mouse-down on an alternative box sets it too.
+inline bool DefineSelectedOnly = false;
+
 // The values of the hierarchy's horizontal and vertical scroll bars at which the canvas was last placed;
 // refreshed from the window's own scroll bars whenever a document window is activated.
 inline std::int16_t LastHScrollValue = 0;

@@ -60,6 +60,5 @@ void DrawHierarchyH(frmTemplate& window) { placeCanvas(window, -7000, 7000, 0, -
 void DrawHierarchyV(frmTemplate& window) { placeCanvas(window, 0, 0, -10000, 0); }
 
 void ShowAttributesDialog() {}
-void ShowAlternativesDialog() {}
 
 } // namespace document

@@ -23,8 +23,9 @@ void DrawHierarchyV(frmTemplate& window);
 // The decision-goal dialog for the main window's current document window (frmDDG.h).
 void ShowDecisionGoalDialog();
 
-// The modal dialogs of the attributes and the alternatives. They are not built yet and open nothing.
+// The modal dialog of the attributes. It is not built yet and opens nothing.
 void ShowAttributesDialog();
+// The alternatives dialog in list mode for the main window's current document window (frmALT.cpp).
 void ShowAlternativesDialog();
 
 } // namespace document

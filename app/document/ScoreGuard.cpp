@@ -24,11 +24,10 @@ void ShowScoresProtectedMessage()
                      platform::vbExclamation, QStringLiteral("Orvex"));
 }
 
-bool AskRebuildDecisionTable()
+bool AskRebuildDecisionTable(const QString& sentence)
 {
     platform::Beep();
-    return platform::MsgBox(QStringLiteral("You have to rebuild the decision table if you add a new alternative.")
-                                + QChar(13) + QStringLiteral(" Do you want to continue?"),
+    return platform::MsgBox(sentence + QChar(13) + QStringLiteral(" Do you want to continue?"),
                             platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
                             QStringLiteral("Orvex"))
            == platform::vbYes;
@@ -41,11 +40,16 @@ bool MayChangeScores(frmTemplate& window)
         ShowScoresProtectedMessage();
         return false;
     }
-    if (status.WorkflowStage > TableStage) {
-        if (!AskRebuildDecisionTable())
-            return false;
-        shell::SetWorkflowStage(window, TableStage);
-    }
+    return MayRebuildDecisionTable(window, QStringLiteral("You have to rebuild the decision table if you add a new alternative."));
+}
+
+bool MayRebuildDecisionTable(frmTemplate& window, const QString& sentence)
+{
+    if (shell::docSlot(window.slot()).records.DocStatus.WorkflowStage <= TableStage)
+        return true;
+    if (!AskRebuildDecisionTable(sentence))
+        return false;
+    shell::SetWorkflowStage(window, TableStage);
     return true;
 }
 

@@ -3,6 +3,8 @@
 // old ones.
 #pragma once
 
+#include <QString>
+
 namespace document {
 
 class frmTemplate;
@@ -11,12 +13,18 @@ class frmTemplate;
 // (exclamation, OK, "Orvex").
 void ShowScoresProtectedMessage();
 
-// A beep, then the rebuild question (question, Yes and No, No the default, "Orvex"); true on Yes.
-bool AskRebuildDecisionTable();
+// A beep, then the rebuild question: `sentence`, a carriage return and " Do you want to continue?"
+// (question, Yes and No, No the default, "Orvex"); true on Yes.
+bool AskRebuildDecisionTable(const QString& sentence);
+
+// Whether an edit that invalidates the decision table of the window's document may go on. Above stage 30
+// the rebuild question with `sentence`: No gives false, Yes stores and applies stage 30 and gives true.
+// Otherwise true without a word.
+bool MayRebuildDecisionTable(frmTemplate& window, const QString& sentence);
 
 // Whether the scores of the window's document may change now. Protected: the protection message, false.
-// Above stage 30: the rebuild question; No gives false, Yes stores and applies stage 30 and gives true.
-// Otherwise true without a word.
+// Above stage 30: the rebuild question, with the sentence about adding an alternative as the score edits
+// always asked it; No gives false, Yes stores and applies stage 30 and gives true. Otherwise true.
 bool MayChangeScores(frmTemplate& window);
 
 } // namespace document

@@ -61,10 +61,7 @@ frmDDG::frmDDG(frmTemplate& window) : Form(window.window()), window_(&window)
     moveControl(*CmdCancel, 3510, 3120, 1215, 375);
     CmdHelp = new CommandButton(QStringLiteral("&Help"), this);
     moveControl(*CmdHelp, 4860, 3120, 1215, 375);
-    setTabOrder(TextOfTitle, TextOfDecisionGoal);
-    setTabOrder(TextOfDecisionGoal, CmdOK);
-    setTabOrder(CmdOK, CmdCancel);
-    setTabOrder(CmdCancel, CmdHelp);
+    SetTabOrder({lblDDG[0], TextOfTitle, lblDDG[1], TextOfDecisionGoal, CmdOK, CmdCancel, CmdHelp});
 
     connect(CmdOK, &CommandButton::Click, this, &frmDDG::CmdOK_Click);
     connect(CmdCancel, &CommandButton::Click, this, &frmDDG::CmdCancel_Click);

@@ -84,6 +84,7 @@ frmTemplate::frmTemplate() : menus(this)
     buildTableArea();
     hierarchy_ = std::make_unique<HierarchyControls>(*picHierarchyBoarder, *picAltPanel);
     connectDecisionSituation();
+    connectAlternativesPanel();
 
     // The splitter bar and the grey bar that follows the mouse while it is dragged.
     imgSplitter = new ImageBox(this);

@@ -168,6 +168,35 @@ public:
     void mnuSelAHP_Click();
     void mnuSelDEA_Click();
 
+    // The alternatives panel and its commands (frmTemplateAlternatives.cpp). Box k of ovslAlt stands for
+    // alternative k - 1 of the window's document.
+    void ovslAlt_Click(int Index);
+    void ovslAlt_DblClick(int Index);
+    void ovslAlt_GotFocus(int Index);
+    void ovslAlt_LostFocus(int Index);
+    void ovslAlt_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void tbAddAlt_ButtonClick(const QString& key);
+    void cmdBackFast_Click();
+    void cmdBack_Click();
+    void cmdGo_Click();
+    void cmdGoFast_Click();
+    void mnuABMPopUp_AddAhead_Click();
+    void mnuABMPopUp_AddBehind_Click();
+    void mnuABMPopUp_Delete_Click();
+    void mnuABMPopUp_Describe_Click();
+    void mnuCBM_AddAlt_Click();
+    void mnuCBM_DeleteAlt_Click();
+    void mnuPDescribeAlt_Click();
+    // Places the row of boxes and enables the paging buttons when it does not fit.
+    void ArrangeAltBoxes();
+    // A new alternative at Position (1 to AltNum + 1), and the removal of the one at Position (1 to AltNum).
+    void AddAlt(int Position);
+    void DeleteAlt(int Position);
+    // Selects alternative box `index`: the program-wide SelectedAlt and PrevSelectedAlt, and this window's
+    // own last selection, which activating the window writes back.
+    void selectAlt(std::int16_t index);
+    std::int16_t ownSelectedAlt() const { return selectedAlt_; }
+
     // True from a query of the main window's close until this window has gone: the window is going.
     bool isClosingWithMainWindow() const { return closingWithMain_; }
     // The main window's close was cancelled after all: the window stays.
@@ -193,6 +222,9 @@ private:
     void showHierarchyToolbars(bool shown);
     void setProtection(bool hierarchy, bool scores);
     void chooseMethod(std::int16_t model);
+    void connectAlternativesPanel();
+    bool alternativesMenuClick(const QString& name);
+    bool altSelectionValid() const;
 
     platform::ImageList pictures_;
     std::unique_ptr<HierarchyControls> hierarchy_;
@@ -200,6 +232,7 @@ private:
     double canvasLeft_ = 0;
     double canvasTop_ = 0;
     bool closingWithMain_ = false;
+    std::int16_t selectedAlt_ = 0;
 };
 
 // The menu item names of the recent-file control array, index 0 the separator.

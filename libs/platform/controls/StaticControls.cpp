@@ -2,7 +2,10 @@
 
 #include <platform/core/Units.h>
 
+#include <QShortcut>
+
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -50,6 +53,67 @@ void Label::setCaption(const QString& caption)
 {
     caption_ = caption;
     setText(withoutAccessKeys(caption));
+    const QChar key = accessKeyOf(caption);
+    if (key.isNull()) {
+        if (accessKey_)
+            accessKey_->setKey(QKeySequence());
+        return;
+    }
+    if (!accessKey_) {
+        accessKey_ = new QShortcut(this);
+        accessKey_->setContext(Qt::WindowShortcut);
+        connect(accessKey_, &QShortcut::activated, this, &Label::focusNextControl);
+    }
+    accessKey_->setKey(QKeySequence(QStringLiteral("Alt+") + key.toUpper()));
+}
+
+void Label::focusNextControl()
+{
+    const auto takesFocus = [this](const QWidget* w) {
+        return w->window() == window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !w->focusProxy();
+    };
+    QWidget* start = successor_ ? successor_.data() : buddy() ? buddy() : nextInFocusChain();
+    QWidget* w = start;
+    do {
+        if (w == this)
+            return;
+        if (takesFocus(w)) {
+            w->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+        w = w->nextInFocusChain();
+    } while (w && w != start);
+}
+
+QChar accessKeyOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1];
+        ++i; // "&&" is a plain &
+    }
+    return {};
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    std::vector<Label*> waiting; // labels whose successor is the next control listed
+    for (QWidget* control : controls) {
+        if (auto* label = qobject_cast<Label*>(control)) {
+            waiting.push_back(label);
+            continue;
+        }
+        for (Label* label : waiting)
+            label->setTabSuccessor(control);
+        waiting.clear();
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent), events_(new ControlEvents(this))

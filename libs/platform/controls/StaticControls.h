@@ -5,14 +5,21 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
+
+class QShortcut;
 
 namespace platform {
 
 // A caption whose & marks an access key is shown without the &; "&&" shows one &. Click and DblClick
-// come from the mouse, as on every classic control.
+// come from the mouse, as on every classic control. Alt with the access key moves the focus to the
+// control that follows the label in the form's tab order (SetTabOrder), skipping controls that cannot
+// take it (hidden, disabled, no tab stop); a label in no tab order passes it to its buddy, or else to the
+// next such control created after it.
 class Label : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
@@ -23,13 +30,27 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
+    // The control after the label in the tab order; SetTabOrder sets it.
+    void setTabSuccessor(QWidget* control) { successor_ = control; }
+
 signals:
     void Click();
 
 private:
+    void focusNextControl();
+
     ControlEvents* events_;
     QString caption_;
+    QShortcut* accessKey_ = nullptr;
+    QPointer<QWidget> successor_;
 };
+
+// The access key of a caption: the character after the first single &; a null character when there is none.
+QChar accessKeyOf(const QString& caption);
+
+// Sets a form's tab order to the controls in the order given, labels included: Tab walks the controls
+// that take the focus, and each label's access key leads to the control listed after it.
+void SetTabOrder(std::initializer_list<QWidget*> controls);
 
 // The caption with its access-key marks removed: "&Open" shows "Open", "A && B" shows "A & B".
 QString withoutAccessKeys(const QString& caption);

@@ -339,6 +339,54 @@ TEST(LabelRules, AccessKeysAreNotShownAndClickNeedsPressAndReleaseInside)
     EXPECT_EQ(clicks.count(), 1) << "released outside: no Click";
 }
 
+TEST(LabelRules, AccessKeyMovesTheFocusToTheNextControlInTheTabOrder)
+{
+    EXPECT_EQ(accessKeyOf("&Name:"), QChar('N'));
+    EXPECT_EQ(accessKeyOf("A&lternative:"), QChar('l'));
+    EXPECT_EQ(accessKeyOf("R && &D"), QChar('D'));
+    EXPECT_TRUE(accessKeyOf("A && B").isNull());
+    EXPECT_TRUE(accessKeyOf("End&").isNull());
+
+    // Created out of the tab order on purpose: the order given, not the creation, decides.
+    QWidget form;
+    auto* description = new TextBox(&form);
+    auto* help = new CommandButton("Help", &form);
+    auto* name = new TextBox(&form);
+    auto* nameLabel = new Label("&Name:", &form);
+    auto* descriptionLabel = new Label("&Description:", &form);
+    auto* listLabel = new Label("A&lternative:", &form);
+    auto* hidden = new TextBox(&form);
+    auto* disabled = new TextBox(&form);
+    auto* last = new TextBox(&form);
+    SetTabOrder({nameLabel, name, descriptionLabel, description, listLabel, hidden, disabled, help, last});
+    hidden->hide();
+    disabled->setEnabled(false);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    last->setFocus();
+
+    const struct {
+        Qt::Key key;
+        QWidget* focused;
+    } cases[] = {{Qt::Key_N, name}, {Qt::Key_D, description}, {Qt::Key_L, help}};
+    for (const auto& c : cases) {
+        last->setFocus();
+        QTest::keyClick(&form, c.key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), c.focused) << "Alt+" << QKeySequence(c.key).toString().toStdString();
+    }
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), description) << "Tab walks past the labels";
+    QTest::keyClick(description, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), help);
+
+    nameLabel->hide();
+    last->setFocus();
+    QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), last) << "a hidden label's access key does nothing";
+}
+
 TEST(ComboBoxRules, KeysTypedIntoTheTextFieldReachTheHandlersOnce)
 {
     ComboBox combo(ComboBox::DropdownCombo);
