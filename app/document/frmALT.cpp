@@ -35,8 +35,14 @@ constexpr int HelpContext = 400500505;
 constexpr int DefinedStage = 10;
 constexpr int NameLength = 25;
 constexpr int DescriptionLength = 500;
+constexpr double ClientWidth = 5460;
+constexpr double ClientHeight = 3615;
+// The dialog's outer heights by mode. The design's frame (title bar and borders) is the list mode's
+// height less the client area; the window system's own frame is known only once the dialog shows, so the
+// client area takes the designed height less the designed frame.
 constexpr double ListModeHeight = 3999;
 constexpr double SingleModeHeight = 2900;
+constexpr double DesignedFrameHeight = ListModeHeight - ClientHeight;
 
 // The list entry of alternative i (0-based): its trimmed name, or "Alternative " & (i + 1) when it has none.
 QString entryText(const common::DocAlternatives& alternatives, int i)
@@ -53,7 +59,7 @@ frmALT::frmALT(frmTemplate& window) : Form(window.window()), window_(&window)
     using namespace platform;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(QStringLiteral("Describing Alternatives"));
-    setClientSize(5460, 3615);
+    setClientSize(ClientWidth, ClientHeight);
 
     const auto label = [this](const char* caption, double left, double top, double width) {
         auto* l = new Label(QString::fromLatin1(caption), this);
@@ -124,14 +130,14 @@ void frmALT::layOut(bool singleMode)
         moveControl(*CmdOK, 1200, controlTop(*CmdOK));
         moveControl(*CmdCancel, controlLeft(*CmdOK) + controlWidth(*CmdOK) + 60, controlTop(*CmdOK));
         moveControl(*CmdHelp, controlLeft(*CmdCancel) + controlWidth(*CmdCancel) + 240, controlTop(*CmdOK));
-        setHeight(SingleModeHeight);
+        setClientSize(ClientWidth, SingleModeHeight - DesignedFrameHeight);
         setCaption(QStringLiteral("Describing the selected Alternative"));
     } else {
         const double left = controlLeft(*cmdEnter);
         moveControl(*CmdOK, left, controlTop(*CmdOK));
         moveControl(*CmdCancel, left, controlTop(*CmdOK) + controlHeight(*CmdOK) + 60);
         moveControl(*CmdHelp, left, controlTop(*CmdCancel) + controlHeight(*CmdCancel) + 120);
-        setHeight(ListModeHeight);
+        setClientSize(ClientWidth, ListModeHeight - DesignedFrameHeight);
         setCaption(QStringLiteral("Describing Alternatives"));
     }
 }
