@@ -9,6 +9,7 @@
 #include <platform/core/Variant.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -52,6 +53,10 @@ struct PCMainData {
     // The attribute list and weights the AHP page aggregates with.
     std::vector<Integer> AHPAttCritID;
     std::vector<double> AHPAttWeight;
+
+    // The series names of the stacked chart a page drew last, series 1 first: what the legend dialog
+    // lists, so its colours name the attributes the bars show.
+    QStringList LegendNames;
 };
 
 // Replaces the nine record copies with those of a good read, the priorities the pages wrote included.

@@ -44,6 +44,21 @@ public:
     }
 
 protected:
+    // The page's hide event, then the end of the wizard: what Cancel and Close do.
+    void endWizard()
+    {
+        raise([](PlvPageEvents& e) { e.UnloadPage(); });
+        raise([](PlvPageEvents& e) { e.UnloadPrilvane(); });
+    }
+    // The close box ends the wizard as Cancel does; the page stays until the wizard releases it.
+    void onQueryUnload(bool& cancel, platform::UnloadMode mode) override
+    {
+        if (mode != platform::UnloadMode::FormControlMenu)
+            return;
+        cancel = true;
+        endWizard();
+    }
+
     PCMainData& data() { return *data_; }
     const PCMainData& data() const { return *data_; }
     common::mdPlvGraphs& charts() { return *charts_; }

@@ -23,22 +23,7 @@ PlvPageStandIn::PlvPageStandIn(std::shared_ptr<PCMainData> data, std::shared_ptr
     column->addLayout(row);
     // A size of its own before it is centred, as every page has.
     setClientSize(5400, 1800);
-    connect(cancel_, &platform::CommandButton::Click, this, [this] { cancelWizard(); });
-}
-
-void PlvPageStandIn::cancelWizard()
-{
-    raise([](PlvPageEvents& e) { e.UnloadPage(); });
-    raise([](PlvPageEvents& e) { e.UnloadPrilvane(); });
-}
-
-void PlvPageStandIn::onQueryUnload(bool& cancel, platform::UnloadMode mode)
-{
-    // The close box ends the wizard as Cancel does; the page stays until the wizard releases it.
-    if (mode != platform::UnloadMode::FormControlMenu)
-        return;
-    cancel = true;
-    cancelWizard();
+    connect(cancel_, &platform::CommandButton::Click, this, [this] { endWizard(); });
 }
 
 } // namespace prilvane

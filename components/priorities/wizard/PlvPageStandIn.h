@@ -18,13 +18,7 @@ public:
 
     platform::CommandButton& cancelButton() { return *cancel_; }
 
-protected:
-    void onQueryUnload(bool& cancel, platform::UnloadMode mode) override;
-
 private:
-    // The page's hide event, then the end of the wizard.
-    void cancelWizard();
-
     platform::CommandButton* cancel_;
 };
 

@@ -1,21 +1,39 @@
 #include "PlvPageTable.h"
 
 #include "PlvPageStandIn.h"
+#include "frmPlvAHP.h"
+#include "frmPlvMAVT.h"
+
+#include <widgets/dlgLegend.h>
 
 namespace prilvane {
 
+namespace {
+
+template <class Page>
+WindowFactory<PlvPage> page()
+{
+    return [](std::shared_ptr<PCMainData> data, std::shared_ptr<common::mdPlvGraphs> charts) -> std::unique_ptr<PlvPage> {
+        return std::make_unique<Page>(std::move(data), std::move(charts));
+    };
+}
+
+} // namespace
+
 PlvPageTable defaultPageTable()
 {
-    const auto standIn = [](const char* model) {
-        return [model](std::shared_ptr<PCMainData> data,
-                       std::shared_ptr<common::mdPlvGraphs> charts) -> std::unique_ptr<PlvPage> {
-            return std::make_unique<PlvPageStandIn>(std::move(data), std::move(charts), QString::fromLatin1(model));
-        };
-    };
     PlvPageTable table;
-    table.frmPlvMAVT = standIn("MAVT");
-    table.frmPlvAHP = standIn("AHP");
-    table.frmPlvDEA = standIn("DEA");
+    table.frmPlvMAVT = page<frmPlvMAVT>();
+    table.frmPlvAHP = page<frmPlvAHP>();
+    table.frmPlvDEA = [](std::shared_ptr<PCMainData> data,
+                         std::shared_ptr<common::mdPlvGraphs> charts) -> std::unique_ptr<PlvPage> {
+        return std::make_unique<PlvPageStandIn>(std::move(data), std::move(charts), QStringLiteral("DEA"));
+    };
+    // The legend lists the series of the stacked chart a page drew last.
+    table.dlgLegend = [](std::shared_ptr<PCMainData> data,
+                         std::shared_ptr<common::mdPlvGraphs> charts) -> std::unique_ptr<common::LegendDialog> {
+        return std::make_unique<common::dlgLegend>(data->LegendNames, std::move(charts));
+    };
     return table;
 }
 

@@ -18,6 +18,21 @@ bool coversMatrix(const VariantArray& a, int n) { return a.dims() == 2 && a.cont
 // Element ids may come as numbers or as their text; no number gives none.
 std::optional<double> numberOf(const Variant& v) { return platform::tryCDbl(v); }
 
+// The wizard's working records as the shared hierarchy climbs read them.
+class HierarchyOf final : public ahp::PairCompHierarchy {
+public:
+    explicit HierarchyOf(const mdTlvMain& d) : d_(d) {}
+    int TotalCritNum() const override { return d_.TotalCritNum; }
+    QString CritTag(int k) const override { return d_.CritTag[k]; }
+    bool Created(int k) const override { return d_.hasNode(k) && d_.PairCompData[k].Created != 0; }
+    int CritNum(int k) const override { return d_.hasNode(k) ? d_.PairCompData[k].elementCount() : 0; }
+    std::optional<double> ElementID(int k, int e) const override { return numberOf(d_.PairCompData[k].Element(0, e)); }
+    double LocalPriority(int k, int e) const override { return platform::CDbl(d_.PairCompData[k].Element(e, 0)); }
+
+private:
+    const mdTlvMain& d_;
+};
+
 } // namespace
 
 bool TransferCritInfo(mdTlvMain& d, Integer TotalCritNum, const VariantArray& CritName,
@@ -80,38 +95,11 @@ bool TranferPairCompData(mdTlvMain& d, Integer TargetCritID, bool Created, Integ
     return true;
 }
 
-TargetCriteria InitPairCompArrays(const mdTlvMain& d)
-{
-    TargetCriteria t;
-    t.TargetCritIDs.assign(2, 0);
-    Integer count = 0;
-    for (int k = 1; k <= d.TotalCritNum && k < static_cast<int>(d.PairCompData.size()); ++k) {
-        if (d.PairCompData[k].Created != 0) {
-            ++count;
-            t.TargetCritIDs.resize(static_cast<std::size_t>(count) + 1, 0);
-            t.TargetCritIDs[count - 1] = static_cast<Integer>(k);
-        }
-    }
-    t.TargetCritCount = count;
-    return t;
-}
+TargetCriteria InitPairCompArrays(const mdTlvMain& d) { return ahp::CreatedCriteria(HierarchyOf(d)); }
 
 double GetGlobalWeight(const mdTlvMain& d, int id, const QString& tag)
 {
-    const QString parent = tag.left(std::max<qsizetype>(0, tag.size() - 3));
-    if (parent.size() < 3)
-        return 1.0;
-    for (int k = 1; k <= d.TotalCritNum && k < static_cast<int>(d.PairCompData.size()); ++k) {
-        if (d.CritTag[k] != parent)
-            continue;
-        const PairCompRecord& r = d.PairCompData[k];
-        for (int i = 1; i <= r.elementCount(); ++i) {
-            if (numberOf(r.Element(0, i)) == static_cast<double>(id))
-                return GetGlobalWeight(d, k, d.CritTag[k]) * platform::CDbl(r.Element(i, 0));
-        }
-        return 0.0;
-    }
-    return 0.0;
+    return ahp::GlobalWeight(HierarchyOf(d), id, tag);
 }
 
 VariantArray AttributeWeights(const mdTlvMain& d)

@@ -3,6 +3,7 @@
 // criterion node; with the procedures that fill it and read the hierarchy out of it.
 #pragma once
 
+#include <analysis/ahp/Hierarchy.h>
 #include <decision/DecisionRecords.h>
 
 #include <platform/core/Variant.h>
@@ -73,10 +74,7 @@ bool TranferPairCompData(mdTlvMain& d, Integer TargetCritID, bool Created, Integ
 
 // The compared criteria: every node whose working record is Created, in node order. The returned list
 // holds one spare element after them, as the window's list does.
-struct TargetCriteria {
-    std::vector<Integer> TargetCritIDs{0, 0};
-    Integer TargetCritCount = 0;
-};
+using ahp::TargetCriteria;
 TargetCriteria InitPairCompArrays(const mdTlvMain& d);
 
 // The global weight of the element with node index id and code tag: the product of its local priority in

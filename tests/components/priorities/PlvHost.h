@@ -23,19 +23,24 @@ struct LoggingHost : PrilvaneDllEvents {
     std::vector<std::string> events;
     QStringList messages;
     std::vector<const VariantArray*> arrays; // the arrays of the last export, in argument order
+    std::vector<VariantArray> exported;      // copies of them, for a look after the event
     std::vector<int> upperBounds;
     std::int16_t RTSType = -1;
     std::int16_t IterationTimes = 0;
     double ZeroApproxVal = 0;
     Variant priority2;
     std::function<void()> onUnloadPrilvane; // runs in the handler, after the method, before the release
+    std::function<void(PrilvaneDll&)> beforeShow; // the transfers of a launch, after GetCurFileData
 
     void keep(std::initializer_list<VariantArray*> passed)
     {
         arrays.assign(passed.begin(), passed.end());
         upperBounds.clear();
-        for (const VariantArray* a : passed)
+        exported.clear();
+        for (const VariantArray* a : passed) {
             upperBounds.push_back(a->ubound(a->dims()));
+            exported.push_back(*a);
+        }
     }
 
     void UnloadPrilvane() override

@@ -1,7 +1,9 @@
 // The real Prilvane component, created by its class identifier from the components folder, reading a saved
-// decision and showing the page of its model until that page's own issue replaces the stand-in.
+// decision and showing the page of its model: the MAVT and AHP pages run to Finish, the DEA page is still
+// a stand-in.
 #include "PlvFixture.h"
 #include "PlvHost.h"
+#include "PriorityFixtures.h"
 
 #include <ModalDriver.h>
 
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,8 @@ Seen run(LoggingHost& host, const QString& path, const std::function<void(QWidge
         return seen;
     std::weak_ptr<PrilvaneDll> wizard = host.mPrilvane.get();
     host.mPrilvane->GetCurFileData(Variant("/opt/orvex"), 1, path);
+    if (host.beforeShow)
+        host.beforeShow(*host.mPrilvane.get());
     orvex::test::WizardDriver driver;
     driver.add("the page", modal, [&] {
         QWidget& page = *modal();
@@ -76,28 +81,49 @@ Seen run(LoggingHost& host, const QString& path, const std::function<void(QWidge
 TEST(PrilvaneEndToEnd, CancelOnTheStandInPageEndsTheWizard)
 {
     QTemporaryDir dir;
+    common::DecisionRecords records = mavtDecision();
+    records.DecisionFileHeader.SelMCDAMethod = common::ModelDEA;
+    const QString path = writeDecision(dir, QStringLiteral("Decision.ORX"), records);
+    LoggingHost host;
+    const Seen seen = run(host, path, [](QWidget&) {
+        platform::CommandButton* cancel = button(QStringLiteral("&Cancel"));
+        ASSERT_NE(cancel, nullptr);
+        cancel->setValue(true);
+    });
+    EXPECT_EQ(seen.caption, "Priority Computation Wizard: DEA");
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("not built yet"))) << seen.text.toStdString();
+    EXPECT_TRUE(seen.centred);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadPrilvane"}));
+}
+
+TEST(PrilvaneEndToEnd, TheMAVTAndAHPPagesRunToFinish)
+{
+    QTemporaryDir dir;
     struct Case {
-        common::Integer model;
         const char* caption;
+        common::DecisionRecords records;
+        const char* exportEvent;
+        double priority2; // of the third alternative
     };
-    const Case cases[] = {{common::ModelMAVT, "Priority Computation Wizard: MAVT"},
-                          {common::ModelAHP, "Priority Computation Wizard: AHP"},
-                          {common::ModelDEA, "Priority Computation Wizard: DEA"}};
+    const Case cases[] = {{"Priority Computation Wizard: MAVT", FixtureM(), "ExportMAVTData", 0.45},
+                          {"Priority Computation Wizard: AHP", FixtureA(0), "ExportAHPData", 0.348906093853}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        common::DecisionRecords records = mavtDecision();
-        records.DecisionFileHeader.SelMCDAMethod = c.model;
-        const QString path = writeDecision(dir, QStringLiteral("Decision%1.ORX").arg(c.model), records);
+        const QString path = writeDecision(dir, QStringLiteral("Decision.ORX"), c.records);
         LoggingHost host;
-        const Seen seen = run(host, path, [](QWidget&) {
-            platform::CommandButton* cancel = button(QStringLiteral("&Cancel"));
-            ASSERT_NE(cancel, nullptr);
-            cancel->setValue(true);
+        if (c.records.DecisionFileHeader.SelMCDAMethod == common::ModelAHP)
+            host.beforeShow = [&](PrilvaneDll& wizard) { TransferHierarchy(wizard, c.records); };
+        const Seen seen = run(host, path, [](QWidget& page) {
+            button(QStringLiteral("&Next >"))->setValue(true);
+            page.grab().save(QDir::current().absoluteFilePath(QStringLiteral("screenshots/priorities/")) +
+                             page.windowTitle().section(QLatin1Char(' '), -1) + QStringLiteral("-results.png"));
+            button(QStringLiteral("&Finish"))->setValue(true);
         });
         EXPECT_EQ(seen.caption, QString::fromLatin1(c.caption));
-        EXPECT_TRUE(seen.text.contains(QStringLiteral("not built yet"))) << seen.text.toStdString();
         EXPECT_TRUE(seen.centred);
-        EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadPrilvane"}));
+        EXPECT_EQ(host.events, (std::vector<std::string>{"SendMasseges", "SendMasseges", c.exportEvent,
+                                                         "UnloadPrilvane"}));
+        EXPECT_NEAR(host.priority2.doubleValue(), c.priority2, 1E-12);
     }
 }
 
@@ -107,6 +133,6 @@ TEST(PrilvaneEndToEnd, TheCloseBoxEndsTheWizardAsCancelDoes)
     const QString path = writeDecision(dir, QStringLiteral("Housing.ORX"), mavtDecision());
     LoggingHost host;
     run(host, path, [](QWidget& page) { page.close(); });
-    EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadPrilvane"}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"SendMasseges", "UnloadPrilvane"}));
     EXPECT_FALSE(host.mPrilvane);
 }
