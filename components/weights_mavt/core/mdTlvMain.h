@@ -5,6 +5,7 @@
 // mix their decisions, document slots or weights.
 #pragma once
 
+#include <decision/CountBenefitAtts.h>
 #include <decision/DecisionRecords.h>
 
 #include <platform/core/Variant.h>
@@ -44,6 +45,9 @@ struct TlvMainData {
 
     int AttNum() const { return records.DecisionFileHeader.AttNum; }
     const QString& AttName(int att) const { return records.DocAttributes.AttName.at(att); }
+    const QString& AttDefinition(int att) const { return records.DocAttributes.AttDefinition.at(att); }
+    // Benefit-oriented when the orientation text reads as the number 0, cost-oriented otherwise.
+    bool IsBenefit(int att) const { return common::IsBenefitAtt(records.DocAttributes.AttProperty.at(att)); }
     // The score whose value is 0 and the score whose value is 1.
     double WorstScore(int att) const { return records.DocValueFunctions.ScoreSpare1.at(att); }
     double BestScore(int att) const { return records.DocValueFunctions.ScoreSpare2.at(att); }

@@ -1,6 +1,7 @@
 #include "frmDirectA.h"
 
 #include <platform/controls/Buttons.h>
+#include <platform/controls/ControlEvents.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/ImageCombo.h>
 #include <platform/controls/RangeControls.h>
@@ -8,6 +9,8 @@
 #include <platform/controls/TabStrip.h>
 #include <platform/drawing/OleColor.h>
 #include <platform/drawing/PictureBox.h>
+
+#include <cmath>
 
 namespace tolvane {
 
@@ -20,24 +23,12 @@ const std::array<QString, 4> StepCaptions{
     QStringLiteral("Value Judgment Wizard: Results of the value judgments"),
 };
 
-// The system colour of button faces, the classic background of a picture box used as a panel.
-constexpr platform::OleColor ButtonFace = 0x8000000F;
-
 VariantArray doubles(const std::vector<double>& values)
 {
     VariantArray a(0, static_cast<int>(values.size()) - 1);
     for (int i = 0; i < static_cast<int>(values.size()); ++i)
         a(i) = Variant(values[i]);
     return a;
-}
-
-std::vector<double> numbers(const VariantArray& a, int n)
-{
-    std::vector<double> v(n, 0.0);
-    for (int i = 0; i < n; ++i)
-        if (a.dims() == 1 && a.contains(i))
-            v[i] = a(i).numberOrZero();
-    return v;
 }
 
 } // namespace
@@ -56,7 +47,10 @@ frmDirectA::frmDirectA(std::shared_ptr<TlvMainData> data)
     setClientSize(9555, 6195);
     for (int k = 0; k < 4; ++k) {
         picPanel[k] = new platform::PictureBox(this);
-        picPanel[k]->setBackColor(ButtonFace);
+        picPanel[k]->setBackColor(platform::vbButtonFace);
+        // A drag over a step's free surface shows that nothing can be dropped there.
+        connect(&platform::controlEvents(*picPanel[k]), &platform::ControlEvents::DragOver, this,
+                [this, k](QWidget* source, double x, double y, int state) { picPanel_DragOver(k, source, x, y, state); });
     }
     moveControl(*picPanel[0], 60, 0, 9500, 5600);
     moveControl(*picPanel[1], 60, 0, 9495, 5600);
@@ -69,65 +63,20 @@ frmDirectA::frmDirectA(std::shared_ptr<TlvMainData> data)
     moveControl(*cmdNext, 7260, 5760, 975, 315);
     moveControl(*cmdFinish, 8340, 5760, 975, 315);
 
-    // Ordering step.
-    lblOrderNote = new platform::Label(
-        QStringLiteral("Ordering the attributes is not available in this version yet: the next step shows the order "
-                       "that is used."),
-        picPanel[0]);
-    moveControl(*lblOrderNote, 180, 60, 9000, 255);
+    buildOrderingStep();
+    buildReferenceStep();
+    buildRatioStep();
+    buildResultsStep();
 
-    // Reference step.
-    Label3 = new platform::Label(QStringLiteral("Actual importance order:"), picPanel[1]);
-    moveControl(*Label3, 180, 60, 2400, 255);
-    picOrderFrame = new platform::PictureBox(picPanel[1]);
-    moveControl(*picOrderFrame, 120, 300, 4635, 5100);
-    picOP = new platform::PictureBox(picOrderFrame);
-    moveControl(*picOP, 0, 0, 4395, 5100);
-    vsrO = new platform::ScrollBar(Qt::Vertical, picOrderFrame);
-    moveControl(*vsrO, 4395, 0, 240, 5040);
-    vsrO->setVisible(false);
-    picO.push_back(new platform::PictureBox(picOP));
-    picO[0]->setBackColor(platform::RGB(255, 255, 192));
-    moveControl(*picO[0], 540, 120, 3615, 455);
-    picO[0]->setVisible(false);
-    lblOID.push_back(new platform::Label(QStringLiteral("1"), picOP));
-    moveControl(*lblOID[0], 240, 120, 315, 255);
-    lblOID[0]->setAutoFillBackground(true);
-    lblOID[0]->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
-    lblOID[0]->setVisible(false);
-    picIndicator = new platform::PictureBox(picOP);
-    picIndicator->setBackColor(platform::RGB(0, 0, 255));
-    moveControl(*picIndicator, 3960, 0, 155, 155);
-    picIndicator->setVisible(false);
-    Label5 = new platform::Label(QStringLiteral("The reference attribute:"), picPanel[1]);
-    moveControl(*Label5, 4980, 1560, 2400, 255);
-    lblRefAtt = new platform::Label(QString(), picPanel[1]);
-    moveControl(*lblRefAtt, 4980, 1800, 3435, 315);
-
-    // Ratio step.
-    imgcmbTargetAtt = new platform::ImageCombo(picPanel[2]);
-    moveControl(*imgcmbTargetAtt, 120, 120, 3975, 315);
-    picPCGraph = new platform::PictureBox(picPanel[2]);
-    moveControl(*picPCGraph, 120, 600, 5400, 4800);
-    picTradeOffsRange = new platform::PictureBox(picPCGraph);
-    picTradeOffsRange->setBackColor(platform::RGB(255, 255, 255));
-    tsTab = new platform::TabStrip(picPanel[2]);
-    tsTab->addTab(QStringLiteral("Importance order"), QStringLiteral("PreOrder"));
-    moveControl(*tsTab, 6060, 1980, 3375, 2100);
-    picOrderTab = new platform::PictureBox(picPanel[2]);
-    moveControl(*picOrderTab, 6120, 2340, 3255, 1680);
-    picOrderGrp.push_back(new platform::PictureBox(picOrderTab));
-    lblOrderGrp.push_back(new platform::Label(QString(), picOrderTab));
-    cmdEnter = new platform::CommandButton(QStringLiteral("&Enter"), picPanel[2]);
-    moveControl(*cmdEnter, 6060, 4440, 975, 315);
-    cmdEnter->setEnabled(false);
-
+    connect(Timer1, &platform::Timer::Tick, this, [this] { Timer1_Timer(); });
     connect(cmdNext, &platform::CommandButton::Click, this, [this] { cmdNext_Click(); });
     connect(cmdBack, &platform::CommandButton::Click, this, [this] { cmdBack_Click(); });
     connect(cmdFinish, &platform::CommandButton::Click, this, [this] { cmdFinish_Click(); });
     connect(cmdCancel, &platform::CommandButton::Click, this, [this] { cmdCancel_Click(); });
     connect(cmdHelp, &platform::CommandButton::Click, this, [this] { cmdHelp_Click(); });
 }
+
+frmDirectA::~frmDirectA() = default;
 
 void frmDirectA::setStepCaption(int step) { setCaption(StepCaptions[step]); }
 
@@ -141,10 +90,7 @@ void frmDirectA::onLoad()
 
     cmdNext->setEnabled(false);
     cmdFinish->setEnabled(false);
-    PlacedAttNum = 0;
     LoadedRowMax = 1;
-    OrderPosSize.assign(n + 1, 0);
-    AttOrderPos.assign(n, 0);
     d.OrderGrpSize.assign(n + 1, 0);
     d.ImportanceOrder.assign(n, 0);
     d.WeightsL.redim(0, n - 1);
@@ -152,15 +98,27 @@ void frmDirectA::onLoad()
     d.WeightsH.redim(0, n - 1);
     d.Judged.assign(n, false);
     IniAttList();
+    // The rows of the order-group list, hidden until the ratio step lays them out.
+    for (int k = 1; k < n; ++k) {
+        picOrderGrp->load(k);
+        lblOrderGrp->load(k);
+    }
     IniOrderList();
     if (restore_ != RestoreKind::None) {
         GetPreviousOrder();
         DisplayPreviousOrder();
         cmdNext->setEnabled(true);
     }
+    for (platform::ScrollBar* bar : {vsrAtt, vsrOrder}) {
+        bar->setMin(0);
+        bar->setSmallChange(100);
+        bar->setLargeChange(500);
+    }
+    vsrAtt->setMax(static_cast<int>(std::lround(platform::controlHeight(*picAttPanel))));
+    updateOrderScrollRange();
     showStep(0);
     Drow_Rectangle(0);
-    CurOrderPos = 1;
+    Order->CurOrderPos = 1;
     Timer1->setInterval(300);
     setStepCaption(0);
     CurStep = 0;
@@ -184,8 +142,8 @@ void frmDirectA::cmdNext_Click()
             lblRefAtt->setCaption(QString());
         } else {
             const std::int16_t stored = StoredReference(d.storedWeights(), n).value_or(0);
-            for (std::size_t k = 0; k < cmdAttButtons.size(); ++k) {
-                if (platform::controlTag(*cmdAttButtons[k]).mid(1).toInt() == stored) {
+            for (int k = 0; k < n; ++k) {
+                if (platform::controlTag(*(*cmdAttButtons)[k]).mid(1).toInt() == stored) {
                     cmdAttButtons_Click(static_cast<std::int16_t>(k));
                     break;
                 }
@@ -212,7 +170,8 @@ void frmDirectA::cmdNext_Click()
         HandlePos.assign(n, HandleCentres{});
         CurStep = 2;
         picPCGraph->setScaleMode(platform::ScaleMode::Pixels);
-        picPCGraph->placeChild(*picTradeOffsRange, 0, 0, 252, 252);
+        const QPointF chartAt = picPCGraph->childPosition(*picTradeOffsRange);
+        picPCGraph->placeChild(*picTradeOffsRange, chartAt.x(), chartAt.y(), 252, 252);
         ChartSize = 252;
         showStep(2);
         if (!ListAtt()) {
@@ -262,9 +221,11 @@ void frmDirectA::cmdBack_Click()
         break;
     case 1:
         showStep(0);
-        for (int i = 0; i < d.OrderGrpNum && i < static_cast<int>(picO.size()); ++i) {
-            picO[i]->setVisible(false);
-            lblOID[i]->setVisible(false);
+        for (int i = 0; i < d.OrderGrpNum; ++i) {
+            if (picO->isLoaded(i)) {
+                (*picO)[i]->setVisible(false);
+                (*lblOID)[i]->setVisible(false);
+            }
         }
         if (LoadedRowMax < d.OrderGrpNum)
             LoadedRowMax = d.OrderGrpNum;
@@ -281,9 +242,11 @@ void frmDirectA::cmdBack_Click()
             LoadedRowMax = d.OrderGrpNum;
         std::fill(d.Judged.begin(), d.Judged.end(), false);
         imgcmbTargetAtt->clearItems();
-        for (int i = 1; i < d.AttNum() && i < static_cast<int>(picOrderGrp.size()); ++i) {
-            picOrderGrp[i]->setVisible(false);
-            lblOrderGrp[i]->setVisible(false);
+        for (int i = 1; i < d.AttNum(); ++i) {
+            if (picOrderGrp->isLoaded(i)) {
+                (*picOrderGrp)[i]->setVisible(false);
+                (*lblOrderGrp)[i]->setVisible(false);
+            }
         }
         showStep(1);
         break;
@@ -303,7 +266,8 @@ void frmDirectA::cmdFinish_Click()
 {
     const TlvMainData& d = data();
     const int n = d.AttNum();
-    const DirectWeights w = NormaliseRatioIntervals(numbers(d.WeightsL, n), numbers(d.WeightsH, n));
+    const RatioIntervals v = intervals();
+    const DirectWeights w = NormaliseRatioIntervals(v.WeightsL, v.WeightsH);
     // The page's own arrays, lent to the host for the duration of the event.
     VariantArray Weights = doubles(w.W);
     VariantArray WeightsH = doubles(w.WH);
@@ -339,14 +303,14 @@ void frmDirectA::GetPreviousOrder()
     std::vector<double> v;
     if (restore_ == RestoreKind::Ratios) {
         GetPreviousWeightRatios();
-        v = numbers(d.Weights, n);
+        v = intervals().Weights;
     } else {
         v.assign(d.storedWeights().Weights.begin(), d.storedWeights().Weights.begin() + n);
     }
     const PreviousOrder order = OrderFromValues(v);
-    AttOrderPos = order.AttOrderPos;
-    OrderPosNum = order.OrderPosNum;
-    OrderPosSize = order.OrderPosSize;
+    Order->AttOrderPos = order.AttOrderPos;
+    Order->OrderPosNum = order.OrderPosNum;
+    Order->OrderPosSize = order.OrderPosSize;
 }
 
 } // namespace tolvane

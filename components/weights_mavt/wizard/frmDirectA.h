@@ -3,25 +3,41 @@
 // at the results; Finish turns the intervals into normalised weights with bounds. A judgement of this
 // wizard stored in the decision is restored: its order, and its ratios when they are sound.
 //
-// This file is the page's frame: the steps, Next, Back, Finish, Cancel, Help, the load and the restore.
-// The contents of the steps are in the procedures declared under "Step contents".
+// frmDirectA.cpp is the page's frame (the steps, Next, Back, Finish, Cancel, Help, the load and the
+// restore); each step's controls and procedures have their own file: DirectAOrdering.cpp (the attribute
+// panel and the order column), DirectAOrderList.cpp (the order-group list of the ratio step),
+// DirectAReference.cpp (final order, reference and target), DirectARatioChart.cpp (handles, cone and
+// ratio boxes) and DirectAJudgment.cpp (status lamps, recording, restart and results).
 #pragma once
 
 #include "TlvPage.h"
 
 #include <DirectWeights.h>
+#include <OrderPositions.h>
+#include <RatioJudgment.h>
+
+#include <platform/controls/ControlArray.h>
+#include <platform/controls/Toolbar.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace platform {
 class CommandButton;
+class FlexGrid;
 class Frame;
+class ImageBox;
 class ImageCombo;
 class Label;
+class Line;
+class MultiLineTextBox;
+class OptionButton;
 class PictureBox;
 class ScrollBar;
+class Shape;
 class TabStrip;
+class TextBox;
 class Timer;
 } // namespace platform
 
@@ -31,6 +47,7 @@ class frmDirectA : public TlvPage {
     Q_OBJECT
 public:
     explicit frmDirectA(std::shared_ptr<TlvMainData> data);
+    ~frmDirectA() override;
 
     void cmdNext_Click();
     void cmdBack_Click();
@@ -52,11 +69,8 @@ public:
         float UpperY = 0;
     };
     std::int16_t CurStep = 0;
-    std::int16_t OrderPosNum = 0;
-    std::int16_t CurOrderPos = 0;
-    std::vector<std::int16_t> OrderPosSize; // 0 .. AttNum
-    std::int16_t PlacedAttNum = 0;
-    std::vector<std::int16_t> AttOrderPos; // 0 .. AttNum - 1
+    // The order column: positions, placed attributes and the geometry the widgets follow.
+    std::unique_ptr<OrderPositions> Order;
     std::int16_t LoadedRowMax = 0;
     bool AttBtnLoaded = false;
     std::int16_t TargetListBusy = 0;
@@ -66,6 +80,9 @@ public:
     float ChartSize = 0;
     std::int16_t RatioTextValid = 0;
     std::vector<HandleCentres> HandlePos;
+    // The centres of picHandle(0) and picHandle(1) in chart pixels, kept exactly: the widgets only show
+    // them at the nearest pixel.
+    std::array<ChartPoint, 2> HandleCentre{};
 
     // Frame controls.
     std::array<platform::PictureBox*, 4> picPanel{};
@@ -77,44 +94,139 @@ public:
     platform::CommandButton* cmdFinish;
     platform::Timer* Timer1;
 
-    // Controls of the steps that the frame touches.
-    platform::Label* lblOrderNote;      // ordering step
-    platform::Label* Label3;            // reference step
-    platform::PictureBox* picOrderFrame;
-    platform::PictureBox* picOP;
-    platform::ScrollBar* vsrO;
-    std::vector<platform::PictureBox*> picO;
-    std::vector<platform::Label*> lblOID;
-    std::vector<platform::CommandButton*> cmdAttButtons;
-    platform::PictureBox* picIndicator;
-    platform::Label* Label5;
-    platform::Label* lblRefAtt;
-    platform::ImageCombo* imgcmbTargetAtt; // ratio step
-    platform::PictureBox* picPCGraph;
-    platform::PictureBox* picTradeOffsRange;
-    platform::TabStrip* tsTab;
-    platform::PictureBox* picOrderTab;
-    std::vector<platform::PictureBox*> picOrderGrp;
-    std::vector<platform::Label*> lblOrderGrp;
-    platform::CommandButton* cmdEnter;
+    // Ordering step.
+    platform::Label* Label2 = nullptr;
+    std::array<platform::Label*, 2> Label1{};
+    platform::PictureBox* picAttList = nullptr;
+    platform::ScrollBar* vsrAtt = nullptr;
+    platform::PictureBox* picAttPanel = nullptr;
+    std::unique_ptr<platform::ControlArray<platform::OptionButton>> optAttInfo;
+    std::unique_ptr<platform::ControlArray<platform::CommandButton>> cmdAttA;
+    std::unique_ptr<platform::ControlArray<platform::Label>> lblAttName;
+    platform::CommandButton* cmdAdd = nullptr;
+    platform::CommandButton* cmdInsert = nullptr;
+    platform::PictureBox* picOrderPanel = nullptr;
+    platform::ScrollBar* vsrOrder = nullptr;
+    platform::PictureBox* picOrderCon = nullptr;
+    std::unique_ptr<platform::ControlArray<platform::PictureBox>> picOrder;
+    std::unique_ptr<platform::ControlArray<platform::Label>> lblOrderID;
+    std::unique_ptr<platform::ControlArray<platform::CommandButton>> cmdAttB;
+    platform::PictureBox* Picture2 = nullptr;
+    platform::Frame* frameAttInfo = nullptr;
+    platform::Label* Label4 = nullptr;
+    platform::Label* labAttName = nullptr;
+    platform::Label* Label7 = nullptr;
+    platform::Label* labAttProperty = nullptr;
+    platform::MultiLineTextBox* txtAttDefinition = nullptr;
 
-    // Step contents.
+    // Reference step.
+    platform::Label* Label3 = nullptr;
+    platform::PictureBox* picOrderFrame = nullptr;
+    platform::PictureBox* picOP = nullptr;
+    platform::ScrollBar* vsrO = nullptr;
+    std::unique_ptr<platform::ControlArray<platform::PictureBox>> picO;
+    std::unique_ptr<platform::ControlArray<platform::Label>> lblOID;
+    std::unique_ptr<platform::ControlArray<platform::CommandButton>> cmdAttButtons;
+    platform::PictureBox* picIndicator = nullptr;
+    platform::Label* lblNotice2 = nullptr;
+    platform::Label* Label5 = nullptr;
+    platform::Label* lblRefAtt = nullptr;
+    platform::Label* lblNotice3 = nullptr;
+
+    // Ratio step.
+    platform::Label* lblTargetCaption = nullptr;
+    platform::ImageCombo* imgcmbTargetAtt = nullptr;
+    platform::ImageList imgListAttLog;
+    std::array<QPixmap, 4> imgMarks;
+    platform::PictureBox* picPCGraph = nullptr;
+    platform::PictureBox* picTradeOffsRange = nullptr;
+    std::array<platform::PictureBox*, 2> picHandle{};
+    std::array<platform::Line*, 2> BorderL{};
+    std::array<platform::Line*, 5> GridH{};
+    std::array<platform::Line*, 5> GridV{};
+    platform::Label* lblChartRefAtt = nullptr;
+    platform::Label* lblChartTarAtt = nullptr;
+    platform::ImageBox* imgRefAtt = nullptr;
+    platform::ImageBox* imgTargetAtt = nullptr;
+    platform::Frame* Frame3 = nullptr;
+    platform::TextBox* txtWRLower = nullptr;
+    platform::TextBox* txtWRUpper = nullptr;
+    platform::PictureBox* picJudgmentState = nullptr;
+    std::array<platform::Shape*, 3> shpAlarm{};
+    std::array<platform::Label*, 3> lblAlarm{};
+    platform::CommandButton* cmdEnter = nullptr;
+    platform::CommandButton* cmdReStart = nullptr;
+    platform::TabStrip* tsTab = nullptr;
+    platform::PictureBox* picOrderTab = nullptr;
+    platform::ScrollBar* vscrbOrderList = nullptr;
+    platform::PictureBox* picOrderList = nullptr;
+    std::unique_ptr<platform::ControlArray<platform::CommandButton>> cmdAttBtn;
+    std::unique_ptr<platform::ControlArray<platform::PictureBox>> picOrderGrp;
+    std::unique_ptr<platform::ControlArray<platform::Label>> lblOrderGrp;
+    platform::Frame* framePerfRange = nullptr;
+    platform::Label* lblTargetAtt = nullptr;
+    platform::Label* lblTarRangeLow = nullptr;
+    platform::Label* lblTarRangeHigh = nullptr;
+    platform::Label* Label6 = nullptr;
+    platform::Label* lblRefRangeLow = nullptr;
+    platform::Label* lblRefRangeHigh = nullptr;
+
+    // Results step.
+    platform::Label* lblWeightsCaption = nullptr;
+    platform::FlexGrid* gridVJ = nullptr;
+    platform::Label* lblNote = nullptr;
+
+    // Ordering step.
     void IniAttList();
     void IniOrderList();
-    void Drow_Rectangle(std::int16_t pos);
+    void Drow_Rectangle(std::int16_t Index);
+    void cmdAdd_Click();
+    void cmdInsert_Click();
+    void cmdAttB_Click(int Index);
+    void picOrder_Click(int Index);
+    void lblOrderID_Click(int Index);
+    void picOrder_DragDrop(int Index, QWidget* Source, double X, double Y);
+    void picOrder_DragOver(int Index, QWidget* Source, double X, double Y, int State);
+    void cmdAttB_DragDrop(int Index, QWidget* Source, double X, double Y);
+    void cmdAttB_DragOver(int Index, QWidget* Source, double X, double Y, int State);
+    void lblAttName_DragOver(int Index, QWidget* Source, double X, double Y, int State);
+    void picAttPanel_DragOver(QWidget* Source, double X, double Y, int State);
+    void optAttInfo_Click(int Index);
+    void lblAttName_Click(int Index);
+    void Timer1_Timer();
     void GetFinalOrder();
     void DisplayPreviousOrder();
+    // Order-group list.
     void DisplayOrderList();
+    // Reference and target.
     void DisplayFinalOrder();
     void cmdAttButtons_Click(std::int16_t Index);
     void CalcIniWeightRatios();
     // Fills the target list and proposes the first target; false when there is none to judge (every
     // attribute shares the reference's importance level).
     bool ListAtt();
+    void DisplayLabText(int TargetAtt, int RefAtt);
+    void imgcmbTargetAtt_Click();
+    // Ratio chart and boxes.
     void IniJudgmentStatusA(std::int16_t att);
     void IniJudgmentStatusB(std::int16_t att);
+    void Draw_PreferenceCone(ChartPoint c0, ChartPoint c1);
+    void DisplayPrefCone(int which);
+    void CheckLowerWeightRatio(platform::TextBox& box);
+    void CheckUpperWeightRatio(platform::TextBox& box);
+    void DoKeyPress(platform::TextBox& box, int which, int& keyAscii);
+    void picTradeOffsRange_DragOver(QWidget* Source, double X, double Y, int State);
+    void picPanel_DragOver(int Index, QWidget* Source, double X, double Y, int State);
+    // Status, recording, restart and results.
+    void Check_Judgment_Status(ChartPoint c0, ChartPoint c1);
+    void ShowPreJudgmentStatus(std::int16_t att);
+    void cmdEnter_Click();
+    void RecordWeightRatios(std::int16_t att);
+    void cmdReStart_Click();
+    void ReStartJudgments();
     void SetJVTable();
     void Fill_gridVJ();
+    void tsTab_Click();
 
 protected:
     void onLoad() override; // Form_Load
@@ -122,6 +234,29 @@ protected:
 private:
     void showStep(int step);
     void setStepCaption(int step);
+    void buildOrderingStep();
+    void buildReferenceStep();
+    void buildRatioStep();
+    void buildResultsStep();
+    void buildOrderList();
+
+    // Ordering step: the widgets follow the model.
+    void showRow(int element);
+    void showOrderButton(int element);
+    void showAllOrderGeometry();
+    void loadRow(int element);
+    void updateOrderScrollRange();
+    void clearRowDrawings();
+    void drawInsertionMarker(int rowElement, int position);
+    bool suppressedMarker(QWidget* source, int position) const;
+
+    // Ratio step.
+    void placeHandles(ChartPoint lower, ChartPoint upper);
+    void setHandle(int k, ChartPoint centre);
+    void showLamp(int lit);
+    void forceConsistentEnding();
+    RatioIntervals intervals() const;
+    void storeIntervals(const RatioIntervals& v);
 
     RestoreKind restore_ = RestoreKind::None;
 };

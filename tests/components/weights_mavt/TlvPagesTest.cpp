@@ -106,6 +106,17 @@ void expectNear(const std::vector<double>& actual, const std::vector<double>& ex
         EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " element " << i;
 }
 
+// Drops attribute i on position positions[i], adding positions as needed, as the user's drops do (the
+// drags themselves are driven with the mouse in the ordering tests).
+void placeOnPositions(frmDirectA& p, const std::vector<int>& positions)
+{
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        while (p.Order->OrderPosNum < positions[i])
+            p.cmdAdd_Click();
+        p.picOrder_DragDrop(p.Order->rowOf(positions[i]), (*p.cmdAttA)[static_cast<int>(i)], 0, 0);
+    }
+}
+
 const QString Step0 = QStringLiteral("Value Judgment Wizard: Give an importantce order of the attirbutes");
 const QString Step1 = QStringLiteral("Value Judgment Wizard: Select reference attributes for pairwise comparisons");
 const QString Step2 = QStringLiteral("Value Judgment Wizard: Estimate intervals of the weight ratios");
@@ -214,8 +225,10 @@ TEST(frmDirectA, StepsNextAndBackWithoutAStoredJudgement)
     EXPECT_EQ(p.CurStep, 0);
     EXPECT_EQ(o.recorder.messages, QStringList{"Order the attributes according to their relative importance."});
     EXPECT_FALSE(p.cmdFinish->isEnabled());
-    EXPECT_TRUE(p.cmdNext->isEnabled()) << "every attribute placed";
+    EXPECT_FALSE(p.cmdNext->isEnabled()) << "nothing placed yet";
     EXPECT_EQ(p.restoring(), RestoreKind::None);
+    placeOnPositions(p, {1, 1, 1});
+    EXPECT_TRUE(p.cmdNext->isEnabled()) << "every attribute placed";
 
     click(p.cmdNext);
     EXPECT_EQ(p.caption(), Step1);
@@ -255,7 +268,7 @@ TEST(frmDirectA, StepsNextAndBackWithoutAStoredJudgement)
     EXPECT_TRUE(p.cmdBack->isEnabled());
     EXPECT_EQ(p.imgcmbTargetAtt->itemCount(), 0);
 
-    p.cmdAttButtons[1]->click();
+    (*p.cmdAttButtons)[1]->click();
     EXPECT_EQ(p.lblRefAtt->caption(), "Attribute 2");
     EXPECT_TRUE(p.picIndicator->isVisibleTo(&p));
     click(p.cmdBack); // 1 to 0
@@ -275,6 +288,7 @@ TEST(frmDirectA, OneLevelFinishesWithEqualWeights)
 {
     Opened<frmDirectA> o(decisionData(3));
     frmDirectA& p = o.page;
+    placeOnPositions(p, {1, 1, 1});
     click(p.cmdNext);
     click(p.cmdNext);
     o.recorder.events.clear();
@@ -319,9 +333,9 @@ TEST(frmDirectA, RestoresAStoredDirectJudgementAndExportsItAgain)
     frmDirectA& p = o.page;
     EXPECT_EQ(p.restoring(), RestoreKind::Ratios);
     EXPECT_TRUE(p.cmdNext->isEnabled());
-    EXPECT_EQ(p.OrderPosNum, 3);
-    EXPECT_EQ(p.AttOrderPos, (std::vector<std::int16_t>{2, 3, 1}));
-    EXPECT_EQ(p.OrderPosSize, (std::vector<std::int16_t>{0, 1, 1, 1}));
+    EXPECT_EQ(p.Order->OrderPosNum, 3);
+    EXPECT_EQ(p.Order->AttOrderPos, (std::vector<std::int16_t>{2, 3, 1}));
+    EXPECT_EQ(p.Order->OrderPosSize, (std::vector<std::int16_t>{0, 1, 1, 1}));
 
     click(p.cmdNext);
     EXPECT_EQ(data->ImportanceOrder, (std::vector<std::int16_t>{2, 3, 1}));
@@ -329,7 +343,7 @@ TEST(frmDirectA, RestoresAStoredDirectJudgementAndExportsItAgain)
     EXPECT_EQ(p.lblRefAtt->caption(), "Attribute 1");
     EXPECT_TRUE(p.cmdNext->isEnabled());
     // A reference chosen here gives way to the stored one.
-    p.cmdAttButtons[2]->click();
+    (*p.cmdAttButtons)[2]->click();
     EXPECT_EQ(data->RefAttID, 2);
 
     click(p.cmdNext);
@@ -414,6 +428,7 @@ TEST(frmDirectA, AShortStoredJudgementStartsFresh)
     auto data = decisionData(3, {"MAVT_DIRECT", {}, {}, {}, {}});
     Opened<frmDirectA> o(data);
     EXPECT_EQ(o.page.restoring(), RestoreKind::None);
-    EXPECT_EQ(o.page.AttOrderPos, (std::vector<std::int16_t>{1, 1, 1}));
-    EXPECT_EQ(o.page.OrderPosNum, 1);
+    EXPECT_EQ(o.page.Order->AttOrderPos, (std::vector<std::int16_t>{0, 0, 0}));
+    EXPECT_EQ(o.page.Order->OrderPosNum, 2);
+    EXPECT_FALSE(o.page.cmdNext->isEnabled());
 }

@@ -1,0 +1,236 @@
+#include "OrderPositions.h"
+
+#include <algorithm>
+
+namespace tolvane {
+
+namespace {
+constexpr double h = OrderPositions::ButtonHeight;
+}
+
+OrderPositions::OrderPositions(int attNum)
+    : OrderPosSize(attNum + 1, 0), AttOrderPos(attNum, 0), attNum_(attNum)
+{
+    newRow(0, 1, FirstRowTop);
+    OrderPosNum = 1;
+    // A single attribute gets its one position only: a second would lie beyond the attributes.
+    if (attNum > 1) {
+        newRow(1, 2, FirstRowTop + rows[0].height + RowGap);
+        OrderPosNum = 2;
+    }
+    refuseBeyondAttributes();
+}
+
+int OrderPositions::newRow(int element, std::int16_t position, double top)
+{
+    if (static_cast<int>(rows.size()) <= element)
+        rows.resize(element + 1);
+    rows[element] = {position, top, h + 140, true};
+    return element;
+}
+
+int OrderPositions::rowOf(int position) const
+{
+    for (int k = 0; k < OrderPosNum && k < static_cast<int>(rows.size()); ++k)
+        if (rows[k].position == position)
+            return k;
+    return 0;
+}
+
+int OrderPositions::buttonOf(int att) const
+{
+    for (int j = 0; j < PlacedAttNum && j < static_cast<int>(buttons.size()); ++j)
+        if (buttons[j].att == att)
+            return j;
+    return -1;
+}
+
+double OrderPositions::lastRowBottom() const
+{
+    const OrderRow& last = rows[rowOf(OrderPosNum)];
+    return last.top + last.height;
+}
+
+void OrderPositions::refuseBeyondAttributes()
+{
+    if (OrderPosNum >= attNum_)
+        canAddPosition = false;
+}
+
+int OrderPositions::add()
+{
+    const int n = OrderPosNum;
+    const OrderRow last = rows[rowOf(n)];
+    OrderPosNum = static_cast<std::int16_t>(n + 1);
+    OrderPosSize[n + 1] = 0;
+    columnHeight = std::max(PanelHeight + 20, (rows[0].height + 300) * attNum_ + 240);
+    newRow(n, static_cast<std::int16_t>(n + 1), last.top + last.height + RowGap);
+    CurOrderPos = static_cast<std::int16_t>(n + 1);
+    refuseBeyondAttributes();
+    return n;
+}
+
+int OrderPositions::insert()
+{
+    const int c = CurOrderPos;
+    const int n = OrderPosNum;
+    columnHeight = std::max(PanelHeight + 20, (rows[0].height + 300) * attNum_ + 240);
+    const double pitch = h + 140 + 120;
+    for (int k = 0; k < n; ++k) {
+        if (rows[k].position >= c) {
+            rows[k].top += pitch;
+            ++rows[k].position;
+        }
+    }
+    for (int j = 0; j < PlacedAttNum; ++j) {
+        std::int16_t& pos = AttOrderPos[buttons[j].att];
+        if (pos >= c) {
+            buttons[j].top += pitch;
+            ++pos;
+        }
+    }
+    for (int q = n + 1; q >= c + 1; --q)
+        OrderPosSize[q] = OrderPosSize[q - 1];
+    OrderPosSize[c] = 0;
+    double top = FirstRowTop;
+    if (c > 1) {
+        const OrderRow& above = rows[rowOf(c - 1)];
+        top = above.top + above.height + RowGap;
+    }
+    newRow(n, static_cast<std::int16_t>(c), top);
+    OrderPosNum = static_cast<std::int16_t>(n + 1);
+    refuseBeyondAttributes();
+    return n;
+}
+
+void OrderPositions::shiftBelow(std::int16_t position, double by)
+{
+    for (int k = 0; k < OrderPosNum; ++k)
+        if (rows[k].position > position)
+            rows[k].top += by;
+    for (int j = 0; j < PlacedAttNum; ++j)
+        if (AttOrderPos[buttons[j].att] > position)
+            buttons[j].top += by;
+}
+
+int OrderPositions::place(int rowElement, int att)
+{
+    OrderRow& row = rows[rowElement];
+    const std::int16_t t = row.position;
+    const int n = OrderPosSize[t];
+    if (n > 0) {
+        row.height = (n + 1) * h + 160;
+        shiftBelow(t, h);
+    }
+    // Element 0 is the design's button; further ones are created with the next free index and take
+    // element 0's left edge until placed.
+    const int element = PlacedAttNum;
+    if (static_cast<int>(buttons.size()) <= element)
+        buttons.resize(element + 1, OrderButton{-1, buttons.empty() ? ButtonLeft : buttons[0].left, 0, false});
+    buttons[element] = {static_cast<std::int16_t>(att), RowLeft + 200,
+                        row.top + 60 + n * h, true};
+    CurOrderPos = t;
+    ++PlacedAttNum;
+    ++OrderPosSize[t];
+    AttOrderPos[att] = t;
+    return element;
+}
+
+bool OrderPositions::move(int rowElement, int att)
+{
+    const std::int16_t t = rows[rowElement].position;
+    const std::int16_t old = AttOrderPos[att];
+    if (old == t)
+        return false;
+    const int self = buttonOf(att);
+    const int r = rowOf(old);
+    --OrderPosSize[old];
+    AttOrderPos[att] = t;
+    ++OrderPosSize[t];
+    if (OrderPosSize[old] > 0) {
+        rows[r].height -= h;
+        int k = 0;
+        for (int j = 0; j < PlacedAttNum; ++j)
+            if (j != self && AttOrderPos[buttons[j].att] == old)
+                buttons[j].top = rows[r].top + 60 + (k++) * h;
+        shiftBelow(old, -h);
+    }
+    OrderRow& row = rows[rowElement];
+    if (OrderPosSize[t] > 1) {
+        row.height += h;
+        buttons[self].top = row.top + 60 + (OrderPosSize[t] - 1) * h;
+        shiftBelow(t, h);
+    } else {
+        buttons[self].top = row.top + 60;
+    }
+    CurOrderPos = t;
+    return true;
+}
+
+void OrderPositions::rebuild(const std::vector<std::int16_t>& attOrderPos, std::int16_t orderPosNum,
+                             const std::vector<std::int16_t>& orderPosSize)
+{
+    AttOrderPos = attOrderPos;
+    OrderPosNum = orderPosNum;
+    OrderPosSize = orderPosSize;
+    OrderPosSize.resize(attNum_ + 1, 0);
+    const double left = buttons.empty() ? ButtonLeft : buttons[0].left;
+    buttons.assign(attNum_, OrderButton{});
+    for (int i = 0; i < attNum_; ++i)
+        buttons[i] = {static_cast<std::int16_t>(i), left, 0, false};
+    PlacedAttNum = static_cast<std::int16_t>(attNum_);
+    columnHeight = (rows[0].height + 300) * attNum_ + 240;
+    const LevelLayout layout = LayOutLevels(OrderPosNum, AttOrderPos, h);
+    for (int i = 0; i < OrderPosNum; ++i) {
+        newRow(i, static_cast<std::int16_t>(i + 1), layout.rowTop[i]);
+        rows[i].height = layout.rowHeight[i];
+    }
+    for (int a = 0; a < attNum_; ++a) {
+        buttons[a].top = layout.buttonTop[a];
+        buttons[a].visible = true;
+    }
+    // Rows of the first layout beyond the stored positions would hold attributes the order never reads.
+    for (int k = OrderPosNum; k < static_cast<int>(rows.size()); ++k)
+        rows[k].visible = false;
+    refuseBeyondAttributes();
+}
+
+LevelLayout LayOutLevels(int levelCount, const std::vector<std::int16_t>& levelOfAtt, double h)
+{
+    LevelLayout l;
+    l.rowTop.assign(levelCount, 0);
+    l.rowHeight.assign(levelCount, 0);
+    l.buttonTop.assign(levelOfAtt.size(), 0);
+    double top = OrderPositions::FirstRowTop;
+    for (int k = 0; k < levelCount; ++k) {
+        int placed = 0;
+        for (std::size_t a = 0; a < levelOfAtt.size(); ++a)
+            if (levelOfAtt[a] == k + 1)
+                l.buttonTop[a] = top + 60 + (placed++) * h;
+        l.rowTop[k] = top;
+        l.rowHeight[k] = placed * h + 140;
+        top += l.rowHeight[k] + OrderPositions::RowGap;
+    }
+    return l;
+}
+
+FinalOrder OrderPositions::finalOrder() const
+{
+    FinalOrder f;
+    f.OrderGrpSize.assign(attNum_ + 1, 0);
+    std::vector<std::int16_t> levelOf(OrderPosNum + 1, 0);
+    for (int p = 1; p <= OrderPosNum; ++p) {
+        if (OrderPosSize[p] > 0) {
+            levelOf[p] = ++f.OrderGrpNum;
+            f.OrderGrpSize[f.OrderGrpNum] = OrderPosSize[p];
+        }
+    }
+    f.ImportanceOrder.assign(attNum_, 0);
+    for (int a = 0; a < attNum_; ++a) {
+        const int p = AttOrderPos[a];
+        f.ImportanceOrder[a] = p >= 1 && p <= OrderPosNum ? levelOf[p] : 0;
+    }
+    return f;
+}
+
+} // namespace tolvane
