@@ -191,11 +191,10 @@ void frmDirectA::buildOrderingStep()
 // A row element with its drop handling; element 0 is the design's.
 void frmDirectA::loadRow(int element)
 {
-    const bool fresh = element == 0 || !picOrder->isLoaded(element);
     platform::PictureBox* row = LoadPicture(*picOrder, element);
     lblOrderID->load(element);
-    if (!fresh)
-        return;
+    if (platform::findControlEvents(*row))
+        return; // hooked already
     platform::ControlEvents& events = platform::controlEvents(*row);
     connect(&events, &platform::ControlEvents::DragOver, this,
             [this, element](QWidget* s, double x, double y, int state) { picOrder_DragOver(element, s, x, y, state); });
@@ -209,7 +208,7 @@ void frmDirectA::IniAttList()
     const int n = d.AttNum();
     vsrAtt->setVisible(n > 6);
     // Every attribute's row lies on the panel, however many there are.
-    platform::setControlHeight(*picAttPanel, std::max(AttPanelHeight, 345.0 * n + 90));
+    platform::setControlHeight(*picAttPanel, attPanelHeight());
     for (int i = 0; i < n; ++i) {
         platform::CommandButton& button = *cmdAttA->load(i);
         platform::OptionButton& option = *optAttInfo->load(i);
@@ -240,6 +239,8 @@ void frmDirectA::IniAttList()
         platform::setControlLeft(reference, 770);
     }
 }
+
+double frmDirectA::attPanelHeight() const { return std::max(AttPanelHeight, 345.0 * data().AttNum() + 90); }
 
 void frmDirectA::IniOrderList()
 {

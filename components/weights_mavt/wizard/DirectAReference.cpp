@@ -20,6 +20,7 @@ namespace tolvane {
 
 namespace {
 constexpr double h = OrderPositions::ButtonHeight;
+constexpr double IndicatorSide = 155;
 }
 
 void frmDirectA::buildReferenceStep()
@@ -55,7 +56,7 @@ void frmDirectA::buildReferenceStep()
     cmdAttButtons = std::make_unique<platform::ControlArray<platform::CommandButton>>(button0);
     picIndicator = new platform::PictureBox(picOP);
     picIndicator->setBackColor(platform::RGB(0, 0, 255));
-    moveControl(*picIndicator, 3960, 0, 155, 155);
+    moveControl(*picIndicator, 3960, 0, IndicatorSide, IndicatorSide);
     picIndicator->setVisible(false);
     lblNotice2 = new platform::Label(QStringLiteral("Click a specific attribute button on the left to select a reference "
                                                     "attribute for pairwise comparisons between the attributes"),
@@ -122,9 +123,9 @@ void frmDirectA::cmdAttButtons_Click(std::int16_t Index)
     TlvMainData& d = data();
     lblRefAtt->setCaption(d.AttName(Index));
     d.RefAttID = Index;
-    const platform::CommandButton& button = *(*cmdAttButtons)[Index];
-    platform::setControlTop(*picIndicator, platform::controlTop(button) +
-                                               (platform::controlHeight(button) - platform::controlHeight(*picIndicator)) * 0.5);
+    // The design's sizes, not the widgets' whole pixels: the marker sits in the middle of the button's height.
+    const double buttonTop = LayOutLevels(d.OrderGrpNum, d.ImportanceOrder, h).buttonTop[Index];
+    platform::setControlTop(*picIndicator, buttonTop + (h - IndicatorSide) * 0.5);
     picIndicator->setVisible(true);
     platform::zOrder(*picIndicator, 0);
     if (!lblRefAtt->caption().isEmpty())

@@ -114,7 +114,7 @@ void frmDirectA::onLoad()
         bar->setSmallChange(100);
         bar->setLargeChange(500);
     }
-    vsrAtt->setMax(static_cast<int>(std::lround(platform::controlHeight(*picAttPanel))));
+    vsrAtt->setMax(static_cast<int>(std::lround(attPanelHeight())));
     updateOrderScrollRange();
     showStep(0);
     Drow_Rectangle(0);

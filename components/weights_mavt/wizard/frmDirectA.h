@@ -241,6 +241,8 @@ private:
     void buildOrderList();
 
     // Ordering step: the widgets follow the model.
+    // The attribute panel holds every attribute's row, however many there are.
+    double attPanelHeight() const;
     void showRow(int element);
     void showOrderButton(int element);
     void showAllOrderGeometry();
