@@ -71,6 +71,8 @@ void frmDirectA::buildRatioStep()
     picTradeOffsRange->setBackColor(platform::RGB(255, 255, 255));
     picTradeOffsRange->setAutoRedraw(true);
     moveControl(*picTradeOffsRange, ChartLeft * 15, ChartTop * 15, ChartSide * 15, ChartSide * 15);
+    // The chart's scale is pixels: handles are placed and drags read in it.
+    picTradeOffsRange->setScaleMode(platform::ScaleMode::Pixels);
     for (int k = 0; k < 5; ++k) {
         const double at = (k + 1) * ChartSide / 6 * 15;
         GridH[k] = new platform::Line(picTradeOffsRange);
@@ -132,6 +134,7 @@ void frmDirectA::buildRatioStep()
     tsTab->addTab(QStringLiteral("Performance range "), QStringLiteral("PerfRange"));
     moveControl(*tsTab, 6060, 1980, 3375, 2100);
     framePerfRange = new platform::Frame(QString(), panel);
+    framePerfRange->setAutoFillBackground(true); // it covers the order list when its tab is chosen
     moveControl(*framePerfRange, 6120, 2340, 3255, 1680);
     lblTargetAtt = label(QString(), framePerfRange, 120, 180, 3000, 255);
     label(QStringLiteral("From"), framePerfRange, 120, 480, 420, 255);

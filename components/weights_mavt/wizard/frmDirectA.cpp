@@ -1,5 +1,7 @@
 #include "frmDirectA.h"
 
+#include "PictureArray.h"
+
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlEvents.h>
 #include <platform/controls/ControlProperties.h>
@@ -100,7 +102,7 @@ void frmDirectA::onLoad()
     IniAttList();
     // The rows of the order-group list, hidden until the ratio step lays them out.
     for (int k = 1; k < n; ++k) {
-        picOrderGrp->load(k);
+        LoadPicture(*picOrderGrp, k);
         lblOrderGrp->load(k);
     }
     IniOrderList();

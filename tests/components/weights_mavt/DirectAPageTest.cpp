@@ -470,6 +470,9 @@ TEST(DirectARatios, HandlesFollowTheMouseAndBoundTheCone)
     EXPECT_FLOAT_EQ(p.HandleCentre[1].y, 163.8f);
     EXPECT_FLOAT_EQ(p.HandleCentre[0].x, 88.2f);
     EXPECT_FLOAT_EQ(p.HandleCentre[0].y, 75.6f);
+    // The widgets show the kept centres at the nearest pixel.
+    EXPECT_EQ(o.chart().childPosition(*p.picHandle[0]), QPointF(85, 73));
+    EXPECT_EQ(o.chart().childPosition(*p.picHandle[1]), QPointF(173, 161));
     EXPECT_EQ(pixel(o.chart(), 90, 160), platform::RGB(255, 224, 192)) << "inside the cone";
     EXPECT_NE(pixel(o.chart(), 200, 60), platform::RGB(255, 224, 192)) << "outside it";
     EXPECT_EQ(p.BorderL[0]->x2(), 88.2f * 15.0);
