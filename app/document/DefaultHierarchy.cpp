@@ -56,7 +56,7 @@ void DrawDefaultHierarchy(HierarchyControls& controls, common::DecisionRecords& 
         controls.HierarchyLine.load(i)->setTag(box->tag());
         box->setCaption(UntitledCriterion);
     }
-    SetSelectedCrit(3);
+    SetSelectedCrit(controls, 3);
     controls.ovslCrit[3]->setFillFrameColor(Variant(SelectedFrameColor));
 
     hierarchy.TotalCritNum = 3;

@@ -59,6 +59,8 @@ void DrawDefaultHierarchy(frmTemplate& window)
     window.lblAlternativeNo->setCaption(QString::number(header.AltNum));
     window.lblTitle->setCaption(header.DecisionTitle);
     showVertical(window);
+    // The commands follow the box the new hierarchy selected, as after a click on it.
+    window.SetHierarchyToolsV(SelectedCrit);
 }
 
 void LoadHierarchyShapes(frmTemplate& window, int slot, int count)
@@ -75,10 +77,12 @@ void LoadHierarchyShapes(frmTemplate& window, int slot, int count)
         window.moveCanvas(0, -10000);
         hideItems(window, {"mnuCBM_DislpayH", "mnuCBM_AddRight", "mnuCBM_AddLeft", "mnuCBMPopUp_AddRight",
                            "mnuCBMPopUp_AddLeft"});
+        window.SetHierarchyToolsH(SelectedCrit);
         break;
     case Vertical:
         showVertical(window);
         window.moveCanvas(-10000, 0);
+        window.SetHierarchyToolsV(SelectedCrit);
         break;
     default:
         break;

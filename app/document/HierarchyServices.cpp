@@ -1,6 +1,8 @@
 #include "HierarchyServices.h"
 
 #include "DocumentState.h"
+#include "HierarchyDrawing.h"
+#include "HierarchyModelSync.h"
 #include "frmTemplate.h"
 
 #include <shell/DocSlots.h>
@@ -28,12 +30,12 @@ void RedrawHierarchy(frmTemplate& window)
         return;
     switch (shell::docSlot(window.slot()).records.DocStatus.HierarchyArrange) {
     case 0:
-        DrawHierarchyH(window);
-        DrawHierarchyV(window);
+        DisplayHierarchyH(window);
+        DisplayHierarchyV(window);
         break;
     case 1:
-        DrawHierarchyV(window);
-        DrawHierarchyH(window);
+        DisplayHierarchyV(window);
+        DisplayHierarchyH(window);
         break;
     default:
         break;
@@ -42,7 +44,8 @@ void RedrawHierarchy(frmTemplate& window)
 
 namespace {
 
-void placeCanvas(frmTemplate& window, int hValue, int vValue, double left, double top)
+void display(frmTemplate& window, int hValue, int vValue, double left, double top,
+             GoalPlace (*layOut)(HierarchyModel&))
 {
     BusyState = 7;
     window.hscrHierarchy->setValue(hValue);
@@ -50,15 +53,22 @@ void placeCanvas(frmTemplate& window, int hValue, int vValue, double left, doubl
     LastHScrollValue = static_cast<std::int16_t>(hValue);
     LastVScrollValue = static_cast<std::int16_t>(vValue);
     window.moveCanvas(left, top);
+    common::DocHierarchy& hierarchy = shell::docSlot(window.slot()).records.DocHierarchy;
+    HierarchyModel model = ReadHierarchyModel(window.hierarchy(), hierarchy.TotalCritNum);
+    if (model.isLoaded(1)) {
+        const GoalPlace goal = layOut(model);
+        hierarchy.HierarchyLeft = static_cast<float>(goal.left);
+        hierarchy.HierarchyTop = static_cast<float>(goal.top);
+        ApplyHierarchyModel(window.hierarchy(), model);
+    }
     BusyState = 0;
 }
 
 } // namespace
 
-void DrawHierarchyH(frmTemplate& window) { placeCanvas(window, -7000, 7000, 0, -10000); }
+void DisplayHierarchyH(frmTemplate& window) { display(window, -7000, 7000, 0, -10000, LayOutHierarchyH); }
 
-void DrawHierarchyV(frmTemplate& window) { placeCanvas(window, 0, 0, -10000, 0); }
+void DisplayHierarchyV(frmTemplate& window) { display(window, 0, 0, -10000, 0, LayOutHierarchyV); }
 
-void ShowAttributesDialog() {}
 
 } // namespace document

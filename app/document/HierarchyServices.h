@@ -15,15 +15,18 @@ void FillFontLists(frmTemplate& window);
 // tag; arrangement 0 draws horizontally then vertically, 1 the reverse, any other value nothing.
 void RedrawHierarchy(frmTemplate& window);
 
-// The horizontal and the vertical drawing: the scroll values and the canvas for the arrangement, with
-// BusyState 7 while they are set so the scroll handlers keep still. Placing the boxes is not done yet.
-void DrawHierarchyH(frmTemplate& window);
-void DrawHierarchyV(frmTemplate& window);
+// The horizontal and the vertical drawing of the window's hierarchy (HierarchyDrawing.h): the scroll
+// values and the canvas for the arrangement, with BusyState 7 meanwhile so the scroll handlers keep still,
+// then every box and line laid out anew and the goal's place in the drawing record. A window whose
+// hierarchy is not loaded yet gets only the scroll values and the canvas.
+void DisplayHierarchyH(frmTemplate& window);
+void DisplayHierarchyV(frmTemplate& window);
 
 // The decision-goal dialog for the main window's current document window (frmDDG.h).
 void ShowDecisionGoalDialog();
 
-// The modal dialog of the attributes. It is not built yet and opens nothing.
+// The attributes dialog frmATT (frmATT.h), modal, for the main window's current document window: all
+// attributes, or the selected criterion alone when DefineSelectedOnly is set.
 void ShowAttributesDialog();
 // The alternatives dialog in list mode for the main window's current document window (frmALT.cpp).
 void ShowAlternativesDialog();

@@ -106,7 +106,7 @@ void LoadHierarchyShapes(HierarchyControls& controls, const common::DocHierarchy
         applyLine(*controls.HierarchyLine.load(k), shapes.CritLine[k]);
     }
     if (kontura::Ovalis* goal = controls.ovslCrit[1]) {
-        SetSelectedCrit(1);
+        SetSelectedCrit(controls, 1);
         goal->setFillFrameColor(Variant(SelectedFrameColor));
     }
 }

@@ -97,6 +97,7 @@ frmTemplate::frmTemplate() : menus(this)
     splitterTop_ = 4000;
 
     buildMenus();
+    connectHierarchy();
 }
 
 frmTemplate::~frmTemplate() = default;

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -33,6 +34,8 @@ class TextBox;
 } // namespace platform
 
 namespace document {
+
+struct HierarchyEdit;
 
 class frmTemplate : public platform::Form {
     Q_OBJECT
@@ -196,6 +199,46 @@ public:
     // own last selection, which activating the window writes back.
     void selectAlt(std::int16_t index);
     std::int16_t ownSelectedAlt() const { return selectedAlt_; }
+    // The criteria hierarchy (frmTemplateHierarchy.cpp): the Hierarchy menu, the box pop-up menu, the two
+    // hierarchy toolbars and the box events, and the operations they run on the window's own document.
+    void mnuCBM_OverallObj_Click();
+    void mnuCBM_DislpayH_Click();
+    void mnuCBM_DislpayV_Click();
+    void mnuCBM_CrtSubcrit_Click();
+    void mnuCBM_AddRight_Click();
+    void mnuCBM_AddLeft_Click();
+    void mnuCBM_AddTop_Click();
+    void mnuCBM_AddBottom_Click();
+    void mnuCBM_Delete_Click();
+    void mnuCBMPopUp_Define_Click();
+    void mnuPDefineAtt_Click();
+    void tbHierarchyToolsH_ButtonClick(const QString& key);
+    void tbHierarchyToolsV_ButtonClick(const QString& key);
+    void ovslCrit_Click(int Index);
+    void ovslCrit_DblClick(int Index);
+    void ovslCrit_GotFocus(int Index);
+    void ovslCrit_LostFocus(int Index);
+    void ovslCrit_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void ovslCrit_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void HighlightCritGroup(int Index);
+    void UnhighlightCritGroup(int Index);
+    void CreateSubCritH(int Index);
+    void CreateSubCritV(int Index);
+    void AddCritToBottom(int Index);
+    void AddCritToTop(int Index);
+    void AddCritToRight(int Index);
+    void AddCritToLeft(int Index);
+    void DeleteCrit(int Node);
+    // Enables the add and delete commands of the arrangement's toolbar and of both menus for box Index.
+    void SetHierarchyToolsH(int Index);
+    void SetHierarchyToolsV(int Index);
+    void MoveSubtreeH(int Index, float Delta);
+    void MoveSubtreeV(int Index, float Delta);
+    // Where the left button went down in a criterion box, and the pointer's offset from it in a drag.
+    float CritDownX = 0;
+    float CritDownY = 0;
+    float CritDragDX = 0;
+    float CritDragDY = 0;
 
     // True from a query of the main window's close until this window has gone: the window is going.
     bool isClosingWithMainWindow() const { return closingWithMain_; }
@@ -225,6 +268,13 @@ private:
     void connectAlternativesPanel();
     bool alternativesMenuClick(const QString& name);
     bool altSelectionValid() const;
+    // The criteria hierarchy's connections, menu commands, edits and selection (frmTemplateHierarchy.cpp).
+    void connectHierarchy();
+    bool hierarchyMenuClick(const QString& name);
+    bool editHierarchy(const std::function<bool(HierarchyEdit&)>& operation);
+    void selectCritBox(int index);
+    void setHierarchyTools(int index, bool horizontal);
+    void defineCrit(int index);
 
     platform::ImageList pictures_;
     std::unique_ptr<HierarchyControls> hierarchy_;

@@ -70,8 +70,9 @@ void frmTemplate::onActivate()
     CurrentTableTab = static_cast<std::int16_t>(tsTablePanels->selectedItem());
     shell::SetModelPanel(records.DecisionFileHeader.SelMCDAMethod);
     shell::BuildOrientationLists(s);
-    // The selection commands act on this window's own last selection, not one made in another window.
+    // The selection commands act on this window's own last selections, not ones made in another window.
     SelectedAlt = selectedAlt_;
+    SelectedCrit = hierarchy().SelectedCrit;
 }
 
 void frmTemplate::onResize()

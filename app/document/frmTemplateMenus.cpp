@@ -262,7 +262,7 @@ void frmTemplate::menuClick(const QString& name)
     for (int k = 1; k <= 4; ++k)
         if (name == recentFileItem(k))
             return mnuRecentFile_Click(k);
-    if (alternativesMenuClick(name) || hosting::DocumentMenuClick(*this, name))
+    if (alternativesMenuClick(name) || hierarchyMenuClick(name) || hosting::DocumentMenuClick(*this, name))
         return;
     shell::frmMDI* main = shell::MainWindow();
     if (!main)

@@ -58,7 +58,7 @@ void frmTemplate::tbDS1_ButtonClick(const QString& key)
 {
     if (key != QLatin1String("SetObj"))
         return;
-    SetSelectedCrit(1);
+    SetSelectedCrit(hierarchy(), 1);
     ShowDecisionGoalDialog(*this);
 }
 

@@ -67,19 +67,11 @@ void frmTemplate::tbViewBar_ButtonClick(const QString& key)
 {
     auto& status = shell::docSlot(slot()).records.DocStatus;
     if (key == QLatin1String("VArrange")) {
-        if (status.HierarchyArrange != 1)
-            return;
-        zOrder(*tbHierarchyToolsV, 0);
-        DrawHierarchyV(*this);
-        status.HierarchyArrange = 0;
-        swapArrangementItems(false);
+        if (status.HierarchyArrange == 1)
+            mnuCBM_DislpayV_Click();
     } else if (key == QLatin1String("HArrange")) {
-        if (status.HierarchyArrange != 0)
-            return;
-        zOrder(*tbHierarchyToolsH, 0);
-        DrawHierarchyH(*this);
-        status.HierarchyArrange = 1;
-        swapArrangementItems(true);
+        if (status.HierarchyArrange == 0)
+            mnuCBM_DislpayH_Click();
     } else if (key == QLatin1String("HierarchyOnly")) {
         mnuViewHierarchy_Click();
     } else if (key == QLatin1String("HierarchyAndTables")) {

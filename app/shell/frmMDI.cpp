@@ -295,10 +295,12 @@ void frmMDI::tbFileAndEdit_ButtonClick(const QString& key)
 
 void frmMDI::tbDecisionSettings_ButtonClick(const QString& key)
 {
-    if (key == QLatin1String("DefCrit"))
+    if (key == QLatin1String("DefCrit")) {
+        document::DefineSelectedOnly = false;
         document::ShowAttributesDialog();
-    else if (key == QLatin1String("DescriAlt"))
+    } else if (key == QLatin1String("DescriAlt")) {
         document::ShowAlternativesDialog();
+    }
 }
 
 void frmMDI::tbValueFunctions_ButtonClick(const QString& key)

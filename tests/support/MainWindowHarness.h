@@ -100,6 +100,10 @@ public:
                                platform::ScriptedUi::Mode mode = platform::ScriptedUi::Mode::Strict)
         : ui(mode), uiScope_(ui), filesScope_(saves)
     {
+        // A test before may have ended the program, after which every event loop (a modal dialog's, a
+        // pop-up menu's) would return at once; one turn of the application's own loop clears that.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         QDir().mkpath(programFolder());
         previousConfig_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", configFolder().toUtf8());

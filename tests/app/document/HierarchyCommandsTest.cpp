@@ -1,0 +1,378 @@
+// The criteria hierarchy of a real document window: the Hierarchy menu, the arrangement commands, the
+// commands' state by selected box, mouse drags, clicks and the pop-up menu on the boxes, and the window's
+// own selection.
+#include <MainWindowHarness.h>
+
+#include <document/DocumentState.h>
+#include <document/frmATT.h>
+#include <document/frmTemplate.h>
+
+#include <platform/controls/RangeControls.h>
+#include <platform/controls/StaticControls.h>
+#include <platform/core/Units.h>
+
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using harness::MainWindowHarness;
+using document::frmTemplate;
+
+namespace {
+
+common::DecisionRecords& recordsOf(frmTemplate& window) { return shell::docSlot(window.slot()).records; }
+
+kontura::Ovalis& box(frmTemplate& window, int k) { return *window.hierarchy().ovslCrit[k]; }
+platform::Line& line(frmTemplate& window, int k) { return *window.hierarchy().HierarchyLine[k]; }
+
+void expectBoxAt(frmTemplate& window, int k, double left, double top)
+{
+    EXPECT_DOUBLE_EQ(box(window, k).leftTwips(), left) << "box " << k;
+    EXPECT_DOUBLE_EQ(box(window, k).topTwips(), top) << "box " << k;
+}
+
+void expectLine(frmTemplate& window, int k, double x1, double y1, double x2, double y2)
+{
+    const platform::Line& l = line(window, k);
+    EXPECT_DOUBLE_EQ(l.x1(), x1) << "line " << k;
+    EXPECT_DOUBLE_EQ(l.y1(), y1) << "line " << k;
+    EXPECT_DOUBLE_EQ(l.x2(), x2) << "line " << k;
+    EXPECT_DOUBLE_EQ(l.y2(), y2) << "line " << k;
+}
+
+platform::Variant longColor(std::uint32_t ole) { return platform::Variant(static_cast<std::int32_t>(ole)); }
+
+// The caption area of a box, which raises the mouse events, and a point in it.
+QWidget* captionOf(frmTemplate& window, int k)
+{
+    kontura::Ovalis& b = box(window, k);
+    return b.childAt(b.rect().center());
+}
+
+} // namespace
+
+TEST(HierarchyCommands, AddingACriterionToTheRightOfTheSelectedBox)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    shell::DocSlot& doc = shell::docSlot(window.slot());
+    doc.state.IsModified = 0;
+    ASSERT_EQ(document::SelectedCrit, 3);
+    window.menus.click("mnuCBM_AddRight");
+
+    expectBoxAt(window, 4, 17568.75, 1349);
+    EXPECT_DOUBLE_EQ(box(window, 4).widthTwips(), 1455);
+    EXPECT_DOUBLE_EQ(box(window, 4).heightTwips(), 315);
+    EXPECT_EQ(box(window, 4).caption(), "Untitled Criterion");
+    EXPECT_EQ(box(window, 4).tag(), "101203");
+    EXPECT_TRUE(box(window, 4).isShown());
+    EXPECT_EQ(doc.records.DocHierarchy.CritTag[4], "101203");
+    EXPECT_DOUBLE_EQ(line(window, 4).x2(), 18296.25);
+    EXPECT_DOUBLE_EQ(line(window, 4).y2(), 1349);
+    expectBoxAt(window, 1, 15852.5, 532);
+    EXPECT_DOUBLE_EQ(line(window, 1).x2(), 16216.25);
+    EXPECT_DOUBLE_EQ(line(window, 1).y2(), 532);
+    for (int k = 2; k <= 4; ++k) {
+        EXPECT_DOUBLE_EQ(line(window, k).x1(), 16216.25) << k;
+        EXPECT_DOUBLE_EQ(line(window, k).y1(), 1064) << k;
+    }
+    EXPECT_EQ(window.lblCriterionNo->caption(), "3");
+    EXPECT_EQ(window.lblAttributeNo->caption(), "3");
+    const auto& ids = doc.records.DocAttributes.AttCritID;
+    EXPECT_EQ((std::vector<int>{ids[0], ids[1], ids[2]}), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(doc.records.DocStatus.WorkflowStage, 0);
+    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_EQ(doc.state.IsModified, -1);
+}
+
+TEST(HierarchyCommands, CreatingASubCriterionUnderTheSelectedLeaf)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    common::DecisionRecords& r = recordsOf(window);
+    r.DocScores.AltPScore(0, 1) = platform::Variant(7.0);
+    r.DocValues.AttVData(0, 1) = 0.5;
+    window.menus.click("mnuCBM_CrtSubcrit");
+
+    expectBoxAt(window, 4, 15863.75, 1949);
+    EXPECT_EQ(box(window, 4).tag(), "101202301");
+    expectLine(window, 4, 16591.25, 1664, 16591.25, 1949);
+    EXPECT_EQ(r.DocHierarchy.LevelCritNum[3], 1);
+    EXPECT_EQ(r.DocHierarchy.SubCritNum[3], 1);
+    EXPECT_EQ(r.DecisionFileHeader.CritCount, 3);
+    EXPECT_EQ(r.DecisionFileHeader.AttNum, 2);
+    EXPECT_EQ(r.DocAttributes.AttCritID[0], 2);
+    EXPECT_EQ(r.DocAttributes.AttCritID[1], 4);
+    for (int k = 0; k < r.DecisionFileHeader.AltNum; ++k) {
+        EXPECT_EQ(r.DocScores.AltPScore(k, 1), platform::Variant(QString()));
+        EXPECT_TRUE(r.DocScores.AltPScore(k, 1).isString());
+        EXPECT_DOUBLE_EQ(r.DocValues.AttVData(k, 1), 0);
+    }
+}
+
+TEST(HierarchyCommands, DisplayCommandsSwitchTheArrangementAndBack)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    shell::DocSlot& doc = shell::docSlot(window.slot());
+    doc.state.IsModified = 0;
+    ASSERT_FALSE(window.menus.isVisible("mnuCBM_DislpayV"));
+    window.menus.click("mnuCBM_DislpayH");
+
+    expectBoxAt(window, 1, 532, 14527.75);
+    EXPECT_DOUBLE_EQ(doc.records.DocHierarchy.HierarchyLeft, 532);
+    EXPECT_DOUBLE_EQ(doc.records.DocHierarchy.HierarchyTop, 15000);
+    expectBoxAt(window, 2, 1859.5, 13408.75);
+    expectBoxAt(window, 3, 1859.5, 15863.75);
+    expectLine(window, 2, 1259.5, 14793.75, 1859.5, 13566.25);
+    EXPECT_EQ(window.hscrHierarchy->value(), -7000);
+    EXPECT_EQ(window.vscrHierarchy->value(), 7000);
+    EXPECT_DOUBLE_EQ(window.canvasLeft(), 0);
+    EXPECT_DOUBLE_EQ(window.canvasTop(), -10000);
+    EXPECT_EQ(doc.records.DocStatus.HierarchyArrange, 1);
+    EXPECT_TRUE(window.tbViewBar->buttonValue("HArrange"));
+    EXPECT_EQ(doc.state.IsModified, -1);
+    for (const char* item : {"mnuCBM_DislpayV", "mnuCBM_AddTop", "mnuCBM_AddBottom", "mnuCBMPopUp_AddTop",
+                             "mnuCBMPopUp_AddBottom"})
+        EXPECT_TRUE(window.menus.isVisible(item)) << item;
+    for (const char* item : {"mnuCBM_DislpayH", "mnuCBM_AddRight", "mnuCBM_AddLeft", "mnuCBMPopUp_AddRight",
+                             "mnuCBMPopUp_AddLeft"})
+        EXPECT_FALSE(window.menus.isVisible(item)) << item;
+
+    window.menus.click("mnuCBM_DislpayV");
+    expectBoxAt(window, 1, 15000, 532);
+    expectBoxAt(window, 2, 13408.75, 1349);
+    expectBoxAt(window, 3, 15863.75, 1349);
+    EXPECT_TRUE(window.menus.isVisible("mnuCBM_DislpayH"));
+    EXPECT_FALSE(window.menus.isVisible("mnuCBM_AddTop"));
+
+    // A resize redraws twice and gives the same picture.
+    window.resize(window.size() + QSize(-40, -30));
+    QApplication::processEvents();
+    expectBoxAt(window, 1, 15000, 532);
+    expectBoxAt(window, 3, 15863.75, 1349);
+    expectLine(window, 3, 15363.75, 1064, 16591.25, 1349);
+    EXPECT_EQ(document::BusyState, 0);
+}
+
+TEST(HierarchyCommands, TheCommandsFollowTheSelectedBox)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    window.menus.click("mnuCBM_CrtSubcrit"); // box 3 gets box 4 below it
+
+    struct Case {
+        int box;
+        bool subCriterion;
+        bool siblings;
+    };
+    const Case cases[] = {{1, false, false}, {4, true, true}, {3, false, true}, {2, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        // The other arrangement's toolbar keeps whatever it had.
+        window.tbHierarchyToolsH->setButtonEnabled("AddTop", false);
+        window.tbHierarchyToolsH->setButtonEnabled("AddBottom", true);
+        window.ovslCrit_Click(c.box);
+        EXPECT_EQ(document::SelectedCrit, c.box);
+        EXPECT_EQ(window.tbHierarchyToolsV->buttonEnabled("AddSubCrit"), c.subCriterion);
+        EXPECT_EQ(window.tbHierarchyToolsV->buttonEnabled("AddRight"), c.siblings);
+        EXPECT_EQ(window.tbHierarchyToolsV->buttonEnabled("AddLeft"), c.siblings);
+        for (const char* menu : {"mnuCBM_", "mnuCBMPopUp_"}) {
+            const QString m = QString::fromLatin1(menu);
+            EXPECT_EQ(window.menus.isEnabled(m + "CrtSubcrit"), c.subCriterion) << menu;
+            EXPECT_EQ(window.menus.isEnabled(m + "AddRight"), c.siblings) << menu;
+            EXPECT_EQ(window.menus.isEnabled(m + "AddLeft"), c.siblings) << menu;
+            EXPECT_EQ(window.menus.isEnabled(m + "Delete"), c.siblings) << menu;
+        }
+        EXPECT_FALSE(window.tbHierarchyToolsH->buttonEnabled("AddTop"));
+        EXPECT_TRUE(window.tbHierarchyToolsH->buttonEnabled("AddBottom"));
+        EXPECT_EQ(box(window, c.box).fillFrameColor(), longColor(255));
+    }
+    // Horizontally, the horizontal toolbar follows.
+    window.menus.click("mnuCBM_DislpayH");
+    window.ovslCrit_Click(1);
+    EXPECT_FALSE(window.tbHierarchyToolsH->buttonEnabled("AddTop"));
+    EXPECT_FALSE(window.tbHierarchyToolsH->buttonEnabled("AddBottom"));
+    EXPECT_FALSE(window.menus.isEnabled("mnuCBM_AddBottom"));
+    window.ovslCrit_Click(2);
+    EXPECT_TRUE(window.tbHierarchyToolsH->buttonEnabled("AddBottom"));
+    EXPECT_TRUE(window.menus.isEnabled("mnuCBMPopUp_AddTop"));
+}
+
+TEST(HierarchyCommands, GroupSelectionFramesTheSubtreeAndTheSelectButtonsClearIt)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    window.tbHierarchyToolsV->setButtonValue("SelectGroup", true);
+    ASSERT_FALSE(window.tbHierarchyToolsV->buttonValue("SelectSingle"));
+    window.ovslCrit_Click(1);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(box(window, k).fillFrameColor(), longColor(255)) << k;
+    window.tbHierarchyToolsV_ButtonClick("SelectSingle");
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(box(window, k).fillFrameColor(), longColor(0x8000000F)) << k;
+    EXPECT_EQ(document::SelectedCrit, 1);
+}
+
+TEST(HierarchyCommands, DraggingWithTheMouseMovesTheSubtreeAcrossTheLevels)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    window.show();
+    QApplication::processEvents();
+    shell::DocSlot& doc = shell::docSlot(window.slot());
+    doc.state.IsModified = 0;
+
+    QWidget* grip = captionOf(window, 2);
+    ASSERT_NE(grip, nullptr);
+    const QPoint at = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, {}, at);
+    // Every move is measured in the box as it stands then: the pointer stays 30 pixels right of the grip.
+    QTest::mouseMove(grip, at + QPoint(15, 0));
+    QTest::mouseMove(grip, at + QPoint(15, 0));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, at + QPoint(15, 0));
+    expectBoxAt(window, 2, 13408.75 + 450, 1349);
+    EXPECT_DOUBLE_EQ(line(window, 2).x2(), 14586.25);
+    EXPECT_DOUBLE_EQ(line(window, 2).x1(), 15363.75);
+    expectBoxAt(window, 3, 15863.75, 1349);
+    expectLine(window, 3, 15363.75, 1064, 16591.25, 1349);
+    EXPECT_EQ(doc.state.IsModified, -1);
+
+    // The right button moves nothing.
+    QWidget* third = captionOf(window, 3);
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QTest::mousePress(third, Qt::RightButton, {}, third->rect().center());
+    QTest::mouseMove(third, third->rect().center() + QPoint(20, 20));
+    QTest::mouseRelease(third, Qt::RightButton, {}, third->rect().center() + QPoint(20, 20));
+    expectBoxAt(window, 3, 15863.75, 1349);
+
+    // Horizontally only the tops change; the goal takes every box along.
+    window.menus.click("mnuCBM_DislpayH");
+    const double left3 = box(window, 3).leftTwips();
+    const double top3 = box(window, 3).topTwips();
+    QWidget* goal = captionOf(window, 1);
+    QTest::mousePress(goal, Qt::LeftButton, {}, goal->rect().center());
+    QTest::mouseMove(goal, goal->rect().center() + QPoint(10, 20));
+    QTest::mouseRelease(goal, Qt::LeftButton, {}, goal->rect().center() + QPoint(10, 20));
+    EXPECT_DOUBLE_EQ(box(window, 3).leftTwips(), left3);
+    EXPECT_DOUBLE_EQ(box(window, 3).topTwips(), top3 + 300);
+}
+
+TEST(HierarchyCommands, RightClickSelectsAndOffersThePopUpMenuExceptOnTheGoal)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    window.show();
+    QApplication::processEvents();
+    window.menus.click("mnuCBM_AddRight"); // box 4: three attributes, so a delete is allowed
+
+    int popups = 0;
+    QString title;
+    bool framed = false;
+    QPoint shownAt;
+    const auto answer = [&](const QString& choose) {
+        QTimer::singleShot(0, [&, choose] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            ++popups;
+            title = popup->title();
+            shownAt = popup->pos();
+            framed = box(window, 4).fillFrameColor() == longColor(255);
+            QAction* chosen = window.menus.action(choose);
+            popup->close();
+            if (chosen && !choose.isEmpty())
+                chosen->trigger();
+        });
+    };
+
+    answer({});
+    QWidget* goal = captionOf(window, 1);
+    QTest::mousePress(goal, Qt::RightButton, {}, goal->rect().center());
+    QTest::mouseRelease(goal, Qt::RightButton, {}, goal->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(popups, 0);
+    EXPECT_EQ(document::SelectedCrit, 1);
+
+    answer("mnuCBMPopUp_Delete");
+    QWidget* fourth = captionOf(window, 4);
+    const QPoint point = fourth->rect().center();
+    QTest::mousePress(fourth, Qt::RightButton, {}, point);
+    QTest::mouseRelease(fourth, Qt::RightButton, {}, point);
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(title, "EditCritBoxMenu");
+    EXPECT_TRUE(framed);
+    EXPECT_LE((shownAt - fourth->mapToGlobal(point)).manhattanLength(), 2);
+    EXPECT_FALSE(box(window, 4).isShown()) << "the pop-up's Delete acted on the box";
+    EXPECT_EQ(recordsOf(window).DecisionFileHeader.AttNum, 2);
+}
+
+TEST(HierarchyCommands, DoubleClickDefinesTheGoalOrTheCriterion)
+{
+    MainWindowHarness app;
+    int goalDialogs = 0;
+    app.goalDialog.answer = [&](document::frmDDG& dialog) {
+        ++goalDialogs;
+        dialog.CmdCancel_Click();
+    };
+    frmTemplate& window = app.newDocument();
+    goalDialogs = 0;
+    window.show();
+    QApplication::processEvents();
+
+    QWidget* goal = captionOf(window, 1);
+    QTest::mouseDClick(goal, Qt::LeftButton, {}, goal->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(goalDialogs, 1);
+
+    bool single = false;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<document::frmATT*>(w); dialog && dialog->isVisible()) {
+                single = dialog->selectedOnly();
+                caption = dialog->caption();
+                dialog->CmdCancel_Click();
+            }
+    });
+    QWidget* second = captionOf(window, 2);
+    QTest::mouseDClick(second, Qt::LeftButton, {}, second->rect().center());
+    EXPECT_TRUE(single);
+    EXPECT_EQ(caption, "Defining the selected Criterion");
+    EXPECT_EQ(document::SelectedCrit, 2);
+    EXPECT_EQ(goalDialogs, 1);
+}
+
+TEST(HierarchyCommands, EachWindowActsOnItsOwnSelection)
+{
+    MainWindowHarness app;
+    frmTemplate& a = app.newDocument();
+    a.menus.click("mnuCBM_AddRight");
+    frmTemplate& b = app.newDocument();
+    b.menus.click("mnuCBM_AddRight");
+    b.tbDS1_ButtonClick("SetObj"); // selects B's goal
+    QApplication::processEvents();
+
+    app.main->activateChild(&a);
+    QApplication::processEvents();
+    a.ovslCrit_Click(2);
+    const common::DecisionRecords beforeA = recordsOf(a);
+    const common::DecisionRecords beforeB = recordsOf(b);
+
+    app.main->activateChild(&b);
+    QApplication::processEvents();
+    EXPECT_EQ(document::SelectedCrit, 1);
+    b.menus.click("mnuCBM_Delete");
+    EXPECT_TRUE(recordsOf(b) == beforeB);
+    EXPECT_TRUE(recordsOf(a) == beforeA);
+    EXPECT_TRUE(box(b, 2).isShown());
+    EXPECT_TRUE(app.ui.messages().empty());
+
+    // Back in A, its own selection is the one the commands act on.
+    app.main->activateChild(&a);
+    QApplication::processEvents();
+    EXPECT_EQ(document::SelectedCrit, 2);
+}
