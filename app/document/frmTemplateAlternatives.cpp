@@ -27,7 +27,6 @@ using platform::Variant;
 namespace {
 
 constexpr std::int32_t AltBackColor = 0xFF00; // green
-constexpr std::int32_t NormalFrameColor = static_cast<std::int32_t>(platform::vbButtonFace);
 constexpr int RebuildStage = 30;
 
 Variant longValue(std::int32_t value) { return Variant(value); }
