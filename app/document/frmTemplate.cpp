@@ -85,6 +85,7 @@ frmTemplate::frmTemplate() : menus(this)
     hierarchy_ = std::make_unique<HierarchyControls>(*picHierarchyBoarder, *picAltPanel);
     connectDecisionSituation();
     connectAlternativesPanel();
+    connectTables();
 
     // The splitter bar and the grey bar that follows the mouse while it is dragged.
     imgSplitter = new ImageBox(this);

@@ -283,6 +283,55 @@ private:
     double canvasTop_ = 0;
     bool closingWithMain_ = false;
     std::int16_t selectedAlt_ = 0;
+
+    // The decision and value tables (frmTemplateTables.cpp): typing scores into the decision table, its
+    // edit line and in-cell editor, the arrangement commands and the Process commands that build the
+    // tables.
+public:
+    // The pictures of the tables' headings (tables/TableLogos.h).
+    platform::ImageList imgListLogo;
+    // The current cell's text when it was last selected, clicked or accepted; "No" on tbDT2 restores it.
+    QString CellTextBeforeEdit;
+
+    void mnuPSetLayout_Click();
+    void mnuPIniPerfVal_Click();
+    void tbDT1_ButtonClick(const QString& key);
+    void tbDT2_ButtonClick(const QString& key);
+    void mnuVPivoteDT_Click();
+    void mnuVGroupAtt_Click();
+    void mnuVArrangeAttNormal_Click();
+
+    void gridDTScores_GotFocus();
+    void gridDTScores_MouseDown(int button, int shift, double x, double y);
+    void gridDTScores_MouseUp(int button, int shift, double x, double y);
+    void gridDTScores_Click();
+    void gridDTScores_DblClick();
+    void gridDTScores_SelectionChange();
+    void gridDTScores_KeyDown(int& KeyCode, int Shift);
+    void gridDTScores_KeyPress(int& KeyAscii);
+    void gridDTScores_KeyUp(int& KeyCode, int Shift);
+    void txtEditBox_Change();
+    void txtEditBox_GotFocus();
+    void txtEditBox_KeyDown(int& KeyCode, int Shift);
+    void txtEditBox_KeyPress(int& KeyAscii);
+    void txtEditBox_KeyUp(int& KeyCode, int Shift);
+    void txtEditBox_LostFocus();
+    void txtGridData_Change();
+    void txtGridData_GotFocus();
+    void txtGridData_KeyDown(int& KeyCode, int Shift);
+    void txtGridData_KeyPress(int& KeyAscii);
+    void txtGridData_KeyUp(int& KeyCode, int Shift);
+    void txtGridData_LostFocus();
+
+private:
+    void connectTables();
+    bool scoresProtected() const;
+    // Applies an arrangement command to the window's document and lays the tables out again.
+    void arrangeTables(int command);
+    // The key-down refused the key: its key press types nothing either.
+    bool swallowKeyPress_ = false;
+    // A double click hands the focus to the edit line; the rest of that click must not take it back.
+    bool editLineAfterDoubleClick_ = false;
 };
 
 // The menu item names of the recent-file control array, index 0 the separator.

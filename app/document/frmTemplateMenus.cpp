@@ -254,6 +254,11 @@ void frmTemplate::menuClick(const QString& name)
         {"mnuVShowMainTB", &frmTemplate::mnuVShowMainTB_Click},
         {"mnuVHideHierarchyTB", &frmTemplate::mnuVHideHierarchyTB_Click},
         {"mnuVShowHierarchyTB", &frmTemplate::mnuVShowHierarchyTB_Click},
+        {"mnuPSetLayout", &frmTemplate::mnuPSetLayout_Click},
+        {"mnuPIniPerfVal", &frmTemplate::mnuPIniPerfVal_Click},
+        {"mnuVPivoteDT", &frmTemplate::mnuVPivoteDT_Click},
+        {"mnuVGroupAtt", &frmTemplate::mnuVGroupAtt_Click},
+        {"mnuVArrangeAttNormal", &frmTemplate::mnuVArrangeAttNormal_Click},
     };
     if (const auto it = commands.find(name); it != commands.end()) {
         (this->*it.value())();

@@ -76,6 +76,14 @@ void StoreScoreCells(int slot, const platform::FlexGrid& gridDTScores, const std
                 platform::Variant(gridDTScores.textMatrix(cell.row, cell.col));
 }
 
+std::optional<ScoreIndex> ScoreAtTableCell(int slot, const platform::FlexGrid& gridDTScores, TableCell cell)
+{
+    const std::optional<std::vector<int>> order = laidOutOrder(slot, gridDTScores);
+    if (!order)
+        return std::nullopt;
+    return ScoreAtCell(docSlot(slot).records.DocStatus.TableArrangement, cell, *order);
+}
+
 QString SituationFilePath(const QString& decisionFilePath)
 {
     return decisionFilePath.left(std::max<qsizetype>(decisionFilePath.size() - 4, 0)) + QStringLiteral(".RTF");

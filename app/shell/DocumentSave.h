@@ -35,6 +35,10 @@ void CollectDocumentData(int slot, platform::FlexGrid& gridDTScores);
 // store them; headings and a table not laid out for the document's counts store nothing.
 void StoreScoreCells(int slot, const platform::FlexGrid& gridDTScores, const std::vector<TableCell>& cells);
 
+// The score a cell of the decision table stands for, when the table is laid out for the document's
+// counts in its arrangement; nullopt for a heading or a table not (yet) filled.
+std::optional<ScoreIndex> ScoreAtTableCell(int slot, const platform::FlexGrid& gridDTScores, TableCell cell);
+
 // The decision-situation file of a decision file: its path with the last four characters replaced by
 // ".RTF".
 QString SituationFilePath(const QString& decisionFilePath);

@@ -123,6 +123,12 @@ struct DocValueFunctions {
     std::array<double, MaxAttributes> VFunParC{};
     std::array<double, MaxAttributes> VFunParD{};
 
+    // The fourth and fifth fields by their meaning: the score of value 0 and the score of value 1.
+    std::array<double, MaxAttributes>& ScoreWorst() { return ScoreSpare1; }
+    const std::array<double, MaxAttributes>& ScoreWorst() const { return ScoreSpare1; }
+    std::array<double, MaxAttributes>& ScoreBest() { return ScoreSpare2; }
+    const std::array<double, MaxAttributes>& ScoreBest() const { return ScoreSpare2; }
+
     friend bool operator==(const DocValueFunctions&, const DocValueFunctions&) = default;
 };
 

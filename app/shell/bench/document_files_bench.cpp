@@ -1,23 +1,19 @@
 // Times opening a decision file of the largest size the format holds (51 alternatives, 31 attributes, a
 // hierarchy of 50 nodes, DEA weights) until its window is shown, and saving it; median of 10 runs each.
 // Run under the offscreen platform:  QT_QPA_PLATFORM=offscreen build/bin/document_files_bench
+#include "BenchProgram.h"
+
 #include <document/frmTemplate.h>
 #include <shell/DecisionFileCommands.h>
 #include <shell/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
-#include <shell/Program.h>
-#include <shell/frmMDI.h>
-#include <shell/frmWelcome.h>
 
 #include <decision/DecisionFile.h>
 #include <platform/richtext/RichTextBox.h>
-#include <platform/ui/Fonts.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -125,42 +121,22 @@ common::DecisionRecords largestDocument()
     return r;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return (values[values.size() / 2] + values[(values.size() - 1) / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::UseOffscreenPlatform();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvex"));
-    platform::installFontSubstitutions();
-    QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-    shell::ScopedProgramFolder program(dir.filePath("program"));
+    bench::BenchProgram program;
 
-    auto* main = new shell::frmMDI;
-    QTimer::singleShot(0, main, [] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* welcome = qobject_cast<shell::frmWelcome*>(widget); welcome && welcome->isVisible())
-                welcome->close();
-    });
-    main->load();
-    QApplication::processEvents();
-
-    const QString path = dir.filePath("largest.ORX");
+    const QString path = program.filePath("largest.ORX");
     if (!common::writeDecisionFile(path, largestDocument()).succeeded()) {
         std::fprintf(stderr, "the fixture cannot be written\n");
         return 1;
     }
     platform::RichTextBox situation;
     situation.setText(QString("The situation of the largest decision. ").repeated(50));
-    situation.saveFile(dir.filePath("largest.RTF"));
+    situation.saveFile(program.filePath("largest.RTF"));
 
     constexpr int Runs = 10;
     std::vector<double> opens;
@@ -177,7 +153,7 @@ int main(int argc, char** argv)
             return 1;
         }
         timer.restart();
-        const bool saved = shell::SaveDecisionFile(window->slot(), *window, dir.filePath("saved.ORX"));
+        const bool saved = shell::SaveDecisionFile(window->slot(), *window, program.filePath("saved.ORX"));
         saves.push_back(timer.nsecsElapsed() / 1e6);
         if (!saved) {
             std::fprintf(stderr, "the save failed\n");
@@ -187,10 +163,9 @@ int main(int argc, char** argv)
         window->menus.click(QStringLiteral("mnuFClose"));
         QApplication::processEvents();
     }
-    std::printf("open to window shown: median %.1f ms (min %.1f, max %.1f)\n", median(opens),
+    std::printf("open to window shown: median %.1f ms (min %.1f, max %.1f)\n", bench::Median(opens),
                 *std::min_element(opens.begin(), opens.end()), *std::max_element(opens.begin(), opens.end()));
-    std::printf("save: median %.1f ms (min %.1f, max %.1f)\n", median(saves),
+    std::printf("save: median %.1f ms (min %.1f, max %.1f)\n", bench::Median(saves),
                 *std::min_element(saves.begin(), saves.end()), *std::max_element(saves.begin(), saves.end()));
-    delete main;
     return 0;
 }

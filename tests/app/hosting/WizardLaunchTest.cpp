@@ -150,7 +150,12 @@ TEST(WizardLaunch, ValueFunctionsBelowStageFortyEndWhenTheValueTableIsNotBuilt)
     platform::ScopedFactoryRegistration fake(CurvanaClassId,
                                              [&] { return std::make_shared<fakes::FakeCurvanaDll>(t.log); });
     document::frmTemplate& window = t.document(common::ModelMAVT, 2, 2, 30);
+    // The decision table holds no scores: the value table refuses to be built.
+    t.app.ui.answerMessage(platform::vbOK);
     window.menus.click(QStringLiteral("mnuPCreateAttFun"));
+    ASSERT_EQ(t.app.ui.messages().size(), 1u);
+    EXPECT_EQ(t.app.ui.messages()[0].text,
+              "You have to enter all data into the decision table before building a value table!");
     EXPECT_EQ(t.log->created, 0);
     EXPECT_EQ(t.status(), " Initialize the single-attribute values.");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

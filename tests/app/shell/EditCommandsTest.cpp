@@ -3,6 +3,7 @@
 // rebuild question with the scores that the cells' changes store, and the text commands on the edit box
 // and the decision situation.
 #include <MainWindowHarness.h>
+#include <ScoreMessages.h>
 
 #include <shell/EditCommands.h>
 #include <shell/WorkflowStage.h>
@@ -25,12 +26,8 @@ using namespace platform;
 
 namespace {
 
-const QString ProtectedText = QStringLiteral(
-    "The performance scores of the alternatives are under protection!\r"
-    "If you want to change some scores, please unlock the decision table by clicking UNPROTECT PERFORMANCE "
-    "SCORES item in the TOOLS menu.");
-const QString RebuildText =
-    QStringLiteral("You have to rebuild the decision table if you add a new alternative.\r Do you want to continue?");
+using harness::ProtectedText;
+using harness::RebuildText;
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
@@ -409,8 +406,9 @@ TEST(TextEdits, TheEditKeysActOnTheEditBoxAndTheDecisionSituation)
             box = f.window.RTBoxDS;
         } else {
             f.decisionTable();
-            f.window.txtEditBox->setText(QString::fromLatin1(row.text));
+            // Taking the focus puts the current cell's text into the edit box: the text to edit comes after.
             f.window.txtEditBox->setFocus();
+            f.window.txtEditBox->setText(QString::fromLatin1(row.text));
             shell::EditTargetKind = 0;
             shell::UpdateEditMenus(f.window);
             f.window.txtEditBox->setSelStart(row.selStart);

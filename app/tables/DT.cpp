@@ -1,0 +1,218 @@
+// The decision table: its layout from the document's scores, its tab, Set Table Layout, and the two
+// commits of a typed score.
+#include "TableServices.h"
+
+#include "TableLogos.h"
+#include "TableRules.h"
+
+#include <document/DocumentState.h>
+#include <document/ScoreGuard.h>
+#include <document/frmTemplate.h>
+#include <shell/CellEditor.h>
+#include <shell/DocSlots.h>
+#include <shell/DocumentSave.h>
+#include <shell/ScoreCells.h>
+#include <shell/StatusText.h>
+#include <shell/WorkflowStage.h>
+#include <shell/frmMDI.h>
+
+#include <decision/CountBenefitAtts.h>
+#include <platform/controls/ControlProperties.h>
+#include <platform/controls/TabStrip.h>
+#include <platform/controls/TextBox.h>
+#include <platform/core/Conversions.h>
+#include <platform/grid/FlexGrid.h>
+#include <platform/ui/Hourglass.h>
+#include <platform/ui/MsgBox.h>
+
+namespace tables {
+
+namespace {
+
+constexpr double RowHeight = 300;
+constexpr int KeyEnter = 13;
+constexpr int KeyDown = 40;
+constexpr std::int16_t TableStage = 30;
+constexpr std::int16_t TableTab = 2;
+
+// BusyState 2 for as long as the table is laid out, 0 afterwards, whichever way the layout ends.
+struct LayingOutTable {
+    LayingOutTable() { document::BusyState = 2; }
+    ~LayingOutTable() { document::BusyState = 0; }
+    LayingOutTable(const LayingOutTable&) = delete;
+    LayingOutTable& operator=(const LayingOutTable&) = delete;
+};
+
+bool attributesAsRows(int arrangement) { return arrangement == 0 || arrangement == 2; }
+
+void heading(platform::FlexGrid& grid, int row, int col, const QString& name, const QPixmap& picture)
+{
+    grid.setRow(row);
+    grid.setCol(col);
+    grid.setText(HeadingText(name));
+    grid.setCellPicture(picture);
+}
+
+// Puts the current cell's text back into both editors and hides the in-cell editor: what a refused
+// commit leaves.
+void restoreCellText(document::frmTemplate& window)
+{
+    window.txtGridData->hide();
+    window.txtEditBox->setText(window.gridDTScores->text());
+    window.txtGridData->setText(window.gridDTScores->text());
+}
+
+// Stores `text` as the score of the table's current cell, when it stands for one, after the one check of
+// every change of scores; the cell shows `shown`. False when nothing was stored: a refused change, or a
+// current cell that stands for no score (a table without score cells).
+bool commitCurrentCell(document::frmTemplate& window, const QString& text, const QString& shown)
+{
+    const int slot = window.slot();
+    platform::FlexGrid& grid = *window.gridDTScores;
+    const std::optional<shell::ScoreIndex> score = shell::ScoreAtTableCell(slot, grid, {grid.row(), grid.col()});
+    if (!score)
+        return false;
+    if (!document::MayChangeScores(window)) {
+        restoreCellText(window);
+        return false;
+    }
+    shell::DocSlot& doc = shell::docSlot(slot);
+    doc.records.DocScores.AltPScore(score->alternative, score->attribute) = platform::Variant(platform::Val(text));
+    grid.setText(shown);
+    doc.state.IsModified = -1;
+    return true;
+}
+
+// After a commit: the editor over the next cell, that cell's text in the edit line, the grid focused.
+void moveOn(document::frmTemplate& window, platform::TextBox& editor, int KeyCode)
+{
+    shell::PlaceCellEditor(editor, *window.gridDTScores, KeyCode);
+    window.txtEditBox->setText(window.gridDTScores->text());
+    window.gridDTScores->setFocus();
+}
+
+} // namespace
+
+void DisplayDecisionTable(document::frmTemplate& window, int TableArrangement)
+{
+    platform::FlexGrid& grid = *window.gridDTScores;
+    const int slot = window.slot();
+    const common::DecisionRecords& records = shell::docSlot(slot).records;
+    grid.setCol(1);
+    grid.setRow(1);
+    const int altNum = records.DecisionFileHeader.AltNum;
+    const int attNum = records.DecisionFileHeader.AttNum;
+    if (const std::optional<shell::TableCell> size = shell::TableSize(TableArrangement, altNum, attNum)) {
+        if (TableArrangement == 2 || TableArrangement == 3)
+            shell::BuildOrientationLists(slot);
+        const std::vector<int> order = shell::TableAttributeOrder(TableArrangement, attNum);
+        const bool asRows = attributesAsRows(TableArrangement);
+        grid.setCols(size->col);
+        grid.setRows(size->row);
+        grid.setColWidth(-1, DecisionColumnWidth(platform::controlWidth(grid)));
+        grid.setRowHeight(-1, RowHeight);
+
+        grid.setRow(0);
+        grid.setCol(0);
+        grid.setCellAlignment(platform::FlexGrid::AlignCenterCenter);
+        grid.setText(asRows ? QStringLiteral("[ATTs\\ALTs]") : QStringLiteral("[ALTs\\ATTs]"));
+        grid.setFixedAlignment(0, platform::FlexGrid::AlignLeftCenter);
+
+        const auto attributeHeading = [&](int row, int col, int position) {
+            const int j = order[static_cast<std::size_t>(position)];
+            const bool benefit = common::IsBenefitAtt(records.DocAttributes.AttProperty[j]);
+            heading(grid, row, col, records.DocAttributes.AttName[j], window.imgListLogo.image(benefit ? BenefitLogo : CostLogo));
+        };
+        const auto alternativeHeading = [&](int row, int col, int a) {
+            heading(grid, row, col, records.DocAlternatives.AltName[a], window.imgListLogo.image(AlternativeLogo));
+        };
+        for (int c = 1; c < size->col; ++c) {
+            grid.setFixedAlignment(c, platform::FlexGrid::AlignLeftCenter);
+            grid.setColAlignment(c, platform::FlexGrid::AlignLeftCenter);
+            if (asRows)
+                alternativeHeading(0, c, c - 1);
+            else
+                attributeHeading(0, c, c - 1);
+        }
+        for (int r = 1; r < size->row; ++r) {
+            if (asRows)
+                attributeHeading(r, 0, r - 1);
+            else
+                alternativeHeading(r, 0, r - 1);
+        }
+        for (int position = 0; position < static_cast<int>(order.size()); ++position)
+            for (int a = 0; a < altNum; ++a) {
+                const shell::TableCell cell = *shell::ScoreCell(TableArrangement, a, position);
+                grid.setRow(cell.row);
+                grid.setCol(cell.col);
+                grid.setCellFontBold(false);
+                grid.setCellFontItalic(false);
+                grid.setCellAlignment(platform::FlexGrid::AlignRightCenter);
+                grid.setText(ScoreText(records.DocScores.AltPScore(a, order[static_cast<std::size_t>(position)])));
+            }
+    }
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.viewport()->update();
+}
+
+void ShowDecisionTableTab(document::frmTemplate& window)
+{
+    document::CurrentTableTab = TableTab;
+    window.tsTablePanels->setSelectedItem(TableTab);
+    platform::zOrder(*window.Container[1], 0);
+    window.gridDTScores->setRow(1);
+    window.gridDTScores->setCol(1);
+    window.txtEditBox->setText(window.gridDTScores->text());
+    shell::ArrangeToolbars(document::CurrentTableTab);
+}
+
+void EnterDecisionTable(document::frmTemplate& window)
+{
+    const int slot = window.slot();
+    const common::DecisionFileHeader& header = shell::docSlot(slot).records.DecisionFileHeader;
+    if (header.AltNum < 2) {
+        platform::Beep();
+        platform::MsgBox(QStringLiteral("The number of alternatives to be evaluated in Tandril should be greater than "
+                                        "or equal to 2!"),
+                         platform::vbInformation, QStringLiteral("Orvex"));
+        return;
+    }
+    if (header.AttNum < 2) {
+        platform::Beep();
+        platform::MsgBox(QStringLiteral("The number of criteria to be used in Tandril should be greater than or equal "
+                                        "to 2!"),
+                         platform::vbInformation, QStringLiteral("OVXES"));
+        return;
+    }
+    const platform::Hourglass busy;
+    shell::SetWorkflowStage(window, 0);
+    shell::SetWorkflowStage(window, 10);
+    const LayingOutTable layingOut;
+    shell::DocSlot& doc = shell::docSlot(slot);
+    DisplayDecisionTable(window, doc.records.DocStatus.TableArrangement);
+    doc.state.IsModified = -1;
+    doc.records.DocStatus.WorkflowStage = TableStage;
+    shell::SetWorkflowStage(window, TableStage);
+    ShowDecisionTableTab(window);
+    shell::SetStatusText(QStringLiteral(" Input the alternatives' performances with respect to each of the attributes."));
+}
+
+void CommitDecisionTableEdit(document::frmTemplate& window, int& KeyAscii)
+{
+    if (KeyAscii != KeyEnter)
+        return;
+    KeyAscii = 0;
+    if (!commitCurrentCell(window, window.txtGridData->text(), window.txtEditBox->text()))
+        return;
+    moveOn(window, *window.txtGridData, KeyDown);
+}
+
+void CommitDecisionTableCell(document::frmTemplate& window, platform::TextBox& Editor, int KeyCode)
+{
+    if (!commitCurrentCell(window, Editor.text(), Editor.text()))
+        return;
+    moveOn(window, Editor, KeyCode);
+}
+
+} // namespace tables

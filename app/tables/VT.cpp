@@ -1,0 +1,240 @@
+// The value table: building it from the decision table's scores, its layout and fill, and its tab.
+#include "TableServices.h"
+
+#include "SingleAttValues.h"
+#include "TableLogos.h"
+#include "TableRules.h"
+
+#include <document/DocumentState.h>
+#include <document/frmTemplate.h>
+#include <shell/DocSlots.h>
+#include <shell/DocumentSave.h>
+#include <shell/ScoreCells.h>
+#include <shell/StatusText.h>
+#include <shell/WorkflowStage.h>
+#include <shell/frmMDI.h>
+
+#include <decision/CountBenefitAtts.h>
+#include <platform/controls/ControlProperties.h>
+#include <platform/controls/TabStrip.h>
+#include <platform/core/Strings.h>
+#include <platform/core/Units.h>
+#include <platform/drawing/OleColor.h>
+#include <platform/grid/FlexGrid.h>
+#include <platform/ui/Hourglass.h>
+#include <platform/ui/MsgBox.h>
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+
+namespace tables {
+
+namespace {
+
+constexpr double RowHeight = 300;
+constexpr double FirstColumnWidth = 400;
+constexpr platform::OleColor AttributeColour = 192;       // dark red
+constexpr platform::OleColor AlternativeColour = 0xFF0000; // blue
+constexpr std::int16_t TableStage = 30;
+constexpr std::int16_t ValueStage = 40;
+constexpr std::int16_t ValueTab = 3;
+// The value table's cells lie one row and one column further than the decision table's.
+constexpr int Offset = 1;
+
+bool attributesAsRows(int arrangement) { return arrangement == 0 || arrangement == 2; }
+
+void refuse(const QString& text)
+{
+    platform::Beep();
+    platform::MsgBox(text, platform::vbExclamation, QStringLiteral("Orvex"));
+}
+
+// The width of the letter "A" in the window's font as drawn, in twips.
+double letterWidth(const document::frmTemplate& window)
+{
+    return platform::pixelsToTwips(QFontMetricsF(window.font()).horizontalAdvance(QLatin1Char('A')));
+}
+
+void headingFormat(platform::FlexGrid& grid, int row, int col, platform::OleColor colour)
+{
+    grid.setRow(row);
+    grid.setCol(col);
+    grid.setCellFontBold(true);
+    grid.setCellForeColor(colour);
+}
+
+void fillValueTable(document::frmTemplate& window, int layout)
+{
+    platform::FlexGrid& grid = *window.gridVTValues;
+    const int slot = window.slot();
+    const common::DecisionRecords& records = shell::docSlot(slot).records;
+    const int altNum = records.DecisionFileHeader.AltNum;
+    const int attNum = records.DecisionFileHeader.AttNum;
+    if (shell::TableSize(layout, altNum, attNum)) {
+        if (layout == 2 || layout == 3)
+            shell::BuildOrientationLists(slot);
+        const std::vector<int> order = shell::TableAttributeOrder(layout, attNum);
+        const bool asRows = attributesAsRows(layout);
+        grid.setRow(1);
+        grid.setCol(1);
+        grid.setCellAlignment(platform::FlexGrid::AlignCenterCenter);
+        grid.setText(asRows ? QStringLiteral("[ATTs\\ALTs]") : QStringLiteral("[ALTs\\ATTs]"));
+        const auto heading = [&](shell::TableCell cell, const QString& name, TableLogo logo) {
+            grid.setRow(cell.row);
+            grid.setCol(cell.col);
+            grid.setText(HeadingText(name));
+            grid.setCellPicture(window.imgListLogo.image(logo));
+        };
+        for (int position = 0; position < static_cast<int>(order.size()); ++position) {
+            const int j = order[static_cast<std::size_t>(position)];
+            const bool benefit = common::IsBenefitAtt(records.DocAttributes.AttProperty[j]);
+            const int place = position + 1 + Offset;
+            heading(asRows ? shell::TableCell{place, Offset} : shell::TableCell{Offset, place},
+                    records.DocAttributes.AttName[j], benefit ? BenefitValueLogo : CostValueLogo);
+        }
+        for (int a = 0; a < altNum; ++a) {
+            const int place = a + 1 + Offset;
+            heading(asRows ? shell::TableCell{Offset, place} : shell::TableCell{place, Offset},
+                    records.DocAlternatives.AltName[a], AlternativeValueLogo);
+        }
+        for (int position = 0; position < static_cast<int>(order.size()); ++position)
+            for (int a = 0; a < altNum; ++a) {
+                const shell::TableCell cell = *shell::ScoreCell(layout, a, position);
+                grid.setTextMatrix(cell.row + Offset, cell.col + Offset,
+                                   ValueText(records.DocValues.AttVData(a, order[static_cast<std::size_t>(position)])));
+            }
+    }
+    grid.setCol(1);
+    grid.setRow(1);
+}
+
+} // namespace
+
+void FormatValueTable(document::frmTemplate& window)
+{
+    platform::FlexGrid& grid = *window.gridVTValues;
+    const common::DecisionRecords& records = shell::docSlot(window.slot()).records;
+    const int layout = records.DocStatus.TableArrangement;
+    const int altNum = records.DecisionFileHeader.AltNum;
+    const int attNum = records.DecisionFileHeader.AttNum;
+    grid.setFocusRect(platform::FlexGrid::FocusNone);
+    const double letter = letterWidth(window);
+    const double altWidth = NameColumnWidth(LongestName(records.DocAlternatives.AltName, altNum), letter);
+    const double attWidth = NameColumnWidth(LongestName(records.DocAttributes.AttName, attNum), letter);
+    if (shell::TableSize(layout, altNum, attNum)) {
+        const bool asRows = attributesAsRows(layout);
+        const int columnItems = asRows ? altNum : attNum;
+        const int rowItems = asRows ? attNum : altNum;
+        grid.setCols(1);
+        grid.setRows(1);
+        grid.setCols(columnItems + 4);
+        grid.setRows(rowItems + 4);
+        grid.setColWidth(-1, DecisionColumnWidth(platform::controlWidth(grid)));
+        grid.setRowHeight(-1, RowHeight);
+        grid.setColWidth(1, asRows ? attWidth : altWidth);
+        const platform::OleColor columnColour = asRows ? AlternativeColour : AttributeColour;
+        const platform::OleColor rowColour = asRows ? AttributeColour : AlternativeColour;
+        for (int k = 0; k < columnItems; ++k) {
+            const int col = k + 1 + Offset;
+            grid.setColWidth(col, asRows ? altWidth : attWidth);
+            grid.setFixedAlignment(col, platform::FlexGrid::AlignLeftCenter);
+            grid.setColAlignment(col, platform::FlexGrid::AlignLeftCenter);
+            headingFormat(grid, Offset, col, columnColour);
+        }
+        for (int k = 0; k < rowItems; ++k)
+            headingFormat(grid, k + 1 + Offset, Offset, rowColour);
+        for (int r = 0; r < rowItems; ++r)
+            for (int c = 0; c < columnItems; ++c) {
+                grid.setRow(r + 1 + Offset);
+                grid.setCol(c + 1 + Offset);
+                grid.setCellFontBold(false);
+                grid.setCellFontItalic(false);
+                grid.setCellAlignment(platform::FlexGrid::AlignLeftCenter);
+            }
+    }
+    grid.setColWidth(0, FirstColumnWidth);
+    grid.setCol(1);
+    grid.setRow(1);
+}
+
+void DisplayValueTable(document::frmTemplate& window, int TableArrangement)
+{
+    shell::docSlot(window.slot()).state.IsModified = -1;
+    fillValueTable(window, TableArrangement);
+}
+
+void RefreshValueTable(document::frmTemplate& window, int TableArrangement) { fillValueTable(window, TableArrangement); }
+
+void ShowValueTableTab(document::frmTemplate& window)
+{
+    window.gridVTValues->setRow(1);
+    window.gridVTValues->setCol(1);
+    document::CurrentTableTab = ValueTab;
+    window.tsTablePanels->setSelectedItem(ValueTab);
+    platform::zOrder(*window.Container[2], 0);
+    shell::ArrangeToolbars(document::CurrentTableTab);
+}
+
+void BuildValueTable(document::frmTemplate& window)
+{
+    const int slot = window.slot();
+    shell::CollectDocumentData(slot, *window.gridDTScores);
+    common::DecisionRecords& records = shell::docSlot(slot).records;
+    if (FirstMissingScore(records)) {
+        refuse(QStringLiteral("You have to enter all data into the decision table before building a value table!"));
+        return;
+    }
+    if (const std::optional<shell::ScoreIndex> odd = FirstNonNumericScore(records)) {
+        // Values computed from a text that is no number would rest on scores the user never meant.
+        refuse(QStringLiteral("The score of %1 on %2 is not a number.")
+                   .arg(platform::Trim(records.DocAlternatives.AltName[odd->alternative]),
+                        platform::Trim(records.DocAttributes.AttName[odd->attribute])));
+        const int layout = records.DocStatus.TableArrangement;
+        const std::vector<int> order = shell::TableAttributeOrder(layout, records.DecisionFileHeader.AttNum);
+        if (const auto it = std::find(order.begin(), order.end(), odd->attribute); it != order.end()) {
+            ShowDecisionTableTab(window);
+            const shell::TableCell cell = *shell::ScoreCell(layout, odd->alternative, static_cast<int>(it - order.begin()));
+            window.gridDTScores->setRow(cell.row);
+            window.gridDTScores->setCol(cell.col);
+        }
+        return;
+    }
+    if (const std::optional<int> att = FirstIndistinctAttribute(records)) {
+        refuse(QStringLiteral("It is hard to discriminate the alternatives' performance scores with respect to the %1th "
+                              "attribute.")
+                   .arg(*att)
+               + QChar(13) + QStringLiteral("You should adjust the performance scores!"));
+        return;
+    }
+    const int layout = records.DocStatus.TableArrangement;
+    if (records.DocStatus.WorkflowStage <= TableStage) {
+        const platform::Hourglass busy;
+        CalAllSingleAttValues(records);
+        FormatValueTable(window);
+        DisplayValueTable(window, layout);
+        shell::SetWorkflowStage(window, ValueStage);
+        ShowValueTableTab(window);
+    } else {
+        platform::Beep();
+        const bool rebuild =
+            platform::MsgBox(QStringLiteral("You will clear all data in the Value Table if you choose YES button.")
+                                 + QChar(13) + QStringLiteral(" Do you want to continue?"),
+                             platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                             QStringLiteral("Orvex"))
+            == platform::vbYes;
+        const platform::Hourglass busy;
+        if (rebuild) {
+            CalAllSingleAttValues(records);
+            FormatValueTable(window);
+            DisplayValueTable(window, layout);
+            ShowValueTableTab(window);
+            shell::SetWorkflowStage(window, ValueStage);
+        } else {
+            ShowValueTableTab(window);
+        }
+    }
+    shell::SetStatusText(QStringLiteral(" Ready."));
+}
+
+} // namespace tables
