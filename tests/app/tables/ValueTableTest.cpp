@@ -243,8 +243,7 @@ TEST(TableArrangementCommands, DecisionTableAloneAt30AndBothTablesAbove)
     EXPECT_EQ(t.doc.records.DocStatus.TableArrangement, 3);
     EXPECT_EQ(t.values().rows(), 7);
     EXPECT_EQ(t.values().textMatrix(1, 1), "[ALTs\\ATTs]");
-    t.window.menus.click(QStringLiteral("mnuVPivoteDT"));
-    // Hidden items do nothing from the menu; the command itself pivots back to the grouped table.
+    // The View menu's hidden item pivots back to the grouped table.
     t.window.mnuVPivoteDT_Click();
     EXPECT_EQ(t.doc.records.DocStatus.TablePivoted, 0);
     EXPECT_EQ(t.doc.records.DocStatus.TableArrangement, 2);
