@@ -1,5 +1,7 @@
 #include "PageTable.h"
 
+#include <frmCvnCurveDrawing.h>
+#include <frmCvnDirectRating.h>
 #include <frmCvnMidPoint.h>
 #include <frmCvnSettings.h>
 #include <frmVFS.h>
@@ -23,6 +25,12 @@ PageTable defaultPageTable()
     PageTable table;
     table.pages[MidPoint] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
         return std::make_unique<frmCvnMidPoint>(std::move(data));
+    };
+    table.pages[DirectRating] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+        return std::make_unique<frmCvnDirectRating>(std::move(data));
+    };
+    table.pages[CurveDrawing] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+        return std::make_unique<frmCvnCurveDrawing>(std::move(data));
     };
     table.specification = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
         return std::make_unique<frmVFS>(std::move(data));

@@ -92,12 +92,32 @@ void PictureBox::paintWith(const std::function<void(QPainter&)>& paint)
     }
 }
 
+void PictureBox::paintPicture(QImage& image) const
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    growImages();
+    persistent_.fill(oleToQColor(backColor()));
+    paintPicture(persistent_);
+    screen_ = persistent_.copy();
+    redrawNeeded_ = true;
+    update();
+}
+
 void PictureBox::drawClear()
 {
     growImages();
     // Without AutoRedraw, Cls takes away only what was drawn on the screen: the persistent image stays.
     if (autoRedraw_) {
         PainterCanvas::drawClear();
+        paintPicture(persistent_);
         return;
     }
     screen_ = persistent_.copy();
@@ -118,7 +138,8 @@ void PictureBox::backColorChanged()
     growImages();
     // Both the persistent image and the screen are erased, whatever AutoRedraw says.
     persistent_.fill(oleToQColor(backColor()));
-    screen_.fill(oleToQColor(backColor()));
+    paintPicture(persistent_);
+    screen_ = persistent_.copy();
     if (!inPaint_)
         update();
 }

@@ -9,6 +9,7 @@
 #include "PainterCanvas.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 namespace platform {
@@ -28,6 +29,11 @@ public:
     void setAutoRedraw(bool on);
     // Repaints at once (raising Paint when AutoRedraw is off).
     void refresh();
+
+    // Picture: an image shown from the top-left corner as the picture's background; Cls and a new
+    // background colour keep it, drawing goes over it. A null pixmap takes it away.
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
 
     // The colour of the pixel at (x, y) of the current scale as an OLE colour; -1 outside the picture.
     qint64 point(double x, double y) const;
@@ -71,10 +77,12 @@ private:
     const QImage& visible() const { return autoRedraw_ ? persistent_ : screen_; }
     void growImages();
     void emitMouse(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double));
+    void paintPicture(QImage& image) const;
 
     bool autoRedraw_ = false;
     QImage persistent_; // the AutoRedraw image; also the background of the screen image
     QImage screen_;     // what is on the screen when AutoRedraw is off
+    QPixmap picture_;
     bool inPaint_ = false;
     bool ownUpdatePending_ = false; // drawing outside Paint asked for the update, no redraw needed
     bool redrawNeeded_ = true;

@@ -244,6 +244,26 @@ TEST(PictureBox, AutoRedrawKeepsTheDrawingThroughResize)
     EXPECT_EQ(pic->grab().toImage().pixelColor(80, 80), QColor(255, 0, 0));
 }
 
+TEST(PictureBox, PictureStaysUnderDrawingThroughClsAndBackColor)
+{
+    auto pic = whitePicture(20, 20);
+    QPixmap image(4, 4);
+    image.fill(QColor(0, 0, 255));
+    pic->setPicture(image);
+    EXPECT_EQ(pic->point(1, 1), Blue);
+    EXPECT_EQ(pic->point(10, 10), White);
+    pic->line({0, 0}, {2, 2}, Red, LineForm::FilledBox);
+    EXPECT_EQ(pic->point(1, 1), Red);
+    EXPECT_EQ(pic->point(3, 3), Blue);
+    pic->cls();
+    EXPECT_EQ(pic->point(1, 1), Blue);
+    pic->setBackColor(Black);
+    EXPECT_EQ(pic->point(3, 3), Blue);
+    EXPECT_EQ(pic->point(10, 10), Black);
+    pic->setPicture(QPixmap());
+    EXPECT_EQ(pic->point(1, 1), Black);
+}
+
 TEST(PictureBox, WithoutAutoRedrawPaintRedrawsOnRefresh)
 {
     PictureBox pic;
