@@ -4,11 +4,13 @@
 // (1 - e^(c t)) / (1 - e^c) with c = +-3 ln((1 + sqrt 5) / 2), read by Akima's interpolation (scipy).
 //
 // With ORVEX_SCREENSHOT_DIR set, every window is saved there as a PNG and the printout as a PDF.
+#include "MarkerDrag.h"
 #include "WizardHarness.h"
 
 #include <valuefunctions/CurvanaDll.h>
 
 #include <platform/controls/Buttons.h>
+#include <platform/controls/StaticControls.h>
 #include <platform/controls/ControlEvents.h>
 #include <platform/controls/ListControls.h>
 #include <platform/controls/RangeControls.h>
@@ -137,6 +139,33 @@ void run(Host& host, curvana::test::WizardDriver& driver)
     EXPECT_FALSE(host.mCurvana);
 }
 
+// The option of the technique step whose caption is `caption`, chosen.
+void chooseTechnique(QWidget& window, const QString& caption)
+{
+    for (auto* option : window.findChildren<platform::OptionButton*>())
+        if (option->text() == caption) {
+            option->setValue(true);
+            return;
+        }
+    ADD_FAILURE() << "no option " << caption.toStdString();
+}
+
+// Marker `index` of a technique page (the markers carry their index).
+QWidget& markerOf(QWidget& page, int index)
+{
+    for (auto* m : page.findChildren<platform::PictureBox*>())
+        if (m->property("Index").isValid() && m->property("Index").toInt() == index)
+            return *m;
+    ADD_FAILURE() << "no marker " << index;
+    return page;
+}
+
+QString labelText(QWidget& page, const char* name)
+{
+    auto* l = page.findChild<platform::Label*>(QString::fromLatin1(name));
+    return l ? l->text() : QString();
+}
+
 double value(const Host& host, int alt, int att) { return platform::CDbl(host.values(alt, att)); }
 
 } // namespace
@@ -231,4 +260,71 @@ TEST(CurvanaNewUserRun, WidenedRangeFinishedInTheValueScaleStep)
     for (int alt = 0; alt < 3; ++alt)
         EXPECT_NEAR(value(host, alt, 1), quality[alt], 1e-6) << alt;
     EXPECT_NEAR(value(host, 1, 0), 0.5, 1e-6) << "the other attributes keep their functions";
+}
+
+TEST(CurvanaNewUserRun, CurveDrawingThenDirectRatingWithScale100)
+{
+    Host host;
+    curvana::test::WizardDriver driver;
+    const auto ranges = [] { return inFront("Specify Potential Performance Ranges"); };
+    const auto scale = [] { return inFront("Determine Value Range for Value Measurement"); };
+    const auto technique = [] { return inFront("Select a Technique to Construct Value Functions"); };
+    const auto curve = [] { return inFront("Curve Drawing"); };
+    const auto rating = [] { return inFront("Direct Rating"); };
+    const auto list = [](QWidget& page) {
+        return page.findChild<platform::ComboBox*>(QStringLiteral("cmbAttributes"));
+    };
+    QPoint curvePlace;
+    driver.add("ranges", ranges, [&] { press(*ranges(), "&Next >"); });
+    driver.add("scale", scale, [&] {
+        scale()->findChild<platform::ComboBox*>(QStringLiteral("cmbMaxVal"))->setListIndex(1);
+        press(*scale(), "&Next >");
+    });
+    driver.add("technique: curve drawing", technique, [&] {
+        chooseTechnique(*technique(), "Curve drawing");
+        press(*technique(), "&Next >");
+    });
+    driver.add("curve drawing: Quality's point 2 up by 52 px", curve, [&] {
+        QWidget& page = *curve();
+        list(page)->setListIndex(1);
+        curvana::test::dragMarker(markerOf(page, 2), 0, -52);
+        EXPECT_EQ(labelText(page, "lblCurValue"), "70");
+        EXPECT_EQ(list(page)->list(1), QStringLiteral(" \u00A4 Quality"));
+        shot(page, "7-curve-drawing");
+        curvePlace = page.pos();
+        press(page, "< &Back");
+    });
+    driver.add("technique: direct rating", technique, [&] {
+        EXPECT_EQ(technique()->pos(), curvePlace) << "the settings window stands where the page stood";
+        chooseTechnique(*technique(), "Direct rating");
+        press(*technique(), "&Next >");
+    });
+    driver.add("direct rating: Speed's point 2 right by 20 px", rating, [&] {
+        QWidget& page = *rating();
+        EXPECT_EQ(list(page)->listIndex(), 1) << "the attribute last shown";
+        // Quality keeps the drawn point: pressing it shows its value.
+        QTest::mouseClick(&markerOf(page, 2), Qt::LeftButton);
+        EXPECT_EQ(labelText(page, "lblCurValue"), "70");
+        list(page)->setListIndex(2);
+        curvana::test::dragMarker(markerOf(page, 2), 20, 0);
+        EXPECT_EQ(labelText(page, "lblCurValue"), "56");
+        shot(page, "8-direct-rating");
+        press(page, "&Finish");
+    });
+    run(host, driver);
+
+    ASSERT_EQ(host.exports, 1);
+    EXPECT_EQ(host.maxVal, 100);
+    // Akima's curves through the judged points (scipy): Quality (10, 17.5, 25, 32.5, 40; 0, .25, .6996561,
+    // .75, 1) at 20, Speed (1, 1.5, 2, 2.5, 3; 0, .25, .5590331, .75, 1) at 2.
+    const double expected[3][3] = {{100, 50, 0}, {0, 39.50, 100}, {0, 55.90, 100}};
+    for (int att = 0; att < 3; ++att)
+        for (int alt = 0; alt < 3; ++alt)
+            EXPECT_NEAR(value(host, alt, att), expected[att][alt], 0.005) << "attribute " << att << " alternative " << alt;
+    EXPECT_EQ(platform::CInt(host.techniques(0)), 0);
+    EXPECT_EQ(platform::CInt(host.techniques(1)), 2);
+    EXPECT_EQ(platform::CInt(host.techniques(2)), 1);
+    EXPECT_EQ(platform::CInt(host.type(0)), 0);
+    EXPECT_EQ(platform::CInt(host.type(1)), 1);
+    EXPECT_EQ(platform::CInt(host.type(2)), 1);
 }

@@ -4,6 +4,7 @@
 // DragFactor 5235 / 134), the rating picture 393 x 129 px over 120 x 112 units (markers 9 x 15 px,
 // W = 2.7480916, DragFactor 5895 / 116). Akima values and middles are scipy's.
 #include "CvnFixture.h"
+#include "MarkerDrag.h"
 #include "PageFixture.h"
 
 #include <SamplePoints.h>
@@ -97,22 +98,11 @@ struct Open {
     int technique(int att) const { return platform::CInt(w().techniques()(att)); }
     void select(int att) { page->cmbAttributes().setListIndex(att); }
 
-    // A real drag with the mouse: pressed at the marker's centre, moved by (dx, dy) pixels in one move and
-    // released there; without a distance, pressed and released in place.
+    // A real drag with the mouse (none: pressed and released in place).
     void drag(int index, int dx, int dy)
     {
         page->show();
-        platform::PictureBox& m = page->picScorePoint(index);
-        const QPoint centre(m.width() / 2, m.height() / 2);
-        QTest::mousePress(&m, Qt::LeftButton, {}, centre);
-        if (dx == 0 && dy == 0) { // a click: no move between press and release
-            QTest::mouseRelease(&m, Qt::LeftButton, {}, centre);
-            return;
-        }
-        QMouseEvent move(QEvent::MouseMove, QPointF(centre + QPoint(dx, dy)), m.mapToGlobal(QPointF(centre + QPoint(dx, dy))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&m, &move);
-        QTest::mouseRelease(&m, Qt::LeftButton, {}, centre + QPoint(dx, dy));
+        dragMarker(page->picScorePoint(index), dx, dy);
     }
 
     std::shared_ptr<CvnMainData> data;
