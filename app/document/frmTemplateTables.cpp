@@ -9,6 +9,7 @@
 
 #include <shell/CellEditor.h>
 #include <shell/DocSlots.h>
+#include <shell/DocumentSave.h>
 #include <shell/WorkflowStage.h>
 #include <shell/StatusText.h>
 #include <tables/TableLogos.h>
@@ -225,6 +226,11 @@ void frmTemplate::gridDTScores_KeyPress(int& KeyAscii)
         return;
     }
     shell::docSlot(slot()).state.IsModified = -1;
+    if (!shell::ScoreAtTableCell(slot(), *gridDTScores, {gridDTScores->row(), gridDTScores->col()})) {
+        // A table without score cells (no alternative or no attribute): nothing to edit or move to.
+        KeyAscii = 0;
+        return;
+    }
     if (KeyAscii == KeyEnter) {
         gridDTScores->setFocus();
         shell::PlaceCellEditor(*txtGridData, *gridDTScores, KeyDown);

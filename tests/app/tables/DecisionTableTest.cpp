@@ -146,6 +146,16 @@ TEST(DecisionTableLayout, TableWithoutScoreCellsLaysOutAndCommitsNothing)
     tables::DisplayDecisionTable(t.window, 0);
     EXPECT_EQ(t.grid.rows(), 2);
     EXPECT_EQ(t.grid.cols(), 1);
+    shell::SetWorkflowStage(t.window, 30);
+    t.window.tsTablePanels->setSelectedItem(2);
+    t.grid.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &t.grid);
+    t.type("5");
+    t.key(Qt::Key_Return);
+    EXPECT_FALSE(t.window.txtGridData->isVisible());
+    EXPECT_EQ(t.grid.textMatrix(1, 0), "      x");
+    t.doc.state.IsModified = 0;
     t.window.txtGridData->setText(QStringLiteral("5"));
     tables::CommitDecisionTableCell(t.window, *t.window.txtGridData, 40);
     int enter = 13;
