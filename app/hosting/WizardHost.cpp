@@ -402,7 +402,7 @@ void WizardHost::RunPrilvane()
     const QPointer<frmTemplate> window = launchWindow();
     if (!window)
         return;
-    platform::Hourglass busy;
+    std::optional<platform::Hourglass> busy(std::in_place);
     shell::SetStatusText(QStringLiteral(" Loading priority computation wizard, please wait ..."));
     const auto model = recordsOf(*window).DecisionFileHeader.SelMCDAMethod;
     // The main window starts the wizard whatever the model; it shows nothing for a model it lacks.
@@ -427,6 +427,8 @@ void WizardHost::RunPrilvane()
     // The AHP page needs the comparisons; from the toolbar as well, or its results could not be stored.
     if (!live && model == common::ModelAHP)
         transferHierarchy(*launch, recordsOf(*window));
+    // The wizard has read the file: its page is for the user to work in, with the normal pointer.
+    busy.reset();
     launch->ShowPrilvane();
 }
 
@@ -435,7 +437,7 @@ void WizardHost::mnuAS_WTP_Click()
     frmTemplate* window = launchWindow();
     if (!window)
         return;
-    platform::Hourglass busy;
+    std::optional<platform::Hourglass> busy(std::in_place);
     shell::SetStatusText(QStringLiteral(" Loading WTP Wizard, please wait ..."));
     if (mPaywick)
         return;
@@ -454,6 +456,7 @@ void WizardHost::mnuAS_WTP_Click()
                                 records.DEAAttWeights);
         form = 2;
     }
+    busy.reset();
     launch->ShowPaywick(form);
 }
 

@@ -101,7 +101,9 @@ QStringList prilvaneHierarchy()
 QStringList modal(const QString& show) { return {F, show, show.section('(', 0, 0) + " returns"}; }
 QStringList prilvane() { return modal("ShowPrilvane"); }
 
-// What the pointer and the status bar show when a Show method starts.
+// What the pointer and the status bar show when a Show method starts. A wizard that reads the decision
+// file restores the normal pointer once it has read it, so its modal window is worked in with the
+// normal pointer; only the modeless weights wizards appear while the launch still shows the hourglass.
 QString at(const QString& status, bool busy) { return status + (busy ? " [busy]" : " [default]"); }
 
 struct Case {
@@ -147,21 +149,21 @@ std::vector<Case> cases()
         QStringList calls = prilvane();
         if (model == 1)
             calls = QStringList{F} + prilvaneHierarchy() + QStringList{"ShowPrilvane", "ShowPrilvane returns"};
-        c.push_back({RankAltButton, model, calls, {at(Priorities, true)}, Priorities, {}, {}, Priorities});
+        c.push_back({RankAltButton, model, calls, {at(Priorities, false)}, Priorities, {}, {}, Priorities});
     }
     // Priorities from the document window: a DEA document reads the file and shows the page again.
-    c.push_back({PrioritiesItem, 0, prilvane(), {at(Priorities, true)}, Priorities, {}, {}, Priorities});
+    c.push_back({PrioritiesItem, 0, prilvane(), {at(Priorities, false)}, Priorities, {}, {}, Priorities});
     c.push_back({PrioritiesItem, 1, QStringList{F} + prilvaneHierarchy() + QStringList{"ShowPrilvane", "ShowPrilvane returns"},
-                 {at(Priorities, true)}, Priorities, {}, {}, Priorities});
-    c.push_back({PrioritiesItem, 5, prilvane(), {at(Priorities, true)}, Priorities, prilvane(), {at(Priorities, true)},
+                 {at(Priorities, false)}, Priorities, {}, {}, Priorities});
+    c.push_back({PrioritiesItem, 5, prilvane(), {at(Priorities, false)}, Priorities, prilvane(), {at(Priorities, false)},
                  Priorities});
     c.push_back({PrioritiesItem, 2, {}, {}, Priorities, {}, {}, Priorities});
 
     // Willingness to pay: the DEA weights and form 2 for a DEA document, form 1 for any other.
     for (int model : {0, 1, 2})
-        c.push_back({WtpItem, model, modal("ShowPaywick(1)"), {at(Wtp, true)}, Wtp, {}, {}, Wtp});
+        c.push_back({WtpItem, model, modal("ShowPaywick(1)"), {at(Wtp, false)}, Wtp, {}, {}, Wtp});
     c.push_back({WtpItem, 5, {F, "TransferWeights(3, 3, AttW(0..2,0..3))", "ShowPaywick(2)", "ShowPaywick returns"},
-                 {at(Wtp, true)}, Wtp, {}, {}, Wtp});
+                 {at(Wtp, false)}, Wtp, {}, {}, Wtp});
 
     // The analyses of the document window: no pointer change, the status after the modal form.
     for (int model : {0, 1})
