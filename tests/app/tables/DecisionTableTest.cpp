@@ -4,9 +4,11 @@
 #include "TableFixture.h"
 
 #include <document/DocumentState.h>
+#include <shell/CellEditor.h>
 #include <tables/TableLogos.h>
 #include <tables/TableServices.h>
 
+#include <platform/controls/ControlProperties.h>
 #include <platform/controls/StatusBar.h>
 #include <platform/controls/TabStrip.h>
 #include <platform/controls/Toolbar.h>
@@ -284,6 +286,35 @@ TEST(DecisionTableTyping, TextsThatAreNoPlainNumber)
         EXPECT_EQ(t.score(0, 0), Variant(c.stored));
         EXPECT_EQ(t.cell(1, 1), c.shown);
     }
+}
+
+TEST(DecisionTableTyping, TheInCellEditorWidensWithItsTextAndFollowsTheCellOnePropertyAtATime)
+{
+    TypingTable t;
+    t.readyToType(1, 1);
+    t.type("123456789012");
+    EXPECT_GE(controlWidth(*t.window.txtGridData), 12 * 110);
+    t.key(Qt::Key_Return);
+
+    // Placed over (1, 1), then the cell moves to a row and a column of another width: each call corrects
+    // one of top, left and width, in that order.
+    t.grid.setColWidth(2, 2400);
+    t.grid.setRow(1);
+    t.grid.setCol(1);
+    shell::PrepareCellEditor(*t.window.txtGridData, t.grid);
+    const double top = controlTop(*t.window.txtGridData), left = controlLeft(*t.window.txtGridData);
+    const double width = controlWidth(*t.window.txtGridData);
+    t.grid.setRow(2);
+    t.grid.setCol(2);
+    shell::MoveCellEditor(*t.window.txtGridData, t.grid);
+    EXPECT_GT(controlTop(*t.window.txtGridData), top);
+    EXPECT_EQ(controlLeft(*t.window.txtGridData), left);
+    EXPECT_EQ(controlWidth(*t.window.txtGridData), width);
+    shell::MoveCellEditor(*t.window.txtGridData, t.grid);
+    EXPECT_GT(controlLeft(*t.window.txtGridData), left);
+    EXPECT_EQ(controlWidth(*t.window.txtGridData), width);
+    shell::MoveCellEditor(*t.window.txtGridData, t.grid);
+    EXPECT_NEAR(controlWidth(*t.window.txtGridData), 2400, 15);
 }
 
 TEST(DecisionTableTyping, GroupedTableStoresTheCostAttributeOfItsRow)
