@@ -403,9 +403,11 @@ void CopyAttToCrit(int slot)
 void SetCritCaptions(frmTemplate& window, int slot)
 {
     const common::DecisionRecords& records = shell::docSlot(slot).records;
-    for (int i = 0; i < attCount(slot); ++i)
-        if (kontura::Ovalis* box = window.hierarchy().ovslCrit[nodeOf(records, i)]; box && nodeOf(records, i) != 0)
+    for (int i = 0; i < attCount(slot); ++i) {
+        const int n = nodeOf(records, i);
+        if (kontura::Ovalis* box = n != 0 ? window.hierarchy().ovslCrit[n] : nullptr)
             box->setCaption(Trim(records.DocAttributes.AttName[i]));
+    }
 }
 
 void ShowAttributesDialog()

@@ -234,3 +234,34 @@ TEST(AttributesDialog, DuplicateMessagesNameThePositionAsOrdinal)
     EXPECT_TRUE(app.ui.messages()[0].text.startsWith("The entered name is the same as the 2nd attribute's name!"));
     EXPECT_TRUE(app.ui.messages()[1].text.startsWith("The entered name is the same as the 21th attribute's name!"));
 }
+
+TEST(AttributesDialog, AttributesOfAFileThatNameNoNodeAndAnEmptyListStoreNothingAmiss)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    shell::DocSlot& doc = shell::docSlot(window.slot());
+    // Attribute 1 names a node beyond the boxes in use, as a damaged file may.
+    doc.records.DocAttributes.AttCritID[1] = 77;
+    const auto names = doc.records.DocHierarchy.CritName;
+    withDialog(false, [](frmATT& d) {
+        retype(*d.txtCIName, "Quality");
+        d.CmdOK->click();
+    });
+    EXPECT_EQ(doc.records.DocHierarchy.CritName[2], "Quality");
+    for (int k = 3; k < common::NodeArraySize; ++k)
+        EXPECT_EQ(doc.records.DocHierarchy.CritName[k], names[k]) << k;
+    EXPECT_EQ(window.hierarchy().ovslCrit[3]->caption(), "Untitled Criterion");
+
+    // No attribute at all: the list is empty and OK stores nothing.
+    doc.records.DecisionFileHeader.AttNum = 0;
+    doc.state.IsModified = 0;
+    const common::DecisionRecords before = doc.records;
+    int listed = -1;
+    withDialog(false, [&](frmATT& d) {
+        listed = d.lstAttributes->listCount();
+        d.CmdOK->click();
+    });
+    EXPECT_EQ(listed, 0);
+    EXPECT_TRUE(doc.records == before);
+    EXPECT_EQ(doc.state.IsModified, 0);
+}

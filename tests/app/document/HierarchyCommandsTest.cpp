@@ -4,14 +4,17 @@
 #include <MainWindowHarness.h>
 
 #include <document/DocumentState.h>
+#include <shell/DecisionFileCommands.h>
 #include <document/frmATT.h>
 #include <document/frmTemplate.h>
 
+#include <platform/controls/ListControls.h>
 #include <platform/controls/RangeControls.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/core/Units.h>
 
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -375,4 +378,59 @@ TEST(HierarchyCommands, EachWindowActsOnItsOwnSelection)
     app.main->activateChild(&a);
     QApplication::processEvents();
     EXPECT_EQ(document::SelectedCrit, 2);
+}
+
+TEST(HierarchyCommands, AnEditedHierarchyComesBackFromItsFileUnmodified)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    window.menus.click("mnuCBM_AddRight");
+    window.ovslCrit_Click(4);
+    window.menus.click("mnuCBM_CrtSubcrit");
+    window.ovslCrit_MouseDown(2, 1, 0, 100, 100);
+    window.ovslCrit_MouseMove(2, 1, 0, 130, 100);
+    window.menus.click("mnuCBM_DislpayH");
+    ASSERT_EQ(window.hierarchy().ovslCrit.upperBound(), 5);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tree.ORX");
+    ASSERT_TRUE(shell::ProgramDocumentFiles().SaveDecisionFile(window.slot(), window, path));
+    shell::ProgramDocumentFiles().OpenDecisionFile(path);
+    QApplication::processEvents();
+    frmTemplate* opened = shell::ActiveDocumentWindow();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, &window);
+
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        const kontura::Ovalis& a = box(window, k);
+        const kontura::Ovalis& b = box(*opened, k);
+        EXPECT_DOUBLE_EQ(b.leftTwips(), a.leftTwips());
+        EXPECT_DOUBLE_EQ(b.topTwips(), a.topTwips());
+        EXPECT_EQ(b.tag(), a.tag());
+        EXPECT_EQ(b.caption(), a.caption());
+        EXPECT_EQ(b.isShown(), a.isShown());
+        if (k > 1) {
+            EXPECT_DOUBLE_EQ(line(*opened, k).x1(), line(window, k).x1());
+            EXPECT_DOUBLE_EQ(line(*opened, k).y1(), line(window, k).y1());
+            EXPECT_DOUBLE_EQ(line(*opened, k).x2(), line(window, k).x2());
+            EXPECT_DOUBLE_EQ(line(*opened, k).y2(), line(window, k).y2());
+            EXPECT_EQ(line(*opened, k).tag(), line(window, k).tag());
+        }
+    }
+    const common::DecisionRecords& before = recordsOf(window);
+    const common::DecisionRecords& after = recordsOf(*opened);
+    EXPECT_EQ(after.DocHierarchy.TotalCritNum, 5);
+    EXPECT_EQ(after.DocHierarchy.CritTag, before.DocHierarchy.CritTag);
+    EXPECT_EQ(after.DocHierarchy.SubCritNum, before.DocHierarchy.SubCritNum);
+    EXPECT_EQ(after.DocHierarchy.LevelCritNum, before.DocHierarchy.LevelCritNum);
+    EXPECT_TRUE(after.DocAttributes == before.DocAttributes);
+    EXPECT_EQ(after.DecisionFileHeader.CritCount, 4);
+    EXPECT_EQ(after.DecisionFileHeader.AttNum, 3);
+    EXPECT_EQ(after.DocStatus.HierarchyArrange, 1);
+    EXPECT_EQ(shell::docSlot(opened->slot()).state.IsModified, 0);
+    EXPECT_TRUE(opened->menus.isVisible("mnuCBM_DislpayV"));
+    EXPECT_FALSE(opened->menus.isEnabled("mnuCBM_Delete")) << "the opened goal is selected";
+    EXPECT_EQ(opened->cmbFontName->text(), "Times New Roman");
+    EXPECT_EQ(opened->cmbFontSize->text(), "12");
 }

@@ -379,3 +379,20 @@ TEST(HierarchyEditing, HighlightingFramesTheSubtreeHiddenBoxesIncluded)
     EXPECT_EQ(h.box(4).frameColor, NormalFrameColor);
     EXPECT_EQ(h.box(3).frameColor, SelectedFrameColor);
 }
+
+TEST(HierarchyEditing, ANodeOfADamagedFileWithoutParentOrLevelIsRemovedWithoutCountingElsewhere)
+{
+    // Box 5's code is six levels deep and names no parent box.
+    Hierarchy h({{1, "101"}, {2, "101201"}, {3, "101202"}, {4, "101203"}, {5, "101209301401501601"}});
+    const auto levels = h.records.DocHierarchy.LevelCritNum;
+    const auto children = h.records.DocHierarchy.SubCritNum;
+    ASSERT_TRUE(DeleteCrit(h.edit, 5));
+    EXPECT_EQ(h.records.DocHierarchy.LevelCritNum, levels);
+    EXPECT_EQ(h.records.DocHierarchy.SubCritNum, children);
+    EXPECT_FALSE(h.box(5).visible);
+    EXPECT_EQ(h.attributeNodes(), (std::vector<int>{2, 3, 4}));
+    // Nor does such a node get a sibling.
+    Hierarchy orphan({{1, "101"}, {2, "101201"}, {3, "101202"}, {4, "101209301"}});
+    EXPECT_FALSE(AddCritSibling(orphan.edit, 4, SiblingSide::Right));
+    EXPECT_EQ(orphan.model.count(), 4);
+}

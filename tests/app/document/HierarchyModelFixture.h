@@ -61,7 +61,8 @@ struct Hierarchy {
                 continue;
             h.CritTag[n.index] = n.code;
             const QString code = n.code;
-            h.LevelCritNum[document::CodeLevel(code)] += 1;
+            if (const int level = document::CodeLevel(code); level >= 1 && level <= 5)
+                h.LevelCritNum[level] += 1;
             if (const int parent = document::FindCritBox(model, document::ParentCode(code)); n.index > 1 && parent)
                 h.SubCritNum[parent] += 1;
         }
