@@ -11,6 +11,7 @@
 #include <shell/Program.h>
 #include <shell/StatusText.h>
 #include <shell/WorkflowStage.h>
+#include <tables/TableLogos.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -90,17 +91,23 @@ frmATT::frmATT(frmTemplate& window)
     moveControl(*txtCIDefinition, 240, 930, 3495, 975);
     lblATT[1]->setBuddy(txtCIDefinition);
 
-    const auto frame = [this](const char* name, OptionButton*& cost, const char* costName, OptionButton*& benefit,
-                              const char* benefitName) {
+    // Each choice beside the picture the tables mark such attributes with.
+    const auto frame = [this, &window](const char* name, OptionButton*& cost, const char* costName,
+                                       OptionButton*& benefit, const char* benefitName) {
         auto* f = new Frame(QStringLiteral("Property"), this);
         f->setObjectName(QString::fromLatin1(name));
-        moveControl(*f, 240, 2040, 3495, 975);
-        cost = new OptionButton(QStringLiteral("&Cost-oriented (Minimizing)"), f);
-        cost->setObjectName(QString::fromLatin1(costName));
-        moveControl(*cost, 180, 270, 3135, 255);
-        benefit = new OptionButton(QStringLiteral("&Benefit-oriented (Maximizing)"), f);
-        benefit->setObjectName(QString::fromLatin1(benefitName));
-        moveControl(*benefit, 180, 600, 3135, 255);
+        moveControl(*f, 240, 2040, 3735, 975);
+        const auto option = [f, &window](const char* caption, const char* objectName, int logo, double top) {
+            auto* picture = new ImageBox(f);
+            picture->setPicture(window.imgListLogo.image(logo));
+            moveControl(*picture, 180, top, 270, 240);
+            auto* button = new OptionButton(QString::fromLatin1(caption), f);
+            button->setObjectName(QString::fromLatin1(objectName));
+            moveControl(*button, 540, top, 3135, 255);
+            return button;
+        };
+        cost = option("&Cost-oriented (Minimizing)", costName, tables::CostLogo, 270);
+        benefit = option("&Benefit-oriented (Maximizing)", benefitName, tables::BenefitLogo, 600);
         return f;
     };
     Frame1 = frame("Frame1", optCICost, "optCICost", optCIBenefit, "optCIBenefit");

@@ -12,6 +12,9 @@
 #include <platform/controls/RangeControls.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/core/Units.h>
+#include <platform/grid/FlexGrid.h>
+#include <platform/ui/MsgBox.h>
+#include <shell/WorkflowStage.h>
 
 #include <QMenu>
 #include <QTemporaryDir>
@@ -433,4 +436,28 @@ TEST(HierarchyCommands, AnEditedHierarchyComesBackFromItsFileUnmodified)
     EXPECT_FALSE(opened->menus.isEnabled("mnuCBM_Delete")) << "the opened goal is selected";
     EXPECT_EQ(opened->cmbFontName->text(), "Times New Roman");
     EXPECT_EQ(opened->cmbFontSize->text(), "12");
+}
+
+TEST(HierarchyCommands, AboveStage30TheQuestionComesFirstAndYesRebuildsTheDecisionTable)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    shell::SetWorkflowStage(window, 40);
+    const common::DecisionRecords before = recordsOf(window);
+
+    app.ui.answerMessage(platform::vbNo);
+    window.menus.click("mnuCBM_AddRight");
+    EXPECT_TRUE(recordsOf(window) == before);
+    EXPECT_FALSE(window.hierarchy().ovslCrit.isLoaded(4));
+
+    app.ui.answerMessage(platform::vbYes);
+    window.menus.click("mnuCBM_AddRight");
+    ASSERT_EQ(app.ui.messages().size(), 2u);
+    EXPECT_EQ(app.ui.messages()[1].text, QStringLiteral("You have to rebuild the decision table if you add a new "
+                                                        "criterion.")
+                                             + QChar(13) + " Do you want to continue?");
+    EXPECT_EQ(recordsOf(window).DocStatus.WorkflowStage, 30);
+    EXPECT_TRUE(box(window, 4).isShown());
+    // The decision table has a row for each of the three attributes under its heading row.
+    EXPECT_EQ(window.gridDTScores->rows(), 4);
 }
