@@ -461,3 +461,41 @@ TEST(HierarchyCommands, AboveStage30TheQuestionComesFirstAndYesRebuildsTheDecisi
     // The decision table has a row for each of the three attributes under its heading row.
     EXPECT_EQ(window.gridDTScores->rows(), 4);
 }
+
+TEST(HierarchyCommands, TheToolbarButtonsRunTheirArrangementsCommands)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    window.show();
+    QApplication::processEvents();
+    QTest::mouseClick(window.tbHierarchyToolsV->buttonWidget("AddRight"), Qt::LeftButton);
+    ASSERT_TRUE(window.hierarchy().ovslCrit.isLoaded(4));
+    EXPECT_EQ(box(window, 4).tag(), "101203");
+    QTest::mouseClick(window.tbHierarchyToolsV->buttonWidget("AddSubCrit"), Qt::LeftButton);
+    EXPECT_EQ(box(window, 5).tag(), "101202301") << "under the selected box 3";
+
+    window.menus.click("mnuCBM_DislpayH");
+    window.ovslCrit_Click(2);
+    QTest::mouseClick(window.tbHierarchyToolsH->buttonWidget("AddBottom"), Qt::LeftButton);
+    ASSERT_TRUE(window.hierarchy().ovslCrit.isLoaded(6));
+    EXPECT_DOUBLE_EQ(box(window, 6).leftTwips(), box(window, 2).leftTwips());
+    EXPECT_DOUBLE_EQ(box(window, 6).topTwips(), box(window, 2).topTwips() + 565);
+    QTest::mouseClick(window.tbHierarchyToolsH->buttonWidget("AddSubCrit"), Qt::LeftButton);
+    ASSERT_TRUE(window.hierarchy().ovslCrit.isLoaded(7));
+    EXPECT_DOUBLE_EQ(box(window, 7).leftTwips(), box(window, 2).leftTwips() + 2055) << "to the right";
+    EXPECT_EQ(recordsOf(window).DecisionFileHeader.AttNum, 4);
+}
+
+TEST(HierarchyCommands, LosingTheFocusClearsOnlyThatBoxsFrame)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    window.tbHierarchyToolsV->setButtonValue("SelectGroup", true);
+    window.ovslCrit_Click(1);
+    window.ovslCrit_LostFocus(1);
+    EXPECT_EQ(box(window, 1).fillFrameColor(), longColor(0x8000000F));
+    EXPECT_EQ(box(window, 2).fillFrameColor(), longColor(255));
+    EXPECT_EQ(box(window, 3).fillFrameColor(), longColor(255));
+    window.ovslCrit_GotFocus(2);
+    EXPECT_EQ(shell::EditTargetKind, 3);
+}
