@@ -4,6 +4,7 @@
 #include <MainWindowHarness.h>
 
 #include <document/DocumentState.h>
+#include <shell/DecisionFileCommands.h>
 #include <shell/DocumentOpen.h>
 #include <shell/DocumentSave.h>
 #include <shell/WorkflowStage.h>
@@ -395,6 +396,68 @@ TEST(AlternativesPanel, PagingButtonsWalkTheRowOfEightBoxes)
     EXPECT_FALSE(window.cmdGo->isEnabled());
     EXPECT_FALSE(window.cmdBackFast->isEnabled());
     EXPECT_DOUBLE_EQ(box(window, 1).leftTwips(), 1235);
+}
+
+// Saves the window's document to `name` in the program's decisions folder, closes the window and opens the
+// file again; returns the window it opened in.
+frmTemplate& saveCloseAndOpen(frmTemplate& window, const QString& name)
+{
+    const QString path = shell::MyDecisionsFolder() + name;
+    EXPECT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
+    shell::docSlot(window.slot()).state.IsModified = 0;
+    window.menus.click("mnuFClose");
+    QApplication::processEvents();
+    shell::OpenDecisionFile(path);
+    QApplication::processEvents();
+    return *shell::ActiveDocumentWindow();
+}
+
+TEST(AlternativesPanel, AddsAndDeletesSurviveASaveAndAnOpen)
+{
+    MainWindowHarness app;
+    shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+    frmTemplate& window = app.newDocument();
+    fourAlternatives(app, window);
+    window.DeleteAlt(2); // P R S
+    window.AddAlt(3);    // P R Alt.3 S
+    window.AddAlt(5);    // P R Alt.3 S Alt.5
+    const common::DecisionRecords saved = recordsOf(window);
+
+    frmTemplate& opened = saveCloseAndOpen(window, "alternatives.ORX");
+
+    const common::DecisionRecords& read = recordsOf(opened);
+    ASSERT_EQ(read.DecisionFileHeader.AltNum, 5);
+    EXPECT_EQ(opened.lblAlternativeNo->caption(), "5");
+    const char* names[] = {"P", "R", "Alt.3", "S", "Alt.5"};
+    for (int a = 0; a < 5; ++a) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(read.DocAlternatives.AltName[a], names[a]);
+        EXPECT_EQ(read.DocAlternatives.AltDescription[a], saved.DocAlternatives.AltDescription[a]);
+        for (int t = 0; t < 2; ++t)
+            EXPECT_EQ(read.DocScores.AltPScore(a, t), saved.DocScores.AltPScore(a, t)) << t;
+        EXPECT_EQ(box(opened, a + 1).caption(), QStringLiteral("A%1").arg(a + 1));
+        EXPECT_TRUE(box(opened, a + 1).isShown());
+    }
+    EXPECT_EQ(read.DocScores.AltPScore(2, 0), Variant(QString())) << "the new alternative's empty score";
+    EXPECT_EQ(box(opened, 4).toolTipText(), "S");
+    EXPECT_FALSE(opened.hierarchy().ovslAlt.isLoaded(6));
+    EXPECT_TRUE(app.ui.messages().empty());
+}
+
+TEST(AlternativesPanel, ADEADocumentSavedAfterAnAddOpensWithoutAReadError)
+{
+    MainWindowHarness app;
+    shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+    frmTemplate& window = app.newDocument();
+    recordsOf(window).DecisionFileHeader.SelMCDAMethod = common::ModelDEA;
+    clickAddButton(window);
+
+    frmTemplate& opened = saveCloseAndOpen(window, "dea.ORX");
+
+    EXPECT_TRUE(app.ui.messages().empty()) << "no read error";
+    EXPECT_EQ(recordsOf(opened).DecisionFileHeader.AltNum, 3);
+    EXPECT_EQ(recordsOf(opened).DecisionFileHeader.SelMCDAMethod, common::ModelDEA);
+    EXPECT_EQ(recordsOf(opened).DEAAttWeights.elements().size(), 3u * 2u);
 }
 
 } // namespace
