@@ -56,6 +56,8 @@ void frmTemplate::connectAlternativesPanel()
         ovslAlt_MouseDown(index, button, shift, x, y);
     });
     connect(tbAddAlt, &platform::Toolbar::ButtonClick, this, &frmTemplate::tbAddAlt_ButtonClick);
+    // Opaque, so that a box paged under the toolbar does not show through around its button.
+    tbAddAlt->setAutoFillBackground(true);
     connect(cmdBackFast, &platform::CommandButton::Click, this, &frmTemplate::cmdBackFast_Click);
     connect(cmdBack, &platform::CommandButton::Click, this, &frmTemplate::cmdBack_Click);
     connect(cmdGo, &platform::CommandButton::Click, this, &frmTemplate::cmdGo_Click);
@@ -198,6 +200,15 @@ void placeRow(platform::ControlArray<kontura::Ovalis>& boxes, const std::vector<
 
 } // namespace
 
+// The boxes scroll under the add toolbar and the paging buttons, which stay in front of every box, those
+// loaded later included.
+void frmTemplate::raiseAltPanelControls()
+{
+
+    for (QWidget* control : std::initializer_list<QWidget*>{tbAddAlt, cmdBackFast, cmdBack, cmdGo, cmdGoFast})
+        control->raise();
+}
+
 void frmTemplate::ArrangeAltBoxes()
 {
     if (!hasTag())
@@ -207,6 +218,7 @@ void frmTemplate::ArrangeAltBoxes()
     for (platform::CommandButton* button : {cmdBackFast, cmdBack, cmdGo, cmdGoFast})
         button->setEnabled(start.pagingEnabled);
     auto& boxes = hierarchy().ovslAlt;
+    raiseAltPanelControls();
     std::vector<AltBoxPlace> row = rowOf(boxes, n);
     if (row.empty())
         return;

@@ -154,6 +154,7 @@ void frmTemplate::ArrangeHierarchyPanel()
     moveControl(*cmdBack, h.cmdBackLeft, 0);
     moveControl(*cmdGoFast, h.cmdGoFastLeft, 0);
     moveControl(*cmdGo, h.cmdGoLeft, 0);
+    raiseAltPanelControls();
 }
 
 } // namespace document

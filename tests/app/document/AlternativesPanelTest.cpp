@@ -143,6 +143,15 @@ TEST(AlternativesPanel, TheAddButtonAppendsAGreenBoxAndItsRecordsWithoutAQuestio
     EXPECT_DOUBLE_EQ(box(window, 3).leftTwips(), box(window, 1).leftTwips() + 990);
     EXPECT_DOUBLE_EQ(box(window, 3).topTwips(), 30);
     EXPECT_FALSE(window.cmdGo->isEnabled());
+
+    // Every new box keeps the size of the designed box, whatever its caption.
+    while (doc.records.DecisionFileHeader.AltNum < 12)
+        clickAddButton(window);
+    QApplication::processEvents();
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_DOUBLE_EQ(box(window, k).widthTwips(), 435) << k;
+        EXPECT_DOUBLE_EQ(box(window, k).heightTwips(), 315) << k;
+    }
 }
 
 TEST(AlternativesPanel, AddAheadOnThePressedBoxMovesBoxesAndRecordsUpAndLeavesTheFrameOnItsOwner)
@@ -370,6 +379,11 @@ TEST(AlternativesPanel, PagingButtonsWalkTheRowOfEightBoxes)
         window.AddAlt(k);
     ASSERT_TRUE(window.cmdGo->isEnabled());
     EXPECT_DOUBLE_EQ(box(window, 1).leftTwips(), 1125);
+    // Boxes paged out of the stretch go under the buttons, never over them.
+    const QObjectList& stacking = window.picAltPanel->children(); // the last is drawn on top
+    for (const QWidget* control : {static_cast<QWidget*>(window.cmdBackFast), static_cast<QWidget*>(window.cmdGo),
+                                   static_cast<QWidget*>(window.cmdGoFast), static_cast<QWidget*>(window.tbAddAlt)})
+        EXPECT_GT(stacking.indexOf(control), stacking.indexOf(&box(window, 8))) << control->objectName().toStdString();
 
     struct Step {
         platform::CommandButton* button;
