@@ -15,6 +15,7 @@
 #include <platform/controls/TextBox.h>
 #include <platform/core/Strings.h>
 #include <platform/core/Units.h>
+#include <platform/grid/FlexGrid.h>
 #include <platform/ui/MsgBox.h>
 
 #include <QApplication>
@@ -112,6 +113,29 @@ TEST(AlternativesDialog, ListModeOnANewDocumentStoresTheBoxesAtOK)
     EXPECT_EQ(doc.state.IsModified, -1);
     EXPECT_EQ(doc.records.DocStatus.WorkflowStage, 10);
     EXPECT_EQ(statusText(app), " Ready.");
+}
+
+TEST(AlternativesDialog, OKAtStage30ShowsTheNewNamesInTheDecisionTableAndBelowItTouchesNoTable)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    platform::FlexGrid& grid = *window.gridDTScores;
+    const auto rename = [&](const char* name) {
+        DialogScript script([&](frmALT& dialog) {
+            dialog.txtAIName->setText(QString::fromLatin1(name));
+            dialog.CmdOK_Click();
+        });
+        window.menus.click("mnuPDescribeAlt");
+    };
+    rename("Volvo");
+    EXPECT_EQ(recordsOf(window).DocStatus.WorkflowStage, 10);
+    EXPECT_NE(grid.textMatrix(0, 1).trimmed(), "Volvo") << "no table at stage 10";
+
+    window.menus.click("mnuPSetLayout");
+    ASSERT_EQ(recordsOf(window).DocStatus.WorkflowStage, 30);
+    rename("Saab");
+    EXPECT_EQ(grid.textMatrix(0, 1).trimmed(), "Saab"); // headings leave room for their picture
+    EXPECT_EQ(recordsOf(window).DocStatus.WorkflowStage, 30);
 }
 
 // The message for a duplicate of alternative j (0-based), as the user reads it.

@@ -13,6 +13,7 @@
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/core/Units.h>
+#include <platform/grid/FlexGrid.h>
 #include <platform/ui/MsgBox.h>
 
 #include <QMenu>
@@ -410,6 +411,43 @@ TEST(AlternativesPanel, PagingButtonsWalkTheRowOfEightBoxes)
     EXPECT_FALSE(window.cmdGo->isEnabled());
     EXPECT_FALSE(window.cmdBackFast->isEnabled());
     EXPECT_DOUBLE_EQ(box(window, 1).leftTwips(), 1235);
+}
+
+TEST(AlternativesPanel, FromStage30TheDecisionTableIsBuiltAgainFromTheShiftedRecords)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    common::DecisionRecords& records = recordsOf(window);
+    records.DocAlternatives.AltName[0] = "P";
+    records.DocAlternatives.AltName[1] = "Q";
+    for (int a = 0; a < 2; ++a)
+        for (int t = 0; t < 2; ++t)
+            records.DocScores.AltPScore(a, t) = Variant(10.0 * (a + 1) + t);
+    shell::SetWorkflowStage(window, 10); // where Set Table Layout is offered
+    window.menus.click("mnuPSetLayout");
+    ASSERT_EQ(records.DocStatus.WorkflowStage, 30);
+    platform::FlexGrid& grid = *window.gridDTScores;
+    ASSERT_EQ(grid.textMatrix(0, 1).trimmed(), "P"); // headings leave room for their picture
+
+    document::SelectedAlt = 1;
+    window.menus.click("mnuABMPopUp_AddAhead");
+
+    // Attributes in rows, alternatives in columns: the new one first, empty, P and Q with their scores.
+    ASSERT_EQ(grid.cols(), 4);
+    const char* headings[] = {"Alt.1", "P", "Q"};
+    const char* firstRow[] = {"", "10", "20"};
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(grid.textMatrix(0, c).trimmed(), headings[c - 1]) << c;
+        EXPECT_EQ(grid.textMatrix(1, c), firstRow[c - 1]) << c;
+    }
+
+    // At stage 50 the add asks first, and Yes builds the table again at stage 30.
+    records.DocStatus.WorkflowStage = 50;
+    app.ui.answerMessage(platform::vbYes);
+    window.menus.click("mnuCBM_AddAlt");
+    EXPECT_EQ(records.DocStatus.WorkflowStage, 30);
+    EXPECT_EQ(grid.cols(), 5);
+    EXPECT_EQ(grid.textMatrix(0, 4).trimmed(), "Alt.4");
 }
 
 // Saves the window's document to `name` in the program's decisions folder, closes the window and opens the
