@@ -31,6 +31,8 @@ dlgLegend::dlgLegend(QStringList names, std::shared_ptr<mdPlvGraphs> charts, QWi
     setClientSize(ContainerLeft + ContainerWidth + ScrollBarWidth + 120, 4455);
     moveControl(*picLgdContainer, ContainerLeft, ContainerTop, ContainerWidth, ContainerHeight);
     moveControl(*picLgdPanel, 0, 0, ContainerWidth, ContainerHeight);
+    // One white sheet, however short the panel is.
+    picLgdContainer->setBackColor(platform::RGB(255, 255, 255));
     picLgdPanel->setBackColor(platform::RGB(255, 255, 255));
     moveControl(*vsrLgd, ContainerLeft + ContainerWidth, ContainerTop, ScrollBarWidth, ContainerHeight);
     moveControl(*OKButton, (ContainerLeft + ContainerWidth + ScrollBarWidth + 120 - 1215) / 2, 3915, 1215, 375);

@@ -13,7 +13,7 @@ namespace prilvane {
 
 namespace {
 
-constexpr int Size = 20;
+constexpr int Size = 16; // the toolbar's icon size
 
 QColor paletteColour(int index) { return platform::oleToQColor(common::mdPlvGraphs::ChartPalette(index)); }
 
@@ -24,14 +24,14 @@ QPixmap bars(const std::vector<std::vector<std::pair<int, int>>>& rows)
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(2, 1, 2, Size - 2);
-    p.drawLine(2, Size - 2, Size - 1, Size - 2);
-    int top = 3;
+    p.drawLine(1, 0, 1, Size - 2);
+    p.drawLine(1, Size - 2, Size - 1, Size - 2);
+    int top = 1;
     for (const auto& segments : rows) {
-        int left = 3;
+        int left = 2;
         for (const auto& [length, colour] : segments) {
-            p.fillRect(left, top, length, 4, paletteColour(colour));
-            p.drawRect(left, top, length, 4);
+            p.fillRect(left, top, length, 3, paletteColour(colour));
+            p.drawRect(left, top, length, 3);
             left += length;
         }
         top += 5;
@@ -44,9 +44,9 @@ QPixmap bars(const std::vector<std::vector<std::pair<int, int>>>& rows)
 platform::ImageList PriorityChartPictures()
 {
     platform::ImageList list;
-    list.add(QStringLiteral("HBarA"), bars({{{13, 12}}, {{9, 12}}, {{15, 12}}}));
-    list.add(QStringLiteral("HBarB"), bars({{{5, 9}, {4, 10}, {4, 11}}, {{3, 9}, {5, 10}, {2, 11}},
-                                            {{6, 9}, {3, 10}, {5, 11}}}));
+    list.add(QStringLiteral("HBarA"), bars({{{10, 12}}, {{7, 12}}, {{12, 12}}}));
+    list.add(QStringLiteral("HBarB"), bars({{{4, 9}, {3, 10}, {4, 11}}, {{3, 9}, {4, 10}, {2, 11}},
+                                            {{5, 9}, {2, 10}, {5, 11}}}));
     return list;
 }
 

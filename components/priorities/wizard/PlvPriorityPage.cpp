@@ -54,26 +54,27 @@ PlvPriorityPage::PlvPriorityPage(std::shared_ptr<PCMainData> data, std::shared_p
     // The weights step.
     platform::PictureBox& weights = *picTabs[0];
     lblDEA = new platform::Label(QStringLiteral("Selected attribute weights from:"), &weights);
-    moveControl(*lblDEA, 240, 300, 2535, 255);
+    moveControl(*lblDEA, 240, 300, 3135, 255);
     cmbAttWeightGrp = new platform::ComboBox(platform::ComboBox::DropdownList, &weights);
-    moveControl(*cmbAttWeightGrp, 2820, 240, 5055, 315);
+    moveControl(*cmbAttWeightGrp, 3420, 240, 6015, 315);
     frameValPrefRegions = new platform::Frame(QStringLiteral("Value preference regions (VPRs)"), &weights);
-    moveControl(*frameValPrefRegions, 120, 780, 9315, 4800);
+    moveControl(*frameValPrefRegions, 60, 720, 9435, 4920);
+    // The weight grids are as wide as their five columns, so only more rows than they show scroll.
     lblBValPrefRegion = new platform::Label(QStringLiteral("On output-oriented attributes:"), frameValPrefRegions);
-    moveControl(*lblBValPrefRegion, 120, 300, 3000, 255);
+    moveControl(*lblBValPrefRegion, 60, 270, 3000, 255);
     gridBValPrefRegion = new platform::FlexGrid(frameValPrefRegions);
-    moveControl(*gridBValPrefRegion, 120, 570, 9075, 1875);
+    moveControl(*gridBValPrefRegion, 60, 525, 9300, 1980);
     lblCValPrefRegion = new platform::Label(QStringLiteral("On input-oriented attributes:"), frameValPrefRegions);
-    moveControl(*lblCValPrefRegion, 120, 2535, 3000, 255);
+    moveControl(*lblCValPrefRegion, 60, 2595, 3000, 255);
     gridCValPrefRegion = new platform::FlexGrid(frameValPrefRegions);
-    moveControl(*gridCValPrefRegion, 120, 2805, 9075, 1875);
+    moveControl(*gridCValPrefRegion, 60, 2850, 9300, 1980);
 
     // The results step.
     platform::PictureBox& results = *picTabs[1];
     gridPriorities = new platform::FlexGrid(&results);
-    moveControl(*gridPriorities, 120, 120, 3855, 5460);
+    moveControl(*gridPriorities, 120, 120, 4875, 5460);
     Label1 = new platform::Label(QStringLiteral("Overall Performances:"), &results);
-    moveControl(*Label1, 4140, 180, 2295, 255);
+    moveControl(*Label1, 5115, 180, 2070, 255);
     imglstPlv = PriorityChartPictures();
     tbPriorityCharts = new platform::Toolbar(&results);
     tbPriorityCharts->setImageList(&imglstPlv);
@@ -81,12 +82,12 @@ PlvPriorityPage::PlvPriorityPage(std::shared_ptr<PCMainData> data, std::shared_p
                                 QStringLiteral("Horizontal Bar"));
     tbPriorityCharts->addButton(QStringLiteral("HBarB"), {}, QStringLiteral("HBarB"), platform::Toolbar::ButtonGroup,
                                 QStringLiteral("Horizontal Bar Stacked"));
-    moveControl(*tbPriorityCharts, 6480, 60, 900, 420);
+    moveControl(*tbPriorityCharts, 7185, 60, 960, 420);
     cmdViewLgd = new platform::CommandButton(QStringLiteral("&View Legends"), &results);
-    moveControl(*cmdViewLgd, 8100, 120, 1335, 315);
+    moveControl(*cmdViewLgd, 8160, 120, 1275, 315);
     picAltPriorities = new platform::PictureBox(&results);
     picAltPriorities->setBackColor(platform::RGB(255, 255, 255));
-    moveControl(*picAltPriorities, 4140, 540, 5295, 5040);
+    moveControl(*picAltPriorities, 5115, 540, 4320, 5040);
 
     // The buttons, Close over Finish.
     cmdHelp = new platform::CommandButton(QStringLiteral("&Help"), this);
@@ -135,7 +136,7 @@ void PlvPriorityPage::FormatPriorityGrid()
     for (int c = 0; c < 3; ++c) {
         grid.setColWidth(c, platform::roundHalfEven((W - 300) * shares[c] / 5));
         grid.setTextMatrix(0, c, headers[c]);
-        grid.setFixedAlignment(c, platform::FlexGrid::AlignCenterTop);
+        grid.setFixedAlignment(c, platform::FlexGrid::AlignLeftBottom);
     }
     grid.setColAlignment(1, platform::FlexGrid::AlignLeftTop);
     grid.setColAlignment(2, platform::FlexGrid::AlignLeftCenter);

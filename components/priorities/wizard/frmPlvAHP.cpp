@@ -24,9 +24,9 @@ frmPlvAHP::frmPlvAHP(std::shared_ptr<PCMainData> data, std::shared_ptr<common::m
       cmbTargetCrit(new platform::ComboBox(platform::ComboBox::DropdownList, picTabs[1]))
 {
     using platform::moveControl;
-    moveControl(*lblTargetCrit, 120, 180, 1335, 255);
-    moveControl(*cmbTargetCrit, 1500, 120, 2475, 315);
-    moveControl(*gridPriorities, 120, 540, 3855, 5040);
+    moveControl(*lblTargetCrit, 120, 180, 1575, 255);
+    moveControl(*cmbTargetCrit, 1740, 120, 3255, 315);
+    moveControl(*gridPriorities, 120, 540, 4875, 5040);
     connect(cmbTargetCrit, &platform::ComboBox::Click, this, [this] { cmbTargetCrit_Click(); });
 }
 
