@@ -89,19 +89,19 @@ void frmTradeOffsA::buildEntryStep()
 
     auto* modes = new platform::PictureBox(panel);
     modes->setBackColor(platform::vbButtonFace);
-    moveControl(*modes, 5400, 3420, 4095, 315);
+    moveControl(*modes, 120, 4860, 4335, 315);
     optPCAutomatic = new platform::OptionButton(QStringLiteral("Automatic"), modes);
     moveControl(*optPCAutomatic, 0, 0, 1800, 315);
     optPCManual = new platform::OptionButton(QStringLiteral("Manual"), modes);
     moveControl(*optPCManual, 2100, 0, 1800, 315);
     lstTradeOffFirstC = new platform::ComboBox(platform::ComboBox::DropdownList, panel);
-    moveControl(*lstTradeOffFirstC, 5700, 3780, 1740, 315);
+    moveControl(*lstTradeOffFirstC, 5700, 3420, 1740, 315);
     lstTradeOffSecondC = new platform::ComboBox(platform::ComboBox::DropdownList, panel);
-    moveControl(*lstTradeOffSecondC, 7680, 3780, 1740, 315);
-    labPCCriterion1 = label(QString(), panel, 5700, 4140, 1740, 255);
-    labPCCriterion2 = label(QString(), panel, 7680, 4140, 1740, 255);
-    label(QStringLiteral("A:"), panel, 5400, 4440, 300, 255);
-    label(QStringLiteral("B:"), panel, 5400, 4800, 300, 255);
+    moveControl(*lstTradeOffSecondC, 7680, 3420, 1740, 315);
+    labPCCriterion1 = label(QString(), panel, 5700, 3780, 1740, 255);
+    labPCCriterion2 = label(QString(), panel, 7680, 3780, 1740, 255);
+    label(QStringLiteral("A:"), panel, 5400, 4110, 300, 255);
+    label(QStringLiteral("B:"), panel, 5400, 4470, 300, 255);
     txtTradeOffAFirstScore = new platform::TextBox(panel);
     txtTradeOffASecondScore = new platform::TextBox(panel);
     txtTradeOffBFirstScore = new platform::TextBox(panel);
@@ -110,7 +110,7 @@ void frmTradeOffsA::buildEntryStep()
     scoreChangerImages.add(QStringLiteral("Down"), arrow(false));
     for (int b = 0; b < 4; ++b) {
         const double left = b % 2 == 0 ? 5700 : 7680;
-        const double top = b < 2 ? 4410 : 4770;
+        const double top = b < 2 ? 4080 : 4440;
         platform::TextBox& box = this->box(b);
         moveControl(box, left, top, 1260, 315);
         tbScoreChanger[b] = new platform::Toolbar(panel);
@@ -145,19 +145,19 @@ void frmTradeOffsA::buildEntryStep()
         });
         connect(&box, &platform::TextBox::Change, this, [this, b] { scoreBox_Change(b); });
     }
-    label(QStringLiteral("(1)-(3):"), panel, 5700, 5160, 660, 255);
-    labTradeOffDiff1 = label(QString(), panel, 6360, 5160, 1080, 255);
-    label(QStringLiteral("(2)-(4):"), panel, 7680, 5160, 660, 255);
-    labTradeOffDiff2 = label(QString(), panel, 8340, 5160, 1080, 255);
+    label(QStringLiteral("(1)-(3):"), panel, 5700, 4830, 660, 255);
+    labTradeOffDiff1 = label(QString(), panel, 6360, 4830, 1080, 255);
+    label(QStringLiteral("(2)-(4):"), panel, 7680, 4830, 660, 255);
+    labTradeOffDiff2 = label(QString(), panel, 8340, 4830, 1080, 255);
 
     label(QStringLiteral("Current Tradeoff:"), panel, 120, 5280, 1380, 255);
     labPCThisNum = label(QString(), panel, 1500, 5280, 500, 255);
     label(QStringLiteral("Tradeoffs needed:"), panel, 2100, 5280, 1380, 255);
     labPCNeccesaryNum = label(QString(), panel, 3480, 5280, 500, 255);
     cmdTradeOffEnter = new platform::CommandButton(QStringLiteral("&Enter"), panel);
-    moveControl(*cmdTradeOffEnter, 4080, 5220, 1215, 315);
+    moveControl(*cmdTradeOffEnter, 6240, 5160, 1215, 315);
     cmdTradeOffClearAll = new platform::CommandButton(QStringLiteral("Clear &All"), panel);
-    moveControl(*cmdTradeOffClearAll, 4080 + 1320, 5220, 1215, 315);
+    moveControl(*cmdTradeOffClearAll, 7560, 5160, 1215, 315);
 
     connect(cmdTradeOffEnter, &platform::CommandButton::Click, this, [this] { cmdTradeOffEnter_Click(); });
     connect(lstTradeOffFirstC, &platform::ComboBox::Click, this, [this] { lstTradeOffFirstC_Click(); });

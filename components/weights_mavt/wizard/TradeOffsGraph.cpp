@@ -72,6 +72,7 @@ void frmTradeOffsA::buildGraph()
         Line[5 + k]->setBorderColor(static_cast<qint32>(platform::RGB(192, 192, 192)));
         Line[5 + k]->setEnds(840 + 600 * k, 180, 840 + 600 * k, 3780);
     }
+    platform::zOrder(*shpTradeOffScoreRange, 1); // the square's ground lies beneath its grid lines
     for (int k = 0; k < 7; ++k) {
         labPCX[k] = new platform::Label(QString(), framePCGraph);
         labPCX[k]->setAlignment(Qt::AlignCenter);
@@ -217,7 +218,7 @@ void frmTradeOffsA::framePCGraph_DragDrop(QWidget* Source, double X, double Y)
 void frmTradeOffsA::point_DragDrop(platform::ImageBox& target, QWidget* Source, double X, double Y)
 {
     // A drop on a point counts where it lies on the graph.
-    const QPoint at = framePCGraph->mapFrom(&target, QPoint(static_cast<int>(std::lround(X / 15)), static_cast<int>(std::lround(Y / 15))));
+    const QPoint at = target.mapTo(framePCGraph, QPoint(static_cast<int>(std::lround(X / 15)), static_cast<int>(std::lround(Y / 15))));
     framePCGraph_DragDrop(Source, at.x() * 15.0, at.y() * 15.0);
 }
 

@@ -243,6 +243,14 @@ TEST(frmTradeOffsA, PointsDraggedOntoTheGraphWriteTheirScores)
     QTest::mouseRelease(p.shpPCB, Qt::LeftButton, {}, outside);
     EXPECT_EQ(p.txtTradeOffBFirstScore->text(), before);
     EXPECT_GE(o.ui.beeps(), 1);
+    // A dropped onto B's picture counts where it lies on the graph.
+    scores(p, 50, 50, 25, 75);
+    QTest::mousePress(p.shpPCA, Qt::LeftButton, {}, centre(p.shpPCA));
+    const QPoint onB = p.shpPCA->mapFromGlobal(p.shpPCB->mapToGlobal(centre(p.shpPCB)));
+    QTest::mouseMove(p.shpPCA, onB);
+    QTest::mouseRelease(p.shpPCA, Qt::LeftButton, {}, onB);
+    EXPECT_NEAR(platform::Val(p.txtTradeOffAFirstScore->text()), 25, 0.5);
+    EXPECT_NEAR(platform::Val(p.txtTradeOffASecondScore->text()), 75, 0.5);
     // Typed scores place the points: 50 on both criteria centres A on the square's centre.
     scores(p, 50, 50, 25, 75);
     EXPECT_NEAR(platform::controlLeft(*p.shpPCA) + 315.0 / 2, 2040, 7.5);
