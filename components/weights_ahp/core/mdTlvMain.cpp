@@ -95,6 +95,12 @@ bool TranferPairCompData(mdTlvMain& d, Integer TargetCritID, bool Created, Integ
     return true;
 }
 
+QString elementName(const mdTlvMain& d, const PairCompRecord& record, int i)
+{
+    const int id = platform::CInt(record.Element(0, i));
+    return id >= 0 && id <= MaxNodes ? d.CritName[id] : QString();
+}
+
 TargetCriteria InitPairCompArrays(const mdTlvMain& d) { return ahp::CreatedCriteria(HierarchyOf(d)); }
 
 double GetGlobalWeight(const mdTlvMain& d, int id, const QString& tag)

@@ -72,6 +72,10 @@ bool TranferPairCompData(mdTlvMain& d, Integer TargetCritID, bool Created, Integ
                          const VariantArray& Element, const VariantArray& ElementLow,
                          const VariantArray& ElementHigh);
 
+// The name of element i (row 0 of the record holds its node index); an index outside 0 .. 50 names
+// nothing.
+QString elementName(const mdTlvMain& d, const PairCompRecord& record, int i);
+
 // The compared criteria: every node whose working record is Created, in node order. The returned list
 // holds one spare element after them, as the window's list does.
 using ahp::TargetCriteria;

@@ -1,5 +1,7 @@
 #include "PairCompDrawings.h"
 
+#include "SavedDrawingState.h"
+
 #include <AhpJudgments.h>
 #include <VerbalScale.h>
 
@@ -20,38 +22,6 @@ constexpr OleColor LightYellow = platform::RGB(255, 255, 128);
 constexpr OleColor Blue = platform::RGB(0, 0, 255);
 constexpr OleColor Red = platform::RGB(255, 0, 0);
 constexpr OleColor Workspace = platform::vbApplicationWorkspace;
-
-// The settings a drawing procedure hands back as it found them.
-class SavedDrawingState {
-public:
-    explicit SavedDrawingState(Canvas& c)
-        : canvas_(c), mode_(c.scaleMode()), left_(c.scaleLeft()), top_(c.scaleTop()), width_(c.scaleWidth()),
-          height_(c.scaleHeight()), fillColor_(c.fillColor()), fillStyle_(c.fillStyle()), foreColor_(c.foreColor())
-    {
-    }
-    ~SavedDrawingState()
-    {
-        if (mode_ == platform::ScaleMode::User)
-            canvas_.scale(left_, top_, left_ + width_, top_ + height_);
-        else
-            canvas_.setScaleMode(mode_);
-        canvas_.setFillColor(fillColor_);
-        canvas_.setFillStyle(fillStyle_);
-        canvas_.setForeColor(foreColor_);
-    }
-    SavedDrawingState(const SavedDrawingState&) = delete;
-    SavedDrawingState& operator=(const SavedDrawingState&) = delete;
-
-    OleColor foreColor() const { return foreColor_; }
-
-private:
-    Canvas& canvas_;
-    platform::ScaleMode mode_;
-    double left_, top_, width_, height_;
-    OleColor fillColor_;
-    platform::FillStyle fillStyle_;
-    OleColor foreColor_;
-};
 
 void printAt(Canvas& c, double x, double y, const QString& text)
 {

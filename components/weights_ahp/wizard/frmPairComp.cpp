@@ -1,6 +1,7 @@
 #include "frmPairComp.h"
 
 #include "PairCompDrawings.h"
+#include "PairCompPictures.h"
 #include "ScalePointer.h"
 
 #include <AhpJudgments.h>
@@ -24,7 +25,6 @@ namespace tolvane_ahp {
 
 namespace {
 
-constexpr int ElemButtonCount = 81;
 constexpr int HelpContext = 4005025;
 constexpr Qt::CursorShape ArrowAndHourglass = Qt::BusyCursor;
 
@@ -85,13 +85,22 @@ void frmPairComp::buildControls()
 
     // Comparison page.
     QWidget* page1 = picPanel[1];
+    auto label = [](const char* caption, double left, double top, double width, double height, QWidget* parent) {
+        return placed(new Label(QString::fromUtf8(caption), parent), left, top, width, height);
+    };
+    lbl[1] = label("Target criterion:", 6900, 0, 1215, 255, page1);
     cmbTargetCrit1 = placed(new ComboBox(ComboBox::DropdownList, page1), 6900, 240, 2535, 315);
     frameJdgStatement = placed(new Frame(QStringLiteral("Judgment statement"), page1), 120, 60, 6615, 1455);
-    lblJdgStatement = placed(new Label(QString(), frameJdgStatement), 120, 780, 6435, 315);
-    lblJdgStatement->setAlignment(Qt::AlignCenter);
+    lblTargetCrit = label("With respect to", 780, 240, 5055, 255, frameJdgStatement);
+    lblFirstCrit = label("", 960, 540, 4815, 255, frameJdgStatement);
+    lblJdgStatement = label("", 120, 780, 6435, 315, frameJdgStatement);
+    lblSecondCrit = label("", 960, 1080, 4815, 255, frameJdgStatement);
+    for (Label* centred : {lblTargetCrit, lblFirstCrit, lblJdgStatement, lblSecondCrit})
+        centred->setAlignment(Qt::AlignCenter);
     QFont bold = lblJdgStatement->font();
     bold.setBold(true);
     lblJdgStatement->setFont(bold);
+    lbl[3] = label("Consistency ratio:", 6900, 720, 1515, 255, page1);
     lblConsisRatio = placed(new Label(QString(), page1), 6900, 960, 1515, 315);
     lblConsisRatio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cmdRestore = button("&Restore", 7620, 1440, 1155, 315, page1);
@@ -105,15 +114,30 @@ void frmPairComp::buildControls()
     picScalePointer = new ScalePointer(picVerbalPanel);
     picMatrixPanel = panel(picTab[0], 5040, 120, 3975, 3375);
     picMatrix = placed(new PictureBox(picMatrixPanel), 0, 0, 3975, 3375);
-    picElemButton = std::make_unique<ControlArray<PictureBox>>(placed(new PictureBox(picMatrix), 0, 0, 240, 240));
+    imgListElem = elemButtonPictures();
+    imgListArrows = arrowPictures();
+    // The template of the element buttons: a borderless picture of the plain square, never part of a
+    // matrix and so never shown.
+    auto* templateButton = placed(new PictureBox(picMatrix), 0, 0, 240, 240);
+    templateButton->setPicture(imgListElem.image(DiagonalPicture));
+    templateButton->hide();
+    picElemButton = std::make_unique<ControlArray<PictureBox>>(templateButton);
     gridMatrix = new FlexGrid(picTab[1]);
+    // Sized to its cells by FillMatrixGrid: no border or scroll bar takes room from them.
+    gridMatrix->setFrameShape(QFrame::NoFrame);
+    gridMatrix->setScrollBars(FlexGrid::ScrollNone);
     const double scaleLeft[9] = {360, 1380, 2100, 3120, 3840, 4860, 5580, 6600, 7320};
     const char* scaleCaption[9] = {"Equal", "2", "Moderate", "4", "Strong", "6", "V. Strong", "8", "Extreme"};
     for (int i = 0; i < 9; ++i)
         cmdScale[i] = button(scaleCaption[i], scaleLeft[i], 3060, i % 2 == 0 ? 975 : 675, 315, picTab[1]);
 
     // Weights page.
-    cmbTargetCrit2 = placed(new ComboBox(ComboBox::DropdownList, picPanel[2]), 6000, 300, 3015, 315);
+    QWidget* page2 = picPanel[2];
+    picCritWeights = placed(new PictureBox(page2), 120, 120, 5715, 5475);
+    picCritWeights->setBackColor(vbWindowBackground);
+    lbl[4] = label("Target criterion:", 6060, 60, 1215, 255, page2);
+    cmbTargetCrit2 = placed(new ComboBox(ComboBox::DropdownList, page2), 6000, 300, 3015, 315);
+    gridCritWeights = placed(new FlexGrid(page2), 6000, 780, 3495, 4755);
 
     connect(cmdNext, &CommandButton::Click, this, &frmPairComp::cmdNext_Click);
     connect(cmdBack, &CommandButton::Click, this, &frmPairComp::cmdBack_Click);
@@ -123,6 +147,10 @@ void frmPairComp::buildControls()
     connect(cmdRestore, &CommandButton::Click, this, &frmPairComp::cmdRestore_Click);
     connect(cmbScaleTypes, &ComboBox::Click, this, &frmPairComp::cmbScaleTypes_Click);
     connect(cmbTargetCrit1, &ComboBox::Click, this, &frmPairComp::cmbTargetCrit1_Click);
+    connect(cmbTargetCrit2, &ComboBox::Click, this, &frmPairComp::cmbTargetCrit2_Click);
+    connect(gridMatrix, &FlexGrid::Click, this, &frmPairComp::gridMatrix_Click);
+    connect(tsPairComp, &TabStrip::Click, this, &frmPairComp::tsPairComp_Click);
+    picElemButton->on(&PictureBox::Click, [this](int index) { picElemButton_Click(index); });
     connect(picScaleTypes, &PictureBox::MouseDown, this, &frmPairComp::picScaleTypes_MouseDown);
     connect(picVerbalPanel, &PictureBox::MouseDown, this, &frmPairComp::picVerbalPanel_MouseDown);
     connect(picVerbalPanel, &PictureBox::MouseMove, this, &frmPairComp::picVerbalPanel_MouseMove);
@@ -132,8 +160,6 @@ void frmPairComp::buildControls()
     for (int i = 0; i < 9; ++i)
         connect(cmdScale[i], &CommandButton::Click, this, [this, i] { cmdScale_Click(i); });
     nameControls();
-    // The two tabs show the same pair; a tab only brings its content to the front.
-    connect(tsPairComp, &TabStrip::Click, this, [this] { platform::zOrder(*picTab[tsPairComp->selectedItem() == 2 ? 1 : 0]); });
 }
 
 void frmPairComp::nameControls()
@@ -144,10 +170,12 @@ void frmPairComp::nameControls()
         {cmdHelp, "cmdHelp"}, {cmbScaleTypes, "cmbScaleTypes"}, {frameJdgSubject, "frameJdgSubject"},
         {optImportance, "optImportance"}, {optPreference, "optPreference"}, {picScaleTypes, "picScaleTypes"},
         {cmbTargetCrit1, "cmbTargetCrit1"}, {frameJdgStatement, "frameJdgStatement"},
+        {lblTargetCrit, "lblTargetCrit"}, {lblFirstCrit, "lblFirstCrit"}, {lblSecondCrit, "lblSecondCrit"},
         {lblJdgStatement, "lblJdgStatement"}, {lblConsisRatio, "lblConsisRatio"}, {cmdRestore, "cmdRestore"},
         {tsPairComp, "tsPairComp"}, {picVerbalPanel, "picVerbalPanel"}, {picScalePointer, "picScalePointer"},
         {picMatrixPanel, "picMatrixPanel"}, {picMatrix, "picMatrix"}, {gridMatrix, "gridMatrix"},
-        {cmbTargetCrit2, "cmbTargetCrit2"}};
+        {cmbTargetCrit2, "cmbTargetCrit2"}, {picCritWeights, "picCritWeights"},
+        {gridCritWeights, "gridCritWeights"}, {(*picElemButton)[0], "picElemButton0"}};
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
     for (int i = 0; i < 3; ++i)
@@ -156,6 +184,8 @@ void frmPairComp::nameControls()
         picTab[i]->setObjectName(QStringLiteral("picTab%1").arg(i));
     for (int i = 0; i < 9; ++i)
         cmdScale[i]->setObjectName(QStringLiteral("cmdScale%1").arg(i));
+    for (const int i : {1, 3, 4})
+        lbl[i]->setObjectName(QStringLiteral("lbl%1").arg(i));
 }
 
 void frmPairComp::onLoad()
@@ -167,7 +197,7 @@ void frmPairComp::onLoad()
     tables = BuildScaleTables();
     VerbalLevel = FillVerbalLevels();
     for (int b = 1; b <= ElemButtonCount; ++b)
-        picElemButton->load(b);
+        picElemButton->load(b)->setObjectName(QStringLiteral("picElemButton%1").arg(b));
     for (const char* text : {"Multiplicative Scale", "Additive Scale", "Balanced Scale", "Fundamental Scale"})
         cmbScaleTypes->addItem(QString::fromLatin1(text));
     optImportance->setValue(true);
@@ -194,7 +224,7 @@ void frmPairComp::onLoad()
     CurTargetCrit = TargetCritIDs[0];
     DrawVerbalPanel();
     CritEdited.assign(TargetCritCount, false);
-    ArrangeElemButtons(CurTargetCrit);
+    ArrangeElemButtons(*picMatrix, CurTargetCrit);
     CurPairButton = 2;
     SetScaleButtonCaptions();
     FillMatrixGrid(CurTargetCrit);
@@ -230,8 +260,7 @@ void frmPairComp::cmdNext_Click()
         cmdBack->setEnabled(true);
     } else if (CurPage == 1) {
         cmbTargetCrit2->setListIndex(cmbTargetCrit1->listIndex());
-        const int p = cmbTargetCrit2->listIndex();
-        const int k = p >= 0 && p < TargetCritCount ? TargetCritIDs[p] : 0;
+        const int k = listedNode(cmbTargetCrit2->listIndex());
         FillCritWeightsGrid(k);
         DrawCritWeightsGraph(k);
         showPage(2);
@@ -276,7 +305,7 @@ void frmPairComp::rebuildCriterion()
         if (platform::PictureBox* e = (*picElemButton)[b])
             e->hide();
     DrawVerbalPanel();
-    ArrangeElemButtons(CurTargetCrit);
+    ArrangeElemButtons(*picMatrix, CurTargetCrit);
     SetScaleButtonCaptions();
     FillMatrixGrid(CurTargetCrit);
     CurPairButton = 2;
@@ -358,6 +387,7 @@ void frmPairComp::ConvertJudgments(int newType, int oldType)
     tolvane_ahp::ConvertJudgments(*data_, listed, tables, newType, oldType);
     CritEdited.assign(TargetCritCount, false);
     FillCriteriaCombos();
+    showScale();
 }
 
 void frmPairComp::RestoreMatrix(int k)
@@ -490,6 +520,8 @@ void frmPairComp::optImportance_Click()
     JudgmentSubject = ImportanceSubject;
     DrawScaleTypePanel();
     RefreshScaleTypes();
+    // The statement of the comparison page, built at load, takes the new wording at once.
+    ShowCurrentPair(CurPairButton);
 }
 
 void frmPairComp::optPreference_Click()
@@ -498,96 +530,8 @@ void frmPairComp::optPreference_Click()
     JudgmentSubject = PreferenceSubject;
     DrawScaleTypePanel();
     RefreshScaleTypes();
-}
-
-void frmPairComp::FillCriteriaCombos()
-{
-    const int remembered = cmbTargetCrit1->listIndex();
-    IgnoreComboClicks = 1;
-    for (platform::ComboBox* list : {cmbTargetCrit1, cmbTargetCrit2}) {
-        list->clearItems();
-        for (int p = 0; p < TargetCritCount; ++p) {
-            const bool edited = p < static_cast<int>(CritEdited.size()) && CritEdited[p];
-            list->addItem((edited ? QStringLiteral(" \u00a4 ") : QString()) + data_->CritName[TargetCritIDs[p]]);
-        }
-        if (remembered >= 0 && remembered < list->listCount())
-            list->setListIndex(remembered);
-    }
-    IgnoreComboClicks = 0;
-}
-
-void frmPairComp::cmbTargetCrit1_Click()
-{
-    if (IgnoreComboClicks == 1)
-        return;
-    const int p = cmbTargetCrit1->listIndex();
-    if (p < 0 || p >= TargetCritCount || TargetCritIDs[p] == CurTargetCrit)
-        return;
-    CurTargetCrit = TargetCritIDs[p];
-    for (int b = 1; b <= ElemButtonCount; ++b)
-        if (platform::PictureBox* e = (*picElemButton)[b])
-            e->hide();
-    DrawVerbalPanel();
-    ArrangeElemButtons(CurTargetCrit);
-    CurPairButton = 2;
-    SetScaleButtonCaptions();
-    FillMatrixGrid(CurTargetCrit);
+    // The statement of the comparison page, built at load, takes the new wording at once.
     ShowCurrentPair(CurPairButton);
 }
-
-void frmPairComp::ArrangeElemButtons(int k)
-{
-    const int n = data_->hasNode(k) ? data_->PairCompData[k].elementCount() : 0;
-    PairCodes.assign(static_cast<std::size_t>(n) * n + 1, QString());
-    int b = 0;
-    for (int j = 1; j <= n; ++j)
-        for (int c = 1; c <= n; ++c)
-            PairCodes[++b] = QString::number(j) + QString::number(c);
-}
-
-void frmPairComp::SetScaleButtonCaptions() {}
-
-void frmPairComp::FillMatrixGrid(int k)
-{
-    const int n = data_->hasNode(k) ? data_->PairCompData[k].elementCount() : 0;
-    gridMatrix->setCols(1);
-    gridMatrix->setRows(1);
-    gridMatrix->setCols(n + 1);
-    gridMatrix->setRows(n + 1);
-    gridMatrix->setFixedRows(1);
-    gridMatrix->setFixedCols(1);
-}
-
-bool frmPairComp::hasPair() const
-{
-    const PairCompRecord* r = data_->hasNode(CurTargetCrit) ? &data_->PairCompData[CurTargetCrit] : nullptr;
-    const int n = r ? r->elementCount() : 0;
-    return CurRow >= 1 && CurRow <= n && CurCol >= 1 && CurCol <= n && CurRow != CurCol;
-}
-
-void frmPairComp::ShowCurrentPair(int b)
-{
-    CurRow = CurCol = 0;
-    if (b >= 1 && b < static_cast<int>(PairCodes.size()) && PairCodes[b].size() == 2) {
-        CurRow = static_cast<Integer>(PairCodes[b].front().digitValue());
-        CurCol = static_cast<Integer>(PairCodes[b].back().digitValue());
-    }
-    int s = EqualStep;
-    const bool pair = hasPair();
-    if (pair)
-        s = findStep(tables, CurScaleType, cellSingle(data_->PairCompData[CurTargetCrit].Element(CurRow, CurCol)))
-                .value_or(EqualStep);
-    // A criterion with fewer than two elements has no pair to judge.
-    if (!pair)
-        lblJdgStatement->setCaption(QString());
-    picVerbalPanel->setEnabled(pair);
-    for (platform::CommandButton* c : cmdScale)
-        c->setEnabled(pair);
-    DrawScalePointer(s);
-}
-
-void frmPairComp::FillCritWeightsGrid(int) {}
-
-void frmPairComp::DrawCritWeightsGraph(int) {}
 
 } // namespace tolvane_ahp

@@ -12,6 +12,7 @@
 #include <weights_ahp/Tlv_AHP.h>
 
 #include <platform/controls/ControlArray.h>
+#include <platform/controls/Toolbar.h>
 #include <platform/core/Events.h>
 #include <platform/forms/Form.h>
 
@@ -39,6 +40,8 @@ class ScalePointer;
 class frmPairComp : public platform::Form {
     Q_OBJECT
 public:
+    static constexpr int ElemButtonCount = 81; // element buttons 1 .. 81, a matrix of up to 9 x 9
+
     explicit frmPairComp(std::shared_ptr<mdTlvMain> data, QWidget* parent = nullptr);
     ~frmPairComp() override;
 
@@ -57,10 +60,16 @@ public:
     platform::OptionButton* optImportance = nullptr;
     platform::OptionButton* optPreference = nullptr;
     platform::PictureBox* picScaleTypes = nullptr;
+    // The captions lbl(1) "Target criterion:" and lbl(3) "Consistency ratio:" of the comparison page and
+    // lbl(4) "Target criterion:" of the weights page; the others are not part of the design.
+    std::array<platform::Label*, 5> lbl{};
     // Comparison page.
     platform::ComboBox* cmbTargetCrit1 = nullptr;
     platform::Frame* frameJdgStatement = nullptr;
+    platform::Label* lblTargetCrit = nullptr;
+    platform::Label* lblFirstCrit = nullptr;
     platform::Label* lblJdgStatement = nullptr;
+    platform::Label* lblSecondCrit = nullptr;
     platform::Label* lblConsisRatio = nullptr;
     platform::CommandButton* cmdRestore = nullptr;
     platform::TabStrip* tsPairComp = nullptr;
@@ -72,8 +81,12 @@ public:
     std::unique_ptr<platform::ControlArray<platform::PictureBox>> picElemButton;
     platform::FlexGrid* gridMatrix = nullptr;
     std::array<platform::CommandButton*, 9> cmdScale{};
+    platform::ImageList imgListElem;
+    platform::ImageList imgListArrows;
     // Weights page.
+    platform::PictureBox* picCritWeights = nullptr;
     platform::ComboBox* cmbTargetCrit2 = nullptr;
+    platform::FlexGrid* gridCritWeights = nullptr;
 
     // Window data.
     Integer IgnoreComboClicks = 0;
@@ -109,6 +122,10 @@ public:
     void optImportance_Click();
     void optPreference_Click();
     void cmbTargetCrit1_Click();
+    void cmbTargetCrit2_Click();
+    void picElemButton_Click(int Index);
+    void gridMatrix_Click();
+    void tsPairComp_Click();
 
     void StoreJudgment(int L);
     void ConvertJudgments(int newType, int oldType);
@@ -121,9 +138,7 @@ public:
     void DrawScaleTypePanel();
     void RefreshScaleTypes();
     void FillCriteriaCombos();
-    // The comparison page's layout of a criterion, kept to what the judgements need: the pair codes of
-    // the element buttons, the grid's size and the current pair.
-    void ArrangeElemButtons(int k);
+    void ArrangeElemButtons(platform::PictureBox& container, int k);
     void SetScaleButtonCaptions();
     void FillMatrixGrid(int k);
     void ShowCurrentPair(int b);
@@ -148,6 +163,14 @@ private:
     void rebuildCriterion();
     bool hasPair() const;
     PairCompRecord* shownRecord();
+    int shownElementCount() const;
+    // The node at a position of the criterion lists; 0 (no node) for a position that lists none.
+    int listedNode(int p) const;
+    // The comparison page after a change of scale: captions, grid texts and the current pair anew.
+    void showScale();
+    // The old pair's button and cell back to their plain pictures, before another pair is shown.
+    void clearPairMarks();
+    void setElemPicture(int b, int picture);
 
     std::shared_ptr<mdTlvMain> data_;
     platform::EventSource<Tlv_AHPEvents> events_;

@@ -684,6 +684,8 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
     int c = -1;
     const int r = cellAt(event->position().toPoint(), &c);
     pressedInCell_ = r >= 0 && c >= 0;
+    mouseRow_ = pressedInCell_ ? r : -1;
+    mouseCol_ = pressedInCell_ ? c : -1;
     if (!pressedInCell_ || event->button() != Qt::LeftButton)
         return;
     if (r < fixedRows_ && c >= fixedCols_) {

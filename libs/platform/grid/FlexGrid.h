@@ -101,6 +101,12 @@ public:
     // The merged range holding a cell, as (row, col, rows, cols); a lone cell is a 1 x 1 range.
     QRect mergedRange(int row, int col);
 
+    // The cell under the last press of a mouse button, fixed cells included; -1 before any press and for a
+    // press outside the cells. A press on a heading moves Row and Col to a scrolling cell, so a Click
+    // handler that needs the clicked cell reads these.
+    int mouseRow() const { return mouseRow_; }
+    int mouseCol() const { return mouseCol_; }
+
     // The first scrolling row and column shown below and right of the fixed ones.
     int topRow() const { return topRow_; }
     void setTopRow(int row);
@@ -187,6 +193,8 @@ private:
     bool mergeDirty_ = false;
     bool dragging_ = false;
     bool pressedInCell_ = false;
+    int mouseRow_ = -1;
+    int mouseCol_ = -1;
 };
 
 } // namespace platform

@@ -156,7 +156,7 @@ TEST_F(TolvaneProtocol, ThePointerSnapsAndOnlyTheLeftButtonInsideTheBarJudges)
     mouseOn(*panel, QEvent::MouseButtonPress, 75, 50, Qt::RightButton, Qt::RightButton);
     mouseOn(*panel, QEvent::MouseButtonPress, 95, 50, Qt::LeftButton, Qt::LeftButton);
     mouseOn(*panel, QEvent::MouseMove, 75, 50, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
-    EXPECT_EQ(caption("lblJdgStatement"), "");
+    EXPECT_EQ(caption("lblJdgStatement"), "is EQUALLY IMPORTANT as") << "the host's 1, not judged";
     expectTipAt(*panel, *pointer, 0);
     mouseOn(*panel, QEvent::MouseButtonPress, 75, 45, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(caption("lblJdgStatement"), "is STRONGLY more IMPORTANT than");

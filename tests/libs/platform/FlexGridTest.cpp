@@ -299,6 +299,38 @@ TEST(FlexGridInput, MouseSetsTheCursorDragExtendsAndHeadingsSelectLines)
     EXPECT_EQ(grid.colSel(), 2);
 }
 
+TEST(FlexGridInput, MouseRowAndColNameThePressedCellWhereRowAndColMoveAway)
+{
+    FlexGrid grid;
+    fill(grid, 4, 4);
+    grid.resize(400, 200);
+    grid.show();
+    EXPECT_EQ(grid.mouseRow(), -1);
+    EXPECT_EQ(grid.mouseCol(), -1);
+    auto centre = [&](int r, int c) { return grid.visualRect(grid.model()->index(r, c)).center(); };
+    std::vector<std::pair<int, int>> atClick;
+    QObject::connect(&grid, &FlexGrid::Click, [&] { atClick.emplace_back(grid.mouseRow(), grid.mouseCol()); });
+    struct Case {
+        int r, c;       // pressed
+        int row, col;   // the cursor afterwards
+    };
+    const Case cases[] = {{0, 2, 1, 2}, {2, 0, 2, 1}, {0, 0, 2, 1}, {3, 3, 3, 3}, {2, 2, 2, 2}};
+    for (const Case& k : cases) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre(k.r, k.c));
+        EXPECT_EQ(grid.mouseRow(), k.r) << k.r << "," << k.c;
+        EXPECT_EQ(grid.mouseCol(), k.c) << k.r << "," << k.c;
+        EXPECT_EQ(grid.row(), k.row) << k.r << "," << k.c;
+        EXPECT_EQ(grid.col(), k.col) << k.r << "," << k.c;
+    }
+    ASSERT_EQ(atClick.size(), 5u);
+    EXPECT_EQ(atClick[0], std::make_pair(0, 2)) << "Click reads the pressed cell";
+    EXPECT_EQ(atClick[1], std::make_pair(2, 0));
+    // Below the last row: no cell.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(5, grid.viewport()->height() - 2));
+    EXPECT_EQ(grid.mouseRow(), -1);
+    EXPECT_EQ(grid.mouseCol(), -1);
+}
+
 TEST(FlexGridFormats, AlignmentCodesAndCellFormatsFollowTheCursor)
 {
     FlexGrid grid;
