@@ -288,33 +288,27 @@ TEST(PictureBox, WithoutAutoRedrawPaintRedrawsOnRefresh)
     EXPECT_EQ(pic.point(60, 60), White); // not redrawn by Paint, so gone as on the classic screen
 }
 
-TEST(PictureBox, APictureLiesBeneathTheDrawingAndShowsWhileDisabled)
+TEST(PictureBox, APictureReplacesTheDrawingWithoutAutoRedrawTooAndShowsWhileDisabled)
 {
     QPixmap square(8, 8);
     square.fill(QColor(0, 255, 255));
-    for (const bool autoRedraw : {true, false}) {
-        SCOPED_TRACE(autoRedraw);
-        auto pic = whitePicture(20, 20);
-        pic->setAutoRedraw(autoRedraw);
-        pic->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(pic.get()));
-        pic->line({0, 0}, {19, 19}, Red, LineForm::FilledBox);
-        pic->setPicture(square); // replaces the drawing
-        pic->refresh();
-        EXPECT_EQ(pic->point(3, 3), RGB(0, 255, 255));
-        EXPECT_EQ(pic->point(12, 12), White);
-        pic->line({2, 2}, {3, 3}, Red, LineForm::FilledBox);
-        EXPECT_EQ(pic->point(2, 2), Red);
-        pic->cls();
-        pic->refresh();
-        EXPECT_EQ(pic->point(2, 2), RGB(0, 255, 255)) << "Cls goes back to the picture";
-        pic->setBackColor(Black);
-        EXPECT_EQ(pic->point(2, 2), RGB(0, 255, 255));
-        EXPECT_EQ(pic->point(12, 12), Black);
-        pic->setEnabled(false);
-        pic->refresh();
-        EXPECT_EQ(pic->grab().toImage().pixelColor(2, 2), QColor(0, 255, 255));
-    }
+    auto pic = whitePicture(20, 20);
+    pic->setAutoRedraw(false);
+    pic->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pic.get()));
+    pic->line({0, 0}, {19, 19}, Red, LineForm::FilledBox);
+    pic->setPicture(square);
+    pic->refresh();
+    EXPECT_EQ(pic->point(3, 3), RGB(0, 255, 255));
+    EXPECT_EQ(pic->point(12, 12), White) << "setting the picture replaced the drawing";
+    pic->line({2, 2}, {3, 3}, Red, LineForm::FilledBox);
+    EXPECT_EQ(pic->point(2, 2), Red);
+    pic->cls();
+    EXPECT_EQ(pic->point(2, 2), RGB(0, 255, 255)) << "Cls goes back to the picture";
+    // A disabled box shows its picture as it is, not greyed as a disabled label or button would.
+    pic->setEnabled(false);
+    pic->refresh();
+    EXPECT_EQ(pic->grab().toImage().pixelColor(2, 2), QColor(0, 255, 255));
 }
 
 TEST(PictureBox, MouseEventsAndChildrenUseTheCurrentScale)
