@@ -199,7 +199,6 @@ public:
     // own last selection, which activating the window writes back.
     void selectAlt(std::int16_t index);
     std::int16_t ownSelectedAlt() const { return selectedAlt_; }
-    void raiseAltPanelControls();
     // The criteria hierarchy (frmTemplateHierarchy.cpp): the Hierarchy menu, the box pop-up menu, the two
     // hierarchy toolbars and the box events, and the operations they run on the window's own document.
     void mnuCBM_OverallObj_Click();

@@ -20,6 +20,8 @@
 #include <platform/drawing/OleColor.h>
 #include <platform/ui/MsgBox.h>
 
+#include <QEvent>
+
 namespace document {
 
 using platform::Variant;
@@ -45,8 +47,36 @@ void setBox(kontura::Ovalis& box, const QString& caption, bool visible)
 
 } // namespace
 
+namespace {
+
+// The boxes scroll under the add toolbar and the paging buttons, which stay in front of every box: a box
+// loaded into the panel (by an add, a new document or an opened file) goes behind them at once.
+class PanelControlsInFront final : public QObject {
+public:
+    PanelControlsInFront(QWidget& panel, std::initializer_list<QWidget*> controls)
+        : QObject(&panel), controls_(controls)
+    {
+        panel.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            for (QWidget* control : controls_)
+                control->raise();
+        return false;
+    }
+
+private:
+    std::vector<QWidget*> controls_;
+};
+
+} // namespace
+
 void frmTemplate::connectAlternativesPanel()
 {
+    new PanelControlsInFront(*picAltPanel, {tbAddAlt, cmdBackFast, cmdBack, cmdGo, cmdGoFast});
     auto& boxes = hierarchy().ovslAlt;
     boxes.on(&kontura::Ovalis::Click, [this](int index) { ovslAlt_Click(index); });
     boxes.on(&kontura::Ovalis::DblClick, [this](int index) { ovslAlt_DblClick(index); });
@@ -200,15 +230,6 @@ void placeRow(platform::ControlArray<kontura::Ovalis>& boxes, const std::vector<
 
 } // namespace
 
-// The boxes scroll under the add toolbar and the paging buttons, which stay in front of every box, those
-// loaded later included.
-void frmTemplate::raiseAltPanelControls()
-{
-
-    for (QWidget* control : std::initializer_list<QWidget*>{tbAddAlt, cmdBackFast, cmdBack, cmdGo, cmdGoFast})
-        control->raise();
-}
-
 void frmTemplate::ArrangeAltBoxes()
 {
     if (!hasTag())
@@ -218,7 +239,6 @@ void frmTemplate::ArrangeAltBoxes()
     for (platform::CommandButton* button : {cmdBackFast, cmdBack, cmdGo, cmdGoFast})
         button->setEnabled(start.pagingEnabled);
     auto& boxes = hierarchy().ovslAlt;
-    raiseAltPanelControls();
     std::vector<AltBoxPlace> row = rowOf(boxes, n);
     if (row.empty())
         return;

@@ -154,7 +154,6 @@ void frmTemplate::ArrangeHierarchyPanel()
     moveControl(*cmdBack, h.cmdBackLeft, 0);
     moveControl(*cmdGoFast, h.cmdGoFastLeft, 0);
     moveControl(*cmdGo, h.cmdGoLeft, 0);
-    raiseAltPanelControls();
 }
 
 } // namespace document

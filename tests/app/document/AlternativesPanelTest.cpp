@@ -496,6 +496,22 @@ TEST(AlternativesPanel, AddsAndDeletesSurviveASaveAndAnOpen)
     EXPECT_TRUE(app.ui.messages().empty());
 }
 
+TEST(AlternativesPanel, AnOpenedRowTooLongForThePanelPassesUnderThePagingButtons)
+{
+    MainWindowHarness app;
+    shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+    frmTemplate& window = app.newDocument();
+    while (recordsOf(window).DecisionFileHeader.AltNum < 51)
+        window.AddAlt(recordsOf(window).DecisionFileHeader.AltNum + 1);
+
+    frmTemplate& opened = saveCloseAndOpen(window, "many.ORX");
+
+    ASSERT_TRUE(opened.cmdGo->isEnabled()) << "the row does not fit";
+    const QObjectList& stacking = opened.picAltPanel->children(); // the last is drawn on top
+    EXPECT_GT(stacking.indexOf(opened.cmdGo), stacking.indexOf(&box(opened, 51)));
+    EXPECT_GT(stacking.indexOf(opened.cmdGoFast), stacking.indexOf(&box(opened, 51)));
+}
+
 TEST(AlternativesPanel, ADEADocumentSavedAfterAnAddOpensWithoutAReadError)
 {
     MainWindowHarness app;
