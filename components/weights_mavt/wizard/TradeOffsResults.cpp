@@ -11,13 +11,44 @@
 #include <platform/drawing/PictureBox.h>
 #include <platform/grid/FlexGrid.h>
 
+#include <QPainter>
+
+#include <array>
 #include <cmath>
 
 namespace tolvane {
 
 namespace {
+
 constexpr int flexAlignCenterCenter = 4;
+
+// The chart toolbar's pictures: bars, high-low-close ticks, ranges.
+QPixmap chartPicture(const QString& key)
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    if (key == QStringLiteral("WeightBars")) {
+        painter.fillRect(2, 8, 3, 7, QColor(80, 80, 255));
+        painter.fillRect(7, 3, 3, 12, QColor(80, 80, 255));
+        painter.fillRect(12, 6, 3, 9, QColor(80, 80, 255));
+    } else {
+        const bool ranges = key == QStringLiteral("HLCb");
+        for (const auto& [x, lo, hi, close] : {std::array<int, 4>{3, 8, 14, 11}, {8, 2, 10, 6}, {13, 5, 12, 8}}) {
+            if (ranges) {
+                painter.fillRect(x - 1, lo, 3, hi - lo, QColor(80, 255, 80));
+            } else {
+                painter.setPen(Qt::black);
+                painter.drawLine(x, lo, x, hi);
+            }
+            painter.setPen(QPen(QColor(255, 80, 80), 2));
+            painter.drawLine(x - 2, close, x + 2, close);
+        }
+    }
+    return p;
 }
+
+} // namespace
 
 void frmTradeOffsA::buildResultsStep()
 {
@@ -32,8 +63,25 @@ void frmTradeOffsA::buildResultsStep()
         (*p)->setBackColor(platform::vbButtonFace);
         moveControl(**p, 240, 540, 9075, 4860);
     }
+    tbWeightCharts = new platform::Toolbar(picWeightEst);
+    for (const char* key : {"WeightBars", "HLCa", "HLCb"})
+        weightChartImages.add(QString::fromLatin1(key), chartPicture(QString::fromLatin1(key)));
+    tbWeightCharts->setImageList(&weightChartImages);
+    tbWeightCharts->setIconSize(QSize(16, 16));
+    tbWeightCharts->addButton(QStringLiteral("WeightBars"), QString(), QStringLiteral("WeightBars"),
+                              platform::Toolbar::ButtonGroup, QStringLiteral("Weights"));
+    tbWeightCharts->addButton(QStringLiteral("HLCa"), QString(), QStringLiteral("HLCa"), platform::Toolbar::ButtonGroup,
+                              QStringLiteral("High, low and close estimates"));
+    tbWeightCharts->addButton(QStringLiteral("HLCb"), QString(), QStringLiteral("HLCb"), platform::Toolbar::ButtonGroup,
+                              QStringLiteral("Ranges and close estimates"));
+    moveControl(*tbWeightCharts, 120, 60, 1500, 390);
+    picWGraphPanel = new platform::PictureBox(picWeightEst);
+    picWGraphPanel->setBackColor(platform::RGB(255, 255, 255));
+    moveControl(*picWGraphPanel, 120, 480, 5580, 4260);
     gridWeights = new platform::FlexGrid(picWeightEst);
-    moveControl(*gridWeights, 120, 120, 8835, 4620);
+    moveControl(*gridWeights, 5820, 480, 3135, 4260);
+    connect(tbWeightCharts, &platform::Toolbar::ButtonClick, this,
+            [this](const QString& key) { tbWeightCharts_ButtonClick(key); });
     lbls[0] = new platform::Label(QStringLiteral("Comments on the value judgments:"), picRegStatus);
     moveControl(*lbls[0], 120, 120, 4000, 255);
     txtComments = new platform::MultiLineTextBox(picRegStatus);
@@ -125,6 +173,78 @@ void frmTradeOffsA::tsTabsW_Click()
         picWeightEst->setVisible(false);
         picRegStatus->setVisible(true);
     }
+}
+
+} // namespace tolvane
+
+namespace tolvane {
+
+namespace {
+
+// The chart's items and series from the estimates: series 1 high, 2 low, 3 close (the bar chart reads
+// series 1 as the weights).
+platform::VariantArray chartData(const Estimates& w, bool barsOnly)
+{
+    const int n = static_cast<int>(w.close.size());
+    platform::VariantArray data(0, n, 0, 3);
+    for (int i = 1; i <= n; ++i) {
+        if (barsOnly) {
+            data(i, 1) = Variant(w.close[i - 1]);
+        } else {
+            data(i, 1) = Variant(w.high[i - 1]);
+            data(i, 2) = Variant(w.low[i - 1]);
+            data(i, 3) = Variant(w.close[i - 1]);
+        }
+    }
+    return data;
+}
+
+const QString ChartTitle = QStringLiteral("Attribute Weights and Their Ranges");
+
+} // namespace
+
+void frmTradeOffsA::Display_VerticalWeightBars()
+{
+    Graphs.GridLineColor = 9;
+    Graphs.ChartFrameOn = true;
+    QStringList names;
+    for (int i = 0; i < data().AttNum(); ++i)
+        names << data().AttName(i);
+    picWGraphPanel->setFontBold(false);
+    Graphs.Display_VBarGraphMain(*picWGraphPanel, ChartTitle, static_cast<std::int16_t>(names.size()), names, 1,
+                                 {QStringLiteral("Weights")}, chartData(Regression.weights, true));
+}
+
+void frmTradeOffsA::Display_WeightsHLCGraphA()
+{
+    QStringList names;
+    for (int i = 0; i < data().AttNum(); ++i)
+        names << data().AttName(i);
+    picWGraphPanel->setFontBold(false);
+    Graphs.Display_HLCGraphAMain(*picWGraphPanel, ChartTitle, static_cast<std::int16_t>(names.size()), names, 3,
+                                 {QStringLiteral("High Est."), QStringLiteral("Low Est."), QStringLiteral("Close Est.")},
+                                 chartData(Regression.weights, false));
+}
+
+void frmTradeOffsA::Display_WeightsHLCGraphB()
+{
+    QStringList names;
+    for (int i = 0; i < data().AttNum(); ++i)
+        names << data().AttName(i);
+    picWGraphPanel->setFontBold(false);
+    Graphs.Display_HLCGraphBMain(*picWGraphPanel, ChartTitle, static_cast<std::int16_t>(names.size()), names, 3,
+                                 {QStringLiteral("Ranges"), QStringLiteral("Close Est."), QString()},
+                                 chartData(Regression.weights, false));
+}
+
+void frmTradeOffsA::tbWeightCharts_ButtonClick(const QString& key)
+{
+    if (key == QStringLiteral("WeightBars"))
+        Display_VerticalWeightBars();
+    else if (key == QStringLiteral("HLCa"))
+        Display_WeightsHLCGraphA();
+    else if (key == QStringLiteral("HLCb"))
+        Display_WeightsHLCGraphB();
 }
 
 } // namespace tolvane

@@ -152,6 +152,8 @@ void frmTradeOffsA::cmdNext_Click()
     SetgridOverallRegression();
     FillWeightData();
     FillRegressionData();
+    tbWeightCharts->setButtonValue(QStringLiteral("WeightBars"), true);
+    Display_VerticalWeightBars(); // a failed regression leaves the chart empty
     picTabs[0]->setVisible(false);
     picTabs[1]->setVisible(true);
     picWeightEst->setVisible(true);

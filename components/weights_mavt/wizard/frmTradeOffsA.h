@@ -13,6 +13,8 @@
 #include <TradeOffRegression.h>
 #include <TradeOffScores.h>
 
+#include <widgets/mdGraphs.h>
+
 #include <platform/controls/Toolbar.h>
 
 #include <array>
@@ -115,6 +117,10 @@ public:
     platform::PictureBox* picWeightEst = nullptr;
     platform::PictureBox* picRegStatus = nullptr;
     platform::FlexGrid* gridWeights = nullptr;
+    platform::Toolbar* tbWeightCharts = nullptr;
+    platform::ImageList weightChartImages;
+    platform::PictureBox* picWGraphPanel = nullptr;
+    common::mdGraphs Graphs; // the chart settings of this page's charts
     std::array<platform::Label*, 2> lbls{};
     platform::MultiLineTextBox* txtComments = nullptr;
     platform::FlexGrid* gridOverallRegression = nullptr;
@@ -150,6 +156,10 @@ public:
     void FillWeightData();
     void FillRegressionData();
     void tsTabsW_Click();
+    void tbWeightCharts_ButtonClick(const QString& key);
+    void Display_VerticalWeightBars();
+    void Display_WeightsHLCGraphA();
+    void Display_WeightsHLCGraphB();
 
 protected:
     void onLoad() override; // Form_Load

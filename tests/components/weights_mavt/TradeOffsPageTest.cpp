@@ -107,6 +107,17 @@ void pickTab(platform::TabStrip* tabs, int index)
     tabs->setSelectedItem(index);
 }
 
+// Pixels of the chart panel that are not its white ground.
+int drawn(platform::PictureBox& panel)
+{
+    const QImage image = panel.image();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += QColor(image.pixel(x, y)) != QColor(Qt::white) ? 1 : 0;
+    return n;
+}
+
 std::pair<int, int> pair(const frmTradeOffsA& p) { return {p.FirstCriterion, p.SecondCriterion}; }
 
 } // namespace
@@ -317,6 +328,11 @@ TEST(frmTradeOffsA, VerbalAnswersAndAFailedRegression)
     EXPECT_EQ(p.gridWeights->textMatrix(3, 3), "3.3425");
     EXPECT_EQ(p.gridOverallRegression->textMatrix(2, 1), "0.3127");
     EXPECT_EQ(p.gridOverallRegression->textMatrix(3, 1), "0.9733");
+    EXPECT_TRUE(p.tbWeightCharts->buttonValue(QStringLiteral("WeightBars")));
+    const int bars = drawn(*p.picWGraphPanel);
+    EXPECT_GT(bars, 1000) << "the bar chart";
+    emit p.tbWeightCharts->ButtonClick(QStringLiteral("HLCb"));
+    EXPECT_NE(drawn(*p.picWGraphPanel), bars) << "the ranges chart replaces it";
 
     // Back starts a new series; every answer 2 leaves the total sum of squares 0.
     click(p.cmdBack);
@@ -339,4 +355,5 @@ TEST(frmTradeOffsA, VerbalAnswersAndAFailedRegression)
     EXPECT_EQ(p.gridOverallRegression->textMatrix(3, 1), "");
     EXPECT_EQ(p.txtComments->text(), "");
     EXPECT_FALSE(p.cmdFinish->isEnabled()) << "nothing to store";
+    EXPECT_EQ(drawn(*p.picWGraphPanel), 0) << "a cleared chart";
 }
