@@ -1,7 +1,7 @@
 // The MAVT and AHP pages run through the wizard object with the real page table and a logging host, driven
 // as a person drives them: clicks, list choices and the captions' access keys.
 #include "PlvHost.h"
-#include "PriorityFixtures.h"
+#include "PriorityCoreFixture.h"
 
 #include <ModalDriver.h>
 
@@ -420,6 +420,66 @@ TEST_F(PriorityPages, TheLegendNamesTheSeriesOfASubTarget)
     });
     driver.add("cancel", page<frmPlvAHP>, [&] { QTest::mouseClick(page<frmPlvAHP>()->cmdCancel, Qt::LeftButton); });
     Show();
+}
+
+// The page's own events, in the order it raises them.
+struct PageLog final : PlvPageEvents {
+    std::vector<std::string> events;
+    void UnloadPrilvane() override { events.push_back("UnloadPrilvane"); }
+    void SendMasseges(const QString&) override { events.push_back("SendMasseges"); }
+    void UnloadPage() override { events.push_back("UnloadPage"); }
+    void ExportMAVTData(VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&) override
+    {
+        events.push_back("ExportMAVTData");
+    }
+    void ExportAHPData(VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&) override
+    {
+        events.push_back("ExportAHPData");
+    }
+    void ShowLegend() override { events.push_back("ShowLegend"); }
+    void ShowSimploSettings() override { events.push_back("ShowSimploSettings"); }
+    void ExportDEAData(std::int16_t, VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&,
+                       VariantArray&) override
+    {
+        events.push_back("ExportDEAData");
+    }
+    void ExportSimploSettings(std::int16_t, double) override { events.push_back("ExportSimploSettings"); }
+};
+
+TEST(PriorityPageEvents, FinishExportsThenHidesThenEndsCancelCloseAndTheCloseBoxOnlyEnd)
+{
+    using End = void (*)(PlvPriorityPage&);
+    const std::pair<const char*, End> ends[] = {
+        {"Finish", [](PlvPriorityPage& p) { p.cmdFinish_Click(); }},
+        {"Cancel", [](PlvPriorityPage& p) { p.cmdCancel_Click(); }},
+        {"Close", [](PlvPriorityPage& p) { p.cmdClose_Click(); }},
+        {"close box", [](PlvPriorityPage& p) { p.close(); }},
+    };
+    for (const common::Integer model : {common::ModelMAVT, common::ModelAHP}) {
+        const bool mavt = model == common::ModelMAVT;
+        const DecisionRecords records = mavt ? FixtureM() : FixtureA(0);
+        for (const auto& [name, end] : ends) {
+            SCOPED_TRACE(testing::Message() << (mavt ? "MAVT " : "AHP ") << name);
+            auto data = std::make_shared<PCMainData>(Loaded(records));
+            auto charts = std::make_shared<common::mdPlvGraphs>();
+            std::unique_ptr<PlvPriorityPage> page;
+            if (mavt)
+                page = std::make_unique<frmPlvMAVT>(data, charts);
+            else
+                page = std::make_unique<frmPlvAHP>(data, charts);
+            PageLog log;
+            const platform::EventConnection connection = page->Advise(log);
+            page->load();
+            page->cmdNext_Click();
+            log.events.clear();
+            end(*page);
+            std::vector<std::string> expected{"UnloadPage", "UnloadPrilvane"};
+            if (std::string(name) == "Finish")
+                expected.insert(expected.begin(), mavt ? "ExportMAVTData" : "ExportAHPData");
+            EXPECT_EQ(log.events, expected);
+            EXPECT_TRUE(page->isLoaded()); // the page stays until the wizard releases it
+        }
+    }
 }
 
 } // namespace
