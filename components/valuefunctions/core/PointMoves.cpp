@@ -52,6 +52,26 @@ ValueMove ratingPointMove(double pos, bool benefit, const MarkerBox& left, const
     return {Variant(static_cast<float>(benefit ? held / 100 : (100 - held) / 100)), pos, false};
 }
 
+ValueMove categoryPointMove(double pos, bool benefit, const MarkerBox& lower, const MarkerBox& upper,
+                            const Variant& valueLower, const Variant& valueUpper, double dragFactor)
+{
+    using platform::CDbl;
+    const double lowerLimit = lower.top + lower.height / (2 * dragFactor);
+    const double upperLimit = std::min(upper.top - upper.height / (2 * dragFactor), 100 * CDbl(valueUpper));
+    const bool belowLower = pos < lowerLimit;
+    const bool aboveUpper = pos > upperLimit;
+    if (belowLower && (!aboveUpper || benefit)) {
+        const double v = CDbl(valueLower) + Inside;
+        return blockedAt(v, 100 * v);
+    }
+    if (aboveUpper) {
+        const double v = CDbl(valueUpper) - Inside;
+        return blockedAt(v, 100 * v);
+    }
+    const double held = std::clamp(pos, 2.0, 100.0);
+    return {Variant(static_cast<float>(held / 100)), held, false};
+}
+
 ScoreMove scorePointMove(double pos, const MarkerBox& left, const MarkerBox& right, double low, double high)
 {
     if (pos < left.left + left.width || pos > right.left - right.width)

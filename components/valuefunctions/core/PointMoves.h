@@ -44,6 +44,14 @@ ValueMove curvePointMove(double pos, bool benefit, const MarkerBox& previous, co
 ValueMove ratingPointMove(double pos, bool benefit, const MarkerBox& left, const MarkerBox& right,
                           const Variant& valueLeft, const Variant& valueRight);
 
+// Category identification, marker between `lower` and `upper` in value order on the y-up value scale
+// (tip at 100 x value, Top = tip + Height / 2). The tip may come down to the lower neighbour's Top plus
+// Height / (2 x dragFactor) and up to the upper neighbour's tip, never past it. When the neighbours stand so
+// close that a position passes both limits, the lower neighbour's rule holds for a benefit attribute and
+// the upper one's for a cost attribute. An accepted position is held to 2 .. 100.
+ValueMove categoryPointMove(double pos, bool benefit, const MarkerBox& lower, const MarkerBox& upper,
+                            const Variant& valueLower, const Variant& valueUpper, double dragFactor);
+
 // Score-point scale: the score at chart position pos, or nothing when pos lies beyond the limits of the
 // neighbouring markers (as for the rating scale; the move is then dropped). A range of zero width gives
 // its one score.

@@ -1,6 +1,7 @@
 #include "CvnTechniquePage.h"
 
 #include "MarkerImages.h"
+#include "SavedCanvas.h"
 
 #include <FillAttList.h>
 #include <PageLayout.h>
@@ -22,33 +23,28 @@ namespace curvana {
 namespace {
 
 // Design positions in twips.
-constexpr double ChartLeft = 240;
-constexpr double ChartTop = 240;
-constexpr double ChartWidth = 5895;
-constexpr double ContentHeight = 5235;
-constexpr double RatingChartHeight = 1935;
-constexpr double ChartGap = 120;
 constexpr double Column = 6240;
 constexpr double ColumnWidth = 3195;
-constexpr double ButtonRow = 5760;
 constexpr double ButtonWidth = 1095;
 
 const platform::OleColor Lit = platform::RGB(192, 255, 255);  // &HFFFFC0
 const platform::OleColor Unlit = platform::RGB(64, 64, 64);    // &H404040
 
-platform::PictureBox* newChart(QWidget* parent, const char* name, double top, double height)
+platform::PictureBox* newChart(QWidget* parent, const char* name, const QRectF& place)
 {
     auto* pic = new platform::PictureBox(parent);
     pic->setObjectName(QString::fromLatin1(name));
-    platform::moveControl(*pic, ChartLeft, top, ChartWidth, height);
+    platform::moveControl(*pic, place.left(), place.top(), place.width(), place.height());
     pic->setBackColor(platform::RGB(255, 255, 255));
     return pic;
 }
 
 // A caption and the label beside it that shows a number.
-platform::Label* labelPair(const QString& caption, const char* name, QWidget* parent, double top)
+platform::Label* labelPair(const QString& caption, const char* captionName, const char* name, QWidget* parent,
+                           double top)
 {
     auto* l = new platform::Label(caption, parent);
+    l->setObjectName(QString::fromLatin1(captionName));
     platform::moveControl(*l, Column + 60, top + 45, 1395, 255);
     auto* shown = new platform::Label(QString(), parent);
     shown->setObjectName(QString::fromLatin1(name));
@@ -64,15 +60,7 @@ platform::Label* labelPair(const QString& caption, const char* name, QWidget* pa
 void DrawFilledPolygon(platform::Canvas& pic, int pointNum, const std::vector<QPoint>& points,
                        platform::OleColor fillColor)
 {
-    const platform::ScaleMode mode = pic.scaleMode();
-    const double left = pic.scaleLeft();
-    const double top = pic.scaleTop();
-    const double width = pic.scaleWidth();
-    const double height = pic.scaleHeight();
-    const platform::OleColor savedFill = pic.fillColor();
-    const platform::FillStyle savedStyle = pic.fillStyle();
-    const platform::OleColor savedFore = pic.foreColor();
-
+    const SavedCanvas saved(pic);
     pic.setScaleMode(platform::ScaleMode::Pixels);
     pic.setFillStyle(platform::FillStyle::Solid);
     pic.setFillColor(fillColor);
@@ -81,13 +69,6 @@ void DrawFilledPolygon(platform::Canvas& pic, int pointNum, const std::vector<QP
     pic.setPolyFillMode(platform::PolyFillMode::Winding);
     if (pointNum >= 1 && static_cast<int>(points.size()) > pointNum)
         pic.polygon(std::vector<QPoint>(points.begin() + 1, points.begin() + 1 + pointNum));
-
-    pic.setScaleMode(mode);
-    if (mode == platform::ScaleMode::User)
-        pic.scale(left, top, left + width, top + height);
-    pic.setFillColor(savedFill);
-    pic.setFillStyle(savedStyle);
-    pic.setForeColor(savedFore);
 }
 
 double canvasWidthTwips(const platform::Canvas& pic)
@@ -104,19 +85,18 @@ CvnTechniquePage::CvnTechniquePage(std::shared_ptr<CvnMainData> data, const Desi
     : CvnPage(std::move(data)), design_(design), picPanel_(new QWidget(this)),
       cmbAttributes_(new platform::ComboBox(platform::ComboBox::DropdownList, picPanel_)),
       cmbSmpSize_(new platform::ComboBox(platform::ComboBox::DropdownList, picPanel_)),
-      lblCurScore_(labelPair(QStringLiteral("Current score:"), "lblCurScore", picPanel_, 2940)),
-      lblCurValue_(labelPair(design.pointCaption, "lblCurValue", picPanel_, 3360)),
-      picVFChart_(newChart(picPanel_, "picVFChart", ChartTop,
-                           design.vertical ? ContentHeight : ContentHeight - RatingChartHeight - ChartGap)),
-      picRatingChart_(design.vertical ? nullptr
-                                      : newChart(picPanel_, "picRatingChart",
-                                                 ChartTop + ContentHeight - RatingChartHeight, RatingChartHeight)),
-      picScorePoint_(new platform::PictureBox(design.vertical ? picVFChart_ : picRatingChart_)),
-      imgListMark_(markerImages(design.markerPixels, design.vertical))
+      lblCurScore_(labelPair(QStringLiteral("Current score:"), "Label3", "lblCurScore", picPanel_, 2940)),
+      lblCurValue_(labelPair(design.pointCaption, "Label4", "lblCurValue", picPanel_, 3360)),
+      picVFChart_(newChart(picPanel_, "picVFChart", design.vfChart)),
+      picRatingChart_(design.ratingChart.isEmpty() ? nullptr
+                                                   : newChart(picPanel_, "picRatingChart", design.ratingChart)),
+      picScorePoint_(new platform::PictureBox(picRatingChart_ ? picRatingChart_ : picVFChart_)),
+      imgListMark_(markerImages(design.markerPixels, design.markerShape))
 {
     setCaption(design.caption);
-    setClientSize(9675, 6300);
-    platform::moveControl(*picPanel_, 0, 0, 9675, 5640);
+    const double buttonRow = design.contentBottom + 285;
+    setClientSize(9675, buttonRow + 540);
+    platform::moveControl(*picPanel_, 0, 0, 9675, buttonRow - 120);
 
     auto* label1 = new platform::Label(QStringLiteral("Selected attribute:"), picPanel_);
     platform::moveControl(*label1, Column + 60, 120, 3000, 255);
@@ -142,6 +122,7 @@ CvnTechniquePage::CvnTechniquePage(std::shared_ptr<CvnMainData> data, const Desi
     }
 
     auto* label2 = new platform::Label(QStringLiteral("Sample size:"), picPanel_);
+    label2->setObjectName(QStringLiteral("Label2"));
     platform::moveControl(*label2, Column + 60, 2565, 1395, 255);
     cmbSmpSize_->setObjectName(QStringLiteral("cmbSmpSize"));
     platform::moveControl(*cmbSmpSize_, Column + 1500, 2520, ColumnWidth - 1500, 315);
@@ -151,14 +132,25 @@ CvnTechniquePage::CvnTechniquePage(std::shared_ptr<CvnMainData> data, const Desi
     cmdS_ = placedButton(QStringLiteral("&Specification"), picPanel_, Column, 4380, ColumnWidth);
     cmdCUFPrint_ = placedButton(QStringLiteral("&Print"), picPanel_, Column, 4860, ColumnWidth);
 
-    auto* frame1 = new platform::Frame(QString(), this);
-    platform::moveControl(*frame1, 240, 5580, 9195, 30);
+    // Pages without a sample-size list or point labels leave their places empty.
+    if (design.sampleSizes.empty()) {
+        label2->hide();
+        cmbSmpSize_->hide();
+    }
+    if (design.pointCaption.isEmpty())
+        for (QWidget* w : {static_cast<QWidget*>(lblCurScore_), static_cast<QWidget*>(lblCurValue_),
+                           picPanel_->findChild<QWidget*>(QStringLiteral("Label3")),
+                           picPanel_->findChild<QWidget*>(QStringLiteral("Label4"))})
+            w->hide();
 
-    cmdHelp_ = placedButton(QStringLiteral("&Help"), this, 240, ButtonRow, ButtonWidth);
-    cmdBack_ = placedButton(QStringLiteral("< &Back"), this, 4440, ButtonRow, ButtonWidth);
-    cmdNext_ = placedButton(QStringLiteral("&Next >"), this, 5535, ButtonRow, ButtonWidth);
-    cmdFinish_ = placedButton(QStringLiteral("&Finish"), this, 6960, ButtonRow, ButtonWidth);
-    cmdCancel_ = placedButton(QStringLiteral("&Cancel"), this, 8340, ButtonRow, ButtonWidth);
+    auto* frame1 = new platform::Frame(QString(), this);
+    platform::moveControl(*frame1, 240, buttonRow - 180, 9195, 30);
+
+    cmdHelp_ = placedButton(QStringLiteral("&Help"), this, 240, buttonRow, ButtonWidth);
+    cmdBack_ = placedButton(QStringLiteral("< &Back"), this, 4440, buttonRow, ButtonWidth);
+    cmdNext_ = placedButton(QStringLiteral("&Next >"), this, 5535, buttonRow, ButtonWidth);
+    cmdFinish_ = placedButton(QStringLiteral("&Finish"), this, 6960, buttonRow, ButtonWidth);
+    cmdCancel_ = placedButton(QStringLiteral("&Cancel"), this, 8340, buttonRow, ButtonWidth);
     cmdCancel_->setCancelButton(true);
 
     platform::PictureBox& marker0 = *picScorePoint_[0];
@@ -189,7 +181,7 @@ CvnTechniquePage::CvnTechniquePage(std::shared_ptr<CvnMainData> data, const Desi
 
 platform::PictureBox& CvnTechniquePage::markerChart()
 {
-    return design_.vertical ? *picVFChart_ : *picRatingChart_;
+    return picRatingChart_ ? *picRatingChart_ : *picVFChart_;
 }
 
 bool CvnTechniquePage::hasAttribute(int att) const
@@ -216,7 +208,7 @@ void CvnTechniquePage::onLoad()
     cmbSmpSize_->clearItems();
     for (int n : design_.sampleSizes)
         cmbSmpSize_->addItem(QString::number(n));
-    for (int i = 1; i < MarkerCount; ++i) {
+    for (int i = 1; i < design_.markerCount; ++i) {
         picScorePoint_.load(i);
         setMarkerImage(i, 1);
     }
@@ -243,7 +235,7 @@ void CvnTechniquePage::cmdBack_Click()
 
 void CvnTechniquePage::resetMarkers(int from)
 {
-    for (int i = from; i < MarkerCount; ++i) {
+    for (int i = from; i < design_.markerCount; ++i) {
         setMarkerImage(i, 1);
         hideMarker(i);
     }
@@ -337,19 +329,28 @@ void CvnTechniquePage::cmdRestore_Click()
     const int att = currentAttribute();
     if (!hasAttribute(att))
         return;
+    const ReceivedVFunData& r = data().received;
+    restoreReceived(att, design_.markerCount, r.SmpSize.contains(att) ? platform::CInt(r.SmpSize(att)) : 0);
+}
+
+void CvnTechniquePage::restoreReceived(int att, int hideBelow, int copied)
+{
     CvnMainData& d = data();
     const ReceivedVFunData& r = d.received;
     WorkingVFunData& w = d.working;
     w.VFunType(att) = r.VFunType.contains(att) ? r.VFunType(att) : Variant(std::int16_t{0});
-    resetMarkers(1);
-    w.SmpSize(att) = r.SmpSize.contains(att) ? r.SmpSize(att) : Variant(std::int16_t{0});
-    const int n = std::min(smpSize(att), MarkerCount);
-    for (int i = 0; i < n && r.SmpX.dims() == 2 && r.SmpX.contains(att, i) && r.SmpY.contains(att, i); ++i) {
-        w.SmpX(att, i) = r.SmpX(att, i);
-        w.SmpY(att, i) = r.SmpY(att, i);
-    }
     if (w.techniques().contains(att) && r.VFTechniqueID.contains(att))
         w.techniques()(att) = r.VFTechniqueID(att);
+    for (int i = 1; i < hideBelow; ++i)
+        hideMarker(i);
+    w.SmpSize(att) = r.SmpSize.contains(att) ? r.SmpSize(att) : Variant(std::int16_t{0});
+    if (smpSize(att) > 0)
+        for (int i = 0; i < std::min(copied, MarkerCount) && r.SmpX.dims() == 2 && r.SmpX.contains(att, i)
+                        && r.SmpY.contains(att, i);
+             ++i) {
+            w.SmpX(att, i) = r.SmpX(att, i);
+            w.SmpY(att, i) = r.SmpY(att, i);
+        }
     ShowAttValueFunction(att);
     d.run.AttDone[att] = false;
     refillAttributes();
@@ -379,6 +380,23 @@ void CvnTechniquePage::ShowRiskAttitude(int att)
         return;
     for (int i = 0; i < 3; ++i)
         setTextColor(*lblRiskAttitude_[i], i == shown ? Lit : Unlit);
+}
+
+void CvnTechniquePage::beginChart(platform::Canvas& pic, double x1, double y1, double x2, double y2)
+{
+    if (auto* box = dynamic_cast<platform::PictureBox*>(&pic))
+        box->setAutoRedraw(true);
+    hideMarker(0);
+    pic.cls();
+    pic.setDrawWidth(1);
+    pic.setDrawStyle(platform::DrawStyle::Solid);
+    pic.scale(x1, y1, x2, y2);
+}
+
+void CvnTechniquePage::refreshChart(platform::Canvas& pic)
+{
+    if (auto* box = dynamic_cast<platform::PictureBox*>(&pic))
+        box->refresh();
 }
 
 QSizeF CvnTechniquePage::markerSizeOn(const platform::Canvas& pic) const

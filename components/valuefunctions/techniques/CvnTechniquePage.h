@@ -13,6 +13,7 @@
 #pragma once
 
 #include <CvnPage.h>
+#include <MarkerImages.h>
 #include <PointMoves.h>
 #include <TechniqueRules.h>
 
@@ -22,6 +23,7 @@
 #include <platform/drawing/PictureBox.h>
 
 #include <QPoint>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 
@@ -48,22 +50,35 @@ void DrawFilledPolygon(platform::Canvas& pic, int pointNum, const std::vector<QP
 double canvasWidthTwips(const platform::Canvas& pic);
 double canvasHeightTwips(const platform::Canvas& pic);
 
+// Where the pages with a rating picture below their value chart have the two, in twips.
+inline const QRectF RatingPageChart{240, 240, 5895, 3180};
+inline const QRectF RatingPicture{240, 3540, 5895, 1935};
+
 class CvnTechniquePage : public CvnPage {
     Q_OBJECT
 public:
-    static constexpr int MarkerCount = MaxSmpIndex + 1;
+    static constexpr int MarkerCount = MaxSmpIndex + 1; // markers a page can have
 
-    // What a page's design fixes.
+    // What a page's design fixes; positions and sizes in twips.
     struct Design {
         std::int16_t technique = 0;
         QString caption;
+        // The sample-size list's entries; none: the page has no such list.
         std::vector<int> sampleSizes{5, 7, 9, 11};
-        // Markers move up and down on the value chart; otherwise sideways on the rating picture.
+        // Markers move up and down; otherwise sideways.
         bool vertical = true;
         QSize markerPixels{8, 8};
+        MarkerShape markerShape = MarkerShape::Knob;
+        int markerCount = MaxSmpIndex + 1;
         // The attribute list resets the markers from this one on (the rating pages keep marker 0's image).
         int firstListMarker = 0;
+        // The caption beside the second point label; empty: the page shows no point labels.
         QString pointCaption = QStringLiteral("Current value:");
+        // The value chart, and the rating picture that holds the markers (none: they stand on the chart).
+        QRectF vfChart{240, 240, 5895, 5235};
+        QRectF ratingChart;
+        // The lower edge of the content, above the wizard's buttons.
+        double contentBottom = 5475;
     };
 
     // The controls, for tests and screenshots.
@@ -127,6 +142,13 @@ protected:
     // The picture the markers stand in, and the rating picture of the sideways pages (null otherwise).
     platform::PictureBox& markerChart();
     platform::PictureBox* ratingChart() { return picRatingChart_; }
+    // A chart drawing begins: persistent drawing, marker 0 hidden, the picture cleared, thin solid lines,
+    // the user scale (x1, y1)-(x2, y2). It ends with refreshChart, which shows it.
+    void beginChart(platform::Canvas& pic, double x1, double y1, double x2, double y2);
+    static void refreshChart(platform::Canvas& pic);
+    // The received function of att again, unjudged: type, technique and size, and when it has points its
+    // elements 0 .. copied - 1; markers 1 .. hideBelow - 1 hidden first; then the set-up.
+    void restoreReceived(int att, int hideBelow, int copied);
     // A marker's width and height on `pic`, in its current scale.
     QSizeF markerSizeOn(const platform::Canvas& pic) const;
     // Marker i's box, measured on `pic` in its current scale, with its upper-left corner at (left, top);

@@ -1,8 +1,9 @@
 #include "LotteryDiagram.h"
 
+#include "SavedCanvas.h"
+
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
-#include <platform/drawing/Canvas.h>
 
 #include <cmath>
 
@@ -18,35 +19,6 @@ const platform::OleColor Teal = platform::RGB(0, 128, 128);
 const platform::OleColor Olive = platform::RGB(128, 128, 0);
 const platform::OleColor Blue = platform::RGB(0, 0, 255);
 const platform::OleColor Red = platform::RGB(255, 0, 0);
-
-// Puts the picture's scale, fill and text colour back when a routine ends.
-class SavedSettings {
-public:
-    explicit SavedSettings(platform::Canvas& pic)
-        : pic_(pic), mode_(pic.scaleMode()), left_(pic.scaleLeft()), top_(pic.scaleTop()), width_(pic.scaleWidth()),
-          height_(pic.scaleHeight()), fillStyle_(pic.fillStyle()), fill_(pic.fillColor()), fore_(pic.foreColor())
-    {
-    }
-    ~SavedSettings()
-    {
-        pic_.setScaleMode(mode_);
-        if (mode_ == platform::ScaleMode::User)
-            pic_.scale(left_, top_, left_ + width_, top_ + height_);
-        pic_.setFillStyle(fillStyle_);
-        pic_.setFillColor(fill_);
-        pic_.setForeColor(fore_);
-    }
-    SavedSettings(const SavedSettings&) = delete;
-    SavedSettings& operator=(const SavedSettings&) = delete;
-
-private:
-    platform::Canvas& pic_;
-    platform::ScaleMode mode_;
-    double left_, top_, width_, height_;
-    platform::FillStyle fillStyle_;
-    platform::OleColor fill_;
-    platform::OleColor fore_;
-};
 
 void printAt(platform::Canvas& pic, double x, double y, const QString& text)
 {
@@ -121,7 +93,7 @@ void DrawLottery(platform::Canvas& pic, const CvnMainData& data, int PointIndex)
 {
     if (!innerPlannedPoint(data, PointIndex))
         return;
-    const SavedSettings saved(pic);
+    const SavedCanvas saved(pic);
     drawFork(pic);
     pic.setDrawWidth(1);
     pic.setFontBold(true);
@@ -137,7 +109,7 @@ void ShowLotteryScores(platform::Canvas& pic, const CvnMainData& data, int Point
 {
     if (!innerPlannedPoint(data, PointIndex))
         return;
-    const SavedSettings saved(pic);
+    const SavedCanvas saved(pic);
     pic.line(CanvasPoint{1, 20}, CanvasPoint{30, 50}, White, LineForm::FilledBox);
     pic.line(CanvasPoint{70, 20}, CanvasPoint{99, 60}, White, LineForm::FilledBox);
     const SeqPoint& plan = data.run.SeqPoints[PointIndex];
@@ -151,7 +123,7 @@ namespace probability {
 
 void DrawLottery(platform::Canvas& pic, const CvnMainData& data, int PointIndex)
 {
-    const SavedSettings saved(pic);
+    const SavedCanvas saved(pic);
     const int n = pointCount(data);
     drawFork(pic);
     pic.setDrawWidth(1);
@@ -163,7 +135,7 @@ void DrawLottery(platform::Canvas& pic, const CvnMainData& data, int PointIndex)
 
 void ShowProbabilities(platform::Canvas& pic, float Probability)
 {
-    const SavedSettings saved(pic);
+    const SavedCanvas saved(pic);
     pic.line(CanvasPoint{40, 15}, CanvasPoint{70, 28}, White, LineForm::FilledBox);
     pic.line(CanvasPoint{40, 51}, CanvasPoint{70, 65}, White, LineForm::FilledBox);
     pic.setFontBold(true);

@@ -8,7 +8,7 @@ namespace curvana {
 
 namespace {
 
-QPixmap marker(QSize size, bool knob, const QColor& body)
+QPixmap marker(QSize size, MarkerShape shape, const QColor& body)
 {
     QPixmap image(size);
     image.fill(QColor(212, 208, 200)); // button face, as the picture under the marker
@@ -18,7 +18,11 @@ QPixmap marker(QSize size, bool knob, const QColor& body)
     painter.setBrush(body);
     const double w = size.width() - 1;
     const double h = size.height() - 1;
-    if (knob) {
+    if (shape == MarkerShape::Arrow) {
+        const QPolygonF arrow{QPointF(0, h / 2), QPointF(h / 2 + 1, 0), QPointF(h / 2 + 1, h / 2 - 1), QPointF(w, h / 2 - 1),
+                              QPointF(w, h / 2 + 1), QPointF(h / 2 + 1, h / 2 + 1), QPointF(h / 2 + 1, h)};
+        painter.drawPolygon(arrow);
+    } else if (shape == MarkerShape::Knob) {
         painter.drawRect(QRectF(0, 0, w, h));
         painter.setPen(QColor(255, 255, 255));
         painter.drawLine(QPointF(1, 1), QPointF(w - 1, 1));
@@ -32,11 +36,12 @@ QPixmap marker(QSize size, bool knob, const QColor& body)
 
 } // namespace
 
-platform::ImageList markerImages(QSize size, bool knob)
+platform::ImageList markerImages(QSize size, MarkerShape shape)
 {
     platform::ImageList images;
-    images.add(QStringLiteral("rest"), marker(size, knob, QColor(0, 0, 160)));
-    images.add(QStringLiteral("pressed"), marker(size, knob, QColor(255, 0, 0)));
+    const QColor rest(0, 0, 160);
+    images.add(QStringLiteral("rest"), marker(size, shape, rest));
+    images.add(QStringLiteral("pressed"), marker(size, shape, shape == MarkerShape::Arrow ? rest : QColor(255, 0, 0)));
     return images;
 }
 

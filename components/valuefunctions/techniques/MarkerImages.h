@@ -8,8 +8,10 @@
 
 namespace curvana {
 
-// Markers of `size` pixels: a round knob for the value chart (`knob`), else a pointer whose tip points up
-// at the scale above it.
-platform::ImageList markerImages(QSize size, bool knob);
+// A square knob for the value chart, a pointer whose tip points up at the scale above it, or an arrow
+// pointing left whose tip is its middle row (with no look of its own when pressed).
+enum class MarkerShape { Knob, Pointer, Arrow };
+
+platform::ImageList markerImages(QSize size, MarkerShape shape);
 
 } // namespace curvana

@@ -1,5 +1,7 @@
 #include "ScoreScalePage.h"
 
+#include "SavedCanvas.h"
+
 #include <platform/controls/StaticControls.h>
 #include <platform/core/Conversions.h>
 #include <platform/drawing/PictureBox.h>
@@ -21,7 +23,10 @@ CvnTechniquePage::Design horizontal(CvnTechniquePage::Design design)
 {
     design.vertical = false;
     design.markerPixels = QSize(9, 15);
+    design.markerShape = MarkerShape::Pointer;
     design.firstListMarker = 1;
+    design.vfChart = RatingPageChart;
+    design.ratingChart = RatingPicture;
     design.pointCaption = QStringLiteral("Score differences:");
     return design;
 }
@@ -36,16 +41,8 @@ ScoreScalePage::ScoreScalePage(std::shared_ptr<CvnMainData> data, Design design)
 
 void ScoreScalePage::DrawScoreScale(platform::Canvas& pic, int att)
 {
-    auto* box = dynamic_cast<platform::PictureBox*>(&pic);
-    if (box)
-        box->setAutoRedraw(true);
-    pic.cls();
-    pic.setDrawWidth(1);
-    pic.setDrawStyle(platform::DrawStyle::Solid);
-    pic.scale(-10, -6, 110, 106);
-    const platform::OleColor fill = pic.fillColor();
-    const platform::FillStyle fillStyle = pic.fillStyle();
-    const platform::OleColor fore = pic.foreColor();
+    beginChart(pic, -10, -6, 110, 106);
+    const SavedCanvas saved(pic);
     setDragFactor(canvasWidthTwips(pic) / 116);
 
     pic.line(CanvasPoint{-8, 85}, CanvasPoint{108, 102}, platform::vbButtonFace, LineForm::FilledBox);
@@ -77,11 +74,7 @@ void ScoreScalePage::DrawScoreScale(platform::Canvas& pic, int att)
     }
     pic.line(CanvasPoint{-8, -3}, CanvasPoint{108, 102}, Black, LineForm::Box);
     DrawSequence(pic);
-    if (box)
-        box->refresh();
-    pic.setFillColor(fill);
-    pic.setFillStyle(fillStyle);
-    pic.setForeColor(fore);
+    refreshChart(pic);
 }
 
 void ScoreScalePage::MoveScorePoint(int index, double pos)

@@ -1,5 +1,7 @@
 #include "frmCvnCurveDrawing.h"
 
+#include "SavedCanvas.h"
+
 #include <platform/core/Conversions.h>
 #include <platform/drawing/PictureBox.h>
 
@@ -13,16 +15,8 @@ frmCvnCurveDrawing::frmCvnCurveDrawing(std::shared_ptr<CvnMainData> data)
 
 void frmCvnCurveDrawing::PlaceScorePoints(platform::Canvas& pic, int att)
 {
-    if (auto* box = dynamic_cast<platform::PictureBox*>(&pic))
-        box->setAutoRedraw(true);
-    hideMarker(0);
-    pic.cls();
-    pic.setDrawWidth(1);
-    pic.setDrawStyle(platform::DrawStyle::Solid);
-    pic.scale(-14, 120, 110, -14);
-    const platform::OleColor fill = pic.fillColor();
-    const platform::FillStyle fillStyle = pic.fillStyle();
-    const platform::OleColor fore = pic.foreColor();
+    beginChart(pic, -14, 120, 110, -14);
+    const SavedCanvas saved(pic);
     setDragFactor(canvasHeightTwips(pic) / 134);
 
     const WorkingVFunData& w = data().working;
@@ -40,11 +34,7 @@ void frmCvnCurveDrawing::PlaceScorePoints(platform::Canvas& pic, int att)
     hideMarker(0);
     if (n > 0)
         hideMarker(n - 1);
-    if (auto* box = dynamic_cast<platform::PictureBox*>(&pic))
-        box->refresh();
-    pic.setFillColor(fill);
-    pic.setFillStyle(fillStyle);
-    pic.setForeColor(fore);
+    refreshChart(pic);
 }
 
 void frmCvnCurveDrawing::SetScorePointValue(int index, double pos)

@@ -1,5 +1,7 @@
 #include "frmCvnDirectRating.h"
 
+#include "SavedCanvas.h"
+
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
 #include <platform/drawing/PictureBox.h>
@@ -32,23 +34,17 @@ frmCvnDirectRating::frmCvnDirectRating(std::shared_ptr<CvnMainData> data)
                                                .caption = QStringLiteral("Value Function Wizard: Direct Rating"),
                                                .vertical = false,
                                                .markerPixels = QSize(9, 15),
-                                               .firstListMarker = 1})
+                                               .markerShape = MarkerShape::Pointer,
+                                               .firstListMarker = 1,
+                                               .vfChart = RatingPageChart,
+                                               .ratingChart = RatingPicture})
 {
 }
 
 void frmCvnDirectRating::DrawRatingScale(platform::Canvas& pic, int att)
 {
-    auto* box = dynamic_cast<platform::PictureBox*>(&pic);
-    if (box)
-        box->setAutoRedraw(true);
-    hideMarker(0);
-    pic.cls();
-    pic.setDrawWidth(1);
-    pic.setDrawStyle(platform::DrawStyle::Solid);
-    pic.scale(-10, -6, 110, 106);
-    const platform::OleColor fill = pic.fillColor();
-    const platform::FillStyle fillStyle = pic.fillStyle();
-    const platform::OleColor fore = pic.foreColor();
+    beginChart(pic, -10, -6, 110, 106);
+    const SavedCanvas saved(pic);
     setDragFactor(canvasWidthTwips(pic) / 116);
 
     // The panels: the whole scale, the white wedge panel and the raised panel of the track.
@@ -110,11 +106,7 @@ void frmCvnDirectRating::DrawRatingScale(platform::Canvas& pic, int att)
         pic.line(CanvasPoint{0, i * RowSpacing}, CanvasPoint{100, i * RowSpacing}, White);
         pic.line(CanvasPoint{i * 25.0, 1}, CanvasPoint{i * 25.0, 74}, White);
     }
-    if (box)
-        box->refresh();
-    pic.setFillColor(fill);
-    pic.setFillStyle(fillStyle);
-    pic.setForeColor(fore);
+    refreshChart(pic);
 }
 
 void frmCvnDirectRating::MoveRatingPoint(int index, double pos)

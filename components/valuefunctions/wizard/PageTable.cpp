@@ -1,5 +1,6 @@
 #include "PageTable.h"
 
+#include <frmCvnCatIdn.h>
 #include <frmCvnCurveDrawing.h>
 #include <frmCvnDirectRating.h>
 #include <frmCvnMidPoint.h>
@@ -28,6 +29,9 @@ PageTable defaultPageTable()
     };
     table.pages[DirectRating] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
         return std::make_unique<frmCvnDirectRating>(std::move(data));
+    };
+    table.pages[CategoryIdentification] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+        return std::make_unique<frmCvnCatIdn>(std::move(data));
     };
     table.pages[CurveDrawing] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
         return std::make_unique<frmCvnCurveDrawing>(std::move(data));

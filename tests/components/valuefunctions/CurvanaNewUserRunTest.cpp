@@ -328,3 +328,47 @@ TEST(CurvanaNewUserRun, CurveDrawingThenDirectRatingWithScale100)
     EXPECT_EQ(platform::CInt(host.type(1)), 1);
     EXPECT_EQ(platform::CInt(host.type(2)), 1);
 }
+
+TEST(CurvanaNewUserRun, CategoryIdentificationWithScale100)
+{
+    Host host;
+    curvana::test::WizardDriver driver;
+    const auto ranges = [] { return inFront("Specify Potential Performance Ranges"); };
+    const auto scale = [] { return inFront("Determine Value Range for Value Measurement"); };
+    const auto technique = [] { return inFront("Select a Technique to Construct Value Functions"); };
+    const auto category = [] { return inFront("Category Identification"); };
+    driver.add("ranges", ranges, [&] { press(*ranges(), "&Next >"); });
+    driver.add("scale", scale, [&] {
+        scale()->findChild<platform::ComboBox*>(QStringLiteral("cmbMaxVal"))->setListIndex(1);
+        press(*scale(), "&Next >");
+    });
+    driver.add("technique: category identification", technique, [&] {
+        chooseTechnique(*technique(), "Category identification");
+        press(*technique(), "&Next >");
+    });
+    driver.add("category identification: Quality's category 4 up by 10 px", category, [&] {
+        QWidget& page = *category();
+        auto* list = page.findChild<platform::ComboBox*>(QStringLiteral("cmbAttributes"));
+        EXPECT_EQ(list->listIndex(), 0) << "Price first";
+        EXPECT_EQ(list->list(0), "Price");
+        list->setListIndex(1);
+        auto* fromMinimum = page.findChild<platform::OptionButton*>(QStringLiteral("optMinToMax"));
+        ASSERT_NE(fromMinimum, nullptr);
+        EXPECT_TRUE(fromMinimum->isChecked());
+        curvana::test::dragMarker(markerOf(page, 4), 0, -10);
+        EXPECT_EQ(list->list(1), QStringLiteral(" \u00A4 Quality"));
+        shot(page, "9-category-identification");
+        press(page, "&Finish");
+    });
+    run(host, driver);
+
+    ASSERT_EQ(host.exports, 1);
+    const double expected[3][3] = {{100, 50, 0}, {0, 40.62, 100}, {0, 50, 100}};
+    for (int att = 0; att < 3; ++att)
+        for (int alt = 0; alt < 3; ++alt)
+            EXPECT_NEAR(value(host, alt, att), expected[att][alt], 0.005) << "attribute " << att << " alternative " << alt;
+    EXPECT_EQ(platform::CInt(host.techniques(0)), 0) << "shown, never judged: the old technique";
+    EXPECT_EQ(platform::CInt(host.type(0)), 0);
+    EXPECT_EQ(platform::CInt(host.techniques(1)), 3);
+    EXPECT_EQ(platform::CInt(host.type(1)), 1);
+}
