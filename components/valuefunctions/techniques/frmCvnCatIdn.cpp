@@ -30,7 +30,7 @@ using platform::LineForm;
 const platform::OleColor Black = platform::RGB(0, 0, 0);
 
 // The tab strip with the two charts over its client area, the orientation and the value scale below it.
-constexpr double ChartsBottom = 3720;
+constexpr double ChartsBottom = 4320;
 const QRectF ChartPlace{300, 660, 5775, ChartsBottom - 720};
 constexpr double LowerRow = ChartsBottom + 120;
 constexpr double ScaleMarkerLeft = 71;
@@ -70,20 +70,22 @@ frmCvnCatIdn::frmCvnCatIdn(std::shared_ptr<CvnMainData> data)
     picCatChart_->setObjectName(QStringLiteral("picCatChart"));
     platform::moveControl(*picCatChart_, ChartPlace.left(), ChartPlace.top(), ChartPlace.width(), ChartPlace.height());
     picCatChart_->setBackColor(platform::RGB(255, 255, 255));
+    // The legend's seven rows share a fifth of the chart's height: a small font keeps them apart.
+    picCatChart_->setFontSize(6);
 
     frameOrientation_ = new platform::Frame(QStringLiteral("Sequence orientation"), panel);
-    platform::moveControl(*frameOrientation_, 240, LowerRow, 2955, 1230);
+    platform::moveControl(*frameOrientation_, 240, LowerRow, 3120, 1230);
     optMinToMax_ = new platform::OptionButton(QStringLiteral("Form minimum to maximum"), frameOrientation_);
     optMinToMax_->setObjectName(QStringLiteral("optMinToMax"));
-    platform::moveControl(*optMinToMax_, 240, 360, 2600, 300);
+    platform::moveControl(*optMinToMax_, 120, 360, 2940, 300);
     optMaxToMin_ = new platform::OptionButton(QStringLiteral("From maximum to minimum"), frameOrientation_);
     optMaxToMin_->setObjectName(QStringLiteral("optMaxToMin"));
-    platform::moveControl(*optMaxToMin_, 240, 750, 2600, 300);
+    platform::moveControl(*optMaxToMin_, 120, 750, 2940, 300);
 
     frameOrdVal_ = new platform::Frame(QStringLiteral("Order values"), panel);
-    platform::moveControl(*frameOrdVal_, 3360, LowerRow, 2775, 2175);
+    platform::moveControl(*frameOrdVal_, 3480, LowerRow, 2655, 2175);
     picRatingChart().setParent(frameOrdVal_);
-    platform::moveControl(picRatingChart(), 570, 240, 1635, 1875);
+    platform::moveControl(picRatingChart(), 510, 240, 1635, 1875);
     picRatingChart().setBackColor(platform::vbButtonFace);
 
     connect(&optMaxToMin_->events(), &platform::ControlEvents::MouseUp, this,
