@@ -2,6 +2,7 @@
 
 #include <platform/core/Units.h>
 
+#include <QEvent>
 #include <QShortcut>
 
 #include <memory>
@@ -53,8 +54,27 @@ void Label::setCaption(const QString& caption)
 {
     caption_ = caption;
     setText(withoutAccessKeys(caption));
-    const QChar key = accessKeyOf(caption);
-    if (key.isNull()) {
+    updateAccessKey();
+}
+
+void Label::setTabSuccessor(QWidget* control)
+{
+    successor_ = control;
+    updateAccessKey();
+}
+
+bool Label::event(QEvent* event)
+{
+    // A buddy is often given after the caption: by the time the label shows, it is known.
+    if (event->type() == QEvent::Show)
+        updateAccessKey();
+    return QLabel::event(event);
+}
+
+void Label::updateAccessKey()
+{
+    const QChar key = accessKeyOf(caption_);
+    if (key.isNull() || (!successor_ && !buddy())) {
         if (accessKey_)
             accessKey_->setKey(QKeySequence());
         return;
@@ -73,7 +93,9 @@ void Label::focusNextControl()
         return w->window() == window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
             && !w->focusProxy();
     };
-    QWidget* start = successor_ ? successor_.data() : buddy() ? buddy() : nextInFocusChain();
+    QWidget* start = successor_ ? successor_.data() : buddy();
+    if (!start)
+        return;
     QWidget* w = start;
     do {
         if (w == this)

@@ -17,9 +17,9 @@ namespace platform {
 
 // A caption whose & marks an access key is shown without the &; "&&" shows one &. Click and DblClick
 // come from the mouse, as on every classic control. Alt with the access key moves the focus to the
-// control that follows the label in the form's tab order (SetTabOrder), skipping controls that cannot
-// take it (hidden, disabled, no tab stop); a label in no tab order passes it to its buddy, or else to the
-// next such control created after it.
+// control that follows the label in the form's tab order (SetTabOrder) or to its buddy, skipping
+// controls that cannot take it (hidden, disabled, no tab stop). A label with neither, such as one showing
+// a document's text, takes no key from the window's menus.
 class Label : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
@@ -31,12 +31,16 @@ public:
     void setCaption(const QString& caption);
 
     // The control after the label in the tab order; SetTabOrder sets it.
-    void setTabSuccessor(QWidget* control) { successor_ = control; }
+    void setTabSuccessor(QWidget* control);
+
+protected:
+    bool event(QEvent* event) override;
 
 signals:
     void Click();
 
 private:
+    void updateAccessKey();
     void focusNextControl();
 
     ControlEvents* events_;

@@ -359,6 +359,11 @@ TEST(LabelRules, AccessKeyMovesTheFocusToTheNextControlInTheTabOrder)
     auto* disabled = new TextBox(&form);
     auto* last = new TextBox(&form);
     SetTabOrder({nameLabel, name, descriptionLabel, description, listLabel, hidden, disabled, help, last});
+    // A label given a buddy after its caption, and one in no tab order with no buddy (a document's text).
+    auto* buddyLabel = new Label("&Buddy", &form);
+    buddyLabel->setBuddy(description);
+    new Label("R&D plans", &form);
+    auto* after = new TextBox(&form);
     hidden->hide();
     disabled->setEnabled(false);
     form.show();
@@ -369,7 +374,7 @@ TEST(LabelRules, AccessKeyMovesTheFocusToTheNextControlInTheTabOrder)
     const struct {
         Qt::Key key;
         QWidget* focused;
-    } cases[] = {{Qt::Key_N, name}, {Qt::Key_D, description}, {Qt::Key_L, help}};
+    } cases[] = {{Qt::Key_N, name}, {Qt::Key_D, description}, {Qt::Key_L, help}, {Qt::Key_B, description}};
     for (const auto& c : cases) {
         last->setFocus();
         QTest::keyClick(&form, c.key, Qt::AltModifier);
@@ -380,6 +385,10 @@ TEST(LabelRules, AccessKeyMovesTheFocusToTheNextControlInTheTabOrder)
     EXPECT_EQ(QApplication::focusWidget(), description) << "Tab walks past the labels";
     QTest::keyClick(description, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), help);
+
+    after->setFocus();
+    QTest::keyClick(&form, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), description) << "only the labels in the tab order take keys";
 
     nameLabel->hide();
     last->setFocus();
