@@ -77,9 +77,9 @@ void frmTradeOffsA::buildResultsStep()
     moveControl(*tbWeightCharts, 120, 60, 1500, 390);
     picWGraphPanel = new platform::PictureBox(picWeightEst);
     picWGraphPanel->setBackColor(platform::RGB(255, 255, 255));
-    moveControl(*picWGraphPanel, 120, 480, 5580, 4260);
+    moveControl(*picWGraphPanel, 120, 480, 4800, 4260);
     gridWeights = new platform::FlexGrid(picWeightEst);
-    moveControl(*gridWeights, 5820, 480, 3135, 4260);
+    moveControl(*gridWeights, 5040, 480, 3915, 4260);
     connect(tbWeightCharts, &platform::Toolbar::ButtonClick, this,
             [this](const QString& key) { tbWeightCharts_ButtonClick(key); });
     lbls[0] = new platform::Label(QStringLiteral("Comments on the value judgments:"), picRegStatus);

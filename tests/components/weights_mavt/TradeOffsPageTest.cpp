@@ -22,6 +22,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -356,4 +358,21 @@ TEST(frmTradeOffsA, VerbalAnswersAndAFailedRegression)
     EXPECT_EQ(p.txtComments->text(), "");
     EXPECT_FALSE(p.cmdFinish->isEnabled()) << "nothing to store";
     EXPECT_EQ(drawn(*p.picWGraphPanel), 0) << "a cleared chart";
+}
+
+TEST(frmTradeOffsA, PrintsThePageAsShownToAFileWithoutAPrinter)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    Page o;
+    frmTradeOffsA& p = o.page;
+    pickTab(p.tsComparisonApproaches, 2);
+    o.ui.answerSave(pdf);
+    click(p.cmdTolvanePrint);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the page went to the file the user named";
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+    EXPECT_NEAR(platform::controlWidth(*p.framePCNumericalC), 3855, 7.5) << "the collapsed frame is back";
+    EXPECT_NEAR(platform::controlHeight(*p.framePCNumericalC), 2700, 7.5);
+    EXPECT_EQ(o.ui.pending(), 0u);
 }
