@@ -74,6 +74,8 @@ TEST_F(ComparisonPage, ThreeElementsOpenOnTheFirstPair)
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(255, 255, 255));
     EXPECT_EQ(shown.pixelColor(15, 15), QColor(128, 128, 128));
 
+    EXPECT_EQ(w->caption("lbl1"), "Target criterion:");
+    EXPECT_EQ(w->caption("lbl3"), "Consistency ratio:");
     EXPECT_EQ(w->caption("lblTargetCrit"), "With respect to Best site");
     EXPECT_EQ(w->caption("lblFirstCrit"), "Running costs");
     EXPECT_EQ(w->caption("lblJdgStatement"), "is STRONGLY more IMPORTANT than");
@@ -313,6 +315,48 @@ TEST_F(ComparisonPage, CriteriaWithoutAPairShowNoButtonAndOnlyTheGridsHeadings)
     EXPECT_TRUE(w->get(QStringLiteral("picMatrix")).isVisible());
     EXPECT_EQ(w->grid().fixedRows(), 1);
     EXPECT_EQ(w->grid().fixedCols(), 1);
+    expectPair(2, 1, 2);
+}
+
+TEST_F(ComparisonPage, NineElementsFitThePanelAndTheTab)
+{
+    mdTlvMain d = hierarchy({{"Top", "001"}});
+    d.TotalCritNum = 10;
+    d.PairCompData.assign(11, PairCompRecord{});
+    for (int k = 2; k <= 10; ++k)
+        d.CritName[k] = QStringLiteral("Element number %1").arg(k - 1);
+    d.PairCompData[1] = hostRecord({2, 3, 4, 5, 6, 7, 8, 9, 10});
+    d.PairCompData[1].SelScaleType = 3;
+    // A judgement that is no step of the scale.
+    d.PairCompData[1].Element(1, 2) = Variant(2.5f);
+    d.PairCompBackup = d.PairCompData;
+    open(std::move(d));
+    EXPECT_EQ(w->caption("lblJdgStatement"), "is EQUALLY IMPORTANT as") << "read as the equal step";
+    EXPECT_EQ(w->grid().textMatrix(1, 2), "2.50");
+
+    QWidget& panel = w->get(QStringLiteral("picMatrixPanel"));
+    EXPECT_EQ(w->get(QStringLiteral("picMatrix")).geometry(), pixelRect(300, 0, 3375, 3375));
+    for (int b = 1; b <= 81; ++b) {
+        const QRect inPanel(w->button(b).mapTo(&panel, QPoint(0, 0)), w->button(b).size());
+        EXPECT_TRUE(panel.rect().contains(inPanel)) << b;
+    }
+    // The corners of the square can be chosen.
+    w->clickButton(9);
+    expectPair(9, 1, 9);
+    w->clickButton(73);
+    expectPair(73, 9, 1);
+    EXPECT_EQ(w->caption("lblFirstCrit"), "Element number 9");
+
+    platform::FlexGrid& g = w->grid();
+    EXPECT_EQ(g.geometry(), pixelRect((8895 - 8790) / 2.0, (3435 - 2500) / 2.0 - 315, 8790, 2500));
+    int columns = 0;
+    for (int c = 0; c <= 9; ++c)
+        columns += platform::twipsToPixelsRounded(g.colWidth(c));
+    EXPECT_LE(columns, g.viewport()->width()) << "every column shows whole";
+    w->clickCell(g, 9, 8);
+    expectPair(80, 9, 8);
+    EXPECT_EQ(g.leftCol(), 1) << "choosing the last column scrolls nothing away";
+    w->clickCell(g, 1, 2);
     expectPair(2, 1, 2);
 }
 

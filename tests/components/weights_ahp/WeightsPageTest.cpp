@@ -52,6 +52,7 @@ TEST_F(WeightsPage, NextShowsTheComparedCriterionTopDown)
     open(judgedSites());
     w->click("cmdNext");
     EXPECT_TRUE(chart().isVisible());
+    EXPECT_EQ(w->get<platform::Label>(QStringLiteral("lbl4")).caption(), "Target criterion:");
     expectTable({{"Running costs", "0.637"}, {"Accessibility", "0.2583"}, {"Quiet", "0.1047"}});
     EXPECT_EQ(table().colWidth(0), platform::pixelsToTwips(platform::twipsToPixelsRounded(2100)));
     EXPECT_EQ(table().colWidth(1), platform::pixelsToTwips(platform::twipsToPixelsRounded(1000)));
