@@ -98,6 +98,9 @@ double GetGlobalCritWeight(const PCMainData& d, int NodeID, const QString& NodeT
 
 int MatchingAttribute(const PCMainData& d, int node)
 {
+    // No node 0 exists: an attribute list without nodes (no weights source) matches nothing.
+    if (node < 1)
+        return -1;
     for (int j = 0; j < AttCount(d); ++j)
         if (d.DocAttributes.AttCritID[j] == node)
             return j;

@@ -23,7 +23,7 @@ ahp::TargetCriteria BuildTargetCritList(const PCMainData& d);
 // target, when its code is shorter than one level or when a parent cannot be found.
 double GetGlobalCritWeight(const PCMainData& d, int NodeID, const QString& NodeTag, int TargetCrit);
 
-// The first attribute whose AttCritID is node, or -1 when there is none.
+// The first attribute whose AttCritID is node, or -1 when there is none (always for a node below 1).
 int MatchingAttribute(const PCMainData& d, int node);
 
 // CalAltPriorities of the AHP page, the whole hierarchy: AHPAttCritID and AHPAttWeight become the

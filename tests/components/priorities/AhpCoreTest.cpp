@@ -224,6 +224,11 @@ TEST(AhpCore, SeriesAreNamedAfterTheAttributesTheyShow)
     EXPECT_EQ(chart.SeriesNames, (QStringList{"", "Upkeep", "Price"}));
     EXPECT_NEAR(chart.Data(3, 1).doubleValue(), 0.5 * 0.7, 1E-15); // A0's value on attribute 1
     EXPECT_NEAR(chart.Data(3, 2).doubleValue(), 0.8 * 0.3, 1E-15);
+
+    // Without a weights source the list holds no nodes: no series shows an attribute.
+    const BarChart none = AHPStackChart(Computed(FixtureA(Additive, 55), 1, -1), 3);
+    EXPECT_EQ(none.SeriesNames, QStringList(4));
+    EXPECT_TRUE(none.Data(3, 1).isEmpty());
 }
 
 TEST(AhpCore, TheExportIsTheWholeHierarchyWithItsWeights)
