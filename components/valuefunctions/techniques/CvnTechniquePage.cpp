@@ -299,6 +299,7 @@ void CvnTechniquePage::cmbSmpSize_Click()
     resetMarkers(1);
     lblCurScore_->setCaption(QString());
     lblCurValue_->setCaption(QString());
+    beforePreparePoints(n);
     preparePoints(att, n, PrevSmpSize_);
     placeMarkers(att);
     Display_VFGraphMain(*picVFChart_, data(), att, Variant(data().working.MaxVal));

@@ -120,6 +120,8 @@ protected:
     virtual void movePoint(int index, double pos) = 0;
     // The labels of a pressed or released point.
     virtual void showPointLabels(int index) { ShowScorePointLabels(index); }
+    // Runs when the sample size changes, before the points are rebuilt for the new size.
+    virtual void beforePreparePoints(int) {}
     // Runs at a release that counts as a judgement, before the frame's own steps.
     virtual void beforeJudgedRelease() {}
 

@@ -26,8 +26,11 @@ protected:
     // The page shows "Score differences:" where the value-judging pages show the current value.
     ScoreScalePage(std::shared_ptr<CvnMainData> data, Design design);
 
+public:
     // The page's drawing above the track, from the markers' current positions (none by default).
     virtual void DrawSequence(platform::Canvas&) {}
+
+protected:
     // Whether an accepted move makes the function non-linear at once (else the page does it at the release).
     virtual bool moveSetsFunctionType() const { return true; }
 

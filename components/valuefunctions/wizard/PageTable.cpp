@@ -1,7 +1,9 @@
 #include "PageTable.h"
 
+#include <frmCvnBisection.h>
 #include <frmCvnCatIdn.h>
 #include <frmCvnCurveDrawing.h>
+#include <frmCvnDiffStdSeq.h>
 #include <frmCvnDirectRating.h>
 #include <frmCvnMidPoint.h>
 #include <frmCvnSettings.h>
@@ -32,6 +34,12 @@ PageTable defaultPageTable()
     };
     table.pages[CategoryIdentification] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
         return std::make_unique<frmCvnCatIdn>(std::move(data));
+    };
+    table.pages[DifferenceStandardSequence] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+        return std::make_unique<frmCvnDiffStdSeq>(std::move(data));
+    };
+    table.pages[Bisection] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+        return std::make_unique<frmCvnBisection>(std::move(data));
     };
     table.pages[CurveDrawing] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
         return std::make_unique<frmCvnCurveDrawing>(std::move(data));
