@@ -101,9 +101,11 @@ void frmTradeOffsA::buildGraph()
     shpPCA = new platform::ImageBox(framePCGraph);
     shpPCA->setPicture(pointPicture(QStringLiteral("A"), QColor(200, 0, 0)));
     platform::setControlTag(*shpPCA, QStringLiteral("PointA"));
+    shpPCA->setObjectName(QStringLiteral("shpPCA"));
     shpPCB = new platform::ImageBox(framePCGraph);
     shpPCB->setPicture(pointPicture(QStringLiteral("B"), QColor(0, 0, 200)));
     platform::setControlTag(*shpPCB, QStringLiteral("PointB"));
+    shpPCB->setObjectName(QStringLiteral("shpPCB"));
     for (platform::ImageBox* point : {shpPCA, shpPCB}) {
         moveControl(*point, 0, 0, PointWidth, PointHeight);
         platform::setDragMode(*point, 1);
@@ -115,9 +117,15 @@ void frmTradeOffsA::buildGraph()
     connect(&platform::controlEvents(*framePCGraph), &platform::ControlEvents::DragDrop, this,
             [this](QWidget* s, double x, double y) { framePCGraph_DragDrop(s, x, y); });
     connect(&platform::controlEvents(*framePCGraph), &platform::ControlEvents::DragOver, this,
-            [](QWidget*, double, double, int state) {
-                if (state == 1)
-                    platform::Beep(); // leaving the graph: a drop there would move nothing
+            [this](QWidget* source, double, double, int state) {
+                if (state == 0) {
+                    loadDragIcon(*shpPCA);
+                    loadDragIcon(*shpPCB);
+                } else if (state == 1) {
+                    // Leaving the graph: a drop there would move nothing.
+                    platform::Beep();
+                    platform::setDragIcon(*source, QPixmap());
+                }
             });
 }
 
@@ -222,10 +230,21 @@ void frmTradeOffsA::point_DragDrop(platform::ImageBox& target, QWidget* Source, 
     framePCGraph_DragDrop(Source, at.x() * 15.0, at.y() * 15.0);
 }
 
+void frmTradeOffsA::loadDragIcon(platform::ImageBox& point)
+{
+    const QString file = point.objectName() == QStringLiteral("shpPCA") ? QStringLiteral("/adrag.ico") : QStringLiteral("/bdrag.ico");
+    // A missing or unreadable file leaves the icon as it was; the drag works without it.
+    const QPixmap icon(data().OrvexDir + file);
+    if (!icon.isNull())
+        platform::setDragIcon(point, icon);
+}
+
 bool frmTradeOffsA::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && (watched == shpPCA || watched == shpPCB))
+    if (event->type() == QEvent::MouseButtonPress && (watched == shpPCA || watched == shpPCB)) {
         ScoreTyped = false;
+        loadDragIcon(*static_cast<platform::ImageBox*>(watched));
+    }
     return TlvPage::eventFilter(watched, event);
 }
 

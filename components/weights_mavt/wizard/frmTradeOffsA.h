@@ -177,6 +177,8 @@ private:
     platform::TextBox& box(int index) const; // (1) .. (4) as 0 .. 3
     GraphSquare square() const;
     void writePointScores(const platform::ImageBox& point, double cx, double cy);
+    // The point's drag icon from the program folder's "adrag.ico" or "bdrag.ico".
+    void loadDragIcon(platform::ImageBox& point);
 
     std::function<double()> uniform_;
     std::mt19937 generator_;

@@ -5,6 +5,7 @@
 #include <platform/core/Units.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -119,11 +120,22 @@ private:
         QApplication::restoreOverrideCursor();
     }
 
+public:
+    bool dragging() const { return dragging_; }
+
     void updatePointer()
     {
         const int code = mousePointer(*control_);
-        QApplication::changeOverrideCursor(code != 0 ? cursorShapeOf(code) : Qt::DragMoveCursor);
+        const QPixmap icon = dragIcon(*control_);
+        if (code != 0)
+            QApplication::changeOverrideCursor(cursorShapeOf(code));
+        else if (!icon.isNull())
+            QApplication::changeOverrideCursor(QCursor(icon));
+        else
+            QApplication::changeOverrideCursor(Qt::DragMoveCursor);
     }
+
+private:
 
     QWidget* control_;
     QPointer<QWidget> target_;
@@ -147,5 +159,14 @@ void setDragMode(QWidget& control, int mode)
 }
 
 int dragMode(const QWidget& control) { return findSource(control) ? 1 : 0; }
+
+void setDragIcon(QWidget& control, const QPixmap& icon)
+{
+    control.setProperty("DragIcon", icon);
+    if (DragSource* source = findSource(control); source && source->dragging())
+        source->updatePointer();
+}
+
+QPixmap dragIcon(const QWidget& control) { return control.property("DragIcon").value<QPixmap>(); }
 
 } // namespace platform

@@ -6,9 +6,10 @@
 // them to the nearest control around it, and the form's free surface is the form's.
 //
 // The pointer during the drag is the dragged control's MousePointer when set (DragOver handlers set it to
-// 12 over places that refuse a drop), else the drag pointer.
+// 12 over places that refuse a drop), else its DragIcon when it has one, else the drag pointer.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace platform {
@@ -16,5 +17,10 @@ namespace platform {
 // DragMode: 0 manual (no drag on a press), 1 automatic.
 void setDragMode(QWidget& control, int mode);
 int dragMode(const QWidget& control);
+
+// DragIcon: the picture shown as the pointer while the control is dragged; an empty picture gives the
+// drag pointer back. A change during a drag shows at once.
+void setDragIcon(QWidget& control, const QPixmap& icon);
+QPixmap dragIcon(const QWidget& control);
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <platform/controls/Buttons.h>
 #include <platform/core/Conversions.h>
 #include <platform/controls/ControlProperties.h>
+#include <platform/controls/DragDrop.h>
 #include <platform/controls/ListControls.h>
 #include <platform/controls/Shape.h>
 #include <platform/controls/StaticControls.h>
@@ -375,4 +376,36 @@ TEST(frmTradeOffsA, PrintsThePageAsShownToAFileWithoutAPrinter)
     EXPECT_NEAR(platform::controlWidth(*p.framePCNumericalC), 3855, 7.5) << "the collapsed frame is back";
     EXPECT_NEAR(platform::controlHeight(*p.framePCNumericalC), 2700, 7.5);
     EXPECT_EQ(o.ui.pending(), 0u);
+}
+
+TEST(frmTradeOffsA, DragIconsComeFromTheProgramFolder)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"adrag.ico", "bdrag.ico"}) {
+        QPixmap icon(32, 32);
+        icon.fill(Qt::darkRed);
+        ASSERT_TRUE(icon.save(dir.filePath(QString::fromLatin1(name)), "ICO"));
+    }
+    Page o(3, 0.4, [&](TlvMainData& d) { d.OrvexDir = dir.path(); });
+    frmTradeOffsA& p = o.page;
+    EXPECT_TRUE(platform::dragIcon(*p.shpPCA).isNull());
+    QTest::mousePress(p.shpPCA, Qt::LeftButton, {}, centre(p.shpPCA));
+    EXPECT_EQ(platform::dragIcon(*p.shpPCA).size(), QSize(32, 32)) << "read from adrag.ico";
+    // Leaving the graph beeps and takes the icon away; coming back loads both again.
+    const int beeps = o.ui.beeps();
+    QTest::mouseMove(p.shpPCA, p.shpPCA->mapFromGlobal(p.framePCGraph->mapToGlobal(QPoint(150, 150))));
+    QTest::mouseMove(p.shpPCA, p.shpPCA->mapFromGlobal(p.lstTradeOffFirstC->mapToGlobal(QPoint(5, 5))));
+    EXPECT_EQ(o.ui.beeps(), beeps + 1);
+    EXPECT_TRUE(platform::dragIcon(*p.shpPCA).isNull());
+    const QPoint back = p.shpPCA->mapFromGlobal(p.framePCGraph->mapToGlobal(QPoint(140, 140)));
+    QTest::mouseMove(p.shpPCA, back);
+    EXPECT_FALSE(platform::dragIcon(*p.shpPCA).isNull());
+    EXPECT_FALSE(platform::dragIcon(*p.shpPCB).isNull());
+    QTest::mouseRelease(p.shpPCA, Qt::LeftButton, {}, back);
+
+    // Without the files the drag goes on without an icon.
+    Page bare(3, 0.4, [](TlvMainData& d) { d.OrvexDir = QStringLiteral("/nonexistent"); });
+    QTest::mousePress(bare.page.shpPCB, Qt::LeftButton, {}, centre(bare.page.shpPCB));
+    EXPECT_TRUE(platform::dragIcon(*bare.page.shpPCB).isNull());
+    QTest::mouseRelease(bare.page.shpPCB, Qt::LeftButton, {}, centre(bare.page.shpPCB));
 }

@@ -109,3 +109,30 @@ TEST(DragDrop, ThePointerFollowsTheDraggedControlsMousePointer)
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(6, 6));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST(DragDrop, TheDragIconIsThePointerWhileTheControlIsDragged)
+{
+    Form form;
+    form.setClientSize(6000, 3000);
+    auto* source = new CommandButton("A", &form);
+    moveControl(*source, 150, 150, 1500, 450);
+    setDragMode(*source, 1);
+    QPixmap icon(32, 32);
+    icon.fill(Qt::red);
+    setDragIcon(*source, icon);
+    form.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    QTest::mousePress(source, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(source, QPoint(60, 20));
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->pixmap().size(), QSize(32, 32)) << "the icon is the pointer";
+    setDragIcon(*source, QPixmap());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor) << "an empty icon gives the drag pointer back";
+    setMousePointer(*source, 12);
+    QTest::mouseMove(source, QPoint(70, 20));
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor) << "a refusing place's pointer comes first";
+    QTest::mouseRelease(source, Qt::LeftButton, {}, QPoint(70, 20));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(dragIcon(*source).isNull());
+}
