@@ -1,11 +1,12 @@
 #include "PairCompDrawings.h"
 
-#include "SavedDrawingState.h"
 
 #include <AhpJudgments.h>
 #include <VerbalScale.h>
 
 #include <platform/drawing/OleColor.h>
+
+#include <widgets/SavedCanvas.h>
 
 namespace tolvane_ahp {
 
@@ -51,7 +52,7 @@ void barLinesAndOutline(Canvas& c)
 void DrawVerbalPanel(Canvas& panel, const VerbalLevels& levels)
 {
     panel.scale(-10, 110, 110, -10);
-    const SavedDrawingState saved(panel);
+    const common::SavedCanvas saved(panel);
     panel.cls();
     panel.setDrawWidth(2);
     panel.setFontBold(true);
@@ -67,7 +68,7 @@ void DrawVerbalPanel(Canvas& panel, const VerbalLevels& levels)
 
 void DrawScaleBar(Canvas& panel, int L)
 {
-    const SavedDrawingState saved(panel);
+    const common::SavedCanvas saved(panel);
     panel.setDrawWidth(1);
     panel.line({BarLeft, BarTop}, {BarRight, 0}, White, LineForm::FilledBox);
     panel.line({BarLeft, levelHeight(L)}, {BarRight, 0}, Yellow, LineForm::FilledBox);
@@ -77,7 +78,7 @@ void DrawScaleBar(Canvas& panel, int L)
 void DrawScaleTypePanel(Canvas& panel, int subject, const ScaleTables& tables, const VerbalLevels& levels)
 {
     panel.scale(-10, -10, 310, 110);
-    const SavedDrawingState saved(panel);
+    const common::SavedCanvas saved(panel);
     panel.cls();
     panel.setDrawWidth(2);
     for (const double y : {-5.0, 20.0, 105.0})

@@ -3,7 +3,6 @@
 #include "frmPairComp.h"
 
 #include "PairCompPictures.h"
-#include "SavedDrawingState.h"
 
 #include <AhpJudgments.h>
 #include <PairCompGeometry.h>
@@ -14,9 +13,11 @@
 #include <platform/controls/StaticControls.h>
 #include <platform/controls/TabStrip.h>
 #include <platform/core/Format.h>
+#include <platform/core/Units.h>
 #include <platform/drawing/PictureBox.h>
 #include <platform/grid/FlexGrid.h>
-#include <platform/core/Units.h>
+
+#include <widgets/SavedCanvas.h>
 
 #include <cmath>
 
@@ -97,7 +98,7 @@ void frmPairComp::ArrangeElemButtons(platform::PictureBox& container, int k)
     const double w = platform::controlWidth(templateButton);
 
     container.setAutoRedraw(true);
-    const SavedDrawingState saved(container);
+    const common::SavedCanvas saved(container);
     const ElemButtonSquare square =
         elemButtonSquare(n, w, platform::controlWidth(*picMatrixPanel), platform::controlHeight(*picMatrixPanel));
     platform::moveControl(container, square.left, square.top, square.side, square.side);
