@@ -27,7 +27,9 @@ CvnTechniquePage::Design horizontal(CvnTechniquePage::Design design)
     design.firstListMarker = 1;
     design.vfChart = RatingPageChart;
     design.ratingChart = RatingPicture;
-    design.pointCaption = QStringLiteral("Score differences:");
+    // The lottery pages show no point labels; the others show the score differences.
+    if (!design.pointCaption.isEmpty())
+        design.pointCaption = QStringLiteral("Score differences:");
     return design;
 }
 
@@ -77,20 +79,21 @@ void ScoreScalePage::DrawScoreScale(platform::Canvas& pic, int att)
     refreshChart(pic);
 }
 
-void ScoreScalePage::MoveScorePoint(int index, double pos)
+bool ScoreScalePage::MoveScorePoint(int index, double pos)
 {
     const int att = currentAttribute();
     WorkingVFunData& w = data().working;
     const ScoreMove move = scorePointMove(pos, marker(index - 1), marker(index + 1), CDbl(w.ScoreMinimum(att)),
                                           CDbl(w.ScoreMaximum(att)));
     if (!move.accepted)
-        return;
+        return false;
     moveMarkerLeft(index, pos - marker(index).width / 2);
     if (moveSetsFunctionType())
         w.VFunType(att) = Variant(std::int16_t{1});
     w.SmpX(att, index) = Variant(move.score);
     picScorePoint(index).setToolTip(scorePointText(w.SmpX(att, index)));
     DrawSequence(picRatingChart());
+    return true;
 }
 
 void ScoreScalePage::ShowScoreDifferences(int index)

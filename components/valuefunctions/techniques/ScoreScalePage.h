@@ -17,8 +17,8 @@ public:
 
     // Draws the score scale of att on `pic`, places its markers, then the page's own drawing.
     void DrawScoreScale(platform::Canvas& pic, int att);
-    // Marker `index` dragged to chart x `pos`; a position beyond a neighbour's limit is dropped.
-    void MoveScorePoint(int index, double pos);
+    // Marker `index` dragged to chart x `pos`; a position beyond a neighbour's limit is dropped (false).
+    bool MoveScorePoint(int index, double pos);
     // The score of point `index` and its steps to the neighbouring points.
     void ShowScoreDifferences(int index);
 

@@ -2,12 +2,6 @@
 
 #include "SavedCanvas.h"
 
-#include <LotteryTable.h>
-#include <mdVFGraphs.h>
-
-#include <platform/controls/ListControls.h>
-#include <platform/ui/Hourglass.h>
-
 #include <cmath>
 
 namespace curvana {
@@ -25,35 +19,9 @@ const platform::OleColor StageColours[3] = {platform::RGB(255, 0, 0), platform::
 } // namespace
 
 frmCvnBisection::frmCvnBisection(std::shared_ptr<CvnMainData> data)
-    : ScoreScalePage(std::move(data), Design{.technique = Bisection,
-                                             .caption = QStringLiteral("Value Function Wizard: Bisection"),
-                                             .sampleSizes = {5, 9}})
+    : HalvingPlanPage(std::move(data), Design{.technique = Bisection,
+                                              .caption = QStringLiteral("Value Function Wizard: Bisection")})
 {
-}
-
-int frmCvnBisection::shownSize(int n)
-{
-    return n == 9 || n == 11 ? 9 : 5;
-}
-
-void frmCvnBisection::ShowAttValueFunction(int att)
-{
-    const platform::Hourglass busy;
-    const int previous = smpSize(att);
-    const int n = shownSize(previous);
-    // The size is stored before the list shows it, so the list's click finds nothing to change.
-    data().working.SmpSize(att) = Variant(static_cast<std::int16_t>(n));
-    cmbSmpSize().setListIndex(n == 9 ? 1 : 0);
-    BuildLotteryTable(data(), n);
-    preparePoints(att, n, previous);
-    placeMarkers(att);
-    Display_VFGraphMain(picVFChart(), data(), att, Variant(data().working.MaxVal));
-    ShowRiskAttitude(att);
-}
-
-void frmCvnBisection::beforePreparePoints(int newSize)
-{
-    BuildLotteryTable(data(), newSize);
 }
 
 void frmCvnBisection::beforeJudgedRelease()

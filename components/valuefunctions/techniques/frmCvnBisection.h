@@ -4,23 +4,18 @@
 // a stem to the point and its value. Five or nine points.
 #pragma once
 
-#include "ScoreScalePage.h"
+#include "HalvingPlanPage.h"
 
 namespace curvana {
 
-class frmCvnBisection : public ScoreScalePage {
+class frmCvnBisection : public HalvingPlanPage {
     Q_OBJECT
 public:
     explicit frmCvnBisection(std::shared_ptr<CvnMainData> data);
 
     void DrawSequence(platform::Canvas& pic) override;
 
-    // The size the page shows for a function of n points: 5 or 9.
-    static int shownSize(int n);
-
 protected:
-    void ShowAttValueFunction(int att) override;
-    void beforePreparePoints(int newSize) override;
     bool moveSetsFunctionType() const override { return false; }
     void beforeJudgedRelease() override;
 };

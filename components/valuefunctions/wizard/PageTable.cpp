@@ -6,6 +6,7 @@
 #include <frmCvnDiffStdSeq.h>
 #include <frmCvnDirectRating.h>
 #include <frmCvnMidPoint.h>
+#include <frmCvnVarC.h>
 #include <frmCvnSettings.h>
 #include <frmVFS.h>
 
@@ -40,6 +41,9 @@ PageTable defaultPageTable()
     };
     table.pages[Bisection] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
         return std::make_unique<frmCvnBisection>(std::move(data));
+    };
+    table.pages[VariableCertainty] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+        return std::make_unique<frmCvnVarC>(std::move(data));
     };
     table.pages[CurveDrawing] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
         return std::make_unique<frmCvnCurveDrawing>(std::move(data));

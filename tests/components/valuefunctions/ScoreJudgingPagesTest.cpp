@@ -7,7 +7,9 @@
 #include <SamplePoints.h>
 #include <frmCvnBisection.h>
 #include <frmCvnDiffStdSeq.h>
+#include <frmCvnVarC.h>
 
+#include <platform/controls/Buttons.h>
 #include <platform/testing/RecordingCanvas.h>
 
 #include <gtest/gtest.h>
@@ -269,4 +271,59 @@ TEST(BisectionPage, SizesMovesAndJudgedRelease)
     });
     EXPECT_EQ(kept.w().SmpSize(2), integer(9));
     EXPECT_DOUBLE_EQ(CDbl(kept.w().SmpX(2, 1)), 1.35);
+}
+
+TEST(CertaintyEquivalentPage, CurrentPointValueRuleAndRelease)
+{
+    // Quality received as a certainty-equivalent function with values 0, 0.3, 0.5, 0.8, 1.
+    auto d = threeAttributes();
+    ReceivedVFunData& r = d->received;
+    r.VFunType(1) = integer(1);
+    r.VFTechniqueID(1) = integer(VariableCertainty);
+    const double values[5] = {0, 0.3, 0.5, 0.8, 1};
+    for (int k = 0; k < 5; ++k)
+        r.SmpY(1, k) = Variant(values[k]);
+    d->working.SmpY = r.SmpY;
+    d->working.techniques() = r.VFTechniqueID;
+    Open<frmCvnVarC> v(d, VariableCertainty, 1);
+    frmCvnVarC& p = *v.page;
+    EXPECT_EQ(p.caption(), "Value Function Wizard: Variable Certainty Equivalent");
+    EXPECT_TRUE(p.lblCurScore().isHidden());
+    EXPECT_EQ(p.CurPoint(), 2);
+    EXPECT_EQ(p.markerImage(2), 2);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(v.y(1, k), values[k]) << "kept on showing";
+
+    // Ends and other buttons choose nothing.
+    for (const auto& [index, button] : {std::pair{0, platform::LeftButton}, std::pair{4, platform::LeftButton},
+                                        std::pair{1, platform::RightButton}}) {
+        p.picScorePoint_MouseDown(index, button, 0, 60, 100);
+        EXPECT_EQ(p.CurPoint(), 2);
+        EXPECT_EQ(p.markerImage(index), index == 2 ? 2 : 1);
+    }
+
+    // A move of point 1 takes the mean of its outcomes' values (points 0 and 2).
+    p.show();
+    dragMarker(p.picScorePoint(1), 3, 0);
+    EXPECT_EQ(p.CurPoint(), 1);
+    EXPECT_EQ(v.w().SmpY(1, 1), Variant(0.25));
+    EXPECT_GT(CDbl(v.w().SmpX(1, 1)), 17.5);
+    EXPECT_EQ(v.w().VFunType(1), integer(1));
+    EXPECT_TRUE(v.data->run.AttDone[1]);
+    EXPECT_EQ(v.technique(1), VariableCertainty);
+
+    // Nine points: the middle point 4 first; marker 1's lottery is between points 0 and 2.
+    p.cmbSmpSize().setListIndex(1);
+    EXPECT_EQ(p.CurPoint(), 4);
+    EXPECT_EQ(p.markerImage(4), 2);
+    p.picScorePoint_MouseDown(7, platform::LeftButton, 0, 60, 100);
+    EXPECT_EQ(p.CurPoint(), 7);
+    EXPECT_EQ(v.data->run.SeqPoints[1].first, 0);
+    EXPECT_EQ(v.data->run.SeqPoints[1].second, 2);
+
+    // Restore to the received five points: point 7 no longer exists, the middle one is judged.
+    p.cmdRestore().setValue(true);
+    EXPECT_EQ(v.w().SmpSize(1), integer(5));
+    EXPECT_EQ(p.CurPoint(), 2);
+    EXPECT_EQ(v.data->run.SeqPoints.size(), 5u);
 }
