@@ -1,6 +1,6 @@
 #include "CategoryScaleDrawing.h"
 
-#include "SavedCanvas.h"
+#include <widgets/SavedCanvas.h>
 
 #include <CategoryScale.h>
 
@@ -62,7 +62,7 @@ void drawCatScale(platform::Canvas& pic, const ScaleTexts& texts, int orientatio
         box->setAutoRedraw(true);
     pic.cls();
     pic.scale(-10, 120, 110, -90);
-    const SavedCanvas saved(pic, true);
+    const common::SavedCanvas saved(pic, true);
     const OleColor own = pic.foreColor();
 
     printAt(pic, (100 - widthOf(pic, title)) / 2, 110 - pic.textHeight(title), title, own);
@@ -141,7 +141,7 @@ void DrawCostCatScale(platform::Canvas& pic, int orientationFlag, const QString&
 
 void DrawCatCurve(platform::Canvas& pic, int nPts, int nSeries, const platform::VariantArray& data, double yTop)
 {
-    const SavedCanvas saved(pic, true);
+    const common::SavedCanvas saved(pic, true);
     pic.setFillColor(Black);
     pic.setDrawWidth(1);
     const auto height = [&](int k, int s) {

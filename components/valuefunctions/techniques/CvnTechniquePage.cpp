@@ -1,7 +1,7 @@
 #include "CvnTechniquePage.h"
 
 #include "MarkerImages.h"
-#include "SavedCanvas.h"
+#include <widgets/SavedCanvas.h>
 
 #include <FillAttList.h>
 #include <PageLayout.h>
@@ -60,7 +60,7 @@ platform::Label* labelPair(const QString& caption, const char* captionName, cons
 void DrawFilledPolygon(platform::Canvas& pic, int pointNum, const std::vector<QPoint>& points,
                        platform::OleColor fillColor)
 {
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     pic.setScaleMode(platform::ScaleMode::Pixels);
     pic.setFillStyle(platform::FillStyle::Solid);
     pic.setFillColor(fillColor);

@@ -1,6 +1,6 @@
 #include "LotteryDiagram.h"
 
-#include "SavedCanvas.h"
+#include <widgets/SavedCanvas.h>
 
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
@@ -93,7 +93,7 @@ void DrawLottery(platform::Canvas& pic, const CvnMainData& data, int PointIndex)
 {
     if (!innerPlannedPoint(data, PointIndex))
         return;
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     drawFork(pic);
     pic.setDrawWidth(1);
     pic.setFontBold(true);
@@ -109,7 +109,7 @@ void ShowLotteryScores(platform::Canvas& pic, const CvnMainData& data, int Point
 {
     if (!innerPlannedPoint(data, PointIndex))
         return;
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     pic.line(CanvasPoint{1, 20}, CanvasPoint{30, 50}, White, LineForm::FilledBox);
     pic.line(CanvasPoint{70, 20}, CanvasPoint{99, 60}, White, LineForm::FilledBox);
     const SeqPoint& plan = data.run.SeqPoints[PointIndex];
@@ -123,7 +123,7 @@ namespace probability {
 
 void DrawLottery(platform::Canvas& pic, const CvnMainData& data, int PointIndex)
 {
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     const int n = pointCount(data);
     drawFork(pic);
     pic.setDrawWidth(1);
@@ -135,7 +135,7 @@ void DrawLottery(platform::Canvas& pic, const CvnMainData& data, int PointIndex)
 
 void ShowProbabilities(platform::Canvas& pic, float Probability)
 {
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     pic.line(CanvasPoint{40, 15}, CanvasPoint{70, 28}, White, LineForm::FilledBox);
     pic.line(CanvasPoint{40, 51}, CanvasPoint{70, 65}, White, LineForm::FilledBox);
     pic.setFontBold(true);

@@ -1,6 +1,6 @@
 #include "ScoreScalePage.h"
 
-#include "SavedCanvas.h"
+#include <widgets/SavedCanvas.h>
 
 #include <platform/controls/StaticControls.h>
 #include <platform/core/Conversions.h>
@@ -44,7 +44,7 @@ ScoreScalePage::ScoreScalePage(std::shared_ptr<CvnMainData> data, Design design)
 void ScoreScalePage::DrawScoreScale(platform::Canvas& pic, int att)
 {
     beginChart(pic, -10, -6, 110, 106);
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     setDragFactor(canvasWidthTwips(pic) / 116);
 
     pic.line(CanvasPoint{-8, 85}, CanvasPoint{108, 102}, platform::vbButtonFace, LineForm::FilledBox);

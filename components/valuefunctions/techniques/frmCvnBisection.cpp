@@ -1,6 +1,6 @@
 #include "frmCvnBisection.h"
 
-#include "SavedCanvas.h"
+#include <widgets/SavedCanvas.h>
 
 #include <cmath>
 
@@ -35,7 +35,7 @@ void frmCvnBisection::DrawSequence(platform::Canvas& pic)
     const int n = std::min({smpSize(att), MarkerCount, static_cast<int>(data().run.SeqPoints.size())});
     if (n < 2)
         return;
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     pic.line(CanvasPoint{0, 0}, CanvasPoint{100, 70}, White, platform::LineForm::FilledBox);
     const double half = marker(0).width / 2;
     const auto c = [&](int k) { return marker(k).left + half; };

@@ -1,6 +1,6 @@
 #include "frmCvnCatIdn.h"
 
-#include "SavedCanvas.h"
+#include <widgets/SavedCanvas.h>
 
 #include "CategoryScaleDrawing.h"
 
@@ -184,7 +184,7 @@ void frmCvnCatIdn::cmdRestore_Click()
 void frmCvnCatIdn::PlaceCatPoints(platform::Canvas& pic, int att)
 {
     beginChart(pic, -2, 110, 102, -10);
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     setDragFactor(canvasHeightTwips(pic) / 120);
     pic.line(CanvasPoint{10, 108}, CanvasPoint{50, -8}, platform::vbButtonFace, LineForm::FilledBox);
     common::Draw_3DFrame(pic, 2, 12, 106, 48, -6);
@@ -224,7 +224,7 @@ void frmCvnCatIdn::ShowCatPointNumbers(platform::Canvas& pic, int att)
 {
     if (auto* box = dynamic_cast<platform::PictureBox*>(&pic))
         box->setAutoRedraw(true);
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     pic.line(CanvasPoint{89, 100}, CanvasPoint{100, 0}, platform::vbButtonFace, LineForm::FilledBox);
     printCatNumbers(pic, att);
     refreshChart(pic);

@@ -1,6 +1,6 @@
 #include "frmCvnCurveDrawing.h"
 
-#include "SavedCanvas.h"
+#include <widgets/SavedCanvas.h>
 
 #include <platform/core/Conversions.h>
 #include <platform/drawing/PictureBox.h>
@@ -16,7 +16,7 @@ frmCvnCurveDrawing::frmCvnCurveDrawing(std::shared_ptr<CvnMainData> data)
 void frmCvnCurveDrawing::PlaceScorePoints(platform::Canvas& pic, int att)
 {
     beginChart(pic, -14, 120, 110, -14);
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     setDragFactor(canvasHeightTwips(pic) / 134);
 
     const WorkingVFunData& w = data().working;

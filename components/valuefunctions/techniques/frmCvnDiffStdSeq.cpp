@@ -1,6 +1,6 @@
 #include "frmCvnDiffStdSeq.h"
 
-#include "SavedCanvas.h"
+#include <widgets/SavedCanvas.h>
 
 #include <platform/core/Format.h>
 
@@ -29,7 +29,7 @@ void frmCvnDiffStdSeq::DrawSequence(platform::Canvas& pic)
     const int n = std::min(smpSize(currentAttribute()), MarkerCount);
     if (n < 2)
         return;
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     pic.line(CanvasPoint{0, 0}, CanvasPoint{100, 70}, White, platform::LineForm::FilledBox);
     const auto centre = [&](int i) { return marker(i).left + marker(i).width / 2; };
     // An inner point ends one step at a third of its marker and begins the next at two thirds.

@@ -1,6 +1,6 @@
 #include "frmCvnDirectRating.h"
 
-#include "SavedCanvas.h"
+#include <widgets/SavedCanvas.h>
 
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
@@ -44,7 +44,7 @@ frmCvnDirectRating::frmCvnDirectRating(std::shared_ptr<CvnMainData> data)
 void frmCvnDirectRating::DrawRatingScale(platform::Canvas& pic, int att)
 {
     beginChart(pic, -10, -6, 110, 106);
-    const SavedCanvas saved(pic);
+    const common::SavedCanvas saved(pic);
     setDragFactor(canvasWidthTwips(pic) / 116);
 
     // The panels: the whole scale, the white wedge panel and the raised panel of the track.
