@@ -409,3 +409,53 @@ TEST(frmTradeOffsA, DragIconsComeFromTheProgramFolder)
     EXPECT_TRUE(platform::dragIcon(*bare.page.shpPCB).isNull());
     QTest::mouseRelease(bare.page.shpPCB, Qt::LeftButton, {}, centre(bare.page.shpPCB));
 }
+
+TEST(frmTradeOffsA, GraphAxesMarkersAndClampedPoints)
+{
+    struct Case {
+        const char* name;
+        double worst, best; // of both criteria
+        const char* cost;   // orientation text
+        QPointF bestAt, worstAt, bestCaption, worstCaption;
+    };
+    const std::vector<Case> cases{
+        {"benefit 0..60", 0, 60, "0", {3772.5, 112.5}, {172.5, 3712.5}, {3522.5, 232.5}, {122.5, 3512.5}},
+        {"cost, worst 60 and best 0", 60, 0, "1", {172.5, 3712.5}, {3772.5, 112.5}, {122.5, 3512.5}, {3552.5, 232.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Page o(3, 0.4, [&](TlvMainData& d) {
+            for (int j = 0; j < 3; ++j) {
+                d.records.DocValueFunctions.ScoreSpare1[j] = c.worst;
+                d.records.DocValueFunctions.ScoreSpare2[j] = c.best;
+                d.records.DocAttributes.AttProperty[j] = QString::fromLatin1(c.cost);
+            }
+        });
+        frmTradeOffsA& p = o.page;
+        for (int k = 0; k < 7; ++k) {
+            EXPECT_EQ(p.labPCX[k]->caption(), QString::number(10 * k));
+            EXPECT_EQ(p.labPCY[k]->caption(), QString::number(10 * k));
+        }
+        EXPECT_EQ(QPointF(p.shpPCBest->left(), p.shpPCBest->top()), c.bestAt);
+        EXPECT_EQ(QPointF(p.shpPCWorst->left(), p.shpPCWorst->top()), c.worstAt);
+        EXPECT_NEAR(platform::controlLeft(*p.labPCBestT), c.bestCaption.x(), 7.5);
+        EXPECT_NEAR(platform::controlTop(*p.labPCBestT), c.bestCaption.y(), 7.5);
+        EXPECT_NEAR(platform::controlLeft(*p.labPCWorstT), c.worstCaption.x(), 7.5);
+        EXPECT_NEAR(platform::controlTop(*p.labPCWorstT), c.worstCaption.y(), 7.5);
+    }
+
+    // A worst score of -5 labels the axis's start 0.
+    {
+        Page o(3, 0.4, [](TlvMainData& d) {
+            for (int j = 0; j < 3; ++j)
+                d.records.DocValueFunctions.ScoreSpare1[j] = -5;
+        });
+        EXPECT_EQ(o.page.labPCX[0]->caption(), "0");
+        EXPECT_EQ(o.page.labPCX[1]->caption(), "12"); // -5 + 105 / 6 = 12.5
+    }
+    // A score whose picture would reach beyond the left edge (1 on 0..100) is drawn centred on it.
+    Page o;
+    scores(o.page, 1, 50, 50, 50);
+    EXPECT_NEAR(platform::controlLeft(*o.page.shpPCA) + 315.0 / 2, 240, 7.5);
+    EXPECT_NEAR(platform::controlTop(*o.page.shpPCA) + 300.0 / 2, 180 + 1800, 7.5);
+}
