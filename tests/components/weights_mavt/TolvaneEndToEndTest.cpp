@@ -6,6 +6,10 @@
 
 #include <ModalDriver.h>
 
+#include <platform/controls/TextBox.h>
+#include <platform/testing/ScriptedUi.h>
+#include <platform/ui/MsgBox.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -13,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using platform::Variant;
 using tlvtest::Host;
@@ -154,5 +160,66 @@ TEST_F(TolvaneEndToEnd, BackAndCancelByAccessKeysEndWithoutWeights)
     run(driver);
     EXPECT_EQ(host.count("UnloadTolvane(2, False)"), 1);
     EXPECT_TRUE(host.exports.empty());
+    EXPECT_TRUE(wizard.expired());
+}
+
+TEST_F(TolvaneEndToEnd, ATradeOffSeriesIsRegressedAndFinished)
+{
+    platform::ScriptedUi ui;
+    platform::ScopedUiServices scope(ui);
+    ui.answerMessage(platform::vbOK); // the notice after the last trade-off
+    launch(tlvtest::writeDecision(dir, "fresh.orx", tlvtest::decision(3)));
+    QWidget* selection = selectionPage();
+    ASSERT_NE(selection, nullptr);
+    auto* methods = selection->findChild<QListWidget*>();
+    ASSERT_NE(methods, nullptr);
+
+    orvex::test::WizardDriver driver;
+    driver.addModeless("selection: TradeOffs, Alt+N", selectionPage, [&] {
+        QTest::mouseClick(methods->viewport(), Qt::LeftButton, {}, methods->visualItemRect(methods->item(1)).center());
+        accessKey(selection, Qt::Key_N);
+    });
+    const auto tradeOffPage = [] {
+        QWidget* page = QApplication::activeModalWidget();
+        return page && page->findChild<platform::TextBox*>() ? page : nullptr;
+    };
+    driver.add("trade-offs: six equal pairs, Next, Finish", tradeOffPage, [&] {
+        QWidget* page = QApplication::activeModalWidget();
+        const QList<platform::TextBox*> boxes = page->findChildren<platform::TextBox*>();
+        ASSERT_EQ(boxes.size(), 4);
+        // Scores of A and B on the pair's two criteria making them equally attractive, pair by pair.
+        const std::vector<std::array<const char*, 4>> ex1{{"40", "10", "10", "60"}, {"30", "10", "10", "40"},
+                                                          {"60", "10", "10", "30"}, {"10", "100", "70", "0"},
+                                                          {"10", "70", "50", "10"}, {"10", "35", "35", "25"}};
+        QPushButton* enter = button(page, QStringLiteral("&Enter"));
+        ASSERT_NE(enter, nullptr);
+        for (const auto& row : ex1) {
+            for (int b = 0; b < 4; ++b) {
+                boxes[b]->setFocus();
+                boxes[b]->selectAll();
+                QTest::keyClicks(boxes[b], QString::fromLatin1(row[b]));
+            }
+            QTest::mouseClick(enter, Qt::LeftButton);
+        }
+        QTest::mouseClick(enter, Qt::LeftButton);
+        screenshot(page, "weights_mavt_tradeoffs_entry");
+        QTest::mouseClick(button(page, QStringLiteral("&Next >")), Qt::LeftButton);
+        screenshot(page, "weights_mavt_tradeoffs_results");
+        QTest::mouseClick(button(page, QStringLiteral("&Finish")), Qt::LeftButton);
+    });
+    run(driver);
+
+    EXPECT_EQ(host.count("UnloadTolvane(2, True)"), 1);
+    ASSERT_EQ(host.exports.size(), 1u);
+    const Host::Export& e = host.exports[0];
+    EXPECT_EQ(e.VJType, "MAVT_TRADEOFFS");
+    const std::vector<double> w{0.5, 0.3, 0.2};
+    ASSERT_EQ(e.Weights.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(e.Weights[i], w[i], 1e-9);
+        EXPECT_NEAR(e.WeightsH[i], w[i], 1e-9);
+        EXPECT_NEAR(e.WeightsL[i], w[i], 1e-9);
+    }
+    EXPECT_EQ(ui.messages().size(), 1u);
     EXPECT_TRUE(wizard.expired());
 }
