@@ -49,9 +49,25 @@ void MdiMainWindow::addChild(Form* form, Menus* childMenus)
         childMenus_.insert(form, childMenus);
     // A window state set in Load, while the form had no frame yet, belongs to the sub-window.
     const Qt::WindowStates wanted = form->windowState();
+    const bool sized = form->testAttribute(Qt::WA_Resized);
+    const QSize size = form->size();
     form->setWindowState(Qt::WindowNoState);
     QMdiSubWindow* sub = area_->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A form opened maximised is shown with no height first, so that its first real layout is the
+    // maximised one; its first restore would then give a bare title bar. It restores to the form's own
+    // size instead, else to three quarters of the workspace as the classic workspace sizes a new child.
+    if (wanted.testFlag(Qt::WindowMaximized)) {
+        const QSize space = area_->viewport()->size();
+        const QSize normal = sized ? size.grownBy(sub->contentsMargins())
+                                   : QSize(space.width() * 3 / 4, space.height() * 3 / 4);
+        connect(sub, &QMdiSubWindow::windowStateChanged, sub,
+                [sub, form, normal](Qt::WindowStates before, Qt::WindowStates now) {
+                    if (before.testFlag(Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized))
+                        && form->size().height() <= 0)
+                        sub->resize(normal);
+                });
+    }
     // The sub-window's system menu binds Close to Ctrl+F4 and Ctrl+W: the first would clash with the
     // document's own File > Close (neither would fire), the second would close the window instead of
     // reaching the focused control. The document's menus own the keys.

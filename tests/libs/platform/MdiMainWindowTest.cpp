@@ -126,6 +126,27 @@ TEST_F(MdiFixture, TileAndCascade)
     EXPECT_NE(a->parentWidget()->pos(), b->parentWidget()->pos());
 }
 
+TEST_F(MdiFixture, AChildOpenedMaximisedRestoresToThreeQuartersOfTheWorkspace)
+{
+    a->setFormWindowState(2);
+    main.addChild(a);
+    QWidget* frame = a->parentWidget();
+    ASSERT_TRUE(frame->isMaximized());
+    const QSize space = main.area()->viewport()->size();
+    frame->showNormal();
+    EXPECT_EQ(frame->size(), QSize(space.width() * 3 / 4, space.height() * 3 / 4));
+}
+
+TEST_F(MdiFixture, AChildWithItsOwnSizeOpenedMaximisedRestoresToThatSize)
+{
+    b->resize(300, 200);
+    b->setFormWindowState(2);
+    main.addChild(b);
+    ASSERT_TRUE(b->parentWidget()->isMaximized());
+    b->parentWidget()->showNormal();
+    EXPECT_EQ(b->size(), QSize(300, 200));
+}
+
 TEST(MdiClosing, EveryDocumentIsAskedBeforeAnyUnloads)
 {
     struct Main : MdiMainWindow {
