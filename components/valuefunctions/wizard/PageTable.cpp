@@ -7,6 +7,7 @@
 #include <frmCvnDirectRating.h>
 #include <frmCvnMidPoint.h>
 #include <frmCvnVarC.h>
+#include <frmCvnVarP.h>
 #include <frmCvnSettings.h>
 #include <frmVFS.h>
 
@@ -41,6 +42,9 @@ PageTable defaultPageTable()
     };
     table.pages[Bisection] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
         return std::make_unique<frmCvnBisection>(std::move(data));
+    };
+    table.pages[VariableProbability] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+        return std::make_unique<frmCvnVarP>(std::move(data));
     };
     table.pages[VariableCertainty] = [](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
         return std::make_unique<frmCvnVarC>(std::move(data));
