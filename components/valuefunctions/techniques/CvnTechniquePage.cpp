@@ -45,13 +45,13 @@ platform::Label* labelPair(const QString& caption, const char* captionName, cons
 {
     auto* l = new platform::Label(caption, parent);
     l->setObjectName(QString::fromLatin1(captionName));
-    platform::moveControl(*l, Column + 60, top + 45, 1395, 255);
+    platform::moveControl(*l, Column + 60, top + 45, 1620, 255);
     auto* shown = new platform::Label(QString(), parent);
     shown->setObjectName(QString::fromLatin1(name));
     shown->setFrameShape(QFrame::Panel);
     shown->setFrameShadow(QFrame::Sunken);
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::moveControl(*shown, Column + 1500, top, ColumnWidth - 1500, 315);
+    platform::moveControl(*shown, Column + 1680, top, ColumnWidth - 1680, 315);
     return shown;
 }
 

@@ -5,33 +5,18 @@
 #pragma once
 
 #include "HalvingPlanPage.h"
+#include "JudgedPointPage.h"
 
 namespace curvana {
 
-class frmCvnVarC : public HalvingPlanPage {
+class frmCvnVarC : public JudgedPointPage<HalvingPlanPage> {
     Q_OBJECT
 public:
     explicit frmCvnVarC(std::shared_ptr<CvnMainData> data);
 
-    int CurPoint() const { return CurPoint_; }
-    void picScorePoint_MouseDown(int index, int button, int shift, double x, double y) override;
-
 protected:
-    void cmbAttributes_Click() override;
-    void cmbSmpSize_Click() override;
-    void cmdLinear_Click() override;
-    void cmdRestore_Click() override;
     void movePoint(int index, double pos) override;
-    void showPointLabels(int) override {}
-    bool moveSetsFunctionType() const override { return false; }
-    void beforeJudgedRelease() override;
-
-private:
-    // Point i becomes the one judged: its marker pressed, its lottery shown.
-    void makeCurrent(int i);
-    void drawLottery();
-
-    int CurPoint_ = 0;
+    void showCurrent() override;
 };
 
 } // namespace curvana

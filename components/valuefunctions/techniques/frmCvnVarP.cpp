@@ -15,7 +15,7 @@
 namespace curvana {
 
 frmCvnVarP::frmCvnVarP(std::shared_ptr<CvnMainData> data)
-    : ScoreScalePage(std::move(data), Design{.technique = VariableProbability,
+    : JudgedPointPage(std::move(data), Design{.technique = VariableProbability,
                                              .caption = QStringLiteral("Value Function Wizard: Variable Probability"),
                                              .pointCaption = QString()})
 {
@@ -81,56 +81,6 @@ void frmCvnVarP::showCurrent()
     picRatingChart().refresh();
 }
 
-void frmCvnVarP::makeCurrent(int i)
-{
-    CurPoint_ = i;
-    setMarkerImage(i, 2);
-    showCurrent();
-}
-
-void frmCvnVarP::cmbAttributes_Click()
-{
-    const bool ready = BusyState() == 0;
-    CvnTechniquePage::cmbAttributes_Click();
-    if (ready && hasAttribute(currentAttribute()))
-        makeCurrent(smpSize(currentAttribute()) / 2);
-}
-
-void frmCvnVarP::cmbSmpSize_Click()
-{
-    const int att = currentAttribute();
-    const int before = smpSize(att);
-    CvnTechniquePage::cmbSmpSize_Click();
-    if (hasAttribute(att) && smpSize(att) != before)
-        makeCurrent(smpSize(att) / 2);
-}
-
-void frmCvnVarP::cmdLinear_Click()
-{
-    CvnTechniquePage::cmdLinear_Click();
-    // The new values give the current point a new range: the slider is set up again with the figure.
-    showCurrent();
-}
-
-void frmCvnVarP::cmdRestore_Click()
-{
-    CvnTechniquePage::cmdRestore_Click();
-    const int n = smpSize(currentAttribute());
-    if (CurPoint_ <= 0 || CurPoint_ >= n - 1)
-        makeCurrent(n / 2);
-    else
-        showCurrent();
-}
-
-void frmCvnVarP::picScorePoint_MouseDown(int index, int button, int shift, double x, double y)
-{
-    if (button != platform::LeftButton || index <= 0 || index >= smpSize(currentAttribute()) - 1)
-        return;
-    CvnTechniquePage::picScorePoint_MouseDown(index, button, shift, x, y);
-    CurPoint_ = index;
-    showCurrent();
-}
-
 void frmCvnVarP::movePoint(int index, double pos)
 {
     if (!MoveScorePoint(index, pos))
@@ -138,11 +88,6 @@ void frmCvnVarP::movePoint(int index, double pos)
     probability::DrawLottery(picRatingChart(), data(), index);
     probability::ShowProbabilities(picRatingChart(), platform::CSng(data().working.SmpY(currentAttribute(), index)));
     picRatingChart().refresh();
-}
-
-void frmCvnVarP::beforeJudgedRelease()
-{
-    data().working.VFunType(currentAttribute()) = Variant(std::int16_t{1});
 }
 
 void frmCvnVarP::sldProbability_MouseDown(int button)

@@ -4,6 +4,7 @@
 // can be dragged as well.
 #pragma once
 
+#include "JudgedPointPage.h"
 #include "ScoreScalePage.h"
 
 namespace platform {
@@ -12,32 +13,22 @@ class Slider;
 
 namespace curvana {
 
-class frmCvnVarP : public ScoreScalePage {
+class frmCvnVarP : public JudgedPointPage<ScoreScalePage> {
     Q_OBJECT
 public:
     explicit frmCvnVarP(std::shared_ptr<CvnMainData> data);
 
     platform::Slider& sldProbability() { return *sldProbability_; }
-    int CurPoint() const { return CurPoint_; }
     float ProbStep() const { return ProbStep_; }
     // Sets the slider up for point i: its range between the neighbours' values and its position.
     void SetProbabilityRange(int i);
-    void picScorePoint_MouseDown(int index, int button, int shift, double x, double y) override;
 
 protected:
-    void cmbAttributes_Click() override;
-    void cmbSmpSize_Click() override;
-    void cmdLinear_Click() override;
-    void cmdRestore_Click() override;
     void movePoint(int index, double pos) override;
-    void showPointLabels(int) override {}
-    bool moveSetsFunctionType() const override { return false; }
-    void beforeJudgedRelease() override;
+    // The figure and the slider of the current point.
+    void showCurrent() override;
 
 private:
-    void makeCurrent(int i);
-    // The figure and the slider of the current point again.
-    void showCurrent();
     float probability() const;
     void sldProbability_MouseDown(int button);
     void sldProbability_Scroll();
@@ -46,7 +37,6 @@ private:
     void storeProbability();
 
     platform::Slider* sldProbability_;
-    int CurPoint_ = 0;
     int PrevPoint_ = 0;
     int NextPoint_ = 0;
     float ProbStep_ = 0;
