@@ -151,7 +151,9 @@ RegressionOutcome RegressMain(int attNum, std::vector<TradeOffObservation> obser
     double ssr = 0;
     for (int i = 0; i < k; ++i)
         ssr += coef[i] * ly[i];
-    const double sse = lyy - ssr;
+    // The residual sum of squares is never below 0; round-off of a perfect fit would put it there and
+    // turn every range around (low above high by a hair), so the stored bounds would not read as ranges.
+    const double sse = std::max(0.0, lyy - ssr);
     const int df = n - k - 1;
     if (lyy == 0)
         out.failure = RegressionFailure::ZeroTotalSum;

@@ -1,6 +1,7 @@
 // The trade-off method's arithmetic: the regression over hand-made series whose results are exact
 // rationals worked out from the centred normal equations, the inversion's row addition and zero test, the
 // estimates and the comment; the random scores, the automatic pairs and the graph's mapping.
+#include <DirectWeights.h>
 #include <TradeOffRegression.h>
 #include <TradeOffScores.h>
 
@@ -54,6 +55,20 @@ TEST(TradeOffRegression, SeriesAndTheirResults)
     EXPECT_EQ(ex1.data.DF, 3);
     for (const auto* v : {&ex1.weights.close, &ex1.weights.low, &ex1.weights.high})
         expectNear(*v, {0.5, 0.3, 0.2}, "EX1");
+    for (int i = 0; i < 3; ++i) {
+        // A perfect fit leaves no residual: the bounds may not cross by a round-off's width.
+        EXPECT_LE(ex1.weights.low[i], ex1.weights.close[i]);
+        EXPECT_LE(ex1.weights.close[i], ex1.weights.high[i]);
+    }
+    // Stored as a trade-off judgement, the direct page can take its ratios over.
+    common::DocWeights stored;
+    stored.VJType = QStringLiteral("MAVT_TRADEOFFS");
+    for (int i = 0; i < 3; ++i) {
+        stored.Weights[i] = ex1.weights.close[i];
+        stored.WeightsH[i] = ex1.weights.high[i];
+        stored.WeightsL[i] = ex1.weights.low[i];
+    }
+    EXPECT_EQ(ChooseRestore(stored, 3), RestoreKind::Ratios);
     EXPECT_NEAR(ex1.data.RSquared, 1, 1e-9);
     EXPECT_NEAR(ex1.data.StdErr, 0, 1e-6);
     EXPECT_EQ(ex1.comment, "  Consistency index is 1. It is extremely good!");
