@@ -372,3 +372,86 @@ TEST(CurvanaNewUserRun, CategoryIdentificationWithScale100)
     EXPECT_EQ(platform::CInt(host.techniques(1)), 3);
     EXPECT_EQ(platform::CInt(host.type(1)), 1);
 }
+
+namespace {
+
+// The ranges and the value scale "100", then the technique of the indifference tab named `option`.
+void toIndifferenceTechnique(curvana::test::WizardDriver& driver, const char* option)
+{
+    const auto ranges = [] { return inFront("Specify Potential Performance Ranges"); };
+    const auto scale = [] { return inFront("Determine Value Range for Value Measurement"); };
+    const auto technique = [] { return inFront("Select a Technique to Construct Value Functions"); };
+    driver.add("ranges", ranges, [=] { press(*ranges(), "&Next >"); });
+    driver.add("scale", scale, [=] {
+        scale()->findChild<platform::ComboBox*>(QStringLiteral("cmbMaxVal"))->setListIndex(1);
+        press(*scale(), "&Next >");
+    });
+    driver.add("technique", technique, [=] {
+        technique()->findChild<platform::TabStrip*>()->setSelectedItem(2);
+        chooseTechnique(*technique(), QString::fromLatin1(option));
+        press(*technique(), "&Next >");
+    });
+}
+
+} // namespace
+
+TEST(CurvanaNewUserRun, DifferenceStandardSequenceOnQuality)
+{
+    Host host;
+    curvana::test::WizardDriver driver;
+    toIndifferenceTechnique(driver, "Difference standard sequence");
+    const auto page = [] { return inFront("Difference Standard Sequences"); };
+    driver.add("difference standard sequence: Quality's point 2 left by 20 px", page, [&] {
+        QWidget& p = *page();
+        auto* list = p.findChild<platform::ComboBox*>(QStringLiteral("cmbAttributes"));
+        EXPECT_EQ(list->listIndex(), 0) << "Price first";
+        list->setListIndex(1);
+        QTest::mouseClick(&markerOf(p, 2), Qt::LeftButton);
+        EXPECT_EQ(labelText(p, "lblCurScore"), "25.00");
+        EXPECT_EQ(labelText(p, "lblScoreDiff"), "[7.50] : [7.50]");
+        curvana::test::dragMarker(markerOf(p, 2), -20, 0);
+        EXPECT_EQ(labelText(p, "lblCurScore"), "23.23");
+        EXPECT_EQ(labelText(p, "lblScoreDiff"), "[5.73] : [9.27]");
+        EXPECT_EQ(list->list(1), QStringLiteral(" \u00A4 Quality"));
+        shot(p, "10-difference-standard-sequence");
+        press(p, "&Finish");
+    });
+    run(host, driver);
+    ASSERT_EQ(host.exports, 1);
+    const double expected[3][3] = {{100, 50, 0}, {0, 36.04, 100}, {0, 50, 100}};
+    for (int att = 0; att < 3; ++att)
+        for (int alt = 0; alt < 3; ++alt)
+            EXPECT_NEAR(value(host, alt, att), expected[att][alt], 0.005) << "attribute " << att << " alternative " << alt;
+    EXPECT_EQ(platform::CInt(host.techniques(1)), 4);
+    EXPECT_EQ(platform::CInt(host.type(1)), 1);
+}
+
+TEST(CurvanaNewUserRun, VariableProbabilityOnPrice)
+{
+    Host host;
+    curvana::test::WizardDriver driver;
+    toIndifferenceTechnique(driver, "Variable probability judgment *");
+    const auto page = [] { return inFront("Variable Probability"); };
+    driver.add("variable probability: Price's point 2 to position 7", page, [&] {
+        QWidget& p = *page();
+        auto* slider = p.findChild<platform::Slider*>(QStringLiteral("sldProbability"));
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(slider->value(), 5);
+        // Two presses in the track right of the thumb, each released where it went down.
+        for (int step = 6; step <= 7; ++step) {
+            emit slider->events().MouseDown(platform::LeftButton, 0, 0, 0);
+            slider->setValue(step);
+            emit slider->events().MouseUp(platform::LeftButton, 0, 0, 0);
+        }
+        shot(p, "11-variable-probability");
+        press(p, "&Finish");
+    });
+    run(host, driver);
+    ASSERT_EQ(host.exports, 1);
+    const double expected[3][3] = {{100, 59.80, 0}, {0, 33.33, 100}, {0, 50, 100}}; // Quality and Speed linear
+    for (int att = 0; att < 3; ++att)
+        for (int alt = 0; alt < 3; ++alt)
+            EXPECT_NEAR(value(host, alt, att), expected[att][alt], 0.005) << "attribute " << att << " alternative " << alt;
+    EXPECT_EQ(platform::CInt(host.techniques(0)), 6);
+    EXPECT_EQ(platform::CInt(host.type(0)), 1);
+}

@@ -9,7 +9,9 @@
 #include <platform/controls/Buttons.h>
 #include <platform/controls/RangeControls.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,22 @@ TEST(ProbabilityPage, TrackClicksKeysAndTheStaleRange)
     QTest::keyClick(&s, Qt::Key_Left);
     EXPECT_EQ(s.value(), 6);
     EXPECT_EQ(v.w().SmpY(0, 2), Variant(0.549f));
+
+    // The wheel stores at once too.
+    QWheelEvent wheel(QPointF(10, 10), s.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&s, &wheel);
+    EXPECT_NE(s.value(), 6);
+    EXPECT_EQ(v.w().SmpY(0, 2), Variant(probabilityAt(0.25f, p.ProbStep(), s.value())));
+
+    // Restored to the received five points from nine with point 7 current: the middle point and its range.
+    p.cmbSmpSize().setListIndex(2);
+    p.picScorePoint_MouseDown(7, platform::LeftButton, 0, 60, 100);
+    ASSERT_EQ(p.CurPoint(), 7);
+    p.cmdRestore().setValue(true);
+    EXPECT_EQ(p.CurPoint(), 2);
+    EXPECT_NEAR(p.ProbStep(), 0.0490000024, 3e-9);
+    EXPECT_EQ(p.sldProbability().value(), 5);
 
     // Points at their margins, then Linear: the slider gets the linear neighbours' range again.
     Open<frmCvnVarP> l(threeAttributes(), VariableProbability, 1, [](CvnMainData& d) {

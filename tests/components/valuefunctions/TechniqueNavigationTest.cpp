@@ -145,3 +145,60 @@ TEST(TechniqueNavigation, NextBackCloseBoxAndANewPageOnTheKeptData)
     EXPECT_EQ(host.events.back(), "UnloadCurvana");
     EXPECT_FALSE(host.events.contains("ExportResults"));
 }
+
+TEST(TechniqueNavigation, EveryTechniquePageOpensGoesBackClosesAndFinishes)
+{
+    const std::pair<int, const char*> pages[] = {
+        {DirectRating, "Value Function Wizard: Direct Rating"},
+        {CurveDrawing, "Value Function Wizard: Curve Drawing"},
+        {CategoryIdentification, "Value Function Wizard: Category Identification"},
+        {DifferenceStandardSequence, "Value Function Wizard: Difference Standard Sequences"},
+        {Bisection, "Value Function Wizard: Bisection"},
+        {VariableProbability, "Value Function Wizard: Variable Probability"},
+        {VariableCertainty, "Value Function Wizard: Variable Certainty Equivalent"},
+    };
+    for (const auto& [technique, caption] : pages) {
+        SCOPED_TRACE(caption);
+        PageTable table = defaultPageTable();
+        FakeSettings* settings = nullptr;
+        table.pages[SettingsPage] = [&](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+            auto page = std::make_unique<FakeSettings>(std::move(data));
+            settings = page.get();
+            return page;
+        };
+        auto object = std::make_shared<CurvanaDllObject>(std::move(table));
+        Host host;
+        host.mCurvana.set(object, host);
+        transfer(*object);
+        CurvanaDllObject* wizard = object.get();
+        const int t = technique;
+        const auto page = [wizard, t]() -> QWidget* { return wizard->window(t); };
+        const auto settingsWindow = [&]() -> QWidget* { return settings; };
+        const auto press = [](QWidget& window, const QString& text) {
+            for (auto* b : window.findChildren<platform::CommandButton*>())
+                if (b->text() == text) {
+                    b->setValue(true);
+                    return;
+                }
+            ADD_FAILURE() << "no button " << text.toStdString();
+        };
+
+        WizardDriver driver;
+        driver.add("settings: Next", settingsWindow, [&] { settings->next(t); });
+        driver.add("page: Back", page, [&] {
+            EXPECT_EQ(page()->windowTitle(), caption);
+            press(*page(), "< &Back");
+        });
+        driver.add("settings: Next again", settingsWindow, [&] { settings->next(t); });
+        driver.add("page: the close box", page, [&] { page()->close(); });
+        driver.add("settings: Next a third time", settingsWindow, [&] { settings->next(t); });
+        driver.add("page: Finish", page, [&] { press(*page(), "&Finish"); });
+        {
+            const std::shared_ptr<CurvanaDll> launch = host.mCurvana.get();
+            object.reset();
+            launch->ShowCurvana();
+        }
+        EXPECT_TRUE(driver.finished()) << "not run: " << driver.pending();
+        EXPECT_EQ(host.events.mid(host.events.size() - 2), (QStringList{"ExportResults", "UnloadCurvana"}));
+    }
+}
