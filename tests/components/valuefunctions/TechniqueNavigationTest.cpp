@@ -78,6 +78,16 @@ void transfer(CurvanaDll& wizard)
                             r.SmpY, r.VFunParA, r.VFunParB, r.VFunParC, r.VFunParD, r.VFunType);
 }
 
+// The settings page of `table` replaced by the fake one, which `settings` then points at.
+void useFakeSettings(PageTable& table, FakeSettings*& settings)
+{
+    table.pages[SettingsPage] = [&settings](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
+        auto page = std::make_unique<FakeSettings>(std::move(data));
+        settings = page.get();
+        return page;
+    };
+}
+
 } // namespace
 
 TEST(TechniqueNavigation, NextBackCloseBoxAndANewPageOnTheKeptData)
@@ -89,11 +99,7 @@ TEST(TechniqueNavigation, NextBackCloseBoxAndANewPageOnTheKeptData)
         return real(std::move(data));
     };
     FakeSettings* settings = nullptr;
-    table.pages[SettingsPage] = [&](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
-        auto page = std::make_unique<FakeSettings>(std::move(data));
-        settings = page.get();
-        return page;
-    };
+    useFakeSettings(table, settings);
     auto object = std::make_shared<CurvanaDllObject>(std::move(table));
     Host host;
     host.mCurvana.set(object, host);
@@ -161,11 +167,7 @@ TEST(TechniqueNavigation, EveryTechniquePageOpensGoesBackClosesAndFinishes)
         SCOPED_TRACE(caption);
         PageTable table = defaultPageTable();
         FakeSettings* settings = nullptr;
-        table.pages[SettingsPage] = [&](std::shared_ptr<CvnMainData> data) -> std::unique_ptr<CvnPage> {
-            auto page = std::make_unique<FakeSettings>(std::move(data));
-            settings = page.get();
-            return page;
-        };
+        useFakeSettings(table, settings);
         auto object = std::make_shared<CurvanaDllObject>(std::move(table));
         Host host;
         host.mCurvana.set(object, host);
