@@ -351,6 +351,7 @@ TEST(TechniquePage, ButtonsKeysAndFinish)
     c.sink.events.clear();
     p.unload(platform::UnloadMode::FormControlMenu);
     EXPECT_EQ(c.sink.events, QStringList{"UnloadPage"});
+    c.page.release(); // an unloaded form deletes itself once the events run
 
     {
         ScriptedUi ui;
@@ -371,6 +372,16 @@ TEST(TechniquePage, ButtonsKeysAndFinish)
     EXPECT_EQ(k.w().SmpSize(0), integer(7));
     QTest::keyClick(&k.page->cmbAttributes(), Qt::Key_Down);
     EXPECT_EQ(k.data->run.CurAttID, 1);
+    // An access key: Alt+L makes the attribute on show linear and judged.
+    k.page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(k.page.get()));
+    ASSERT_FALSE(k.data->run.AttDone[1]);
+    QTest::keyClick(k.page.get(), Qt::Key_L, Qt::AltModifier);
+    // The button shows itself pressed for a moment before it clicks.
+    for (int wait = 0; wait < 50 && !k.data->run.AttDone[1]; ++wait)
+        QTest::qWait(20);
+    EXPECT_TRUE(k.data->run.AttDone[1]);
+    EXPECT_EQ(k.page->cmbAttributes().list(1), Mark + "Quality");
 
     // Finish: every alternative on every attribute, then the export and the end.
     k.page->cmbAttributes().setListIndex(1);
