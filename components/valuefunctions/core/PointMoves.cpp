@@ -74,10 +74,12 @@ ValueMove categoryPointMove(double pos, bool benefit, const MarkerBox& lower, co
 
 ScoreMove scorePointMove(double pos, const MarkerBox& left, const MarkerBox& right, double low, double high)
 {
-    if (pos < left.left + left.width || pos > right.left - right.width)
+    // The position and its share of the range are Singles, as the scale has always stored its scores: a
+    // drag of 20 pixels on 10 to 40 gives 23.2290071, not the 23.229008 of a position kept in double.
+    const float position = static_cast<float>(pos);
+    if (position < left.left + left.width || position > right.left - right.width)
         return {};
-    // The share of the range is formed in single precision, as the scale has always stored it.
-    return {true, low + (high - low) * static_cast<float>(pos / 100)};
+    return {true, low + (high - low) * (position / 100.0f)};
 }
 
 double scoreToChartX(double score, double low, double high)

@@ -52,9 +52,9 @@ ValueMove ratingPointMove(double pos, bool benefit, const MarkerBox& left, const
 ValueMove categoryPointMove(double pos, bool benefit, const MarkerBox& lower, const MarkerBox& upper,
                             const Variant& valueLower, const Variant& valueUpper, double dragFactor);
 
-// Score-point scale: the score at chart position pos, or nothing when pos lies beyond the limits of the
-// neighbouring markers (as for the rating scale; the move is then dropped). A range of zero width gives
-// its one score.
+// Score-point scale: the score at chart position pos (taken as a Single), or nothing when pos lies beyond
+// the limits of the neighbouring markers (as for the rating scale; the move is then dropped). A range of
+// zero width gives its one score.
 struct ScoreMove {
     bool accepted = false;
     double score = 0;

@@ -87,7 +87,7 @@ bool ScoreScalePage::MoveScorePoint(int index, double pos)
                                           CDbl(w.ScoreMaximum(att)));
     if (!move.accepted)
         return false;
-    moveMarkerLeft(index, pos - marker(index).width / 2);
+    moveMarkerLeft(index, static_cast<float>(pos) - marker(index).width / 2);
     if (moveSetsFunctionType())
         w.VFunType(att) = Variant(std::int16_t{1});
     w.SmpX(att, index) = Variant(move.score);

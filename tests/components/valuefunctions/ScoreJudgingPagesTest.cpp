@@ -127,7 +127,9 @@ TEST(DifferenceSequence, DragAndRelease)
     EXPECT_EQ(p.lblCurScore().text(), "25.00");
     EXPECT_EQ(p.lblScoreDiff().text(), "[7.50] : [7.50]");
     dragMarker(p.picScorePoint(2), -20, 0);
-    EXPECT_NEAR(CDbl(s.w().SmpX(1, 2)), 23.2290071, 1e-6);
+    // 20 px at 393 px per 120 units moves the centre to 44.096692, which as a Single is 44.096691: the
+    // share 0.44096690 of 10 to 40.
+    EXPECT_NEAR(CDbl(s.w().SmpX(1, 2)), 23.2290071, 1e-7);
     EXPECT_DOUBLE_EQ(s.y(1, 2), 0.5) << "values stay";
     EXPECT_EQ(s.w().VFunType(1), integer(1));
     EXPECT_EQ(p.lblCurScore().text(), "23.23");

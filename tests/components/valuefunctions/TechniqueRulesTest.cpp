@@ -216,7 +216,10 @@ TEST(ScorePointMove, InsideTheLimitsOrDropped)
     EXPECT_TRUE(scorePointMove(70.87786, left, right, 0, 100).accepted);
     const ScoreMove ranged = scorePointMove(44.09669, left, right, 10, 40);
     ASSERT_TRUE(ranged.accepted);
-    EXPECT_NEAR(ranged.score, 23.2290071, 1e-6);
+    EXPECT_NEAR(ranged.score, 23.2290071, 1e-7);
+    // The position itself is a Single: 44.096692112 (a drag of 300 twips over the DragFactor 5895 / 116)
+    // is taken as 44.0966911, whose share gives 23.2290071; kept in double it would give 23.2290080.
+    EXPECT_NEAR(scorePointMove(50 - 300 / (5895 / 116.0), left, right, 10, 40).score, 23.2290071, 1e-7);
     // A range of zero width: one score, and every score at chart x 0.
     EXPECT_EQ(scorePointMove(50, left, right, 5, 5).score, 5);
     EXPECT_EQ(scoreToChartX(5, 5, 5), 0);
