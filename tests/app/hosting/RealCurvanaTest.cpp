@@ -1,6 +1,8 @@
 // The Process menu's value-function item with no fake in place: the real component from bin/components,
 // driven through its own buttons; and a decision file opened with File > Open, given values by a wizard,
 // saved and read back.
+#include "RealCurvanaSupport.h"
+
 #include <MainWindowHarness.h>
 #include <ModalDriver.h>
 #include <fakes/FakeCurvanaDll.h>
@@ -19,6 +21,7 @@
 
 using platform::Variant;
 using platform::VariantArray;
+using namespace hosting::test;
 
 namespace {
 
@@ -53,17 +56,6 @@ document::frmTemplate& valueTableDocument(harness::MainWindowHarness& app)
     return window;
 }
 
-platform::CommandButton* button(const QString& caption)
-{
-    QWidget* page = QApplication::activeModalWidget();
-    if (!page)
-        return nullptr;
-    for (auto* b : page->findChildren<platform::CommandButton*>())
-        if (b->text() == caption)
-            return b;
-    return nullptr;
-}
-
 // Chooses the menu item and presses the wizard's buttons in turn.
 bool runFromMenu(document::frmTemplate& window, const QStringList& presses)
 {
@@ -77,25 +69,6 @@ bool runFromMenu(document::frmTemplate& window, const QStringList& presses)
     window.menus.click(QStringLiteral("mnuPCreateAttFun"));
     return driver.finished();
 }
-
-// The program's own saving and opening, counting the saves of a document.
-class CountedFiles final : public shell::DocumentFiles {
-public:
-    bool SaveActiveDocument(int slot, document::frmTemplate& window) override
-    {
-        ++saves;
-        return shell::ProgramDocumentFiles().SaveActiveDocument(slot, window);
-    }
-    bool SaveDecisionFile(int slot, document::frmTemplate& window, const QString& path) override
-    {
-        return shell::ProgramDocumentFiles().SaveDecisionFile(slot, window, path);
-    }
-    void OpenDecisionFile(const QString& path) override { shell::ProgramDocumentFiles().OpenDecisionFile(path); }
-    int saves = 0;
-
-private:
-    shell::ScopedDocumentFiles scope_{*this};
-};
 
 // An MAVT decision with two benefit attributes and two alternatives, its value table built with linear
 // functions on the scale 1 (stage 40), written with the decision-file codec over a saved new document.
@@ -179,18 +152,6 @@ struct Finished {
         wizard.ExportResults(values, minimum, middle, maximum, 100, techniques, size, x, y, a, b, c, d, type);
     }
 };
-
-// The texts of the value table's cells below and right of its headings, row by row.
-std::string valueCells(const document::frmTemplate& window)
-{
-    const platform::FlexGrid& grid = *window.gridVTValues;
-    QStringList cells;
-    for (int row = 2; row < grid.rows(); ++row)
-        for (int col = 2; col < grid.cols(); ++col)
-            if (!grid.textMatrix(row, col).isEmpty())
-                cells << grid.textMatrix(row, col);
-    return cells.join(QStringLiteral(" | ")).toStdString();
-}
 
 } // namespace
 

@@ -1,0 +1,62 @@
+// What the tests of the real value-function component in the program share: the program's own saving
+// and opening with a count of the saves, the buttons of the window in front, and the value table's cells.
+#pragma once
+
+#include <document/frmTemplate.h>
+#include <shell/DecisionFileCommands.h>
+#include <shell/FileCommands.h>
+
+#include <platform/controls/Buttons.h>
+#include <platform/grid/FlexGrid.h>
+
+#include <QApplication>
+#include <QStringList>
+
+#include <string>
+
+namespace hosting::test {
+
+// The program's own saving and opening, counting the saves of a document.
+class CountedFiles final : public shell::DocumentFiles {
+public:
+    bool SaveActiveDocument(int slot, document::frmTemplate& window) override
+    {
+        ++saves;
+        return shell::ProgramDocumentFiles().SaveActiveDocument(slot, window);
+    }
+    bool SaveDecisionFile(int slot, document::frmTemplate& window, const QString& path) override
+    {
+        return shell::ProgramDocumentFiles().SaveDecisionFile(slot, window, path);
+    }
+    void OpenDecisionFile(const QString& path) override { shell::ProgramDocumentFiles().OpenDecisionFile(path); }
+    int saves = 0;
+
+private:
+    shell::ScopedDocumentFiles scope_{*this};
+};
+
+// The button `caption` of the modal window in front, or null.
+inline platform::CommandButton* button(const QString& caption)
+{
+    QWidget* page = QApplication::activeModalWidget();
+    if (!page)
+        return nullptr;
+    for (auto* b : page->findChildren<platform::CommandButton*>())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+// The texts of the value table's cells below and right of its headings, row by row.
+inline std::string valueCells(const document::frmTemplate& window)
+{
+    const platform::FlexGrid& grid = *window.gridVTValues;
+    QStringList cells;
+    for (int row = 2; row < grid.rows(); ++row)
+        for (int col = 2; col < grid.cols(); ++col)
+            if (!grid.textMatrix(row, col).isEmpty())
+                cells << grid.textMatrix(row, col);
+    return cells.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace hosting::test
