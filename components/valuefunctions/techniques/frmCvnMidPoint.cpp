@@ -50,6 +50,8 @@ frmCvnMidPoint::frmCvnMidPoint(std::shared_ptr<CvnMainData> data)
     platform::moveControl(*frameSlider_, 240, 4440, 5760, 1260);
     sldMidVal_ = new platform::Slider(Qt::Horizontal, frameSlider_);
     sldMidVal_->setObjectName(QStringLiteral("sldMidVal"));
+    // The mark beside the track shows the last accepted middle score.
+    sldMidVal_->setSelectRange(true);
     platform::moveControl(*sldMidVal_, SliderLeft, 480, SliderWidth, 600);
 
     auto* riskCaption = new platform::Label(QStringLiteral("Risk attitude:"), picPanel_);

@@ -73,6 +73,12 @@ void Slider::setSelStart(int value)
     update();
 }
 
+void Slider::setSelectRange(bool on)
+{
+    selectRange_ = on;
+    update();
+}
+
 void Slider::setDragToolTip(const QString& text)
 {
     dragToolTip_ = text;
@@ -91,6 +97,8 @@ void Slider::showDragToolTip()
 void Slider::paintEvent(QPaintEvent* event)
 {
     QSlider::paintEvent(event);
+    if (!selectRange_)
+        return;
     QStyleOptionSlider option;
     initStyleOption(&option);
     const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);

@@ -1,8 +1,9 @@
 // Horizontal and vertical scroll bars and the slider: Min, Max (Min may exceed Max: the control then runs
 // the other way), Value, SmallChange, LargeChange.
 //
-// The slider also has a selection start: a mark under the track at one value (kept inside the range), and
-// a drag tooltip: the text shown beside the thumb while the user drags it.
+// The slider also has a selection start: a mark beside the track at one value (kept inside the range),
+// shown only while SelectRange is on, as the classic slider shows it; and a drag tooltip: the text shown
+// beside the thumb while the user drags it.
 //
 // Events as the classic controls raised them: Change when the value changes by code, by the arrows or the
 // track, or once when a dragged thumb is released; Scroll while the thumb is dragged. Setting the value it
@@ -80,6 +81,9 @@ public:
     // SelStart: the marked value, clamped to the range (also when the range changes later).
     int selStart() const;
     void setSelStart(int value);
+    // SelectRange: whether the mark is shown (off by default).
+    bool selectRange() const { return selectRange_; }
+    void setSelectRange(bool on);
     // The text beside the thumb while it is dragged; set it from the Scroll handler to follow the thumb.
     QString dragToolTip() const { return dragToolTip_; }
     void setDragToolTip(const QString& text);
@@ -96,6 +100,7 @@ private:
 
     ControlEvents* events_;
     int selStart_ = 0;
+    bool selectRange_ = false;
     QString dragToolTip_;
 };
 

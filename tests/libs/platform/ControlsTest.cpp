@@ -284,6 +284,22 @@ TEST(SliderSelection, SelStartStaysInTheRangeAndTheDragTipIsKept)
     EXPECT_EQ(changes.count(), 0) << "the mark is no value";
     slider.setDragToolTip(QStringLiteral("0.2333"));
     EXPECT_EQ(slider.dragToolTip(), "0.2333");
+
+    // The mark is drawn only while SelectRange is on.
+    Slider shown;
+    shown.resize(200, 40);
+    shown.setMin(0);
+    shown.setMax(10);
+    shown.setValue(5);
+    shown.setSelStart(2);
+    EXPECT_FALSE(shown.selectRange());
+    shown.grab(); // the first picture polishes the control
+    const QImage without = shown.grab().toImage();
+    shown.setSelectRange(true);
+    const QImage with = shown.grab().toImage();
+    EXPECT_NE(with, without);
+    shown.setSelectRange(false);
+    EXPECT_EQ(shown.grab().toImage(), without);
 }
 
 TEST(RangeRules, MouseDownAndUpCarryButtonShiftAndTwips)
