@@ -267,7 +267,6 @@ void frmDirectA::cmdBack_Click()
 void frmDirectA::cmdFinish_Click()
 {
     const TlvMainData& d = data();
-    const int n = d.AttNum();
     const RatioIntervals v = intervals();
     const DirectWeights w = NormaliseRatioIntervals(v.WeightsL, v.WeightsH);
     // The page's own arrays, lent to the host for the duration of the event.
