@@ -323,23 +323,13 @@ bool frmDirectA::suppressedMarker(QWidget* source, int position) const
     return a >= 0 && tagKind(source) == u'B' && Order->AttOrderPos[a] == position;
 }
 
-void frmDirectA::cmdAdd_Click()
-{
-    const int n = Order->add();
-    loadRow(n);
-    showAllOrderGeometry();
-    platform::zOrder(*(*picOrder)[n], 0);
-    platform::zOrder(*(*lblOrderID)[n], 0);
-    Drow_Rectangle(static_cast<std::int16_t>(n));
-    if (Order->lastRowBottom() > platform::controlHeight(*picOrderPanel))
-        vsrOrder->setVisible(true);
-    cmdAdd->setEnabled(Order->canAddPosition && cmdAdd->isEnabled());
-    cmdInsert->setEnabled(Order->canAddPosition && cmdInsert->isEnabled());
-}
+void frmDirectA::cmdAdd_Click() { showNewPosition(Order->add()); }
 
-void frmDirectA::cmdInsert_Click()
+void frmDirectA::cmdInsert_Click() { showNewPosition(Order->insert()); }
+
+// A position that Add or Insert made: its row loaded and drawn in front, the rows placed anew.
+void frmDirectA::showNewPosition(int n)
 {
-    const int n = Order->insert();
     loadRow(n);
     showAllOrderGeometry();
     platform::zOrder(*(*picOrder)[n], 0);

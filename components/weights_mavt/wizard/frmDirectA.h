@@ -247,6 +247,7 @@ private:
     void showOrderButton(int element);
     void showAllOrderGeometry();
     void loadRow(int element);
+    void showNewPosition(int n);
     void updateOrderScrollRange();
     void clearRowDrawings();
     void drawInsertionMarker(int rowElement, int position);
