@@ -61,20 +61,8 @@ QString Trimmed(const Variant& value)
 
 } // namespace
 
-DeaDecisionData DeaDecisionData::of(common::DecisionRecords& records)
-{
-    return {records.DecisionFileHeader, records.DocStatus,         records.DocAlternatives, records.DocAttributes,
-            records.DocValues,          records.DocValueFunctions, records.DocWeights,      records.DocResults};
-}
-
-DeaDecisionData DeaDecisionData::of(PCMainData& data)
-{
-    return {data.DecisionFileHeader, data.DocStatus,         data.DocAlternatives, data.DocAttributes,
-            data.DocValues,          data.DocValueFunctions, data.DocWeights,      data.DocResults};
-}
-
 DeaPageCore::DeaPageCore(DeaDecisionData data, DeaPageView& view, std::shared_ptr<clsSimplo> solver)
-    : mSimplo(std::move(solver)), data_(data), view_(view)
+    : data_(data), view_(view), mSimplo_(std::move(solver))
 {
 }
 
@@ -83,12 +71,12 @@ DeaPageCore::DeaPageCore(DeaDecisionData data, DeaPageView& view, std::shared_pt
 void DeaPageCore::BuildAttGroups()
 {
     const int attNum = AttNum();
-    NumB = common::CountBenefitAtts(data_.DocAttributes, attNum);
-    NumC = attNum - NumB;
-    BAttIdx.assign(at(NumB) + 1, 0);
-    CAttIdx.assign(at(NumC) + 1, 0);
-    BRefPos = 0;
-    CRefPos = 0;
+    state_.NumB = common::CountBenefitAtts(data_.DocAttributes, attNum);
+    state_.NumC = attNum - state_.NumB;
+    state_.BAttIdx.assign(at(state_.NumB) + 1, 0);
+    state_.CAttIdx.assign(at(state_.NumC) + 1, 0);
+    state_.BRefPos = 0;
+    state_.CRefPos = 0;
     // The reference attributes are Variants; they match an attribute by numeric value.
     const auto bRef = platform::tryCDbl(data_.DocWeights.BRefAttID);
     const auto cRef = platform::tryCDbl(data_.DocWeights.CRefAttID);
@@ -96,14 +84,14 @@ void DeaPageCore::BuildAttGroups()
     int c = 0;
     for (int j = 0; j < attNum; ++j) {
         if (!common::IsBenefitAtt(data_.DocAttributes.AttProperty[at(j)])) {
-            CAttIdx[at(c)] = j;
+            state_.CAttIdx[at(c)] = j;
             if (cRef && *cRef == j)
-                CRefPos = c;
+                state_.CRefPos = c;
             ++c;
         } else {
-            BAttIdx[at(b)] = j;
+            state_.BAttIdx[at(b)] = j;
             if (bRef && *bRef == j)
-                BRefPos = b;
+                state_.BRefPos = b;
             ++b;
         }
     }
@@ -112,7 +100,7 @@ void DeaPageCore::BuildAttGroups()
 
 void DeaPageCore::CalAttImportanceRank()
 {
-    AttImportanceRank.assign(at(AttNum()), 0);
+    state_.AttImportanceRank.assign(at(AttNum()), 0);
     const auto& weights = data_.DocWeights.Weights;
     const auto rankGroup = [&](const std::vector<int>& attIdx, int count) {
         for (int a = 0; a < count; ++a) {
@@ -120,30 +108,30 @@ void DeaPageCore::CalAttImportanceRank()
             for (int o = 0; o < count; ++o)
                 if (o != a && weights[at(attIdx[at(o)])] > weights[at(attIdx[at(a)])])
                     ++rank;
-            AttImportanceRank[at(attIdx[at(a)])] = rank;
+            state_.AttImportanceRank[at(attIdx[at(a)])] = rank;
         }
     };
-    rankGroup(BAttIdx, NumB);
-    rankGroup(CAttIdx, NumC);
+    rankGroup(state_.BAttIdx, state_.NumB);
+    rankGroup(state_.CAttIdx, state_.NumC);
 }
 
 QString DeaPageCore::CheckDeaModel() const
 {
-    if (NumB <= 0 || NumC <= 0)
+    if (state_.NumB <= 0 || state_.NumC <= 0)
         return DeaNeedsBothGroupsText;
-    if (NumB > dea::MaxGroupAttributes || NumC > dea::MaxGroupAttributes)
+    if (state_.NumB > dea::MaxGroupAttributes || state_.NumC > dea::MaxGroupAttributes)
         return DeaGroupTooLargeText;
-    if (VPRIntervals.size() < at(AttNum()))
+    if (state_.VPRIntervals.size() < at(AttNum()))
         return DeaUnusableRegionsText;
-    if (dea::CheckGroup(groupRegions(BAttIdx, NumB)) != dea::GroupProblem::None
-        || dea::CheckGroup(groupRegions(CAttIdx, NumC)) != dea::GroupProblem::None)
+    if (dea::CheckGroup(groupRegions(state_.BAttIdx, state_.NumB)) != dea::GroupProblem::None
+        || dea::CheckGroup(groupRegions(state_.CAttIdx, state_.NumC)) != dea::GroupProblem::None)
         return DeaUnusableRegionsText;
     return {};
 }
 
 QString DeaPageCore::CheckRobustnessPairs() const
 {
-    const std::int64_t nPairs = std::int64_t{NBVert} * NCVert;
+    const std::int64_t nPairs = std::int64_t{state_.NBVert} * state_.NCVert;
     if (nPairs <= MaxRobustnessPairs)
         return {};
     return QStringLiteral("The robustness test would solve %1 linear programs for each alternative; at most 32767 "
@@ -155,7 +143,7 @@ std::vector<ValuePrefRegion> DeaPageCore::groupRegions(const std::vector<int>& a
 {
     std::vector<ValuePrefRegion> regions;
     for (int k = 0; k < count; ++k)
-        regions.push_back(VPRIntervals[at(attIdx[at(k)])]);
+        regions.push_back(state_.VPRIntervals[at(attIdx[at(k)])]);
     return regions;
 }
 
@@ -174,25 +162,25 @@ bool DeaPageCore::CalVPRVertices()
 {
     if (!CheckDeaModel().isEmpty())
         return false;
-    auto benefit = dea::GroupCorners(groupRegions(BAttIdx, NumB));
-    auto cost = dea::GroupCorners(groupRegions(CAttIdx, NumC));
+    auto benefit = dea::GroupCorners(groupRegions(state_.BAttIdx, state_.NumB));
+    auto cost = dea::GroupCorners(groupRegions(state_.CAttIdx, state_.NumC));
     if (!benefit || !cost)
         return false;
-    BVertexTable = std::move(*benefit);
-    CVertexTable = std::move(*cost);
-    NBVert = BVertexTable.count();
-    NCVert = CVertexTable.count();
+    state_.BVertexTable = std::move(*benefit);
+    state_.CVertexTable = std::move(*cost);
+    state_.NBVert = state_.BVertexTable.count();
+    state_.NCVert = state_.CVertexTable.count();
     ++cornerTablesVersion_;
     return true;
 }
 
 void DeaPageCore::CalAggValues()
 {
-    const auto benefit = dea::AggregateGroup(BVertexTable, groupValues(BAttIdx, NumB));
-    const auto cost = dea::AggregateGroup(CVertexTable, groupValues(CAttIdx, NumC));
-    AggValues.assign(at(AltNum()), {});
+    const auto benefit = dea::AggregateGroup(state_.BVertexTable, groupValues(state_.BAttIdx, state_.NumB));
+    const auto cost = dea::AggregateGroup(state_.CVertexTable, groupValues(state_.CAttIdx, state_.NumC));
+    state_.AggValues.assign(at(AltNum()), {});
     for (int i = 0; i < AltNum(); ++i) {
-        auto& row = AggValues[at(i)];
+        auto& row = state_.AggValues[at(i)];
         row = benefit[at(i)];
         row.insert(row.end(), cost[at(i)].begin(), cost[at(i)].end());
     }
@@ -205,12 +193,12 @@ void DeaPageCore::CalAggValuesForPair(int P, int Q)
     // A robustness test gathers the values once for all its pairs.
     std::optional<GroupValues> gathered;
     if (!pairValues_)
-        gathered.emplace(GroupValues{groupValues(BAttIdx, NumB), groupValues(CAttIdx, NumC)});
+        gathered.emplace(GroupValues{groupValues(state_.BAttIdx, state_.NumB), groupValues(state_.CAttIdx, state_.NumC)});
     const GroupValues& values = pairValues_ ? *pairValues_ : *gathered;
-    PairAggValues.assign(at(AltNum()), std::vector<Currency>(2));
+    state_.PairAggValues.assign(at(AltNum()), std::vector<Currency>(2));
     for (int i = 0; i < AltNum(); ++i) {
-        PairAggValues[at(i)][0] = dea::AggregatedValue(BVertexTable, P, values.benefit[at(i)]);
-        PairAggValues[at(i)][1] = dea::AggregatedValue(CVertexTable, Q, values.cost[at(i)]);
+        state_.PairAggValues[at(i)][0] = dea::AggregatedValue(state_.BVertexTable, P, values.benefit[at(i)]);
+        state_.PairAggValues[at(i)][1] = dea::AggregatedValue(state_.CVertexTable, Q, values.cost[at(i)]);
     }
 }
 
@@ -218,7 +206,7 @@ void DeaPageCore::ensureCurrentAggregates()
 {
     if (cornerTablesVersion_ == 0)
         CalVPRVertices();
-    if (aggValuesVersion_ != cornerTablesVersion_ || AggValues.size() != at(AltNum()))
+    if (aggValuesVersion_ != cornerTablesVersion_ || state_.AggValues.size() != at(AltNum()))
         CalAggValues();
 }
 
@@ -233,10 +221,10 @@ int DeaPageCore::solveProgram(const std::vector<std::vector<double>>& benefit,
     Variant objective(0.0);
     X.assign(at(program.NRealVar), 0.0);
     int result = simplo::Refused;
-    if (mSimplo) {
+    if (mSimplo_) {
         const common::SolverSettings& settings = data_.DocStatus.SimplexSettings;
-        mSimplo->SimploSettings(settings.IterationTimes, settings.ZeroApproxVal);
-        result = mSimplo->Simplo_SimplexMethodInput(program.NRealVar, program.NConstraints, program.MatrixA,
+        mSimplo_->SimploSettings(settings.IterationTimes, settings.ZeroApproxVal);
+        result = mSimplo_->Simplo_SimplexMethodInput(program.NRealVar, program.NConstraints, program.MatrixA,
                                                     program.VectorB, program.ConstraintSigns, program.VectorC,
                                                     objective, X);
     }
@@ -250,11 +238,11 @@ const DeaPageCore::ProgramTables& DeaPageCore::programTables()
 {
     if (!programTables_) {
         programTables_.emplace();
-        for (const auto& row : AggValues) {
+        for (const auto& row : state_.AggValues) {
             std::vector<double> benefit;
             std::vector<double> cost;
-            for (int c = 0; c < NBVert + NCVert; ++c)
-                (c < NBVert ? benefit : cost).push_back(row[at(c)].toDouble());
+            for (int c = 0; c < state_.NBVert + state_.NCVert; ++c)
+                (c < state_.NBVert ? benefit : cost).push_back(row[at(c)].toDouble());
             programTables_->benefit.push_back(std::move(benefit));
             programTables_->cost.push_back(std::move(cost));
         }
@@ -265,42 +253,42 @@ const DeaPageCore::ProgramTables& DeaPageCore::programTables()
 void DeaPageCore::ensureRunState()
 {
     ensureResultShapes();
-    if (AltU0.size() != at(AltNum()))
-        AltU0.assign(at(AltNum()), 0.0);
-    if (AltSolveResult.size() != at(AltNum()))
-        AltSolveResult.assign(at(AltNum()), simplo::Optimal);
-    if (EffBMultipliers.size() != at(NBVert) || EffCMultipliers.size() != at(NCVert)) {
-        EffSolCount = 0;
-        EffBMultipliers.assign(at(NBVert), std::vector<float>(2, 0.0f));
-        EffCMultipliers.assign(at(NCVert), std::vector<float>(2, 0.0f));
+    if (state_.AltU0.size() != at(AltNum()))
+        state_.AltU0.assign(at(AltNum()), 0.0);
+    if (state_.AltSolveResult.size() != at(AltNum()))
+        state_.AltSolveResult.assign(at(AltNum()), simplo::Optimal);
+    if (state_.EffBMultipliers.size() != at(state_.NBVert) || state_.EffCMultipliers.size() != at(state_.NCVert)) {
+        state_.EffSolCount = 0;
+        state_.EffBMultipliers.assign(at(state_.NBVert), std::vector<float>(2, 0.0f));
+        state_.EffCMultipliers.assign(at(state_.NCVert), std::vector<float>(2, 0.0f));
     }
 }
 
-void DeaPageCore::solveVF(int Alt, int Mode, bool variableReturns)
+void DeaPageCore::solveVF(int Alt, DeaRunMode Mode, bool variableReturns)
 {
     // A solve outside a run finds the run's state sized as the run would size it.
     ensureRunState();
     const ProgramTables& tables = programTables();
     double ObjVal = 0.0;
     std::vector<double> X;
-    AltSolveResult[at(Alt)] = solveProgram(tables.benefit, tables.cost, Alt, variableReturns, ObjVal, X);
+    state_.AltSolveResult[at(Alt)] = solveProgram(tables.benefit, tables.cost, Alt, variableReturns, ObjVal, X);
     if (variableReturns) {
-        const auto u0 = at(NBVert + NCVert);
-        AltU0[at(Alt)] = X[u0] - X[u0 + 1];
+        const auto u0 = at(state_.NBVert + state_.NCVert);
+        state_.AltU0[at(Alt)] = X[u0] - X[u0 + 1];
     }
-    if (Mode == 0)
+    if (Mode == DeaRunMode::Evaluation)
         ShowSolutionResults(Alt, ObjVal, X);
-    else if (Mode == 2)
+    else
         ShowNewVPRSolution(Alt, ObjVal, X);
     storeImpliedWeights(Alt, X);
 }
 
-void DeaPageCore::SolveCCR_VF(int Alt, int Mode)
+void DeaPageCore::SolveCCR_VF(int Alt, DeaRunMode Mode)
 {
     solveVF(Alt, Mode, false);
 }
 
-void DeaPageCore::SolveBCC_VF(int Alt, int Mode)
+void DeaPageCore::SolveBCC_VF(int Alt, DeaRunMode Mode)
 {
     solveVF(Alt, Mode, true);
 }
@@ -309,17 +297,17 @@ void DeaPageCore::solvePair(int Alt, int k, bool variableReturns)
 {
     std::vector<std::vector<double>> benefit;
     std::vector<std::vector<double>> cost;
-    for (const auto& row : PairAggValues) {
+    for (const auto& row : state_.PairAggValues) {
         benefit.push_back({row[0].toDouble()});
         cost.push_back({row[1].toDouble()});
     }
     double ObjVal = 0.0;
     std::vector<double> X;
     if (solveProgram(benefit, cost, Alt, variableReturns, ObjVal, X) != simplo::Optimal)
-        ++FailedPairs;
-    if (!RobustEffScores.contains(k))
-        RobustEffScores.redim(0, std::max(k, NBVert * NCVert - 1));
-    RobustEffScores(k) = Variant(0.0 - ObjVal);
+        ++state_.FailedPairs;
+    if (!state_.RobustEffScores.contains(k))
+        state_.RobustEffScores.redim(0, std::max(k, state_.NBVert * state_.NCVert - 1));
+    state_.RobustEffScores(k) = Variant(0.0 - ObjVal);
 }
 
 void DeaPageCore::SolveCCR_Agg(int Alt, int k)
@@ -337,7 +325,7 @@ void DeaPageCore::SolveBCC_Agg(int Alt, int k)
 void DeaPageCore::ShowSolutionResults(int Alt, double ObjVal, const std::vector<double>& X)
 {
     ensureRunState();
-    AltRelWeights.assign(at(AttNum()), Currency{});
+    state_.AltRelWeights.assign(at(AttNum()), Currency{});
     const double score = 0.0 - ObjVal;
     data_.DocResults.AltPriorityVal[at(Alt)] = Variant(score);
 
@@ -345,23 +333,23 @@ void DeaPageCore::ShowSolutionResults(int Alt, double ObjVal, const std::vector<
     const auto relativeGroup = [&](const dea::VertexTable& table, std::size_t firstColumn, int first, int refPos) {
         const auto weights = dea::ImpliedWeights(table, X, firstColumn);
         for (std::size_t k = 0; k < weights.size(); ++k)
-            AltRelWeights[at(first) + k] = Currency::fromDouble(weights[k]);
-        const Currency reference = AltRelWeights[at(first + refPos)];
+            state_.AltRelWeights[at(first) + k] = Currency::fromDouble(weights[k]);
+        const Currency reference = state_.AltRelWeights[at(first + refPos)];
         if (reference.raw() == 0)
             return;
         for (std::size_t k = 0; k < weights.size(); ++k) {
-            Currency& w = AltRelWeights[at(first) + k];
+            Currency& w = state_.AltRelWeights[at(first) + k];
             w = Currency::fromDouble(w.toDouble() / reference.toDouble());
         }
     };
-    relativeGroup(BVertexTable, 0, 0, BRefPos);
-    relativeGroup(CVertexTable, at(NBVert), NumB, CRefPos);
+    relativeGroup(state_.BVertexTable, 0, 0, state_.BRefPos);
+    relativeGroup(state_.CVertexTable, at(state_.NBVert), state_.NumB, state_.CRefPos);
 
-    const double u0 = AltU0[at(Alt)];
+    const double u0 = state_.AltU0[at(Alt)];
     WriteEffCells(DeaGrid::gridPriInfo, Alt, score, u0);
     WriteEffCells(DeaGrid::gridNewAltVPRsPri, Alt, score, u0);
     WriteEffCells(DeaGrid::gridNewAltRobstPri, Alt, score, u0);
-    WriteWeightRows(Alt, AltRelWeights);
+    WriteWeightRows(Alt, state_.AltRelWeights);
     storeSolution(ObjVal, X);
 }
 
@@ -371,7 +359,7 @@ void DeaPageCore::ShowNewVPRSolution(int Alt, double ObjVal, const std::vector<d
     const double score = 0.0 - ObjVal;
     data_.DocResults.AltPriorityVal[at(Alt)] = Variant(score);
     storeSolution(ObjVal, X);
-    writeEffCellsAt(DeaGrid::gridNewAltVPRsPri, Alt, score, AltU0[at(Alt)], 5);
+    writeEffCellsAt(DeaGrid::gridNewAltVPRsPri, Alt, score, state_.AltU0[at(Alt)], 5);
 }
 
 void DeaPageCore::WriteEffCells(DeaGrid grid, int Alt, double score, double u0)
@@ -400,8 +388,8 @@ void DeaPageCore::WriteWeightRows(int Alt, const std::vector<Currency>& W)
             view_.SetCellText(grid, Alt + 2, k + 1, text);
         }
     };
-    writeGroup(DeaGrid::gridWeightsB, 0, NumB);
-    writeGroup(DeaGrid::gridWeightsC, NumB, NumC);
+    writeGroup(DeaGrid::gridWeightsB, 0, state_.NumB);
+    writeGroup(DeaGrid::gridWeightsC, state_.NumB, state_.NumC);
 }
 
 void DeaPageCore::storeSolution(double ObjVal, const std::vector<double>& X)
@@ -409,34 +397,34 @@ void DeaPageCore::storeSolution(double ObjVal, const std::vector<double>& X)
     // Solutions of efficient alternatives (score 1 in four decimals) feed the region editor.
     if (Currency::fromDouble(ObjVal) != Currency::fromRaw(-Currency::Scale))
         return;
-    for (int p = 0; p < NBVert; ++p)
-        EffBMultipliers[at(p)][at(EffSolCount)] = static_cast<float>(X[at(p)]);
-    for (int q = 0; q < NCVert; ++q)
-        EffCMultipliers[at(q)][at(EffSolCount)] = static_cast<float>(X[at(NBVert + q)]);
-    ++EffSolCount;
-    for (auto& row : EffBMultipliers)
-        row.resize(at(EffSolCount) + 1, 0.0f);
-    for (auto& row : EffCMultipliers)
-        row.resize(at(EffSolCount) + 1, 0.0f);
+    for (int p = 0; p < state_.NBVert; ++p)
+        state_.EffBMultipliers[at(p)][at(state_.EffSolCount)] = static_cast<float>(X[at(p)]);
+    for (int q = 0; q < state_.NCVert; ++q)
+        state_.EffCMultipliers[at(q)][at(state_.EffSolCount)] = static_cast<float>(X[at(state_.NBVert + q)]);
+    ++state_.EffSolCount;
+    for (auto& row : state_.EffBMultipliers)
+        row.resize(at(state_.EffSolCount) + 1, 0.0f);
+    for (auto& row : state_.EffCMultipliers)
+        row.resize(at(state_.EffSolCount) + 1, 0.0f);
 }
 
 void DeaPageCore::storeImpliedWeights(int Alt, const std::vector<double>& X)
 {
-    auto& row = AltAttWeights[at(Alt)];
-    const auto benefit = dea::ImpliedWeights(BVertexTable, X, 0);
-    const auto cost = dea::ImpliedWeights(CVertexTable, X, at(NBVert));
+    auto& row = state_.AltAttWeights[at(Alt)];
+    const auto benefit = dea::ImpliedWeights(state_.BVertexTable, X, 0);
+    const auto cost = dea::ImpliedWeights(state_.CVertexTable, X, at(state_.NBVert));
     std::copy(benefit.begin(), benefit.end(), row.begin());
-    std::copy(cost.begin(), cost.end(), row.begin() + NumB);
+    std::copy(cost.begin(), cost.end(), row.begin() + state_.NumB);
     // A group without positive weights (no optimum, or every multiplier 0) exports 0, never the weights
     // of an earlier run.
     const auto normaliseGroup = [&](int first, int count) {
         const std::span<double> group(row.data() + first, at(count));
         const bool normalised = dea::NormaliseShares(group);
         for (int k = 0; k < count; ++k)
-            AttW(Alt, first + k) = Variant(normalised ? group[at(k)] : 0.0);
+            state_.AttW(Alt, first + k) = Variant(normalised ? group[at(k)] : 0.0);
     };
-    normaliseGroup(0, NumB);
-    normaliseGroup(NumB, NumC);
+    normaliseGroup(0, state_.NumB);
+    normaliseGroup(state_.NumB, state_.NumC);
 }
 
 // --- runs -------------------------------------------------------------------------------------------
@@ -445,13 +433,13 @@ void DeaPageCore::ensureResultShapes()
 {
     const int altNum = AltNum();
     const int attNum = AttNum();
-    if (AltAttWeights.size() != at(altNum) || (altNum > 0 && AltAttWeights.front().size() != at(attNum)))
-        AltAttWeights.assign(at(altNum), std::vector<double>(at(attNum), 0.0));
-    if (AttW.dims() != 2 || AttW.count(1) != altNum || AttW.count(2) != attNum)
-        AttW.redim(0, altNum - 1, 0, attNum - 1);
+    if (state_.AltAttWeights.size() != at(altNum) || (altNum > 0 && state_.AltAttWeights.front().size() != at(attNum)))
+        state_.AltAttWeights.assign(at(altNum), std::vector<double>(at(attNum), 0.0));
+    if (state_.AttW.dims() != 2 || state_.AttW.count(1) != altNum || state_.AttW.count(2) != attNum)
+        state_.AttW.redim(0, altNum - 1, 0, attNum - 1);
 }
 
-QString DeaPageCore::RunValueFocusedDEA(int Mode)
+QString DeaPageCore::RunValueFocusedDEA(DeaRunMode Mode)
 {
     DeaBusyScope busy(view_);
     if (QString refusal = CheckDeaModel(); !refusal.isEmpty())
@@ -459,34 +447,35 @@ QString DeaPageCore::RunValueFocusedDEA(int Mode)
     ensureCurrentAggregates();
     ensureResultShapes();
 
-    EffSolCount = 0;
-    EffBMultipliers.assign(at(NBVert), std::vector<float>(2, 0.0f));
-    EffCMultipliers.assign(at(NCVert), std::vector<float>(2, 0.0f));
-    AltU0.assign(at(AltNum()), 0.0);
-    AltSolveResult.assign(at(AltNum()), simplo::Optimal);
+    state_.EffSolCount = 0;
+    state_.EffBMultipliers.assign(at(state_.NBVert), std::vector<float>(2, 0.0f));
+    state_.EffCMultipliers.assign(at(state_.NCVert), std::vector<float>(2, 0.0f));
+    state_.AltU0.assign(at(AltNum()), 0.0);
+    state_.AltSolveResult.assign(at(AltNum()), simplo::Optimal);
 
     for (int i = 0; i < AltNum(); ++i) {
         view_.SendMasseges(QStringLiteral("Operating the Value-focused DEA model for evaluating the alternative: ")
                            + trimmedName(i) + QStringLiteral(" ..."));
-        if (RTSType == 0)
+        if (state_.RTSType == ReturnsToScale::Constant)
             SolveCCR_VF(i, Mode);
         else
             SolveBCC_VF(i, Mode);
         view_.RunProgress(Mode, i + 1);
     }
 
-    CalPriorityOrder(RTSType == 0 ? 1 : 2);
-    if (Mode == 0) {
-        FillRankColumn(DeaGrid::gridPriInfo, 1);
-        FillRankColumn(DeaGrid::gridNewAltVPRsPri, 1);
-        FillRankColumn(DeaGrid::gridNewAltRobstPri, 1);
-    } else if (Mode == 2) {
-        FillRankColumn(DeaGrid::gridNewAltVPRsPri, 2);
+    CalPriorityOrder(state_.RTSType == ReturnsToScale::Constant ? PriorityKind::Efficiency
+                                                                : PriorityKind::EfficiencyAndScale);
+    if (Mode == DeaRunMode::Evaluation) {
+        FillRankColumn(DeaGrid::gridPriInfo, PriGridKind::Original);
+        FillRankColumn(DeaGrid::gridNewAltVPRsPri, PriGridKind::Original);
+        FillRankColumn(DeaGrid::gridNewAltRobstPri, PriGridKind::Original);
+    } else {
+        FillRankColumn(DeaGrid::gridNewAltVPRsPri, PriGridKind::NewResults);
     }
 
     QStringList failed;
     for (int i = 0; i < AltNum(); ++i)
-        if (AltSolveResult[at(i)] != simplo::Optimal)
+        if (state_.AltSolveResult[at(i)] != simplo::Optimal)
             failed << trimmedName(i);
     if (!failed.isEmpty())
         view_.SendMasseges(QStringLiteral("The DEA model has no optimal solution for: ") + failed.join(QStringLiteral(", "))
@@ -494,30 +483,17 @@ QString DeaPageCore::RunValueFocusedDEA(int Mode)
     return {};
 }
 
-QString DeaPageCore::ReRunValueFocusedDEA(int Mode)
-{
-    return RunValueFocusedDEA(Mode);
-}
-
 // --- ranks ------------------------------------------------------------------------------------------
 
-bool DeaPageCore::isValueEfficient(int Alt) const
+std::vector<std::optional<int>> RankAlternatives(PriorityKind Kind, const std::vector<double>& scores,
+                                                 const std::vector<double>& u0, const std::vector<Currency>& robustIndex)
 {
-    return IsOne(platform::CDbl(data_.DocResults.AltPriorityVal[at(Alt)]));
-}
-
-bool DeaPageCore::hasZeroU0(int Alt) const
-{
-    const double u0 = at(Alt) < AltU0.size() ? AltU0[at(Alt)] : 0.0;
-    return Currency::fromDouble(u0).raw() == 0;
-}
-
-void DeaPageCore::CalPriorityOrder(int Kind)
-{
-    const int altNum = AltNum();
-    auto& order = data_.DocResults.AltPriOrder;
-    const auto setRank = [&](int i, int rank) { order[at(i)] = Variant(static_cast<std::int16_t>(rank)); };
-    const auto score = [&](int i) { return platform::CDbl(data_.DocResults.AltPriorityVal[at(i)]); };
+    const int altNum = static_cast<int>(scores.size());
+    std::vector<std::optional<int>> ranks(scores.size());
+    const auto efficient = [&](int i) { return IsOne(scores[at(i)]); };
+    const auto zeroU0 = [&](int i) {
+        return Currency::fromDouble(at(i) < u0.size() ? u0[at(i)] : 0.0).raw() == 0;
+    };
     std::vector<bool> ranked(at(altNum), false);
 
     // The alternatives not ranked yet follow by score: 1 + the ranked count + the strictly better ones.
@@ -528,75 +504,80 @@ void DeaPageCore::CalPriorityOrder(int Kind)
                 continue;
             int better = 0;
             for (int k = 0; k < altNum; ++k)
-                if (k != i && !before[at(k)] && score(k) > score(i))
+                if (k != i && !before[at(k)] && scores[at(k)] > scores[at(i)])
                     ++better;
-            setRank(i, n + 1 + better);
+            ranks[at(i)] = n + 1 + better;
         }
     };
 
     switch (Kind) {
-    case 1: {
+    case PriorityKind::Efficiency: {
         int n = 0;
         for (int i = 0; i < altNum; ++i)
-            if (isValueEfficient(i)) {
-                setRank(i, 1);
+            if (efficient(i)) {
+                ranks[at(i)] = 1;
                 ranked[at(i)] = true;
                 ++n;
             }
         rankRest(n);
         break;
     }
-    case 2: {
+    case PriorityKind::EfficiencyAndScale: {
         int n = 0;
         for (int i = 0; i < altNum; ++i)
-            if (isValueEfficient(i) && hasZeroU0(i)) {
-                setRank(i, 1);
+            if (efficient(i) && zeroU0(i)) {
+                ranks[at(i)] = 1;
                 ranked[at(i)] = true;
                 ++n;
             }
         const int second = n + 1;
         for (int i = 0; i < altNum; ++i)
-            if (!ranked[at(i)] && isValueEfficient(i)) {
-                setRank(i, second);
+            if (!ranked[at(i)] && efficient(i)) {
+                ranks[at(i)] = second;
                 ranked[at(i)] = true;
                 ++n;
             }
         rankRest(n);
         break;
     }
-    case 3:
-    case 4: {
+    case PriorityKind::Robustness:
+    case PriorityKind::RobustnessAndScale: {
         std::vector<int> listed;
         for (int i = 0; i < altNum; ++i)
-            if (isValueEfficient(i) && (Kind == 3 || hasZeroU0(i))) {
+            if (efficient(i) && (Kind == PriorityKind::Robustness || zeroU0(i)))
                 listed.push_back(i);
-                setRank(i, 1);
-            }
-        const auto indicator = [&](int i) {
-            return at(i) < AltRobustIndex.size() ? AltRobustIndex[at(i)] : Currency{};
-        };
+        const auto indicator = [&](int i) { return at(i) < robustIndex.size() ? robustIndex[at(i)] : Currency{}; };
         for (int e : listed) {
             int better = 0;
             for (int other : listed)
                 if (other != e && indicator(other) > indicator(e))
                     ++better;
-            setRank(e, 1 + better);
+            ranks[at(e)] = 1 + better;
         }
         break;
     }
-    default:
-        break;
     }
+    return ranks;
 }
 
-void DeaPageCore::FillRankColumn(DeaGrid grid, int Kind)
+void DeaPageCore::CalPriorityOrder(PriorityKind Kind)
+{
+    std::vector<double> scores;
+    for (int i = 0; i < AltNum(); ++i)
+        scores.push_back(platform::CDbl(data_.DocResults.AltPriorityVal[at(i)]));
+    const auto ranks = RankAlternatives(Kind, scores, state_.AltU0, state_.AltRobustIndex);
+    for (int i = 0; i < AltNum(); ++i)
+        if (ranks[at(i)])
+            data_.DocResults.AltPriOrder[at(i)] = Variant(static_cast<std::int16_t>(*ranks[at(i)]));
+}
+
+void DeaPageCore::FillRankColumn(DeaGrid grid, PriGridKind Kind)
 {
     int col = 0;
     switch (Kind) {
-    case 1: col = 4; break;
-    case 2: col = 8; break;
-    case 3: col = 6; break;
-    default: return;
+    case PriGridKind::Original: col = 4; break;
+    case PriGridKind::NewResults: col = 8; break;
+    case PriGridKind::Robustness: col = 6; break;
     }
     for (int i = 0; i < AltNum(); ++i)
         view_.SetCellText(grid, i + 2, col, platform::CStr(data_.DocResults.AltPriOrder[at(i)]));
@@ -606,11 +587,11 @@ void DeaPageCore::FillRankColumn(DeaGrid grid, int Kind)
 
 void DeaPageCore::InitRobustnessTest()
 {
-    IsBusy = 1;
-    for (auto* figures : {&AltRobustIndex, &AltAvgVES, &AltLowVES, &AltHighVES})
+    state_.IsBusy = 1;
+    for (auto* figures : {&state_.AltRobustIndex, &state_.AltAvgVES, &state_.AltLowVES, &state_.AltHighVES})
         figures->assign(at(AltNum()), Currency{});
     view_.SetLabelCaption(DeaLabel::lblValEffTimes, QString());
-    IsBusy = 0;
+    state_.IsBusy = 0;
 }
 
 QString DeaPageCore::TestEffRobustness(int Alt)
@@ -627,28 +608,28 @@ QString DeaPageCore::TestEffRobustness(int Alt)
         return refusal;
     if (Alt < 0 || Alt >= AltNum())
         return {};
-    for (auto* figures : {&AltRobustIndex, &AltAvgVES, &AltLowVES, &AltHighVES})
+    for (auto* figures : {&state_.AltRobustIndex, &state_.AltAvgVES, &state_.AltLowVES, &state_.AltHighVES})
         if (figures->size() != at(AltNum()))
             figures->assign(at(AltNum()), Currency{});
 
     view_.SendMasseges(QStringLiteral("Testing efficiency robustness of the alternative: ")
                        + data_.DocAlternatives.AltName[at(Alt)]);
-    const int nPairs = NCVert * NBVert;
+    const int nPairs = state_.NCVert * state_.NBVert;
     view_.SetLabelCaption(DeaLabel::lblEVP, QString::number(nPairs));
 
     // Pair k is (benefit corner p, cost corner q) with k = q * NBVert + p.
-    RobustEffScores.redim(0, nPairs - 1);
-    FailedPairs = 0;
-    pairValues_.emplace(GroupValues{groupValues(BAttIdx, NumB), groupValues(CAttIdx, NumC)});
-    const bool variableReturns = RTSType != 0;
+    state_.RobustEffScores.redim(0, nPairs - 1);
+    state_.FailedPairs = 0;
+    pairValues_.emplace(GroupValues{groupValues(state_.BAttIdx, state_.NumB), groupValues(state_.CAttIdx, state_.NumC)});
+    const bool variableReturns = state_.RTSType == ReturnsToScale::Variable;
     EffChart overview = EffOverview();
     int k = 0;
-    for (int q = 0; q < NCVert; ++q) {
-        for (int p = 0; p < NBVert; ++p) {
+    for (int q = 0; q < state_.NCVert; ++q) {
+        for (int p = 0; p < state_.NBVert; ++p) {
             CalAggValuesForPair(p, q);
             if (variableReturns) {
                 SolveBCC_Agg(Alt, k);
-                overview.Data[at(k)] = RobustEffScores(k).numberOrZero() * MaxVal();
+                overview.Data[at(k)] = state_.RobustEffScores(k).numberOrZero() * MaxVal();
                 view_.DrawEffOverview(overview, k + 1);
             } else {
                 SolveCCR_Agg(Alt, k);
@@ -662,14 +643,14 @@ QString DeaPageCore::TestEffRobustness(int Alt)
 
     // Lowest and highest start at the first pair; each later score is compared, as a double, with the
     // stored four-decimal figure.
-    Currency& low = AltLowVES[at(Alt)];
-    Currency& high = AltHighVES[at(Alt)];
-    low = Currency::fromDouble(RobustEffScores(0).numberOrZero());
+    Currency& low = state_.AltLowVES[at(Alt)];
+    Currency& high = state_.AltHighVES[at(Alt)];
+    low = Currency::fromDouble(state_.RobustEffScores(0).numberOrZero());
     high = low;
     double sum = 0.0;
     int count = 0;
     for (int pair = 0; pair < nPairs; ++pair) {
-        const double s = RobustEffScores(pair).numberOrZero();
+        const double s = state_.RobustEffScores(pair).numberOrZero();
         sum += s;
         if (s < low.toDouble())
             low = Currency::fromDouble(s);
@@ -678,36 +659,37 @@ QString DeaPageCore::TestEffRobustness(int Alt)
         if (IsOne(s))
             ++count;
     }
-    AltRobustIndex[at(Alt)] = Currency::fromDouble(static_cast<double>(count) / nPairs);
-    AltAvgVES[at(Alt)] = Currency::fromDouble(sum / nPairs);
+    state_.AltRobustIndex[at(Alt)] = Currency::fromDouble(static_cast<double>(count) / nPairs);
+    state_.AltAvgVES[at(Alt)] = Currency::fromDouble(sum / nPairs);
 
     const QString labelPattern = QStringLiteral("0.###");
     view_.SetLabelCaption(DeaLabel::lblValEffTimes, QString::number(count));
     view_.SetLabelCaption(DeaLabel::lblLVES, platform::Format(Scaled(low, MaxVal()), labelPattern));
-    view_.SetLabelCaption(DeaLabel::lblAVES, platform::Format(Scaled(AltAvgVES[at(Alt)], MaxVal()), labelPattern));
+    view_.SetLabelCaption(DeaLabel::lblAVES, platform::Format(Scaled(state_.AltAvgVES[at(Alt)], MaxVal()), labelPattern));
     view_.SetLabelCaption(DeaLabel::lblHVES, platform::Format(Scaled(high, MaxVal()), labelPattern));
 
     const int row = Alt + 2;
-    view_.SetCellText(DeaGrid::gridNewAltRobstPri, row, 5, Trimmed(Variant(AltRobustIndex[at(Alt)])));
+    view_.SetCellText(DeaGrid::gridNewAltRobstPri, row, 5, Trimmed(Variant(state_.AltRobustIndex[at(Alt)])));
     view_.SetCellText(DeaGrid::gridNewAltRobstPri, row, 7, Trimmed(Scaled(low, MaxVal())));
-    view_.SetCellText(DeaGrid::gridNewAltRobstPri, row, 8, Trimmed(Scaled(AltAvgVES[at(Alt)], MaxVal())));
+    view_.SetCellText(DeaGrid::gridNewAltRobstPri, row, 8, Trimmed(Scaled(state_.AltAvgVES[at(Alt)], MaxVal())));
     view_.SetCellText(DeaGrid::gridNewAltRobstPri, row, 9, Trimmed(Scaled(high, MaxVal())));
 
-    if (FailedPairs > 0)
+    if (state_.FailedPairs > 0)
         view_.SendMasseges(QStringLiteral("The DEA model has no optimal solution in %1 of %2 extreme value "
                                           "preferences; they count as 0.")
-                               .arg(FailedPairs)
+                               .arg(state_.FailedPairs)
                                .arg(nPairs));
     return {};
 }
 
 QString DeaPageCore::TestAndRankRobustness(int Alt)
 {
-    TargetAlt = Alt;
+    state_.TargetAlt = Alt;
     if (QString refusal = TestEffRobustness(Alt); !refusal.isEmpty())
         return refusal;
-    CalPriorityOrder(RTSType == 0 ? 3 : 4);
-    FillRankColumn(DeaGrid::gridNewAltRobstPri, 3);
+    CalPriorityOrder(state_.RTSType == ReturnsToScale::Constant ? PriorityKind::Robustness
+                                                                : PriorityKind::RobustnessAndScale);
+    FillRankColumn(DeaGrid::gridNewAltRobstPri, PriGridKind::Robustness);
     return {};
 }
 

@@ -3,8 +3,8 @@
 // the page's solver object, the scores, returns to scale and implied weights of the solutions, the rank
 // order, and the efficiency robustness test of one alternative over all corner pairs.
 //
-// The variables are the page's: the page window and the later steps (interval grids, region editor,
-// charts) read and set them directly. Everything shown goes through DeaPageView.
+// The variables are the page's (DeaPageState): the page and its steps read them, and set the page's own
+// choices, through the core. Everything shown goes through DeaPageView.
 #pragma once
 
 #include "DeaPageView.h"
@@ -41,8 +41,15 @@ struct DeaDecisionData {
     const common::DocWeights& DocWeights;
     common::DocResults& DocResults;
 
-    static DeaDecisionData of(common::DecisionRecords& records);
-    static DeaDecisionData of(PCMainData& data); // the wizard object's decision data
+    // Of a decision's records or of the wizard object's decision data (PCMainData), which hold the
+    // same records under the same names.
+    template <typename Records>
+    static DeaDecisionData of(Records& records)
+    {
+        return {records.DecisionFileHeader, records.DocStatus,         records.DocAlternatives,
+                records.DocAttributes,      records.DocValues,         records.DocValueFunctions,
+                records.DocWeights,         records.DocResults};
+    }
 };
 
 // The refusals the page shows (caption "Priority Computation Wizard: DEA", exclamation icon).
@@ -52,14 +59,24 @@ extern const QString DeaUnusableRegionsText;
 // The robustness test's pair count is a 16-bit count in the design.
 inline constexpr int MaxRobustnessPairs = 32767;
 
-class DeaPageCore {
-public:
-    DeaPageCore(DeaDecisionData data, DeaPageView& view, std::shared_ptr<clsSimplo> solver);
+// The returns to scale the page evaluates under (RTSType).
+enum class ReturnsToScale { Constant = 0, Variable = 1 };
 
-    // --- page state -------------------------------------------------------------------------------
+// How CalPriorityOrder ranks (Kind): the value-efficient alternatives first and the others by score,
+// under variable returns to scale those of zero u0 ahead of the other efficient ones; or only the
+// value-efficient ones (those of zero u0 under variable returns to scale) by their robustness indicators.
+enum class PriorityKind { Efficiency = 1, EfficiencyAndScale = 2, Robustness = 3, RobustnessAndScale = 4 };
+
+// The layout of a result grid (the Kind of its rank column): the original results; original and new
+// results side by side; original results and the robustness figures.
+enum class PriGridKind { Original = 1, NewResults = 2, Robustness = 3 };
+
+// The page's variables. The page and its steps read them through DeaPageCore::state(); only the core
+// writes them, so the counts always agree with the tables they count.
+struct DeaPageState {
     int CurStep = 0;
     int IsBusy = 0;
-    int RTSType = 0;   // 0 constant, 1 variable returns to scale
+    ReturnsToScale RTSType = ReturnsToScale::Constant;
     int VPRSource = 0; // 0 the previous value judgments, 1 the final value preference regions
     int NumB = 0;
     int NumC = 0;
@@ -72,8 +89,8 @@ public:
     std::vector<ValuePrefRegion> VPRIntervals; // per attribute
     dea::VertexTable BVertexTable;
     dea::VertexTable CVertexTable;
-    int NBVert = 0;
-    int NCVert = 0;
+    int NBVert = 0; // BVertexTable.count()
+    int NCVert = 0; // CVertexTable.count()
     std::vector<std::vector<Currency>> AggValues;     // [alternative][benefit corners, then cost corners]
     std::vector<std::vector<Currency>> PairAggValues; // [alternative][0 benefit, 1 cost] of one corner pair
     std::vector<double> AltU0;
@@ -84,7 +101,6 @@ public:
     std::vector<Currency> AltAvgVES;
     std::vector<Currency> AltLowVES;
     std::vector<Currency> AltHighVES;
-    std::shared_ptr<clsSimplo> mSimplo;
 
     // Of the latest evaluation run.
     std::vector<Currency> AltRelWeights; // working weights relative to each group's reference
@@ -93,6 +109,31 @@ public:
     std::vector<std::vector<float>> EffCMultipliers; // (cost corner, stored solution)
     std::vector<int> AltSolveResult;                 // the solver's result per alternative (simplo::Result)
     int FailedPairs = 0;                             // pairs of the latest robustness test without optimum
+};
+
+// The ranks CalPriorityOrder gives for these scores, u0 and robustness indicators (one missing counts
+// 0). The robustness kinds rank only the alternatives they list; the others have no new rank.
+std::vector<std::optional<int>> RankAlternatives(PriorityKind Kind, const std::vector<double>& scores,
+                                                 const std::vector<double>& u0,
+                                                 const std::vector<Currency>& robustIndex);
+
+class DeaPageCore {
+public:
+    DeaPageCore(DeaDecisionData data, DeaPageView& view, std::shared_ptr<clsSimplo> solver);
+
+    const DeaPageState& state() const { return state_; }
+
+    // --- the page's choices -----------------------------------------------------------------------
+    void setCurStep(int step) { state_.CurStep = step; }
+    void setIsBusy(int busy) { state_.IsBusy = busy; }
+    void setRTSType(ReturnsToScale rts) { state_.RTSType = rts; }
+    void setVPRSource(int source) { state_.VPRSource = source; }
+    // Intervals take effect with the next CalVPRVertices.
+    void setVPRIntervals(std::vector<ValuePrefRegion> intervals) { state_.VPRIntervals = std::move(intervals); }
+    void setVPRInterval(int att, const ValuePrefRegion& region) { state_.VPRIntervals.at(static_cast<std::size_t>(att)) = region; }
+
+    const std::shared_ptr<clsSimplo>& mSimplo() const { return mSimplo_; }
+    void setSimplo(std::shared_ptr<clsSimplo> solver) { mSimplo_ = std::move(solver); }
 
     // --- groups -----------------------------------------------------------------------------------
     void BuildAttGroups();
@@ -111,8 +152,8 @@ public:
     void CalAggValuesForPair(int P, int Q);
 
     // --- programs and solutions -------------------------------------------------------------------
-    void SolveCCR_VF(int Alt, int Mode);
-    void SolveBCC_VF(int Alt, int Mode);
+    void SolveCCR_VF(int Alt, DeaRunMode Mode);
+    void SolveBCC_VF(int Alt, DeaRunMode Mode);
     void SolveCCR_Agg(int Alt, int k);
     void SolveBCC_Agg(int Alt, int k);
 
@@ -122,24 +163,23 @@ public:
     void WriteWeightRows(int Alt, const std::vector<Currency>& W);
 
     // --- runs and ranks ---------------------------------------------------------------------------
-    // Solve every alternative (mode 0 from Next and Evaluate again, mode 2 after a region was narrowed)
-    // and rank. Returns the refusal text when the model cannot be evaluated (nothing solved).
-    QString RunValueFocusedDEA(int Mode = 0);
-    QString ReRunValueFocusedDEA(int Mode = 2);
+    // Solves every alternative and ranks; a narrowed-regions run is the re-evaluation of the region
+    // editor. Returns the refusal text when the model cannot be evaluated (nothing solved).
+    QString RunValueFocusedDEA(DeaRunMode Mode = DeaRunMode::Evaluation);
 
-    void CalPriorityOrder(int Kind);
-    void FillRankColumn(DeaGrid grid, int Kind);
+    void CalPriorityOrder(PriorityKind Kind);
+    void FillRankColumn(DeaGrid grid, PriGridKind Kind);
 
     // --- robustness test --------------------------------------------------------------------------
     void InitRobustnessTest();
     // Tests Alt over every corner pair; returns the refusal text when it cannot (nothing solved).
     QString TestEffRobustness(int Alt);
-    // The test of a newly chosen target and the re-ranking it brings (kind 3, or 4 under variable
-    // returns to scale) with the new ranks in the robustness grid.
+    // The test of a newly chosen target and the re-ranking it brings, with the new ranks in the
+    // robustness grid.
     QString TestAndRankRobustness(int Alt);
 
-    EffChart EffOverview() const { return EffOverviewChart(RobustEffScores, MaxVal()); }
-    EffChart EffFrequency() const { return EffFrequencyChart(RobustEffScores, MaxVal()); }
+    EffChart EffOverview() const { return EffOverviewChart(state_.RobustEffScores, MaxVal()); }
+    EffChart EffFrequency() const { return EffFrequencyChart(state_.RobustEffScores, MaxVal()); }
 
     // The counts of the header, within the records' bounds.
     int AltNum() const { return std::clamp<int>(data_.DecisionFileHeader.AltNum, 0, common::MaxAlternatives); }
@@ -161,7 +201,7 @@ private:
         std::vector<std::vector<double>> benefit; // [alternative][position]
         std::vector<std::vector<double>> cost;
     };
-    void solveVF(int Alt, int Mode, bool variableReturns);
+    void solveVF(int Alt, DeaRunMode Mode, bool variableReturns);
     void solvePair(int Alt, int k, bool variableReturns);
     void writeEffCellsAt(DeaGrid grid, int Alt, double score, double u0, int firstCol);
     void storeSolution(double ObjVal, const std::vector<double>& X);
@@ -170,11 +210,11 @@ private:
     void ensureRunState();
     void ensureCurrentAggregates();
     QString trimmedName(int Alt) const;
-    bool isValueEfficient(int Alt) const;
-    bool hasZeroU0(int Alt) const;
 
     DeaDecisionData data_;
     DeaPageView& view_;
+    DeaPageState state_;
+    std::shared_ptr<clsSimplo> mSimplo_;
     // Which corner tables AggValues was built from: a run never solves on the table of other corners.
     int cornerTablesVersion_ = 0;
     int aggValuesVersion_ = -1;

@@ -18,6 +18,10 @@ enum class DeaGrid {
     gridWeightsC,       // implied weights of the cost attributes
 };
 
+// The kind of an evaluation run (Mode): the full evaluation from Next and Evaluate again, or the
+// re-evaluation after a region was narrowed, whose results go beside the original ones.
+enum class DeaRunMode { Evaluation = 0, NarrowedRegions = 2 };
+
 // The robustness page's figures.
 enum class DeaLabel { lblEVP, lblValEffTimes, lblLVES, lblAVES, lblHVES };
 
@@ -43,9 +47,8 @@ public:
     virtual void SetCellText(DeaGrid grid, int row, int col, const QString& text) = 0;
     virtual void SetLabelCaption(DeaLabel label, const QString& caption) = 0;
 
-    // An evaluation run has solved `evaluated` alternatives (mode 0: the full evaluation; mode 2: the
-    // re-evaluation after a region was narrowed). Repaint the progress chart now.
-    virtual void RunProgress(int Mode, int evaluated) = 0;
+    // An evaluation run has solved `evaluated` alternatives. Repaint the progress chart now.
+    virtual void RunProgress(DeaRunMode Mode, int evaluated) = 0;
 
     // The overview of the robustness test's pair scores (pairs not yet solved count 0): after every pair
     // under variable returns to scale, once at the end under constant returns.

@@ -40,11 +40,11 @@ DeaDecision OpenGroups(int nb, int nc, int alternatives = 3)
 TEST(DeaFaults, EvaluateAgainAfterARobustnessTestSolvesOnTheTableOfAllCorners)
 {
     DeaHarness h(FixtureA());
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     h.core->InitRobustnessTest();
     ASSERT_EQ(h.core->TestAndRankRobustness(0), QString());
-    ASSERT_EQ(h.core->AggValues.front().size(), 4u);
-    ASSERT_EQ(h.core->RunValueFocusedDEA(0), QString());
+    ASSERT_EQ(h.core->state().AggValues.front().size(), 4u);
+    ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
     ExpectNear(h.scores(), {1, 1, 0.864968, 0.410187});
     EXPECT_EQ(h.ranks(), (std::vector<int>{1, 1, 3, 4}));
 }
@@ -53,10 +53,10 @@ TEST(DeaFaults, ARunAfterTheCornersChangedAggregatesThemFirst)
 {
     // Back from the region editor rebuilds the corners but not the aggregated values.
     DeaHarness h(FixtureA());
-    h.Evaluate(0);
-    h.core->VPRIntervals[1] = {0.5f, 0.75f, 1.0f};
+    h.Evaluate(ReturnsToScale::Constant);
+    h.core->setVPRInterval(1, {0.5f, 0.75f, 1.0f});
     ASSERT_TRUE(h.core->CalVPRVertices());
-    ASSERT_EQ(h.core->RunValueFocusedDEA(0), QString());
+    ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
     ExpectNear(h.scores(), {1, 1, 0.846296, 0.392865});
 }
 
@@ -79,12 +79,12 @@ TEST(DeaFaults, ModelsThatCannotBeEvaluatedAreRefusedWithTheirReason)
         {"no benefit attribute", allCost, noChange, DeaNeedsBothGroupsText},
         {"fourteen benefit attributes", OpenGroups(14, 2), noChange, DeaGroupTooLargeText},
         {"fourteen cost attributes", OpenGroups(2, 14), noChange, DeaGroupTooLargeText},
-        {"negative bound", FixtureA(), [](DeaPageCore& c) { c.VPRIntervals[1].Lower = -0.5f; }, DeaUnusableRegionsText},
-        {"bound not a number", FixtureA(), [&](DeaPageCore& c) { c.VPRIntervals[3].Upper = nan; }, DeaUnusableRegionsText},
-        {"bound above a million", FixtureA(), [](DeaPageCore& c) { c.VPRIntervals[3].Upper = 2e6f; },
+        {"negative bound", FixtureA(), [](DeaPageCore& c) { c.setVPRInterval(1, {-0.5f, 1.0f, 2.0f}); }, DeaUnusableRegionsText},
+        {"bound not a number", FixtureA(), [&](DeaPageCore& c) { c.setVPRInterval(3, {0.5f, 1.0f, nan}); }, DeaUnusableRegionsText},
+        {"bound above a million", FixtureA(), [](DeaPageCore& c) { c.setVPRInterval(3, {0.5f, 1.0f, 2e6f}); },
          DeaUnusableRegionsText},
         // The final value preference regions of a document that stored none: all zero.
-        {"nothing stored", FixtureA(), [](DeaPageCore& c) { c.VPRIntervals.assign(4, {}); }, DeaUnusableRegionsText},
+        {"nothing stored", FixtureA(), [](DeaPageCore& c) { c.setVPRIntervals(std::vector<ValuePrefRegion>(4)); }, DeaUnusableRegionsText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +92,7 @@ TEST(DeaFaults, ModelsThatCannotBeEvaluatedAreRefusedWithTheirReason)
         c.change(*h.core);
         EXPECT_EQ(h.core->CheckDeaModel(), c.text);
         EXPECT_FALSE(h.core->CalVPRVertices());
-        EXPECT_EQ(h.core->RunValueFocusedDEA(0), c.text);
+        EXPECT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::Evaluation), c.text);
         EXPECT_EQ(h.core->TestEffRobustness(0), c.text);
         EXPECT_TRUE(h.view.messages.empty());
         EXPECT_EQ(h.view.busyBegun, 2);
@@ -113,13 +113,13 @@ TEST(DeaFaults, ProgramsWithoutOptimumScoreZeroAndAreNamed)
     const QString noOptimum = QStringLiteral("The DEA model has no optimal solution for: A3. Their scores are shown as 0.");
 
     DeaHarness h(d);
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     ExpectNear(h.scores(), {0, 0, 0, 0});
     EXPECT_EQ(h.view.messages.back(), noOptimum);
     EXPECT_EQ(h.view.messages.size(), 5u);
 
     h.view.clear();
-    h.Evaluate(1);
+    h.Evaluate(ReturnsToScale::Variable);
     ExpectNear(h.scores(), {1, 1, 0.817139, 0});
     EXPECT_EQ(h.view.cell(DeaGrid::gridPriInfo, 5, 1), "0.00%");
     EXPECT_EQ(h.view.cell(DeaGrid::gridPriInfo, 5, 3), "Constant");
@@ -130,7 +130,7 @@ TEST(DeaFaults, ProgramsWithoutOptimumScoreZeroAndAreNamed)
         EXPECT_EQ(h.attW(3, j), 0.0);
     EXPECT_EQ(h.view.messages.back(), noOptimum);
 
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     h.core->InitRobustnessTest();
     h.view.clear();
     ASSERT_EQ(h.core->TestAndRankRobustness(3), QString());
@@ -146,7 +146,7 @@ TEST(DeaFaults, TheIterationLimitShowsTheSolversMessageOncePerProgram)
         h.records.DocStatus.SimplexSettings.IterationTimes = 0;
         for (int i = 0; i < 4; ++i)
             h.ui.answerMessage(platform::vbOK);
-        h.Evaluate(0);
+        h.Evaluate(ReturnsToScale::Constant);
         EXPECT_EQ(h.ui.messages().size(), 4u);
         ExpectNear(h.scores(), {0, 0, 0, 0});
         EXPECT_EQ(h.view.messages.back(),
@@ -158,7 +158,7 @@ TEST(DeaFaults, TheIterationLimitShowsTheSolversMessageOncePerProgram)
         h.records.DocStatus.SimplexSettings.IterationTimes = 2;
         h.ui.answerMessage(platform::vbOK);
         h.ui.answerMessage(platform::vbOK);
-        h.Evaluate(0);
+        h.Evaluate(ReturnsToScale::Constant);
         EXPECT_EQ(h.ui.messages().size(), 2u);
         ExpectNear(h.scores(), {1, 1, 0, 0});
         EXPECT_EQ(h.ranks(), (std::vector<int>{1, 1, 3, 3}));
@@ -170,7 +170,7 @@ TEST(DeaFaults, TheIterationLimitShowsTheSolversMessageOncePerProgram)
 TEST(DeaFaults, OneAlternative)
 {
     DeaHarness h(OpenGroups(2, 2, 1));
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     EXPECT_EQ(h.view.messages,
               std::vector<QString>{"Operating the Value-focused DEA model for evaluating the alternative: x0 ..."});
     ExpectNear(h.scores(), {1});
@@ -180,14 +180,14 @@ TEST(DeaFaults, OneAlternative)
 TEST(DeaFaults, ASolutionIsStoredWhenItsScoreIsOneInFourDecimals)
 {
     DeaHarness h(FixtureA());
-    h.Evaluate(0);
-    ASSERT_EQ(h.core->EffSolCount, 2);
+    h.Evaluate(ReturnsToScale::Constant);
+    ASSERT_EQ(h.core->state().EffSolCount, 2);
     const std::vector<double> X(10, 0.0);
     h.core->ShowSolutionResults(2, -0.99996, X);
-    EXPECT_EQ(h.core->EffSolCount, 3);
-    EXPECT_EQ(h.core->EffBMultipliers.front().size(), 4u);
+    EXPECT_EQ(h.core->state().EffSolCount, 3);
+    EXPECT_EQ(h.core->state().EffBMultipliers.front().size(), 4u);
     h.core->ShowSolutionResults(3, -0.99994, X);
-    EXPECT_EQ(h.core->EffSolCount, 3);
+    EXPECT_EQ(h.core->state().EffSolCount, 3);
     EXPECT_EQ(h.view.cell(DeaGrid::gridPriInfo, 4, 1), "100.00%");
     EXPECT_EQ(h.view.cell(DeaGrid::gridPriInfo, 5, 1), "99.99%");
 }
@@ -197,11 +197,11 @@ TEST(DeaFaults, RobustnessTestsUpTo32767Pairs)
     DeaHarness within(OpenGroups(8, 8, 2));
     EXPECT_EQ(within.core->CheckRobustnessPairs(), QString());
     ASSERT_EQ(within.core->TestEffRobustness(0), QString());
-    EXPECT_EQ(within.core->NBVert, 128);
-    EXPECT_EQ(within.core->NCVert, 128);
+    EXPECT_EQ(within.core->state().NBVert, 128);
+    EXPECT_EQ(within.core->state().NCVert, 128);
     EXPECT_EQ(within.view.label(DeaLabel::lblEVP), "16384");
-    EXPECT_EQ(within.core->RobustEffScores.count(), 16384);
-    EXPECT_EQ(within.core->FailedPairs, 0);
+    EXPECT_EQ(within.core->state().RobustEffScores.count(), 16384);
+    EXPECT_EQ(within.core->state().FailedPairs, 0);
 
     DeaHarness beyond(OpenGroups(9, 8, 2));
     ASSERT_TRUE(beyond.core->CalVPRVertices());
@@ -211,7 +211,7 @@ TEST(DeaFaults, RobustnessTestsUpTo32767Pairs)
     EXPECT_EQ(beyond.core->TestEffRobustness(0), refusal);
     EXPECT_TRUE(beyond.view.messages.empty());
     EXPECT_EQ(beyond.view.busyDepth, 0);
-    EXPECT_EQ(beyond.core->RobustEffScores.dims(), 0);
+    EXPECT_EQ(beyond.core->state().RobustEffScores.dims(), 0);
 }
 
 } // namespace

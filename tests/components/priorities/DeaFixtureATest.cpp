@@ -28,31 +28,31 @@ TEST(DeaFixtureA, GroupsCornersAndAggregatedValues)
 {
     DeaHarness h(FixtureA());
     DeaPageCore& core = *h.core;
-    EXPECT_EQ(core.NumB, 2);
-    EXPECT_EQ(core.NumC, 2);
-    EXPECT_EQ(core.BAttIdx, (std::vector<int>{0, 1, 0}));
-    EXPECT_EQ(core.CAttIdx, (std::vector<int>{2, 3, 0}));
-    EXPECT_EQ(core.BRefPos, 0);
-    EXPECT_EQ(core.CRefPos, 0);
+    EXPECT_EQ(core.state().NumB, 2);
+    EXPECT_EQ(core.state().NumC, 2);
+    EXPECT_EQ(core.state().BAttIdx, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(core.state().CAttIdx, (std::vector<int>{2, 3, 0}));
+    EXPECT_EQ(core.state().BRefPos, 0);
+    EXPECT_EQ(core.state().CRefPos, 0);
     ASSERT_TRUE(core.CalVPRVertices());
-    EXPECT_EQ(core.NBVert, 2);
-    EXPECT_EQ(core.NCVert, 2);
-    ExpectCorners(core.BVertexTable, {{.3333, .6667}, {.6667, .3333}});
-    ExpectCorners(core.CVertexTable, {{.4, .6}, {.6667, .3333}});
+    EXPECT_EQ(core.state().NBVert, 2);
+    EXPECT_EQ(core.state().NCVert, 2);
+    ExpectCorners(core.state().BVertexTable, {{.3333, .6667}, {.6667, .3333}});
+    ExpectCorners(core.state().CVertexTable, {{.4, .6}, {.6667, .3333}});
 
     core.CalAggValues();
     const std::vector<std::vector<double>> expected{
         {.3999, .6001, .34, .3667}, {.7, .5, .36, .4667}, {.4667, .5333, .54, .4333}, {.2667, .2333, .52, .4667}};
-    ASSERT_EQ(core.AggValues.size(), 4u);
+    ASSERT_EQ(core.state().AggValues.size(), 4u);
     for (int i = 0; i < 4; ++i)
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(core.AggValues[i][c], Currency::fromDouble(expected[i][c])) << "alternative " << i << " column " << c;
+            EXPECT_EQ(core.state().AggValues[i][c], Currency::fromDouble(expected[i][c])) << "alternative " << i << " column " << c;
 }
 
 TEST(DeaFixtureA, ConstantReturnsScoresTextsRanksAndImpliedWeights)
 {
     DeaHarness h(FixtureA());
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     ExpectNear(h.scores(), {1, 1, 0.864968, 0.410187});
     EXPECT_EQ(h.ranks(), (std::vector<int>{1, 1, 3, 4}));
     for (DeaGrid grid : OriginalResultGrids) {
@@ -69,7 +69,10 @@ TEST(DeaFixtureA, ConstantReturnsScoresTextsRanksAndImpliedWeights)
                   "Operating the Value-focused DEA model for evaluating the alternative: A2 ...",
                   "Operating the Value-focused DEA model for evaluating the alternative: A3 ...",
               }));
-    EXPECT_EQ(h.view.progress, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {0, 4}}));
+    EXPECT_EQ(h.view.progress, (std::vector<std::pair<DeaRunMode, int>>{{DeaRunMode::Evaluation, 1},
+                                                               {DeaRunMode::Evaluation, 2},
+                                                               {DeaRunMode::Evaluation, 3},
+                                                               {DeaRunMode::Evaluation, 4}}));
     EXPECT_EQ(h.view.busyBegun, 1);
     EXPECT_EQ(h.view.busyDepth, 0);
 
@@ -89,17 +92,17 @@ TEST(DeaFixtureA, ConstantReturnsScoresTextsRanksAndImpliedWeights)
             EXPECT_NEAR(h.attW(i, j), attW[i][j], 1e-6) << "alternative " << i << " attribute " << j;
 
     const DeaPageCore& core = *h.core;
-    EXPECT_EQ(core.EffSolCount, 2);
+    EXPECT_EQ(core.state().EffSolCount, 2);
     const std::vector<std::vector<float>> effB{{0, 1.428571f, 0}, {1.666389f, 0, 0}};
     const std::vector<std::vector<float>> effC{{0, 0, 0}, {2.727025f, 2.142704f, 0}};
-    ASSERT_EQ(core.EffBMultipliers.size(), 2u);
-    ASSERT_EQ(core.EffCMultipliers.size(), 2u);
+    ASSERT_EQ(core.state().EffBMultipliers.size(), 2u);
+    ASSERT_EQ(core.state().EffCMultipliers.size(), 2u);
     for (int p = 0; p < 2; ++p) {
-        ASSERT_EQ(core.EffBMultipliers[p].size(), 3u);
-        ASSERT_EQ(core.EffCMultipliers[p].size(), 3u);
+        ASSERT_EQ(core.state().EffBMultipliers[p].size(), 3u);
+        ASSERT_EQ(core.state().EffCMultipliers[p].size(), 3u);
         for (int s = 0; s < 3; ++s) {
-            EXPECT_NEAR(core.EffBMultipliers[p][s], effB[p][s], 1e-6) << "benefit corner " << p << " solution " << s;
-            EXPECT_NEAR(core.EffCMultipliers[p][s], effC[p][s], 1e-6) << "cost corner " << p << " solution " << s;
+            EXPECT_NEAR(core.state().EffBMultipliers[p][s], effB[p][s], 1e-6) << "benefit corner " << p << " solution " << s;
+            EXPECT_NEAR(core.state().EffCMultipliers[p][s], effC[p][s], 1e-6) << "cost corner " << p << " solution " << s;
         }
     }
 }
@@ -107,12 +110,12 @@ TEST(DeaFixtureA, ConstantReturnsScoresTextsRanksAndImpliedWeights)
 TEST(DeaFixtureA, VariableReturnsScoresU0AndGroupsWithoutWeights)
 {
     DeaHarness h(FixtureA());
-    h.Evaluate(1);
+    h.Evaluate(ReturnsToScale::Variable);
     ExpectNear(h.scores(), {1, 1, 0.897667, 0.785730});
     EXPECT_EQ(Column(h.view, DeaGrid::gridPriInfo, 1, 4),
               (std::vector<QString>{"100.00%", "100.00%", "89.77%", "78.57%"}));
     // Traced u0.
-    ExpectNear(h.core->AltU0, {-1, -0.500202, -0.538759, -0.785730});
+    ExpectNear(h.core->state().AltU0, {-1, -0.500202, -0.538759, -0.785730});
     for (DeaGrid grid : OriginalResultGrids) {
         EXPECT_EQ(Column(h.view, grid, 2, 4), (std::vector<QString>{"-1.00000", "-0.50020", "-0.53876", "-0.78573"}));
         EXPECT_EQ(Column(h.view, grid, 3, 4), std::vector<QString>(4, "Increasing"));
@@ -130,21 +133,21 @@ TEST(DeaFixtureA, VariableReturnsScoresU0AndGroupsWithoutWeights)
 TEST(DeaFixtureA, WeightsOfAnEarlierRunAreNeverExported)
 {
     DeaHarness h(FixtureA());
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     EXPECT_NEAR(h.attW(0, 0), .6667, 1e-6);
     EXPECT_NEAR(h.attW(3, 1), 0.526648, 1e-6);
     // Under variable returns A0's and A3's benefit multipliers are all 0: their benefit weights become 0.
-    h.core->RTSType = 1;
-    ASSERT_EQ(h.core->RunValueFocusedDEA(0), QString());
+    h.core->setRTSType(ReturnsToScale::Variable);
+    ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
     for (int i : {0, 3})
         for (int j : {0, 1})
             EXPECT_EQ(h.attW(i, j), 0.0) << "alternative " << i << " attribute " << j;
 
     // And back to constant returns: every u0 is 0 again, whatever the previous run left.
     h.view.clear();
-    h.core->RTSType = 0;
-    ASSERT_EQ(h.core->RunValueFocusedDEA(0), QString());
-    EXPECT_EQ(h.core->AltU0, std::vector<double>(4, 0.0));
+    h.core->setRTSType(ReturnsToScale::Constant);
+    ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
+    EXPECT_EQ(h.core->state().AltU0, std::vector<double>(4, 0.0));
     EXPECT_EQ(Column(h.view, DeaGrid::gridPriInfo, 2, 4), std::vector<QString>(4, "0.00000"));
     EXPECT_EQ(Column(h.view, DeaGrid::gridPriInfo, 3, 4), std::vector<QString>(4, "Constant"));
 }
@@ -152,7 +155,7 @@ TEST(DeaFixtureA, WeightsOfAnEarlierRunAreNeverExported)
 TEST(DeaFixtureA, RobustnessUnderConstantReturns)
 {
     DeaHarness h(FixtureA());
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     h.core->InitRobustnessTest();
     h.view.clear();
     ASSERT_EQ(h.core->TestAndRankRobustness(0), QString());
@@ -168,7 +171,7 @@ TEST(DeaFixtureA, RobustnessUnderConstantReturns)
     EXPECT_EQ(h.view.cell(grid, 2, 7), "0.605");
     EXPECT_EQ(h.view.cell(grid, 2, 8), "0.833");
     EXPECT_EQ(h.view.cell(grid, 2, 9), "1");
-    EXPECT_EQ(h.core->AltRobustIndex[0], Currency::fromDouble(0.5));
+    EXPECT_EQ(h.core->state().AltRobustIndex[0], Currency::fromDouble(0.5));
     // Traced: both efficient pairs score exactly 1, so they fall into the top class.
     const EffChart frequency = h.core->EffFrequency();
     ASSERT_EQ(frequency.Data.size(), 21u);
@@ -184,7 +187,7 @@ TEST(DeaFixtureA, RobustnessUnderConstantReturns)
 
     ASSERT_EQ(h.core->TestAndRankRobustness(1), QString());
     ExpectNear(h.pairScores(), {1, 0.786906, 1, 0.654666});
-    EXPECT_EQ(h.core->AltRobustIndex[1], Currency::fromDouble(0.5));
+    EXPECT_EQ(h.core->state().AltRobustIndex[1], Currency::fromDouble(0.5));
     EXPECT_EQ(h.ranks(), (std::vector<int>{1, 1, 3, 4}));
 
     ASSERT_EQ(h.core->TestAndRankRobustness(2), QString());
@@ -194,7 +197,7 @@ TEST(DeaFixtureA, RobustnessUnderConstantReturns)
 TEST(DeaFixtureA, RobustnessUnderVariableReturns)
 {
     DeaHarness h(FixtureA());
-    h.Evaluate(1);
+    h.Evaluate(ReturnsToScale::Variable);
     h.core->InitRobustnessTest();
     h.view.clear();
     ASSERT_EQ(h.core->TestAndRankRobustness(0), QString());
@@ -212,21 +215,24 @@ TEST(DeaFixtureA, RobustnessUnderVariableReturns)
 TEST(DeaFixtureA, ReEvaluationAfterARegionWasNarrowed)
 {
     DeaHarness h(FixtureA());
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     const auto firstRun = h.view.cells;
     h.view.clear();
 
-    h.core->VPRIntervals[1] = {0.5f, 0.75f, 1.0f};
+    h.core->setVPRInterval(1, {0.5f, 0.75f, 1.0f});
     ASSERT_TRUE(h.core->CalVPRVertices());
-    ExpectCorners(h.core->BVertexTable, {{.5, .5}, {.6667, .3333}});
+    ExpectCorners(h.core->state().BVertexTable, {{.5, .5}, {.6667, .3333}});
     h.core->CalAggValues();
-    ASSERT_EQ(h.core->ReRunValueFocusedDEA(2), QString());
+    ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::NarrowedRegions), QString());
     ExpectNear(h.scores(), {1, 1, 0.846296, 0.392865});
     const DeaGrid grid = DeaGrid::gridNewAltVPRsPri;
     EXPECT_EQ(Column(h.view, grid, 5, 4), (std::vector<QString>{"100.00%", "100.00%", "84.63%", "39.29%"}));
     EXPECT_EQ(Column(h.view, grid, 8, 4), (std::vector<QString>{"1", "1", "3", "4"}));
-    EXPECT_EQ(h.view.progress, (std::vector<std::pair<int, int>>{{2, 1}, {2, 2}, {2, 3}, {2, 4}}));
-    EXPECT_EQ(h.core->EffSolCount, 2);
+    EXPECT_EQ(h.view.progress, (std::vector<std::pair<DeaRunMode, int>>{{DeaRunMode::NarrowedRegions, 1},
+                                                               {DeaRunMode::NarrowedRegions, 2},
+                                                               {DeaRunMode::NarrowedRegions, 3},
+                                                               {DeaRunMode::NarrowedRegions, 4}}));
+    EXPECT_EQ(h.core->state().EffSolCount, 2);
     // A re-evaluation writes only the new-results columns of the editor's grid.
     for (const auto& [key, text] : h.view.cells) {
         EXPECT_EQ(std::get<0>(key), grid);
@@ -239,32 +245,36 @@ TEST(DeaFixtureA, ReEvaluationAfterARegionWasNarrowed)
     }
 
     h.view.clear();
-    h.core->RTSType = 1;
-    ASSERT_EQ(h.core->ReRunValueFocusedDEA(2), QString());
+    h.core->setRTSType(ReturnsToScale::Variable);
+    ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::NarrowedRegions), QString());
     ExpectNear(h.scores(), {1, 1, 0.846296, 0.785730});
-    EXPECT_NEAR(h.core->AltU0[1], 0.285622, 1e-6);
+    EXPECT_NEAR(h.core->state().AltU0[1], 0.285622, 1e-6);
     EXPECT_EQ(h.view.cell(grid, 3, 6), "0.28562");
     EXPECT_EQ(h.view.cell(grid, 3, 7), "Decreasing");
 }
 
 TEST(DeaFixtureA, WorkingWeightsRelativeToAReferenceInSecondPlace)
 {
-    DeaHarness h(FixtureA());
+    // b2 the reference and b1 fixed at three times its weight: one benefit corner (0.75, 0.25), the
+    // cost corners as fixture A builds them.
+    DeaDecision d = FixtureA();
+    d.BRefAttID = 1;
+    d.Weights[0] = d.WeightsL[0] = d.WeightsH[0] = 3;
+    d.WeightsL[1] = d.WeightsH[1] = 1;
+    DeaHarness h(d);
     ASSERT_TRUE(h.core->CalVPRVertices());
-    // One benefit corner (0.3, 0.1) with the reference second, the cost corners as built.
-    h.core->BVertexTable = dea::VertexTable(2, {{Currency::fromDouble(0.3), Currency::fromDouble(0.1)}});
-    h.core->NBVert = 1;
-    h.core->BRefPos = 1;
+    ASSERT_EQ(h.core->state().NBVert, 1);
+    ASSERT_EQ(h.core->state().BRefPos, 1);
     h.core->ShowSolutionResults(0, -0.5, {1, 0, 0.5, 0, 0, 0, 0, 0});
-    EXPECT_EQ(h.core->AltRelWeights[0], Currency::fromDouble(3));
-    EXPECT_EQ(h.core->AltRelWeights[1], Currency::fromDouble(1));
+    EXPECT_EQ(h.core->state().AltRelWeights[0], Currency::fromDouble(3));
+    EXPECT_EQ(h.core->state().AltRelWeights[1], Currency::fromDouble(1));
     EXPECT_EQ(h.view.cell(DeaGrid::gridWeightsB, 2, 1), "0.75");
     EXPECT_EQ(h.view.cell(DeaGrid::gridWeightsB, 2, 2), "0.25");
     // Cost corner 1 (0.6667, 0.3333) with multiplier 0.5: 0.33335 and 0.16665 keep four decimals
     // (0.3334, 0.1666, halves to even), relative to the reference first 1 and 0.4997, shares 0.6668 and
     // 0.3332: every step rounds, as designed.
-    EXPECT_EQ(h.core->AltRelWeights[2], Currency::fromDouble(1));
-    EXPECT_EQ(h.core->AltRelWeights[3], Currency::fromDouble(0.4997));
+    EXPECT_EQ(h.core->state().AltRelWeights[2], Currency::fromDouble(1));
+    EXPECT_EQ(h.core->state().AltRelWeights[3], Currency::fromDouble(0.4997));
     EXPECT_EQ(h.view.cell(DeaGrid::gridWeightsC, 2, 1), "0.6668");
     EXPECT_EQ(h.view.cell(DeaGrid::gridWeightsC, 2, 2), "0.3332");
     EXPECT_EQ(h.view.cell(DeaGrid::gridPriInfo, 2, 1), "50.00%");
@@ -285,10 +295,10 @@ TEST(DeaFixtureA, FromADecisionFile)
     EXPECT_EQ(read.DocStatus.WorkflowStage, 60);
 
     DeaHarness h(std::move(read));
-    EXPECT_EQ(h.core->CRefPos, 0);
-    h.Evaluate(0);
+    EXPECT_EQ(h.core->state().CRefPos, 0);
+    h.Evaluate(ReturnsToScale::Constant);
     ExpectNear(h.scores(), {1, 1, 0.864968, 0.410187});
-    h.Evaluate(1);
+    h.Evaluate(ReturnsToScale::Variable);
     ExpectNear(h.scores(), {1, 1, 0.897667, 0.785730});
 }
 
@@ -302,11 +312,13 @@ TEST(DeaFixtureA, OnTheWizardObjectsDecisionData)
     DeaPageCore core(DeaDecisionData::of(data), view,
                      platform::CreateObject<clsSimplo>(QString::fromLatin1(clsSimploClassId)));
     core.BuildAttGroups();
+    std::vector<ValuePrefRegion> intervals;
     for (int j = 0; j < 4; ++j)
-        core.VPRIntervals.push_back({static_cast<float>(data.DocWeights.WeightsL[j]),
-                                     static_cast<float>(data.DocWeights.Weights[j]),
-                                     static_cast<float>(data.DocWeights.WeightsH[j])});
-    ASSERT_EQ(core.RunValueFocusedDEA(0), QString());
+        intervals.push_back({static_cast<float>(data.DocWeights.WeightsL[j]),
+                             static_cast<float>(data.DocWeights.Weights[j]),
+                             static_cast<float>(data.DocWeights.WeightsH[j])});
+    core.setVPRIntervals(std::move(intervals));
+    ASSERT_EQ(core.RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
     EXPECT_NEAR(platform::CDbl(data.DocResults.AltPriorityVal[2]), 0.864968, 1e-6);
     EXPECT_EQ(data.DocResults.AltPriOrder[3], platform::Variant(std::int16_t{4}));
 }

@@ -14,23 +14,23 @@ TEST(DeaFixtureB, GroupsCornersAndAggregatedValues)
 {
     DeaHarness h(FixtureB());
     DeaPageCore& core = *h.core;
-    EXPECT_EQ(core.BRefPos, 1);
-    EXPECT_EQ(core.CRefPos, 0);
-    EXPECT_EQ(core.AttImportanceRank, (std::vector<int>{1, 1, 1, 1, 3, 3}));
+    EXPECT_EQ(core.state().BRefPos, 1);
+    EXPECT_EQ(core.state().CRefPos, 0);
+    EXPECT_EQ(core.state().AttImportanceRank, (std::vector<int>{1, 1, 1, 1, 3, 3}));
     ASSERT_TRUE(core.CalVPRVertices());
-    ExpectCorners(core.BVertexTable, {{.25, .5, .25}, {.2857, .5714, .1429}, {.6154, .3077, .0769}, {.5714, .2857, .1429}});
-    ExpectCorners(core.CVertexTable, {{.3509, .4386, .2105}, {.4167, .3333, .25}});
+    ExpectCorners(core.state().BVertexTable, {{.25, .5, .25}, {.2857, .5714, .1429}, {.6154, .3077, .0769}, {.5714, .2857, .1429}});
+    ExpectCorners(core.state().CVertexTable, {{.3509, .4386, .2105}, {.4167, .3333, .25}});
     core.CalAggValues();
     const std::vector<double> alpha{47, 49.856, 37.4618, 36.7138, 47.4045, 48.4175};
-    ASSERT_EQ(core.AggValues[0].size(), alpha.size());
+    ASSERT_EQ(core.state().AggValues[0].size(), alpha.size());
     for (std::size_t c = 0; c < alpha.size(); ++c)
-        EXPECT_EQ(core.AggValues[0][c], Currency::fromDouble(alpha[c])) << "column " << c;
+        EXPECT_EQ(core.state().AggValues[0][c], Currency::fromDouble(alpha[c])) << "column " << c;
 }
 
 TEST(DeaFixtureB, ConstantReturns)
 {
     DeaHarness h(FixtureB());
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     const std::vector<double> scores{0.486352, 0.958235, 1, 0.169409, 1, 0.536314, 0.454695, 0.726976};
     ExpectNear(h.scores(), scores);
     EXPECT_EQ(h.ranks(), (std::vector<int>{6, 3, 1, 8, 1, 5, 7, 4}));
@@ -41,10 +41,10 @@ TEST(DeaFixtureB, ConstantReturns)
 TEST(DeaFixtureB, VariableReturns)
 {
     DeaHarness h(FixtureB());
-    h.Evaluate(1);
+    h.Evaluate(ReturnsToScale::Variable);
     ExpectNear(h.scores(), {0.532918, 1, 1, 0.363523, 1, 0.548094, 0.581707, 1});
     // Beta's score is 0.9999999999999999 in the traced doubles; it counts as efficient all the same.
-    ExpectNear(h.core->AltU0, {-0.532918, 0.239350, 0, -0.363523, 0, 0.808926, 0.568794, 0.839447});
+    ExpectNear(h.core->state().AltU0, {-0.532918, 0.239350, 0, -0.363523, 0, 0.808926, 0.568794, 0.839447});
     EXPECT_EQ(h.ranks(), (std::vector<int>{7, 3, 1, 8, 1, 6, 5, 3}));
     EXPECT_EQ(h.view.messages.size(), 8u);
 }
@@ -52,10 +52,10 @@ TEST(DeaFixtureB, VariableReturns)
 TEST(DeaFixtureB, RobustnessUnderConstantReturnsReRanksTheEfficientAlternatives)
 {
     DeaHarness h(FixtureB());
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     h.core->InitRobustnessTest();
     ASSERT_EQ(h.core->TestAndRankRobustness(2), QString());
-    EXPECT_EQ(h.core->TargetAlt, 2);
+    EXPECT_EQ(h.core->state().TargetAlt, 2);
     ExpectNear(h.pairScores(), {0.881976, 0.735064, 0.864879, 0.938541, 0.947954, 0.790052, 0.929578, 1});
     const DeaGrid grid = DeaGrid::gridNewAltRobstPri;
     EXPECT_EQ(h.view.cell(grid, 4, 5), "0.125");
@@ -92,14 +92,14 @@ TEST(DeaFixtureB, RobustnessUnderConstantReturnsReRanksTheEfficientAlternatives)
 TEST(DeaFixtureB, RobustnessUnderVariableReturnsRanksOnlyTheEfficientWithU0Zero)
 {
     DeaHarness h(FixtureB());
-    h.Evaluate(1);
+    h.Evaluate(ReturnsToScale::Variable);
     h.core->InitRobustnessTest();
     ASSERT_EQ(h.core->TestAndRankRobustness(4), QString());
     ExpectNear(h.pairScores(), std::vector<double>(8, 1.0));
     EXPECT_EQ(h.ranks(), (std::vector<int>{7, 3, 2, 8, 1, 6, 5, 3}));
 
     ASSERT_EQ(h.core->TestAndRankRobustness(1), QString());
-    EXPECT_EQ(h.core->AltRobustIndex[1], Currency::fromDouble(0.25));
+    EXPECT_EQ(h.core->state().AltRobustIndex[1], Currency::fromDouble(0.25));
     EXPECT_EQ(h.ranks(), (std::vector<int>{7, 3, 2, 8, 1, 6, 5, 3}));
 }
 

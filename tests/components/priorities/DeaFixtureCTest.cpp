@@ -33,27 +33,27 @@ protected:
 TEST_F(DeaFixtureC, GroupsCornersAndAggregatedValues)
 {
     DeaPageCore& core = *h.core;
-    EXPECT_EQ(core.BRefPos, 3);
-    EXPECT_EQ(core.CRefPos, 0);
-    EXPECT_EQ(core.AttImportanceRank,
+    EXPECT_EQ(core.state().BRefPos, 3);
+    EXPECT_EQ(core.state().CRefPos, 0);
+    EXPECT_EQ(core.state().AttImportanceRank,
               (std::vector<int>{3, 4, 3, 2, 10, 8, 3, 1, 1, 5, 7, 5, 8, 7, 9, 3, 2, 9, 6}));
     ASSERT_TRUE(core.CalVPRVertices());
-    EXPECT_EQ(core.NBVert, 32);
-    EXPECT_EQ(core.NCVert, 16);
-    ExpectCorner(core.BVertexTable, 0, {.0433, .1039, .0649, .0866, .2597, .0606, .0779, .0519, .1732, .0779});
-    ExpectCorner(core.BVertexTable, 1, {.0448, .0717, .0673, .0897, .2691, .0628, .0807, .0538, .1794, .0807});
-    ExpectCorner(core.BVertexTable, 31, {.1195, .0956, .0598, .0797, .239, .0558, .0717, .0478, .1594, .0717});
-    ExpectCorner(core.CVertexTable, 0, {.1111, .2222, .0667, .2, .0889, .1111, .0556, .1222, .0222});
-    ExpectCorner(core.CVertexTable, 15, {.1613, .0806, .0484, .1935, .129, .0968, .0806, .1774, .0323});
+    EXPECT_EQ(core.state().NBVert, 32);
+    EXPECT_EQ(core.state().NCVert, 16);
+    ExpectCorner(core.state().BVertexTable, 0, {.0433, .1039, .0649, .0866, .2597, .0606, .0779, .0519, .1732, .0779});
+    ExpectCorner(core.state().BVertexTable, 1, {.0448, .0717, .0673, .0897, .2691, .0628, .0807, .0538, .1794, .0807});
+    ExpectCorner(core.state().BVertexTable, 31, {.1195, .0956, .0598, .0797, .239, .0558, .0717, .0478, .1594, .0717});
+    ExpectCorner(core.state().CVertexTable, 0, {.1111, .2222, .0667, .2, .0889, .1111, .0556, .1222, .0222});
+    ExpectCorner(core.state().CVertexTable, 15, {.1613, .0806, .0484, .1935, .129, .0968, .0806, .1774, .0323});
     core.CalAggValues();
     const std::pair<int, double> alt1[] = {{0, 46.9337}, {1, 47.7295}, {31, 44.0755}, {32, 43.0662}, {47, 41.0617}};
     for (const auto& [column, value] : alt1)
-        EXPECT_EQ(core.AggValues[0][column], Currency::fromDouble(value)) << "column " << column;
+        EXPECT_EQ(core.state().AggValues[0][column], Currency::fromDouble(value)) << "column " << column;
 }
 
 TEST_F(DeaFixtureC, ConstantAndVariableReturns)
 {
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     auto scores = h.scores();
     EXPECT_NEAR(std::accumulate(scores.begin(), scores.end(), 0.0), 15.641419, 1e-6);
     for (int i = 0; i < 51; ++i)
@@ -70,14 +70,14 @@ TEST_F(DeaFixtureC, ConstantAndVariableReturns)
     EXPECT_EQ(ranks[34], 51);
 
     // The default iteration limit is enough for these programs.
-    h.Evaluate(1);
+    h.Evaluate(ReturnsToScale::Variable);
     EXPECT_TRUE(h.ui.messages().empty());
     scores = h.scores();
     EXPECT_NEAR(std::accumulate(scores.begin(), scores.end(), 0.0), 18.501084, 1e-6);
     for (int i = 0; i < 51; ++i)
         EXPECT_EQ(Currency::fromDouble(scores[i]) == Currency::fromDouble(1), i == 21 || i == 22) << "Alt " << i + 1;
-    EXPECT_NEAR(h.core->AltU0[21], 0, 1e-6);
-    EXPECT_NEAR(h.core->AltU0[22], 0.734063, 1e-6);
+    EXPECT_NEAR(h.core->state().AltU0[21], 0, 1e-6);
+    EXPECT_NEAR(h.core->state().AltU0[22], 0.734063, 1e-6);
     ranks = h.ranks();
     EXPECT_EQ(ranks[21], 1);
     EXPECT_EQ(ranks[22], 2);
@@ -86,11 +86,11 @@ TEST_F(DeaFixtureC, ConstantAndVariableReturns)
 
 TEST_F(DeaFixtureC, RobustnessOverFiveHundredTwelvePairs)
 {
-    h.Evaluate(0);
+    h.Evaluate(ReturnsToScale::Constant);
     h.core->InitRobustnessTest();
     ASSERT_EQ(h.core->TestAndRankRobustness(22), QString());
     EXPECT_EQ(h.view.label(DeaLabel::lblEVP), "512");
-    EXPECT_EQ(h.core->AltRobustIndex[22], Currency{});
+    EXPECT_EQ(h.core->state().AltRobustIndex[22], Currency{});
     EXPECT_EQ(h.view.cell(DeaGrid::gridNewAltRobstPri, 24, 5), "0");
     EXPECT_EQ(h.view.label(DeaLabel::lblLVES), "58.69");
     EXPECT_EQ(h.view.label(DeaLabel::lblAVES), "64.06");
@@ -108,9 +108,9 @@ TEST_F(DeaFixtureC, RobustnessOverFiveHundredTwelvePairs)
 
     ASSERT_EQ(h.core->TestAndRankRobustness(21), QString());
     EXPECT_EQ(h.view.label(DeaLabel::lblValEffTimes), "512");
-    EXPECT_EQ(h.core->AltRobustIndex[21], Currency::fromDouble(1));
+    EXPECT_EQ(h.core->state().AltRobustIndex[21], Currency::fromDouble(1));
 
-    h.Evaluate(1);
+    h.Evaluate(ReturnsToScale::Variable);
     h.core->InitRobustnessTest();
     h.view.clear();
     ASSERT_EQ(h.core->TestAndRankRobustness(0), QString());

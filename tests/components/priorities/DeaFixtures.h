@@ -149,20 +149,21 @@ public:
 
     void LoadIntervals()
     {
-        core->VPRIntervals.clear();
+        std::vector<ValuePrefRegion> intervals;
         for (int j = 0; j < records.DecisionFileHeader.AttNum; ++j)
-            core->VPRIntervals.push_back({static_cast<float>(records.DocWeights.WeightsL[j]),
-                                          static_cast<float>(records.DocWeights.Weights[j]),
-                                          static_cast<float>(records.DocWeights.WeightsH[j])});
+            intervals.push_back({static_cast<float>(records.DocWeights.WeightsL[j]),
+                                 static_cast<float>(records.DocWeights.Weights[j]),
+                                 static_cast<float>(records.DocWeights.WeightsH[j])});
+        core->setVPRIntervals(std::move(intervals));
     }
 
     // Corners, aggregated values and a full run under the returns to scale given.
-    void Evaluate(int rtsType)
+    void Evaluate(ReturnsToScale rtsType)
     {
-        core->RTSType = rtsType;
+        core->setRTSType(rtsType);
         ASSERT_TRUE(core->CalVPRVertices());
         core->CalAggValues();
-        ASSERT_EQ(core->RunValueFocusedDEA(0), QString());
+        ASSERT_EQ(core->RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
     }
 
     double score(int i) const { return platform::CDbl(records.DocResults.AltPriorityVal[i]); }
@@ -186,15 +187,15 @@ public:
     std::vector<double> pairScores() const
     {
         std::vector<double> s;
-        for (int k = 0; k < core->RobustEffScores.count(); ++k) {
-            EXPECT_EQ(core->RobustEffScores(k).type(), platform::VarType::Double);
-            s.push_back(core->RobustEffScores(k).numberOrZero());
+        for (int k = 0; k < core->state().RobustEffScores.count(); ++k) {
+            EXPECT_EQ(core->state().RobustEffScores(k).type(), platform::VarType::Double);
+            s.push_back(core->state().RobustEffScores(k).numberOrZero());
         }
         return s;
     }
     double attW(int i, int j) const
     {
-        const auto& v = core->AttW(i, j);
+        const auto& v = core->state().AttW(i, j);
         EXPECT_EQ(v.type(), platform::VarType::Double) << "AttW(" << i << ", " << j << ")";
         return v.numberOrZero();
     }

@@ -24,7 +24,7 @@ public:
     }
     void SetCellText(DeaGrid grid, int row, int col, const QString& text) override { cells[{grid, row, col}] = text; }
     void SetLabelCaption(DeaLabel label, const QString& caption) override { labels[label] = caption; }
-    void RunProgress(int Mode, int evaluated) override { progress.emplace_back(Mode, evaluated); }
+    void RunProgress(DeaRunMode Mode, int evaluated) override { progress.emplace_back(Mode, evaluated); }
     void DrawEffOverview(const EffChart& chart, int pairsDone) override
     {
         overview = chart;
@@ -53,7 +53,7 @@ public:
     std::vector<QString> messages;
     std::map<std::tuple<DeaGrid, int, int>, QString> cells;
     std::map<DeaLabel, QString> labels;
-    std::vector<std::pair<int, int>> progress;
+    std::vector<std::pair<DeaRunMode, int>> progress;
     EffChart overview;
     std::vector<int> overviewPairsDone;
     int busyBegun = 0;
