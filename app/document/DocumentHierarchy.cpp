@@ -1,11 +1,11 @@
 #include "DocumentHierarchy.h"
 
 #include "DefaultHierarchy.h"
-#include "DocumentState.h"
+#include <state/DocumentState.h>
 #include "HierarchyShapes.h"
 #include "frmTemplate.h"
 
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/RangeControls.h>

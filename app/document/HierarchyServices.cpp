@@ -1,11 +1,11 @@
 #include "HierarchyServices.h"
 
-#include "DocumentState.h"
+#include <state/DocumentState.h>
 #include "HierarchyDrawing.h"
 #include "HierarchyModelSync.h"
 #include "frmTemplate.h"
 
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 
 #include <platform/controls/ListControls.h>
 #include <platform/controls/RangeControls.h>

@@ -2,7 +2,7 @@
 
 #include "frmTemplate.h"
 
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 #include <tables/TableServices.h>
 
 namespace document {

@@ -2,8 +2,8 @@
 
 #include "frmTemplate.h"
 
-#include <shell/DocSlots.h>
-#include <shell/WorkflowStage.h>
+#include <state/DocSlots.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/ui/MsgBox.h>
 

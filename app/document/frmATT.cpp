@@ -1,16 +1,16 @@
 #include "frmATT.h"
 
-#include "DocumentState.h"
+#include <state/DocumentState.h>
 #include "HierarchyServices.h"
 #include "RefreshTablesAfterEdit.h"
 #include "frmTemplate.h"
 
-#include <shell/CenterFormOnScreen.h>
-#include <shell/DocSlots.h>
+#include <state/CenterFormOnScreen.h>
+#include <state/DocSlots.h>
 #include <shell/DocumentWindows.h>
-#include <shell/Program.h>
-#include <shell/StatusText.h>
-#include <shell/WorkflowStage.h>
+#include <state/Program.h>
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
 #include <tables/TableLogos.h>
 
 #include <platform/controls/Buttons.h>

@@ -5,7 +5,7 @@
 
 #include "DocumentLayout.h"
 
-#include <shell/ToolPictures.h>
+#include <state/ToolPictures.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>

@@ -4,13 +4,13 @@
 #include "frmTemplate.h"
 
 #include "AltBoxRow.h"
-#include "DocumentState.h"
+#include <state/DocumentState.h>
 #include "ScoreGuard.h"
 #include "ShiftAltArrays.h"
 #include "frmALT.h"
 
-#include <shell/DocSlots.h>
-#include <shell/WorkflowStage.h>
+#include <state/DocSlots.h>
+#include <state/WorkflowStage.h>
 #include <tables/TableServices.h>
 
 #include <platform/controls/Buttons.h>

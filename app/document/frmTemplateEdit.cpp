@@ -3,7 +3,7 @@
 #include "frmTemplate.h"
 
 #include <shell/EditCommands.h>
-#include <shell/WorkflowStage.h>
+#include <state/WorkflowStage.h>
 
 namespace document {
 

@@ -2,15 +2,15 @@
 // the hierarchy canvas.
 #include "frmTemplate.h"
 
-#include "DocumentState.h"
+#include <state/DocumentState.h>
 #include "HierarchyServices.h"
 
-#include <shell/AnalysisMenus.h>
-#include <shell/DocSlots.h>
+#include "AnalysisMenus.h"
+#include <state/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
-#include <shell/StatusText.h>
-#include <shell/WorkflowStage.h>
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
 #include <shell/frmMDI.h>
 
 #include <platform/controls/ControlProperties.h>

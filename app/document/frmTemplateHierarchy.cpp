@@ -4,15 +4,15 @@
 // the boxes and lines follow.
 #include "frmTemplate.h"
 
-#include "DocumentState.h"
+#include <state/DocumentState.h>
 #include "HierarchyDrawing.h"
 #include "HierarchyEditing.h"
 #include "HierarchyModelSync.h"
 #include "HierarchyServices.h"
 #include "frmDDG.h"
 
-#include <shell/DocSlots.h>
-#include <shell/WorkflowStage.h>
+#include <state/DocSlots.h>
+#include <state/WorkflowStage.h>
 #include <tables/TableServices.h>
 
 #include <platform/controls/ControlProperties.h>

@@ -4,7 +4,7 @@
 
 #include "DocumentLayout.h"
 
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>

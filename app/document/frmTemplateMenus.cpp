@@ -1,17 +1,17 @@
 // The document window's menu bar and its File, Search, Window and Help commands.
 #include "frmTemplate.h"
 
-#include "DocumentState.h"
+#include <state/DocumentState.h>
 #include "HierarchyServices.h"
 
 #include <hosting/WizardHost.h>
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
 #include <shell/FindText.h>
-#include <shell/Program.h>
+#include <state/Program.h>
 #include <shell/RecentFiles.h>
-#include <shell/StatusText.h>
+#include <state/StatusText.h>
 #include <shell/frmMDI.h>
 
 #include <platform/ui/Help.h>

@@ -4,12 +4,12 @@
 // leaves the change to the save question on close.
 #include "frmTemplate.h"
 
-#include <shell/AnalysisMenus.h>
-#include <shell/DocSlots.h>
+#include "AnalysisMenus.h"
+#include <state/DocSlots.h>
 #include <shell/FileCommands.h>
-#include <shell/Program.h>
-#include <shell/StatusText.h>
-#include <shell/WorkflowStage.h>
+#include <state/Program.h>
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/TabStrip.h>
 #include <platform/ui/MsgBox.h>

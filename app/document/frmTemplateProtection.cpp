@@ -3,7 +3,7 @@
 // before the change is lost.
 #include "frmTemplate.h"
 
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 
 #include <platform/controls/StaticControls.h>
 

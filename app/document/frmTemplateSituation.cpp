@@ -3,12 +3,12 @@
 #include "frmTemplate.h"
 
 #include "DecisionSituation.h"
-#include "DocumentState.h"
+#include <state/DocumentState.h>
 #include "Selection.h"
 #include "frmDDG.h"
 
-#include <shell/DocSlots.h>
-#include <shell/WorkflowStage.h>
+#include <state/DocSlots.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/ListControls.h>
 #include <platform/richtext/RichTextBox.h>

@@ -4,14 +4,14 @@
 // build the two tables.
 #include "frmTemplate.h"
 
-#include "DocumentState.h"
+#include <state/DocumentState.h>
 #include "ScoreGuard.h"
 
-#include <shell/CellEditor.h>
-#include <shell/DocSlots.h>
+#include <tables/CellEditor.h>
+#include <state/DocSlots.h>
 #include <shell/DocumentSave.h>
-#include <shell/WorkflowStage.h>
-#include <shell/StatusText.h>
+#include <state/WorkflowStage.h>
+#include <state/StatusText.h>
 #include <tables/TableLogos.h>
 #include <tables/TableRules.h>
 #include <tables/TableServices.h>

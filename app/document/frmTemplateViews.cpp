@@ -2,10 +2,10 @@
 // buttons of the view bar, hiding and showing toolbars, and the switching of the table panels by tab.
 #include "frmTemplate.h"
 
-#include "DocumentState.h"
+#include <state/DocumentState.h>
 #include "HierarchyServices.h"
 
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/frmMDI.h>
 

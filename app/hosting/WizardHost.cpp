@@ -3,12 +3,12 @@
 #include "WizardData.h"
 
 #include <document/frmTemplate.h>
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
-#include <shell/Program.h>
-#include <shell/StatusText.h>
-#include <shell/WorkflowStage.h>
+#include <state/Program.h>
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
 #include <tables/TableServices.h>
 
 #include <platform/components/Component.h>

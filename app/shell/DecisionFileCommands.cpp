@@ -1,18 +1,18 @@
 #include "DecisionFileCommands.h"
 
-#include "AnalysisMenus.h"
-#include "DocSlots.h"
+#include <document/AnalysisMenus.h>
+#include <state/DocSlots.h>
 #include "DocumentOpen.h"
 #include "DocumentSave.h"
 #include "DocumentWindows.h"
-#include "StatusText.h"
-#include "WorkflowStage.h"
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
 #include "frmMDI.h"
 
 #include <document/AlternativesRow.h>
 #include <document/DS.h>
 #include <document/DocumentHierarchy.h>
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <document/frmTemplate.h>
 #include <tables/TableServices.h>
 

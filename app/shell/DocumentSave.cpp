@@ -1,8 +1,8 @@
 #include "DocumentSave.h"
 
-#include "DocSlots.h"
-#include "ErrorMessages.h"
-#include "ScoreCells.h"
+#include <state/DocSlots.h>
+#include <state/ErrorMessages.h>
+#include <state/ScoreCells.h>
 
 #include <document/HierarchyControls.h>
 #include <document/HierarchyShapes.h>

@@ -1,7 +1,7 @@
 // Writing a document: the decision file and, beside it, the decision situation as rich text.
 #pragma once
 
-#include "ScoreCells.h"
+#include <state/ScoreCells.h>
 
 #include <QString>
 

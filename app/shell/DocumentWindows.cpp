@@ -1,11 +1,11 @@
 #include "DocumentWindows.h"
 
-#include "AnalysisMenus.h"
-#include "DocSlots.h"
-#include "WorkflowStage.h"
+#include <document/AnalysisMenus.h>
+#include <state/DocSlots.h>
+#include <state/WorkflowStage.h>
 #include "frmMDI.h"
 
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <document/frmTemplate.h>
 
 #include <QMdiArea>

@@ -1,11 +1,11 @@
 #include "EditCommands.h"
 
-#include "DocSlots.h"
+#include <state/DocSlots.h>
 #include "DocumentSave.h"
 #include "DocumentWindows.h"
-#include "ScoreCells.h"
+#include <state/ScoreCells.h>
 #include "TextTarget.h"
-#include "WorkflowStage.h"
+#include <state/WorkflowStage.h>
 
 #include <document/ScoreGuard.h>
 #include <document/frmTemplate.h>

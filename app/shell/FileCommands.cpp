@@ -1,9 +1,9 @@
 #include "FileCommands.h"
 
 #include "DecisionFileCommands.h"
-#include "DocSlots.h"
+#include <state/DocSlots.h>
 #include "DocumentWindows.h"
-#include "Program.h"
+#include <state/Program.h>
 
 #include <document/frmTemplate.h>
 

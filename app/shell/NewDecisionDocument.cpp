@@ -1,13 +1,13 @@
-#include "AnalysisMenus.h"
-#include "DocSlots.h"
+#include <document/AnalysisMenus.h>
+#include <state/DocSlots.h>
 #include "FileCommands.h"
 #include "RecentFiles.h"
-#include "StatusText.h"
-#include "WorkflowStage.h"
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
 #include "frmMDI.h"
 
 #include <document/DocumentHierarchy.h>
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <document/frmTemplate.h>
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "RecentFiles.h"
 
-#include "DocSlots.h"
+#include <state/DocSlots.h>
 #include "DocumentWindows.h"
-#include "Program.h"
+#include <state/Program.h>
 #include "frmMDI.h"
 
 #include <document/frmTemplate.h>

@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-#include "Program.h"
+#include <state/Program.h>
 #include "frmMDI.h"
 #include "frmStart.h"
 

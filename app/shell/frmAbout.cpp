@@ -1,8 +1,8 @@
 #include "frmAbout.h"
 
-#include "CenterFormOnScreen.h"
-#include "StatusText.h"
-#include "ToolPictures.h"
+#include <state/CenterFormOnScreen.h>
+#include <state/StatusText.h>
+#include <state/ToolPictures.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>

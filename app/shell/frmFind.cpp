@@ -1,6 +1,6 @@
 #include "frmFind.h"
 
-#include "Draw3DBorder.h"
+#include <state/Draw3DBorder.h>
 #include "FindText.h"
 
 #include <platform/controls/Buttons.h>

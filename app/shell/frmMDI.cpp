@@ -1,19 +1,19 @@
 #include "frmMDI.h"
 
-#include "DocSlots.h"
+#include <state/DocSlots.h>
 #include "DocumentWindows.h"
 #include "EditCommands.h"
 #include "FileCommands.h"
-#include "Program.h"
+#include <state/Program.h>
 #include "RecentFiles.h"
-#include "StatusText.h"
-#include "ToolPictures.h"
-#include "WorkflowStage.h"
+#include <state/StatusText.h>
+#include <state/ToolPictures.h>
+#include <state/WorkflowStage.h>
 #include "frmAbout.h"
 #include "frmStart.h"
 #include "frmWelcome.h"
 
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <document/HierarchyServices.h>
 #include <document/frmTemplate.h>
 #include <hosting/WizardData.h>

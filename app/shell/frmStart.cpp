@@ -1,7 +1,7 @@
 #include "frmStart.h"
 
-#include "CenterFormOnScreen.h"
-#include "ToolPictures.h"
+#include <state/CenterFormOnScreen.h>
+#include <state/ToolPictures.h>
 
 #include <platform/controls/StaticControls.h>
 

@@ -1,10 +1,10 @@
 #include "frmWelcome.h"
 
-#include "CenterFormOnScreen.h"
+#include <state/CenterFormOnScreen.h>
 #include "FileCommands.h"
-#include "Program.h"
-#include "StatusText.h"
-#include "ToolPictures.h"
+#include <state/Program.h>
+#include <state/StatusText.h>
+#include <state/ToolPictures.h>
 #include "frmMDI.h"
 
 #include <document/HierarchyServices.h>

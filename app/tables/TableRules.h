@@ -2,7 +2,7 @@
 // the arrangement commands' transitions and the checks before a value table is built.
 #pragma once
 
-#include <shell/ScoreCells.h>
+#include <state/ScoreCells.h>
 
 #include <decision/DecisionRecords.h>
 

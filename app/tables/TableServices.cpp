@@ -1,7 +1,7 @@
 #include "TableServices.h"
 
 #include <document/frmTemplate.h>
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 
 #include <platform/controls/TabStrip.h>
 

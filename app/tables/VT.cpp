@@ -5,13 +5,13 @@
 #include "TableLogos.h"
 #include "TableRules.h"
 
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <document/frmTemplate.h>
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 #include <shell/DocumentSave.h>
-#include <shell/ScoreCells.h>
-#include <shell/StatusText.h>
-#include <shell/WorkflowStage.h>
+#include <state/ScoreCells.h>
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
 #include <shell/frmMDI.h>
 
 #include <decision/CountBenefitAtts.h>

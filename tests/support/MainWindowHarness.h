@@ -6,10 +6,10 @@
 
 #include <document/frmDDG.h>
 #include <document/frmTemplate.h>
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
-#include <shell/Program.h>
+#include <state/Program.h>
 #include <shell/frmMDI.h>
 #include <shell/frmWelcome.h>
 

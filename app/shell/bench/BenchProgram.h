@@ -4,7 +4,7 @@
 // chosen.
 #pragma once
 
-#include <shell/Program.h>
+#include <state/Program.h>
 #include <shell/frmMDI.h>
 #include <shell/frmWelcome.h>
 

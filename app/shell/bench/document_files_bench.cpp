@@ -5,7 +5,7 @@
 
 #include <document/frmTemplate.h>
 #include <shell/DecisionFileCommands.h>
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
 

@@ -8,7 +8,7 @@
 #include <document/frmTemplate.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
-#include <shell/Program.h>
+#include <state/Program.h>
 #include <shell/frmMDI.h>
 #include <shell/frmWelcome.h>
 

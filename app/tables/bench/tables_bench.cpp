@@ -5,10 +5,10 @@
 // Run under the offscreen platform:  QT_QPA_PLATFORM=offscreen build/bin/tables_bench
 #include <document/frmTemplate.h>
 #include <shell/bench/BenchProgram.h>
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
-#include <shell/WorkflowStage.h>
+#include <state/WorkflowStage.h>
 #include <tables/TableServices.h>
 
 #include <platform/grid/FlexGrid.h>

@@ -3,10 +3,10 @@
 // the duplicate and completeness checks, OK and Cancel, the keys, and the tables refilled by stage.
 #include <MainWindowHarness.h>
 
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <document/frmALT.h>
-#include <shell/StatusText.h>
-#include <shell/WorkflowStage.h>
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ListControls.h>

@@ -3,11 +3,11 @@
 // rebuild questions, the paging buttons, and the alternatives surviving a save and an open.
 #include <MainWindowHarness.h>
 
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <shell/DecisionFileCommands.h>
 #include <shell/DocumentOpen.h>
 #include <shell/DocumentSave.h>
-#include <shell/WorkflowStage.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>

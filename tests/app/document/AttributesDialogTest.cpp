@@ -2,7 +2,7 @@
 // back by OK) and in single mode (the selected criterion).
 #include <MainWindowHarness.h>
 
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <document/HierarchyServices.h>
 #include <document/frmATT.h>
 

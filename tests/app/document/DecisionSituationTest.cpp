@@ -6,7 +6,7 @@
 #include <document/Selection.h>
 #include <document/frmDDG.h>
 #include <shell/DecisionFileCommands.h>
-#include <shell/WorkflowStage.h>
+#include <state/WorkflowStage.h>
 
 #include <decision/DecisionFile.h>
 #include <platform/controls/ListControls.h>

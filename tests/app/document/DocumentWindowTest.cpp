@@ -2,8 +2,8 @@
 // views, its menus and the save question when it closes.
 #include <MainWindowHarness.h>
 
-#include <document/DocumentState.h>
-#include <shell/WorkflowStage.h>
+#include <state/DocumentState.h>
+#include <state/WorkflowStage.h>
 #include <tables/TableServices.h>
 
 #include <platform/controls/ControlProperties.h>

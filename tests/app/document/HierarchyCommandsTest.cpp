@@ -3,7 +3,7 @@
 // own selection.
 #include <MainWindowHarness.h>
 
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <shell/DecisionFileCommands.h>
 #include <document/frmATT.h>
 #include <document/frmTemplate.h>
@@ -14,7 +14,7 @@
 #include <platform/core/Units.h>
 #include <platform/grid/FlexGrid.h>
 #include <platform/ui/MsgBox.h>
-#include <shell/WorkflowStage.h>
+#include <state/WorkflowStage.h>
 
 #include <QMenu>
 #include <QTemporaryDir>

@@ -9,8 +9,8 @@
 #include <MarkerDrag.h>
 #include <ModalDriver.h>
 
-#include <shell/Program.h>
-#include <shell/WorkflowStage.h>
+#include <state/Program.h>
+#include <state/WorkflowStage.h>
 #include <tables/TableServices.h>
 
 #include <decision/DecisionFile.h>

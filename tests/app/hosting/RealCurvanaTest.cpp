@@ -9,7 +9,7 @@
 
 #include <hosting/WizardHost.h>
 #include <shell/DecisionFileCommands.h>
-#include <shell/WorkflowStage.h>
+#include <state/WorkflowStage.h>
 
 #include <decision/DecisionFile.h>
 #include <platform/controls/Buttons.h>

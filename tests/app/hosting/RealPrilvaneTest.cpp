@@ -6,7 +6,7 @@
 #include <PriorityFixtures.h>
 
 #include <hosting/WizardHost.h>
-#include <shell/WorkflowStage.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/Buttons.h>
 

@@ -3,8 +3,8 @@
 #include <MainWindowHarness.h>
 
 #include <hosting/WizardHost.h>
-#include <shell/DocSlots.h>
-#include <shell/WorkflowStage.h>
+#include <state/DocSlots.h>
+#include <state/WorkflowStage.h>
 
 #include <decision/DecisionFile.h>
 

@@ -13,10 +13,10 @@
 #include <fakes/FakeSndDEA.h>
 #include <fakes/FakeTlvWeights.h>
 
-#include <shell/AnalysisMenus.h>
+#include <document/AnalysisMenus.h>
 #include <shell/DocumentWindows.h>
-#include <shell/StatusText.h>
-#include <shell/WorkflowStage.h>
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/StatusBar.h>
 #include <platform/controls/Toolbar.h>

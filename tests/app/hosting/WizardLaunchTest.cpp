@@ -9,8 +9,8 @@
 
 #include <hosting/WizardHost.h>
 #include <shell/DocumentWindows.h>
-#include <shell/StatusText.h>
-#include <shell/WorkflowStage.h>
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/StatusBar.h>
 #include <platform/controls/TabStrip.h>

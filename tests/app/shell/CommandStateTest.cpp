@@ -2,8 +2,8 @@
 // checked against a transcription of the command table written out per stage.
 #include <MainWindowHarness.h>
 
-#include <shell/AnalysisMenus.h>
-#include <shell/WorkflowStage.h>
+#include <document/AnalysisMenus.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/Toolbar.h>
 

@@ -4,12 +4,12 @@
 
 #include <document/DS.h>
 #include <document/DefaultHierarchy.h>
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <document/Selection.h>
 #include <document/frmDDG.h>
 #include <shell/DecisionFileCommands.h>
-#include <shell/StatusText.h>
-#include <shell/WorkflowStage.h>
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
 
 #include <decision/DecisionFile.h>
 #include <platform/controls/Buttons.h>

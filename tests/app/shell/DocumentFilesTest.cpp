@@ -1,9 +1,9 @@
 // Reading the decision table back, writing a document's two files with their failures, and reading a
 // decision file for opening, on the window's parts without the window.
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 #include <shell/DocumentOpen.h>
 #include <shell/DocumentSave.h>
-#include <shell/ErrorMessages.h>
+#include <state/ErrorMessages.h>
 #include <shell/FileCommands.h>
 
 #include <document/DefaultHierarchy.h>

@@ -6,7 +6,7 @@
 #include <ScoreMessages.h>
 
 #include <shell/EditCommands.h>
-#include <shell/WorkflowStage.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/TextBox.h>

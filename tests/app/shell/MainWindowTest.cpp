@@ -2,9 +2,9 @@
 // and what closing documents leaves behind.
 #include <MainWindowHarness.h>
 
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <shell/RecentFiles.h>
-#include <shell/WorkflowStage.h>
+#include <state/WorkflowStage.h>
 #include <shell/frmStart.h>
 #include <shell/frmWelcome.h>
 

@@ -7,7 +7,7 @@
 #include <fakes/FakeSndDEA.h>
 
 #include <hosting/WizardHost.h>
-#include <shell/WorkflowStage.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/StatusBar.h>
 #include <platform/ui/MsgBox.h>

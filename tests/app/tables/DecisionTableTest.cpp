@@ -3,8 +3,8 @@
 // the grid, the in-cell editor and the edit line, with the rebuild question, the protection and tbDT2.
 #include "TableFixture.h"
 
-#include <document/DocumentState.h>
-#include <shell/CellEditor.h>
+#include <state/DocumentState.h>
+#include <tables/CellEditor.h>
 #include <tables/TableLogos.h>
 #include <tables/TableServices.h>
 

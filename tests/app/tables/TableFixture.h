@@ -6,8 +6,8 @@
 #include <MainWindowHarness.h>
 #include <ScoreMessages.h>
 
-#include <shell/DocSlots.h>
-#include <shell/WorkflowStage.h>
+#include <state/DocSlots.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/TextBox.h>
 #include <platform/core/Variant.h>

@@ -1,9 +1,9 @@
 // The tables' rules that need no window: the one mapping between cells and scores in every arrangement,
 // texts and widths, the arrangement commands' transitions, the in-cell editor's moves and decimal point,
 // and the checks before a value table is built.
-#include <shell/CellEditor.h>
-#include <shell/DocSlots.h>
-#include <shell/ScoreCells.h>
+#include <tables/CellEditor.h>
+#include <state/DocSlots.h>
+#include <state/ScoreCells.h>
 #include <tables/TableRules.h>
 
 #include <gtest/gtest.h>

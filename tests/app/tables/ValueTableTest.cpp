@@ -3,11 +3,11 @@
 // a save and a reopen keep of both tables.
 #include "TableFixture.h"
 
-#include <document/DocumentState.h>
+#include <state/DocumentState.h>
 #include <shell/DecisionFileCommands.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
-#include <shell/StatusText.h>
+#include <state/StatusText.h>
 #include <tables/TableLogos.h>
 #include <tables/TableServices.h>
 

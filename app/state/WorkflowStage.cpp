@@ -1,8 +1,8 @@
 #include "WorkflowStage.h"
 
 #include "DocSlots.h"
-#include "DocumentWindows.h"
-#include "frmMDI.h"
+#include <shell/DocumentWindows.h>
+#include <shell/frmMDI.h>
 
 #include <document/frmTemplate.h>
 

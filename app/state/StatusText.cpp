@@ -1,6 +1,6 @@
 #include "StatusText.h"
 
-#include "frmMDI.h"
+#include <shell/frmMDI.h>
 
 #include <platform/controls/StatusBar.h>
 

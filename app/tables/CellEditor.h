@@ -4,7 +4,7 @@
 // container, so the cell's place there is the grid's position plus the cell's.
 #pragma once
 
-#include "ScoreCells.h"
+#include <state/ScoreCells.h>
 
 #include <QString>
 

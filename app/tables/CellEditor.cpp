@@ -1,6 +1,6 @@
 #include "CellEditor.h"
 
-#include <tables/TableServices.h>
+#include "TableServices.h"
 
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/TextBox.h>

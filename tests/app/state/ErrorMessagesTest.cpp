@@ -1,5 +1,5 @@
-#include <document/DocumentState.h>
-#include <shell/ErrorMessages.h>
+#include <state/DocumentState.h>
+#include <state/ErrorMessages.h>
 #include <platform/ui/MsgBox.h>
 #include <platform/testing/ScriptedUi.h>
 

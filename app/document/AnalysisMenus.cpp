@@ -1,8 +1,8 @@
 #include "AnalysisMenus.h"
 
-#include "DocSlots.h"
+#include <state/DocSlots.h>
 
-#include <document/frmTemplate.h>
+#include "frmTemplate.h"
 
 namespace shell {
 

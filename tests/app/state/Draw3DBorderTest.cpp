@@ -1,5 +1,5 @@
 // The drop shadow painted behind a control, read back from the painted form.
-#include <shell/Draw3DBorder.h>
+#include <state/Draw3DBorder.h>
 
 #include <platform/forms/Form.h>
 

@@ -1,6 +1,6 @@
 #include "ErrorMessages.h"
 
-#include <document/DocumentState.h>
+#include "DocumentState.h"
 #include <platform/ui/MsgBox.h>
 
 #include <QFileInfo>

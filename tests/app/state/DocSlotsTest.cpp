@@ -1,4 +1,4 @@
-#include <shell/DocSlots.h>
+#include <state/DocSlots.h>
 
 #include <gtest/gtest.h>
 
