@@ -3,6 +3,7 @@
 #include <analysis/dea/Aggregation.h>
 #include <analysis/dea/DeaProgram.h>
 #include <analysis/dea/ImpliedWeights.h>
+#include <analysis/dea/Ranks.h>
 #include <decision/CountBenefitAtts.h>
 #include <decision/StripTrailingPoint.h>
 #include <platform/core/Conversions.h>
@@ -19,13 +20,6 @@
 namespace prilvane {
 
 using platform::Variant;
-
-const QString DeaNeedsBothGroupsText =
-    QStringLiteral("DEA needs at least one benefit-oriented and one cost-oriented attribute.");
-const QString DeaGroupTooLargeText = QStringLiteral("DEA can evaluate at most 13 attributes in each group.");
-const QString DeaUnusableRegionsText =
-    QStringLiteral("The selected value preference regions cannot be used for DEA: every bound must be a number "
-                   "from 0 to 1000000, and the weights of a group must not all be 0.");
 
 namespace {
 
@@ -102,31 +96,17 @@ void DeaPageCore::CalAttImportanceRank()
 {
     state_.AttImportanceRank.assign(at(AttNum()), 0);
     const auto& weights = data_.DocWeights.Weights;
-    const auto rankGroup = [&](const std::vector<int>& attIdx, int count) {
-        for (int a = 0; a < count; ++a) {
-            int rank = 1;
-            for (int o = 0; o < count; ++o)
-                if (o != a && weights[at(attIdx[at(o)])] > weights[at(attIdx[at(a)])])
-                    ++rank;
-            state_.AttImportanceRank[at(attIdx[at(a)])] = rank;
-        }
-    };
-    rankGroup(state_.BAttIdx, state_.NumB);
-    rankGroup(state_.CAttIdx, state_.NumC);
+    dea::RankGroup(weights, std::span(state_.BAttIdx).first(at(state_.NumB)), state_.AttImportanceRank);
+    dea::RankGroup(weights, std::span(state_.CAttIdx).first(at(state_.NumC)), state_.AttImportanceRank);
 }
 
 QString DeaPageCore::CheckDeaModel() const
 {
-    if (state_.NumB <= 0 || state_.NumC <= 0)
-        return DeaNeedsBothGroupsText;
-    if (state_.NumB > dea::MaxGroupAttributes || state_.NumC > dea::MaxGroupAttributes)
-        return DeaGroupTooLargeText;
+    if (QString refusal = dea::CheckGroupSizes(state_.NumB, state_.NumC); !refusal.isEmpty())
+        return refusal;
     if (state_.VPRIntervals.size() < at(AttNum()))
         return DeaUnusableRegionsText;
-    if (dea::CheckGroup(groupRegions(state_.BAttIdx, state_.NumB)) != dea::GroupProblem::None
-        || dea::CheckGroup(groupRegions(state_.CAttIdx, state_.NumC)) != dea::GroupProblem::None)
-        return DeaUnusableRegionsText;
-    return {};
+    return dea::CheckDeaModel(groupRegions(state_.BAttIdx, state_.NumB), groupRegions(state_.CAttIdx, state_.NumC));
 }
 
 QString DeaPageCore::CheckRobustnessPairs() const
@@ -478,87 +458,11 @@ QString DeaPageCore::RunValueFocusedDEA(DeaRunMode Mode)
         if (state_.AltSolveResult[at(i)] != simplo::Optimal)
             failed << trimmedName(i);
     if (!failed.isEmpty())
-        view_.SendMasseges(QStringLiteral("The DEA model has no optimal solution for: ") + failed.join(QStringLiteral(", "))
-                           + QStringLiteral(". Their scores are shown as 0."));
+        view_.SendMasseges(dea::NoOptimumText(failed));
     return {};
 }
 
 // --- ranks ------------------------------------------------------------------------------------------
-
-std::vector<std::optional<int>> RankAlternatives(PriorityKind Kind, const std::vector<double>& scores,
-                                                 const std::vector<double>& u0, const std::vector<Currency>& robustIndex)
-{
-    const int altNum = static_cast<int>(scores.size());
-    std::vector<std::optional<int>> ranks(scores.size());
-    const auto efficient = [&](int i) { return IsOne(scores[at(i)]); };
-    const auto zeroU0 = [&](int i) {
-        return Currency::fromDouble(at(i) < u0.size() ? u0[at(i)] : 0.0).raw() == 0;
-    };
-    std::vector<bool> ranked(at(altNum), false);
-
-    // The alternatives not ranked yet follow by score: 1 + the ranked count + the strictly better ones.
-    const auto rankRest = [&](int n) {
-        const std::vector<bool> before = ranked;
-        for (int i = 0; i < altNum; ++i) {
-            if (before[at(i)])
-                continue;
-            int better = 0;
-            for (int k = 0; k < altNum; ++k)
-                if (k != i && !before[at(k)] && scores[at(k)] > scores[at(i)])
-                    ++better;
-            ranks[at(i)] = n + 1 + better;
-        }
-    };
-
-    switch (Kind) {
-    case PriorityKind::Efficiency: {
-        int n = 0;
-        for (int i = 0; i < altNum; ++i)
-            if (efficient(i)) {
-                ranks[at(i)] = 1;
-                ranked[at(i)] = true;
-                ++n;
-            }
-        rankRest(n);
-        break;
-    }
-    case PriorityKind::EfficiencyAndScale: {
-        int n = 0;
-        for (int i = 0; i < altNum; ++i)
-            if (efficient(i) && zeroU0(i)) {
-                ranks[at(i)] = 1;
-                ranked[at(i)] = true;
-                ++n;
-            }
-        const int second = n + 1;
-        for (int i = 0; i < altNum; ++i)
-            if (!ranked[at(i)] && efficient(i)) {
-                ranks[at(i)] = second;
-                ranked[at(i)] = true;
-                ++n;
-            }
-        rankRest(n);
-        break;
-    }
-    case PriorityKind::Robustness:
-    case PriorityKind::RobustnessAndScale: {
-        std::vector<int> listed;
-        for (int i = 0; i < altNum; ++i)
-            if (efficient(i) && (Kind == PriorityKind::Robustness || zeroU0(i)))
-                listed.push_back(i);
-        const auto indicator = [&](int i) { return at(i) < robustIndex.size() ? robustIndex[at(i)] : Currency{}; };
-        for (int e : listed) {
-            int better = 0;
-            for (int other : listed)
-                if (other != e && indicator(other) > indicator(e))
-                    ++better;
-            ranks[at(e)] = 1 + better;
-        }
-        break;
-    }
-    }
-    return ranks;
-}
 
 void DeaPageCore::CalPriorityOrder(PriorityKind Kind)
 {

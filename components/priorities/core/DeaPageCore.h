@@ -12,6 +12,8 @@
 #include "mdPCMain.h"
 
 #include <analysis/dea/CornerWeights.h>
+#include <analysis/dea/DeaModelRules.h>
+#include <analysis/dea/Ranks.h>
 #include <analysis/dea/ValuePrefRegion.h>
 #include <decision/DecisionRecords.h>
 #include <platform/core/Variant.h>
@@ -53,19 +55,18 @@ struct DeaDecisionData {
 };
 
 // The refusals the page shows (caption "Priority Computation Wizard: DEA", exclamation icon).
-extern const QString DeaNeedsBothGroupsText;
-extern const QString DeaGroupTooLargeText;
-extern const QString DeaUnusableRegionsText;
+inline const QString& DeaNeedsBothGroupsText = dea::NeedsBothGroupsText;
+inline const QString& DeaGroupTooLargeText = dea::GroupTooLargeText;
+inline const QString& DeaUnusableRegionsText = dea::UnusableRegionsText;
 // The robustness test's pair count is a 16-bit count in the design.
 inline constexpr int MaxRobustnessPairs = 32767;
 
 // The returns to scale the page evaluates under (RTSType).
 enum class ReturnsToScale { Constant = 0, Variable = 1 };
 
-// How CalPriorityOrder ranks (Kind): the value-efficient alternatives first and the others by score,
-// under variable returns to scale those of zero u0 ahead of the other efficient ones; or only the
-// value-efficient ones (those of zero u0 under variable returns to scale) by their robustness indicators.
-enum class PriorityKind { Efficiency = 1, EfficiencyAndScale = 2, Robustness = 3, RobustnessAndScale = 4 };
+// How CalPriorityOrder ranks (Kind), and the ranks it gives: the DEA wizards' one ranking.
+using dea::PriorityKind;
+using dea::RankAlternatives;
 
 // The layout of a result grid (the Kind of its rank column): the original results; original and new
 // results side by side; original results and the robustness figures.
@@ -110,12 +111,6 @@ struct DeaPageState {
     std::vector<int> AltSolveResult;                 // the solver's result per alternative (simplo::Result)
     int FailedPairs = 0;                             // pairs of the latest robustness test without optimum
 };
-
-// The ranks CalPriorityOrder gives for these scores, u0 and robustness indicators (one missing counts
-// 0). The robustness kinds rank only the alternatives they list; the others have no new rank.
-std::vector<std::optional<int>> RankAlternatives(PriorityKind Kind, const std::vector<double>& scores,
-                                                 const std::vector<double>& u0,
-                                                 const std::vector<Currency>& robustIndex);
 
 class DeaPageCore {
 public:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <decision/DecisionRecords.h>
+#include <decision/RelatedRecords.h>
 
 #include <platform/core/Variant.h>
 
@@ -21,24 +22,12 @@ using common::Integer;
 using platform::Variant;
 using platform::VariantArray;
 
-struct PCMainData {
+// Records 1 to 9 as the last good read left them (RelatedRecords). The pages write the priorities and
+// ranks they compute into DocResults.AltPriorityVal and DocResults.AltPriOrder.
+struct PCMainData : common::RelatedRecords {
     QString OrvexDir; // the program folder: the folder of the help file
     Integer FileIndex = 0; // the host's document slot; kept, never read
     QString PathAndFileName;
-
-    // Records 1 to 9 as the last good read left them. The pages write the priorities and ranks they
-    // compute into DocResults.AltPriorityVal and DocResults.AltPriOrder.
-    common::DecisionFileHeader DecisionFileHeader;
-    common::DocStatus DocStatus;
-    common::DocAlternatives DocAlternatives;
-    common::DocAttributes DocAttributes;
-    common::DocScores DocScores;
-    common::DocValues DocValues;
-    common::DocValueFunctions DocValueFunctions;
-    common::DocWeights DocWeights;
-    common::DocResults DocResults;
-    // False until a read succeeds, and after a read that failed: the pages have nothing to compute from.
-    bool ReadSucceeded = false;
 
     // The criteria hierarchy of an AHP document: node k at index k (1 .. TotalCritNum).
     Integer TotalCritNum = 0;

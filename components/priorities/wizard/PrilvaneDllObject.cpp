@@ -97,22 +97,13 @@ PrilvaneDllObject::~PrilvaneDllObject()
 
 platform::Form* PrilvaneDllObject::window(Reference reference) const
 {
-    return reference >= 0 && reference < ReferenceCount ? references_[reference].window.data() : nullptr;
+    return reference >= 0 && reference < ReferenceCount ? references_[reference].window() : nullptr;
 }
 
 bool PrilvaneDllObject::create(Reference reference)
 {
-    Held& held = references_[reference];
     const auto made = [&](auto& factory, auto& sink) {
-        if (!factory)
-            return false;
-        auto window = factory(data_, charts_);
-        if (!window)
-            return false;
-        held.connection = window->Advise(sink);
-        // From here the window owns itself: it is deleted by its unload, never while it is on the stack.
-        held.window = window.release();
-        return true;
+        return factory && references_[reference].hold(factory(data_, charts_), sink);
     };
     switch (reference) {
     case mPlvMAVT: return made(pages_.frmPlvMAVT, *mavtRelay_);
@@ -123,15 +114,6 @@ bool PrilvaneDllObject::create(Reference reference)
     case ReferenceCount: break;
     }
     return false;
-}
-
-void PrilvaneDllObject::release(Reference reference)
-{
-    Held& held = references_[reference];
-    held.connection.disconnect();
-    const QPointer<platform::Form> window = std::exchange(held.window, nullptr);
-    if (window)
-        window->unload(platform::UnloadMode::FormCode);
 }
 
 // ---- methods ----

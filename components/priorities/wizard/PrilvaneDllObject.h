@@ -7,6 +7,8 @@
 
 #include <priorities/PrilvaneDll.h>
 
+#include <widgets/WindowReference.h>
+
 #include <QPointer>
 
 #include <array>
@@ -83,22 +85,15 @@ private:
         void UnloadSimploSettings() override { owner->mSimploSettings_UnloadSimploSettings(); }
     };
 
-    struct Held {
-        QPointer<platform::Form> window;
-        platform::EventConnection connection;
-    };
-
     // Creates the window of a reference through the page table and connects its events; false when the
     // table has no such window.
     bool create(Reference reference);
-    // Empties a reference: the window's events are cut first, so a released window raises nothing more,
-    // then the window is unloaded (deleted once nothing of it is on the stack).
-    void release(Reference reference);
+    void release(Reference reference) { references_[reference].release(); }
 
     PlvPageTable pages_;
     std::shared_ptr<PCMainData> data_ = std::make_shared<PCMainData>();
     std::shared_ptr<common::mdPlvGraphs> charts_ = std::make_shared<common::mdPlvGraphs>();
-    std::array<Held, ReferenceCount> references_;
+    std::array<common::WindowReference, ReferenceCount> references_;
     std::unique_ptr<PlvPageEvents> mavtRelay_;
     std::unique_ptr<PlvPageEvents> ahpRelay_;
     std::unique_ptr<PlvPageEvents> deaRelay_;

@@ -1,0 +1,161 @@
+// Times one whole evaluation of the DEA sensitivity wizard without a window: the corners and the
+// aggregated values of 51 alternatives over 13 benefit and 13 cost attributes, the 51 constant-returns
+// programs through the Simplo component, and the chart data; once with both references fixed
+// (4,096 + 4,096 corners) and once with every interval open (8,192 + 8,192). The same programs are then
+// solved by the bare solver in the same run, and the ratio of the two is printed. Asserts nothing.
+//
+//   sendora_bench [--seed N] [--rounds N]
+#include <DeaEngine.h>
+#include <EfficiencyCharts.h>
+#include <ModelPreparation.h>
+
+#include <SimplexCore.h>
+
+#include <analysis/dea/DeaProgram.h>
+#include <platform/components/Component.h>
+#include <solver/clsSimplo.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int Alternatives = 51;
+constexpr int GroupSize = 13;
+
+class QuietView final : public snddea::EngineView {
+public:
+    void SendMasseges(const QString&) override {}
+    void BeginBusy() override {}
+    void EndBusy() override {}
+    void Progress(int) override {}
+};
+
+class QuietNotifier final : public simplo::Notifier {
+public:
+    void iterationLimitReached() override {}
+    void beep() override {}
+};
+
+// 13 benefit attributes (0 .. 12), then 13 cost attributes; references the first of each group.
+snddea::mdMain Decision(std::mt19937_64& random, bool referencesOpen)
+{
+    std::uniform_real_distribution<double> value(0.05, 1.0);
+    std::uniform_real_distribution<double> ratio(0.3, 3.0);
+    snddea::mdMain d;
+    d.DecisionFileHeader.AttNum = 2 * GroupSize;
+    d.DecisionFileHeader.AltNum = Alternatives;
+    d.DocStatus.SimplexSettings = {1000, 1E-09};
+    d.DocValueFunctions.MaxVal = 1;
+    d.DocResults.ResultModel = QStringLiteral("Value-focused DEA model - CRTS");
+    d.DocWeights.BRefAttID = platform::Variant(static_cast<std::int16_t>(0));
+    d.DocWeights.CRefAttID = platform::Variant(static_cast<std::int16_t>(GroupSize));
+    for (int j = 0; j < 2 * GroupSize; ++j) {
+        d.DocAttributes.AttProperty[j] = j < GroupSize ? QStringLiteral("0") : QStringLiteral("1");
+        const bool reference = j % GroupSize == 0;
+        const double a = ratio(random);
+        const double b = ratio(random);
+        double lower = std::min(a, b);
+        double upper = std::max(a, b);
+        if (reference && !referencesOpen)
+            lower = upper = 1;
+        d.DocWeights.WeightsL[j] = lower;
+        d.DocWeights.WeightsH[j] = upper;
+        d.DocWeights.Weights[j] = (lower + upper) / 2;
+    }
+    for (int i = 0; i < Alternatives; ++i) {
+        d.DocAlternatives.AltName[i] = QStringLiteral("Alternative %1").arg(i + 1);
+        for (int j = 0; j < 2 * GroupSize; ++j)
+            d.DocValues.AttVData(i, j) = value(random);
+    }
+    d.ReadSucceeded = true;
+    return d;
+}
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::uint64_t seed = 20261217;
+    int rounds = 3;
+    for (int a = 1; a + 1 < argc; a += 2) {
+        if (std::strcmp(argv[a], "--seed") == 0)
+            seed = std::strtoull(argv[a + 1], nullptr, 10);
+        else if (std::strcmp(argv[a], "--rounds") == 0)
+            rounds = std::max(1, std::atoi(argv[a + 1]));
+    }
+    QCoreApplication app(argc, argv);
+    const auto solver = platform::CreateObject<clsSimplo>(QString::fromLatin1(clsSimploClassId));
+    if (!solver) {
+        std::fprintf(stderr, "no clsSimplo in %s\n", qPrintable(platform::componentsDirectory()));
+        return 1;
+    }
+
+    std::printf("%-22s %8s %8s %12s %12s %8s\n", "case", "cornersB", "cornersC", "evaluation s", "solver s",
+                "ratio");
+    for (const bool open : {false, true}) {
+        std::mt19937_64 random(seed);
+        double best = 1e300;
+        double bestBare = 1e300;
+        int nVB = 0;
+        int nVC = 0;
+        for (int round = 0; round < rounds; ++round) {
+            snddea::mdMain d = Decision(random, open);
+            QuietView view;
+            snddea::DeaEngine engine(d, view, solver);
+
+            const auto start = Clock::now();
+            snddea::PrepareGroups(d);
+            snddea::SaveOrigEfficiencies(d);
+            snddea::CalVPRVertices(d);
+            snddea::CalAggValues(d);
+            engine.RunValueFocusedDEA();
+            const snddea::BarChart chart = snddea::EffComparisonChart(d, Alternatives);
+            best = std::min(best, Seconds(Clock::now() - start));
+            nVB = d.nVB;
+            nVC = d.nVC;
+
+            // The same programs, laid out beforehand, through the bare solver with one workspace.
+            std::vector<std::vector<double>> benefit;
+            std::vector<std::vector<double>> cost;
+            for (const auto& row : d.AggValueTable) {
+                benefit.emplace_back();
+                cost.emplace_back();
+                for (int c = 0; c < d.nVB + d.nVC; ++c)
+                    (c < d.nVB ? benefit.back() : cost.back()).push_back(row[c].toDouble());
+            }
+            std::vector<simplo::DeaProgram> programs;
+            for (int k = 0; k < Alternatives; ++k)
+                programs.push_back(simplo::BuildDeaProgram(benefit, cost, k, false));
+            QuietNotifier notifier;
+            simplo::SolveState workspace;
+            const simplo::Settings settings{1000, 1E-09};
+            const auto bareStart = Clock::now();
+            for (auto& p : programs) {
+                platform::Variant ObjVal(0.0);
+                std::vector<double> X(static_cast<std::size_t>(p.NRealVar), 0.0);
+                simplo::SolveRevisedSimplex(p.NRealVar, p.NConstraints, p.MatrixA, p.VectorB, p.ConstraintSigns,
+                                            p.VectorC, ObjVal, X, settings, notifier, nullptr, &workspace);
+            }
+            bestBare = std::min(bestBare, Seconds(Clock::now() - bareStart));
+            if (chart.NumItems != Alternatives)
+                std::fprintf(stderr, "unexpected chart\n");
+        }
+        std::printf("%-22s %8d %8d %12.3f %12.3f %8.2f\n", open ? "every interval open" : "references fixed", nVB,
+                    nVC, best, bestBare, best / bestBare);
+    }
+    return 0;
+}

@@ -1,0 +1,74 @@
+// An analysis form of the DEA sensitivity wizard (bars 0, cones 1, sliders 2, score effect 3) or one of
+// its dialogs. A form never talks to the host: it raises its events to the clsSnd_DEA object that made
+// it, which relays or answers them. Every form and dialog of one object works on that object's data and
+// draws with its chart module.
+#pragma once
+
+#include <mdMain.h>
+
+#include "mdGraphs.h"
+
+#include <widgets/EventForm.h>
+#include <widgets/WizardDialogs.h>
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace snddea {
+
+// The events of the four forms; each raises only those it declares.
+struct SndFormEvents {
+    virtual ~SndFormEvents() = default;
+    virtual void UnloadSndDEA(std::int16_t FormID) = 0;
+    virtual void ShowSimploSettings() = 0;
+    virtual void SendMasseges(const QString& Msg) = 0;
+    virtual void ExportData(VariantArray& FinalWeights, VariantArray& FinalWeightsU, VariantArray& FinalWeightsL,
+                            VariantArray& AltPriorityVal, VariantArray& AltPriOrder) = 0;
+    virtual void ShowEnvelopChart() = 0;
+    virtual void ShowLegend() = 0;
+};
+
+// The envelopment chart dialog; its Close raises UnloadEnvelopChart.
+struct dlgEnvelopChartEvents {
+    virtual ~dlgEnvelopChartEvents() = default;
+    virtual void UnloadEnvelopChart() = 0;
+};
+using EnvelopChartDialog = common::EventForm<dlgEnvelopChartEvents>;
+
+class SndForm : public common::EventForm<SndFormEvents> {
+public:
+    SndForm(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts, std::int16_t FormID,
+            QWidget* parent = nullptr)
+        : EventForm(parent), FormID(FormID), data_(std::move(data)), charts_(std::move(charts))
+    {
+    }
+
+    const std::int16_t FormID;
+
+protected:
+    // Cancel: the form asks to be closed and exports nothing.
+    void cancel()
+    {
+        raise([this](SndFormEvents& e) { e.UnloadSndDEA(FormID); });
+    }
+    // The close box is Cancel; the form stays until the object hides it.
+    void onQueryUnload(bool& cancelUnload, platform::UnloadMode mode) override
+    {
+        if (mode != platform::UnloadMode::FormControlMenu)
+            return;
+        cancelUnload = true;
+        cancel();
+    }
+
+    mdMain& data() { return *data_; }
+    const mdMain& data() const { return *data_; }
+    mdGraphs& charts() { return *charts_; }
+
+private:
+    std::shared_ptr<mdMain> data_;
+    std::shared_ptr<mdGraphs> charts_;
+};
+
+} // namespace snddea

@@ -1,0 +1,41 @@
+#include "DeaModelRules.h"
+
+#include "CornerWeights.h"
+
+namespace dea {
+
+const QString NeedsBothGroupsText =
+    QStringLiteral("DEA needs at least one benefit-oriented and one cost-oriented attribute.");
+const QString GroupTooLargeText = QStringLiteral("DEA can evaluate at most 13 attributes in each group.");
+const QString UnusableRegionsText =
+    QStringLiteral("The selected value preference regions cannot be used for DEA: every bound must be a number "
+                   "from 0 to 1000000, and the weights of a group must not all be 0.");
+
+QString CheckGroupSizes(int benefitCount, int costCount)
+{
+    if (benefitCount <= 0 || costCount <= 0)
+        return NeedsBothGroupsText;
+    if (benefitCount > MaxGroupAttributes || costCount > MaxGroupAttributes)
+        return GroupTooLargeText;
+    return {};
+}
+
+QString CheckDeaModel(std::span<const ValuePrefRegion> benefit, std::span<const ValuePrefRegion> cost)
+{
+    if (QString refusal = CheckGroupSizes(static_cast<int>(benefit.size()), static_cast<int>(cost.size()));
+        !refusal.isEmpty())
+        return refusal;
+    if (CheckGroup(benefit) != GroupProblem::None || CheckGroup(cost) != GroupProblem::None)
+        return UnusableRegionsText;
+    return {};
+}
+
+QString NoOptimumText(const QStringList& trimmedNames)
+{
+    if (trimmedNames.isEmpty())
+        return {};
+    return QStringLiteral("The DEA model has no optimal solution for: ") + trimmedNames.join(QStringLiteral(", "))
+        + QStringLiteral(". Their scores are shown as 0.");
+}
+
+} // namespace dea
