@@ -5,6 +5,7 @@
 #include "frmPlvMAVT.h"
 
 #include <widgets/dlgLegend.h>
+#include <widgets/dlgSimploSettings.h>
 
 namespace prilvane {
 
@@ -33,6 +34,12 @@ PlvPageTable defaultPageTable()
     table.dlgLegend = [](std::shared_ptr<PCMainData> data,
                          std::shared_ptr<common::mdPlvGraphs> charts) -> std::unique_ptr<common::LegendDialog> {
         return std::make_unique<common::dlgLegend>(data->LegendNames, std::move(charts));
+    };
+    // The dialog edits the document's solver settings; the pointer keeps the data alive while it does.
+    table.dlgSimploSettings = [](std::shared_ptr<PCMainData> data, std::shared_ptr<common::mdPlvGraphs>)
+        -> std::unique_ptr<common::SimploSettingsDialog> {
+        std::shared_ptr<common::SolverSettings> settings(data, &data->DocStatus.SimplexSettings);
+        return std::make_unique<common::dlgSimploSettings>(std::move(settings));
     };
     return table;
 }

@@ -87,6 +87,9 @@ ComboBox::ComboBox(Style style, QWidget* parent) : QComboBox(parent), events_(ne
     connect(this, &QComboBox::activated, this, &ComboBox::Click);
     if (QLineEdit* edit = lineEdit()) {
         events_->watchKeysOf(edit); // keys typed into the text field are the combo's keys
+        // The classic text field completes nothing: what is typed is the text, even where an item
+        // begins with it.
+        setCompleter(nullptr);
         connect(edit, &QLineEdit::textEdited, this, &ComboBox::Change);
     }
 }

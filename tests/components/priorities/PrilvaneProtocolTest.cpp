@@ -7,9 +7,19 @@
 
 #include <PrilvaneDllObject.h>
 
+#include <platform/controls/Buttons.h>
+#include <platform/controls/ListControls.h>
+#include <platform/controls/StaticControls.h>
+#include <platform/controls/TextBox.h>
+#include <platform/testing/ScriptedUi.h>
+#include <platform/ui/MsgBox.h>
+#include <platform/ui/UiServices.h>
+#include <widgets/dlgSimploSettings.h>
+
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -415,6 +425,140 @@ TEST_F(PrilvaneProtocol, TheSolverSettingsDialogReturnsToTheDEAPage)
     finishRun();
     EXPECT_EQ(windows.settings.size(), 1u);
     EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadPrilvane"}));
+}
+
+// The real settings dialog over a fake DEA page, driven as a person would: typing, the list, clicks and
+// access keys. The document's settings start at 150 and 1E-10.
+TEST_F(PrilvaneProtocol, TheSolverSettingsDialogEditsTheDocumentsSettings)
+{
+    using common::dlgSimploSettings;
+    const QString iterationsRefused = QStringLiteral("Iterations must be a whole number from 1 to 32767.");
+    const QString zeroRefused = QStringLiteral("Zero approximation must be a number above 0 and below 1.");
+    const auto type = [](QWidget* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(dlgSimploSettings&)> act;
+        QString refusal; // empty: the dialog closed
+        common::Integer iterations;
+        double zero;
+    };
+    // An access key clicks its button the way a mouse does, after the button's short pressed look.
+    const auto accessKey = [](QWidget* w, Qt::Key key) {
+        QTest::keyClick(w, key, Qt::AltModifier);
+        QTest::qWait(150);
+    };
+    const auto ok = [&](dlgSimploSettings& d) { accessKey(&d, Qt::Key_O); };
+    const Case cases[] = {
+        {"blanks around a number", [&](dlgSimploSettings& d) { type(d.txtIterations, " 250 "); ok(d); }, {}, 250, 1E-10},
+        {"a half to the even neighbour", [&](dlgSimploSettings& d) { type(d.txtIterations, "12.5"); QTest::mouseClick(d.cmdOK, Qt::LeftButton); }, {}, 12, 1E-10},
+        {"a preset chosen from the list", [&](dlgSimploSettings& d) {
+             d.cmbZeroApprox->setListIndex(d.cmbZeroApprox->findText(QStringLiteral("0.000000000000001")));
+             ok(d);
+         }, {}, 150, 1E-15},
+        {"a zero approximation typed", [&](dlgSimploSettings& d) { type(d.cmbZeroApprox->lineEdit(), "2.5e-11"); ok(d); }, {}, 150, 2.5E-11},
+        {"Reset All stores at once, Cancel keeps it", [&](dlgSimploSettings& d) {
+             type(d.txtIterations, "7");
+             accessKey(&d, Qt::Key_R);
+             EXPECT_EQ(d.txtIterations->text(), "100");
+             EXPECT_EQ(d.cmbZeroApprox->text(), "1E-12");
+             accessKey(&d, Qt::Key_C);
+         }, {}, 100, 1E-12},
+        {"Cancel stores nothing", [&](dlgSimploSettings& d) { type(d.txtIterations, "300"); QTest::mouseClick(d.cmdCancel, Qt::LeftButton); }, {}, 150, 1E-10},
+        {"letters only", [&](dlgSimploSettings& d) { type(d.txtIterations, "many"); ok(d); }, iterationsRefused, 150, 1E-10},
+        {"no iterations", [&](dlgSimploSettings& d) { type(d.txtIterations, "0"); ok(d); }, iterationsRefused, 150, 1E-10},
+        {"beyond a 16-bit count", [&](dlgSimploSettings& d) { type(d.txtIterations, "40000"); ok(d); }, iterationsRefused, 150, 1E-10},
+        {"a zero approximation of 0", [&](dlgSimploSettings& d) { type(d.cmbZeroApprox->lineEdit(), "0"); ok(d); }, zeroRefused, 150, 1E-10},
+        {"a zero approximation of 1", [&](dlgSimploSettings& d) { type(d.cmbZeroApprox->lineEdit(), "1"); ok(d); }, zeroRefused, 150, 1E-10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.pages.clear();
+        PlvPageTable table = windows.table();
+        table.dlgSimploSettings = defaultPageTable().dlgSimploSettings;
+        useObject(table);
+        read(common::ModelDEA);
+        platform::ScriptedUi ui;
+        platform::ScopedUiServices scope(ui);
+        if (!c.refusal.isEmpty())
+            ui.answerMessage(platform::vbOK);
+        QPointer<dlgSimploSettings> dialog;
+        const auto shown = [&]() -> QWidget* {
+            dialog = dynamic_cast<dlgSimploSettings*>(object()->window(PrilvaneDllObject::mSimploSettings));
+            return dialog.data();
+        };
+        driver.add("DEA page: Model Settings", page(common::ModelDEA), [&] { p(common::ModelDEA).solverSettings(); });
+        driver.add("settings", shown, [&] {
+            // Access keys reach the window in front.
+            dialog->activateWindow();
+            QApplication::setActiveWindow(dialog.data());
+            EXPECT_TRUE(dialog->isShownModally());
+            EXPECT_EQ(dialog->caption(), "Linear program settings");
+            EXPECT_EQ(dialog->txtIterations->text(), "150");
+            EXPECT_EQ(dialog->cmbZeroApprox->text(), "1E-10");
+            c.act(*dialog);
+            if (c.refusal.isEmpty())
+                return;
+            ASSERT_EQ(ui.messages().size(), 1u);
+            EXPECT_EQ(ui.messages()[0].text, c.refusal);
+            EXPECT_EQ(ui.messages()[0].title, "Linear program settings");
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(object()->data().DocStatus.SimplexSettings, (common::SolverSettings{150, 1E-10}));
+            accessKey(dialog.data(), Qt::Key_C);
+        });
+        driver.add("DEA page again: Cancel", page(common::ModelDEA), [&] {
+            EXPECT_EQ(object()->window(PrilvaneDllObject::mSimploSettings), nullptr);
+            EXPECT_EQ(object()->data().DocStatus.SimplexSettings.IterationTimes, c.iterations);
+            EXPECT_DOUBLE_EQ(object()->data().DocStatus.SimplexSettings.ZeroApproxVal, c.zero);
+            p(common::ModelDEA).cancel();
+        });
+        show();
+        finishRun();
+        EXPECT_EQ(ui.pending(), 0u);
+    }
+}
+
+TEST_F(PrilvaneProtocol, TheSolverSettingsDialogShowsTheDefaultsAfterResetAll)
+{
+    PlvPageTable table = windows.table();
+    table.dlgSimploSettings = defaultPageTable().dlgSimploSettings;
+    useObject(table);
+    read(common::ModelDEA);
+    const auto shown = [&]() -> QWidget* { return object()->window(PrilvaneDllObject::mSimploSettings); };
+    const auto dialog = [&] { return dynamic_cast<common::dlgSimploSettings*>(shown()); };
+    driver.add("DEA page: Model Settings", page(common::ModelDEA), [&] { p(common::ModelDEA).solverSettings(); });
+    driver.add("settings: Help, Reset All, OK", shown, [&] {
+        dialog()->activateWindow();
+        QApplication::setActiveWindow(dialog());
+        EXPECT_EQ(dialog()->pos(), QPoint(0, 0)); // not centred: where the form puts itself
+        QTest::keyClick(dialog(), Qt::Key_H, Qt::AltModifier); // nothing to open
+        QTest::qWait(150);
+        QTest::mouseClick(dialog()->cmdResetAll, Qt::LeftButton);
+        QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
+    });
+    driver.add("DEA page: Model Settings again", page(common::ModelDEA), [&] { p(common::ModelDEA).solverSettings(); });
+    driver.add("settings again: the defaults and the presets, Cancel", shown, [&] {
+        EXPECT_EQ(dialog()->txtIterations->text(), "100");
+        EXPECT_EQ(dialog()->cmbZeroApprox->text(), "1E-12");
+        QStringList presets;
+        for (int i = 0; i < dialog()->cmbZeroApprox->listCount(); ++i)
+            presets << dialog()->cmbZeroApprox->list(i);
+        EXPECT_EQ(presets, common::ZeroApproxPresets);
+        EXPECT_EQ(presets.front(), "0.000000001");
+        EXPECT_EQ(presets.back(), "0.00000000000000001");
+        EXPECT_EQ(dialog()->lblSimploSettings[0]->caption(), "Iterations:");
+        EXPECT_EQ(dialog()->lblSimploSettings[1]->caption(), "Zero approximation:");
+        dialog()->close(); // the close box is Cancel
+    });
+    driver.add("DEA page: Cancel", page(common::ModelDEA), [&] {
+        EXPECT_EQ(object()->data().DocStatus.SimplexSettings, (common::SolverSettings{100, 1E-12}));
+        p(common::ModelDEA).cancel();
+    });
+    show();
+    finishRun();
 }
 
 TEST_F(PrilvaneProtocol, AMissingDialogOpensNothing)

@@ -431,6 +431,22 @@ TEST(ComboBoxRules, KeysTypedIntoTheTextFieldReachTheHandlersOnce)
     EXPECT_EQ(combo.text(), "ab");
 }
 
+TEST(ComboBoxRules, TheTextFieldKeepsWhatIsTypedWhereAnItemBeginsWithIt)
+{
+    ComboBox combo(ComboBox::DropdownCombo);
+    combo.addItem("0.001");
+    combo.addItem("1E-12");
+    combo.show();
+    combo.activateWindow();
+    QApplication::setActiveWindow(&combo);
+    combo.setFocus();
+    QTest::keyClicks(&combo, "0");
+    EXPECT_EQ(combo.text(), "0");
+    combo.setText({});
+    QTest::keyClicks(&combo, "1");
+    EXPECT_EQ(combo.text(), "1");
+}
+
 TEST(MultiLineTextBoxRules, LineBreaksAreCarriageReturnLineFeedAndCountTwice)
 {
     MultiLineTextBox box;
