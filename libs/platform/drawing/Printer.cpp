@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -22,8 +23,12 @@ QPageLayout::Orientation toQt(PrinterOrientation o)
     return o == PrinterOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// The user names the PDF file through the save dialog; cancelling gives no name.
-QString askForPdfFile()
+bool printersHidden = false;
+PrinterDevice* printerOverride = nullptr;
+
+} // namespace
+
+QString AskForPdfFile()
 {
     FileDialogRequest request;
     request.title = QCoreApplication::translate("Printer", "Print to PDF File");
@@ -35,11 +40,9 @@ QString askForPdfFile()
     return result.cancelled ? QString() : result.fileName;
 }
 
-} // namespace
-
 PrinterCanvas::PrinterCanvas(PdfChooser chooser)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
-    , chooser_(chooser ? std::move(chooser) : PdfChooser(askForPdfFile))
+    , chooser_(chooser ? std::move(chooser) : PdfChooser(AskForPdfFile))
 {
     initColors(0x000000, 0xFFFFFF);
     configureTarget();
@@ -58,8 +61,12 @@ PrinterCanvas::~PrinterCanvas()
         painter_.end();
 }
 
+void PrinterCanvas::setPrintersHidden(bool hidden) { printersHidden = hidden; }
+
 bool PrinterCanvas::hasDefaultPrinter()
 {
+    if (printersHidden)
+        return false;
     // Asking for printers with no print server can wait for a connection; look for one first.
     const bool serverConfigured = qEnvironmentVariableIsSet("CUPS_SERVER")
                                   || QFileInfo::exists(QStringLiteral("/run/cups/cups.sock"))
@@ -224,5 +231,18 @@ PrinterCanvas& Printer()
     }
     return *printer;
 }
+
+} // namespace platform
+
+namespace platform {
+
+PrinterDevice& PrintTarget() { return printerOverride ? *printerOverride : static_cast<PrinterDevice&>(Printer()); }
+
+PrinterOverride::PrinterOverride(PrinterDevice& printer)
+    : previous_(std::exchange(printerOverride, &printer))
+{
+}
+
+PrinterOverride::~PrinterOverride() { printerOverride = previous_; }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "PainterCanvas.h"
+#include "PrinterDevice.h"
 
 #include <QPainter>
 
@@ -21,7 +22,7 @@ namespace platform {
 
 enum class PrinterOrientation { Portrait = 1, Landscape = 2 };
 
-class PrinterCanvas : public PainterCanvas {
+class PrinterCanvas : public PainterCanvas, public PrinterDevice {
 public:
     using PdfChooser = std::function<QString()>;
 
@@ -33,28 +34,34 @@ public:
     ~PrinterCanvas() override;
 
     // Whether the system has a default printer. Without a print server to ask, the answer is no at once
-    // rather than a wait for one.
+    // rather than a wait for one; while printers are hidden (tests of the no-printer path), always no.
     static bool hasDefaultPrinter();
+    static void setPrintersHidden(bool hidden);
+
+    Canvas& canvas() override { return *this; }
 
     // Sends the following documents into the named PDF file (empty: back to the default printer or the
     // chooser). Takes effect for the next document.
-    void setOutputFile(const QString& pdfFile);
+    void setOutputFile(const QString& pdfFile) override;
+    // The file named by setOutputFile; empty when none is.
+    QString namedOutputFile() const { return fixedFile_; }
+    bool needsOutputFile() const override { return fixedFile_.isEmpty() && !hasDefaultPrinter(); }
     // The PDF file of the current or last document; empty when printing on a printer.
     QString outputFile() const;
 
     // The sheet of paper in whole twips, as oriented.
-    double width() const;
-    double height() const;
+    double width() const override;
+    double height() const override;
     PrinterOrientation orientation() const { return orientation_; }
     // Applies from the next page on.
     void setOrientation(PrinterOrientation orientation);
 
     // The number of the current page of the document, 1 on the first.
-    int page() const { return page_; }
-    void newPage();
+    int page() const override { return page_; }
+    void newPage() override;
     // Ends the document and sends it. False when it could not be printed (no output file chosen, the
     // device refused it); a document without output succeeds and prints nothing.
-    bool endDoc();
+    bool endDoc() override;
     // Abandons the document: nothing of it is printed, a PDF file begun for it is removed.
     void killDoc();
     // Prints the window as it shows on the screen, its top-left corner at the page's, at the screen's
@@ -62,7 +69,7 @@ public:
     bool printForm(QWidget& window);
 
     // Why the last document failed, for a message to the user.
-    QString lastError() const { return error_; }
+    QString lastError() const override { return error_; }
 
     double twipsPerPixel() const override;
 
@@ -90,8 +97,27 @@ private:
     QString error_;
 };
 
+// The user names the PDF file a printout goes into, in the save dialog ("Print to PDF File"); empty when
+// the user cancels. The printer asks this itself at a job's first output when no file is named; a routine
+// that must not ask under its hourglass asks first.
+QString AskForPdfFile();
+
 // The program's printer, made on first use (the classic global Printer object).
 PrinterCanvas& Printer();
+
+// Where printouts go: the program's printer, or while a PrinterOverride lives (tests), its printer.
+PrinterDevice& PrintTarget();
+
+class PrinterOverride {
+public:
+    explicit PrinterOverride(PrinterDevice& printer);
+    ~PrinterOverride();
+    PrinterOverride(const PrinterOverride&) = delete;
+    PrinterOverride& operator=(const PrinterOverride&) = delete;
+
+private:
+    PrinterDevice* previous_;
+};
 
 // The classic PrintForm: the window's image on the program's printer, as a document of its own.
 inline bool PrintForm(QWidget& window) { return Printer().printForm(window); }

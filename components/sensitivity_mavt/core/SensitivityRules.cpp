@@ -1,0 +1,54 @@
+#include "SensitivityRules.h"
+
+namespace sendora {
+
+void AdjustWeights(WeightState& weights, int i, double NewWeight)
+{
+    auto& cur = weights.CurWeights;
+    auto& work = weights.WorkWeights;
+    const int n = static_cast<int>(cur.size());
+    if (i < 0 || i >= n)
+        return;
+    const double d = NewWeight - cur[i];
+    work[i] = NewWeight;
+    for (int j = 0; j < n; ++j)
+        if (j != i)
+            work[j] -= d / (n - 1);
+    for (int j = 0; j < n; ++j)
+        cur[j] = work[j] >= 0 ? work[j] : 0.0;
+    double S = 0;
+    int c = 0;
+    for (int j = 0; j < n; ++j) {
+        if (j != i && cur[j] > 0) {
+            S += cur[j];
+            ++c;
+        }
+    }
+    if (S == 0 || c == 0) {
+        for (int j = 0; j < n; ++j)
+            cur[j] = j == i ? 1.0 : 0.0;
+        return;
+    }
+    for (int j = 0; j < n; ++j)
+        if (j != i && cur[j] > 0)
+            cur[j] = (1 - cur[i]) * cur[j] / S;
+}
+
+double OverallValue(const std::vector<double>& weights, const std::vector<double>& values)
+{
+    double sum = 0;
+    for (std::size_t j = 0; j < weights.size() && j < values.size(); ++j)
+        sum += weights[j] * values[j];
+    return sum;
+}
+
+std::optional<double> PercentShare(double value, int MaxVal)
+{
+    if (MaxVal == 1 || MaxVal == 10 || MaxVal == 100)
+        return value / MaxVal;
+    return std::nullopt;
+}
+
+double PrintedShare(double value, int MaxVal) { return MaxVal == 10 || MaxVal == 100 ? value / MaxVal : value; }
+
+} // namespace sendora

@@ -1,0 +1,32 @@
+// The arithmetic of the MAVT sensitivity analyses, without widgets: the redistribution of the weights when
+// one is dragged, the overall value as a weighted sum and the share of the
+// percentage scale a value fills (the texts and the row rule are the shared ones of ScoreEffect.h).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace sendora {
+
+// The weights of the weights-effect analysis: CurWeights are shown and used; WorkWeights take the equal
+// shares of every change and keep negative remainders, so a weight pushed to 0 comes back where it was.
+struct WeightState {
+    std::vector<double> CurWeights;
+    std::vector<double> WorkWeights;
+};
+
+// Sets attribute i to NewWeight and spreads the difference (from its current weight) equally over the
+// others' working weights; the shown weights are the working ones clamped at 0 and the others rescaled
+// to fill 1 - NewWeight. When no other weight stays above 0 the dragged one becomes 1.
+void AdjustWeights(WeightState& weights, int i, double NewWeight);
+
+// The sum of weight x value over the attributes, in attribute order.
+double OverallValue(const std::vector<double>& weights, const std::vector<double>& values);
+
+// An overall value as the panels show it: on the percentage scale v / MaxVal, or nothing for a scale
+// other than 1, 10 or 100.
+std::optional<double> PercentShare(double value, int MaxVal);
+// The value on the printouts' percentage scale: divided by MaxVal only for 10 and 100.
+double PrintedShare(double value, int MaxVal);
+
+} // namespace sendora

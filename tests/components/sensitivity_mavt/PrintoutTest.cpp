@@ -1,0 +1,284 @@
+// The printouts of both analyses: their geometry on the recording printer (A4, a p-point character
+// p x 10 twips wide, a line p x 24 high), their text in a PDF file, a cancelled file choice and a failing
+// printer.
+#include "SendoraHost.h"
+
+#include <platform/drawing/Printer.h>
+#include <platform/testing/RecordingPrinter.h>
+#include <platform/testing/ScriptedUi.h>
+#include <platform/ui/MsgBox.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace sendora::test {
+namespace {
+
+using Kind = platform::CanvasCall::Kind;
+using platform::RGB;
+
+const platform::CanvasCall* printed(const platform::RecordingPrinter& p, const QString& text, int nth = 0)
+{
+    for (const auto& call : p.calls())
+        if (call.kind == Kind::Print && call.text == text && nth-- == 0)
+            return &call;
+    return nullptr;
+}
+
+std::vector<const platform::CanvasCall*> boxes(const platform::RecordingPrinter& p)
+{
+    std::vector<const platform::CanvasCall*> all;
+    for (const auto& call : p.calls())
+        if (call.kind == Kind::FilledBox)
+            all.push_back(&call);
+    return all;
+}
+
+// The text printed with its top-left corner at (x, y).
+QString textAt(const platform::RecordingPrinter& p, double x, double y)
+{
+    for (const auto& call : p.calls())
+        if (call.kind == Kind::Print && std::abs(call.from.x() - x) < 1E-6 && std::abs(call.from.y() - y) < 1E-6)
+            return call.text;
+    return QStringLiteral("<nothing at %1, %2>").arg(x).arg(y);
+}
+
+void expectAt(const platform::RecordingPrinter& printer, const char* text, double x, double y)
+{
+    const platform::CanvasCall* call = printed(printer, QString::fromLatin1(text));
+    if (!call) {
+        ADD_FAILURE() << "nothing printed reads \"" << text << "\"";
+        return;
+    }
+    EXPECT_NEAR(call->from.x(), x, 1E-6) << text;
+    EXPECT_NEAR(call->from.y(), y, 1E-6) << text;
+}
+
+void expectBox(const platform::CanvasCall& box, double x, double y, double length, platform::OleColor colour)
+{
+    EXPECT_NEAR(box.from.x(), x, 1E-6);
+    EXPECT_NEAR(box.from.y(), y, 1E-6);
+    EXPECT_NEAR(box.to.x() - box.from.x(), length, 1E-2);
+    EXPECT_NEAR(box.to.y() - box.from.y(), 160, 1E-6);
+    EXPECT_EQ(box.color, colour);
+}
+
+const platform::OleColor Cyan = RGB(0, 255, 255);
+const platform::OleColor Black = RGB(0, 0, 0);
+
+// Speed dragged to 0.8 on the weights effect, then Print.
+void printWeights(const DecisionRecords& records)
+{
+    SavedDecision saved(records);
+    SendoraHost host;
+    host.create(saved.path());
+    orvex::test::WizardDriver driver;
+    driver.add("drag and print", modalTitled(WeightsCaption), [] {
+        QWidget& f = *modal();
+        drag(*control(f, "labWeightBar", 0), 1000, 100, {3276});
+        button(f, QStringLiteral("&Print"))->setValue(true);
+        button(f, QStringLiteral("&Close"))->setValue(true);
+    });
+    host.show(1);
+    EXPECT_TRUE(driver.finished()) << driver.pending();
+}
+
+// Speed dragged to 50 for A1 on the score effect, then Print.
+void printScores(const DecisionRecords& records, const std::function<void(QWidget&)>& before = {})
+{
+    SavedDecision saved(records);
+    SendoraHost host;
+    host.create(saved.path());
+    orvex::test::WizardDriver driver;
+    driver.add("drag and print", modalTitled(ScoresCaption), [&] {
+        QWidget& f = *modal();
+        if (before)
+            before(f);
+        drag(*control(f, "labScoreBar", 0), 500, 100, {1507.5});
+        button(f, QStringLiteral("Print"))->setValue(true);
+        button(f, QStringLiteral("&Close"))->setValue(true);
+    });
+    host.show(2);
+    EXPECT_TRUE(driver.finished()) << driver.pending();
+}
+
+TEST(Printout, WeightsEffectOnPaper)
+{
+    platform::RecordingPrinter paper;
+    const platform::PrinterOverride target(paper);
+    printWeights(Mavt3());
+    EXPECT_EQ(paper.jobsEnded(), 1);
+    expectAt(paper, "Orvex Sensitivity Analysis -- mWeights Effect ", 800, 800);
+    const platform::CanvasCall* rule = nullptr;
+    for (const auto& call : paper.calls())
+        if (call.kind == Kind::Line && !rule)
+            rule = &call;
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->drawWidth, 5);
+    EXPECT_NEAR(rule->from.x(), 600, 1E-6);
+    EXPECT_NEAR(rule->from.y(), 1216, 1E-6);
+    EXPECT_NEAR(rule->to.x(), 10715.4, 1E-6);
+    expectAt(paper, "Alternatives", 900, 1806);
+    const char* scale[] = {"0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"};
+    for (int i = 0; i <= 10; ++i) {
+        const platform::CanvasCall* mark = printed(paper, QString::fromLatin1(scale[i]));
+        ASSERT_NE(mark, nullptr) << i;
+        EXPECT_NEAR(mark->from.x(), 3100 + 439.5 * i, 1E-3) << i;
+    }
+    expectAt(paper, "Overall Values", 8900, 1806);
+    const auto all = boxes(paper);
+    ASSERT_EQ(all.size(), 6u);
+    const char* names[] = {"A1", "A2", "A3", "Speed", "Comfort", "Cost"};
+    const char* values[] = {"61.50%", "59.50%", "44.00%", "0.8", "0.15", "0.05"};
+    const double ys[] = {2286, 2526, 2766, 3836, 4076, 4316};
+    const double lengths[] = {2702.925, 2615.025, 1933.8, 3516, 659.25, 219.75};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(names[k]);
+        expectAt(paper, names[k], 900, ys[k]);
+        expectBox(*all[k], 3100, ys[k], lengths[k], k == 3 ? Black : Cyan);
+        EXPECT_EQ(textAt(paper, 8900, ys[k]), values[k]);
+    }
+    expectAt(paper, "Attributes", 900, 3356);
+    expectAt(paper, "0.0", 3100, 3356);
+    expectAt(paper, "Weights", 8900, 3356);
+    EXPECT_EQ(paper.pageStarts().size(), 1u);
+}
+
+TEST(Printout, ScoreEffectOnPaper)
+{
+    platform::RecordingPrinter paper;
+    const platform::PrinterOverride target(paper);
+    printScores(Mavt3());
+    expectAt(paper, "Orvex Sensitivity Analysis -- Score Effect ", 800, 800);
+    const auto all = boxes(paper);
+    ASSERT_EQ(all.size(), 6u);
+    const double lengths[] = {3076.5, 2680.95, 1538.25, 1207.5, 2415, 1207.5};
+    const double ys[] = {2286, 2526, 2766, 3836, 4076, 4316};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        expectBox(*all[k], 3100, ys[k], lengths[k], k == 0 || k == 3 ? Black : Cyan);
+    }
+    for (const char* v : {"70.00%", "61.00%", "35.00%"})
+        EXPECT_NE(printed(paper, QString::fromLatin1(v)), nullptr) << v;
+    expectAt(paper, "Attributes", 900, 3356);
+    expectAt(paper, "Scores of A1", 3100, 3356);
+    expectAt(paper, "MIN-Score", 6100, 3356);
+    expectAt(paper, "Current-Score", 7300, 3356);
+    expectAt(paper, "MAX-Score", 8900, 3356);
+    const std::vector<std::vector<const char*>> rows = {{"0.0", "50.0", "100.0"}, {"0.0", "10.0", "10.0"},
+                                                         {"0.0", "25.0", "50.0"}};
+    const double columns[] = {6100, 7300, 8900};
+    for (int j = 0; j < 3; ++j)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(textAt(paper, columns[c], ys[3 + j]), rows[j][c]) << j << c;
+}
+
+TEST(Printout, ScaleHundredRoundedScoresAndThePageBreak)
+{
+    {
+        // An overall value of 75 on the scale 100, and a score of 7.26 on paper.
+        DecisionRecords records = Mavt3Hundred();
+        records.DocResults.AltPriorityVal[1] = Variant(75.0);
+        records.DocScores.AltPScore(0, 1) = Variant(7.26);
+        platform::RecordingPrinter paper;
+        const platform::PrinterOverride target(paper);
+        printScores(records);
+        const auto all = boxes(paper);
+        ASSERT_EQ(all.size(), 6u);
+        EXPECT_NEAR(all[1]->to.x() - all[1]->from.x(), 3296.25, 1E-2);
+        EXPECT_NE(printed(paper, QStringLiteral("75.00%")), nullptr);
+        EXPECT_NE(printed(paper, QStringLiteral("7.3")), nullptr);
+    }
+    struct Case {
+        int alternatives, attributes;
+        bool newPage;
+    };
+    for (const Case& c : {Case{25, 16, true}, Case{25, 15, false}}) {
+        SCOPED_TRACE(c.attributes);
+        DecisionRecords records = Mavt3(1, c.alternatives);
+        records.DecisionFileHeader.AttNum = static_cast<Integer>(c.attributes);
+        for (int j = 3; j < c.attributes; ++j) {
+            records.DocAttributes.AttName[j] = QStringLiteral("X%1").arg(j);
+            records.DocValueFunctions.ScoreMaximum[j] = 1;
+        }
+        platform::RecordingPrinter paper;
+        const platform::PrinterOverride target(paper);
+        printWeights(records);
+        ASSERT_EQ(paper.pageStarts().size(), c.newPage ? 2u : 1u);
+        const platform::CanvasCall* heading = printed(paper, QStringLiteral("Attributes"));
+        ASSERT_NE(heading, nullptr);
+        if (c.newPage) {
+            EXPECT_NE(printed(paper, QStringLiteral("Orvex Sensitivity Analysis -- mWeights Effect "), 1), nullptr);
+            EXPECT_NEAR(heading->from.x(), 900, 1E-6);
+            EXPECT_NEAR(heading->from.y(), 1806, 1E-6);
+        } else {
+            EXPECT_NEAR(heading->from.y(), 2286 + 25 * 240 + 350, 1E-6);
+        }
+    }
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(Printout, IntoAPdfCancelledAndFailing)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString weights = dir.filePath(QStringLiteral("weights.pdf"));
+    const QString scores = dir.filePath(QStringLiteral("scores.pdf"));
+    platform::Printer().setOutputFile(weights);
+    printWeights(Mavt3());
+    platform::Printer().setOutputFile(scores);
+    printScores(Mavt3());
+    platform::Printer().setOutputFile(QString());
+    const QString w = pdfText(weights);
+    const QString s = pdfText(scores);
+    for (const char* expected : {"Orvex Sensitivity Analysis -- mWeights Effect", "A1", "A2", "A3", "Speed", "Comfort",
+                                 "Cost", "61.50%"})
+        EXPECT_TRUE(w.contains(QString::fromLatin1(expected))) << expected;
+    for (const char* expected : {"Orvex Sensitivity Analysis -- Score Effect", "Scores of A1", "50.0", "70.00%"})
+        EXPECT_TRUE(s.contains(QString::fromLatin1(expected))) << expected;
+
+    // No printer and no file named: the file is asked for first; a cancel prints and shows nothing.
+    platform::PrinterCanvas::setPrintersHidden(true);
+    {
+        platform::ScriptedUi ui;
+        const platform::ScopedUiServices scope(ui);
+        ui.cancelDialog(platform::ScriptedUi::DialogKind::Save);
+        printScores(Mavt3());
+        ASSERT_EQ(ui.fileDialogs().size(), 1u);
+        EXPECT_EQ(ui.fileDialogs()[0].title, "Print to PDF File");
+        EXPECT_TRUE(ui.messages().empty());
+    }
+    // A file in a missing folder fails with the printer's reason; the form goes on and prints again.
+    {
+        platform::ScriptedUi ui;
+        const platform::ScopedUiServices scope(ui);
+        const QString missing = dir.filePath(QStringLiteral("missing/scores.pdf"));
+        const QString again = dir.filePath(QStringLiteral("again.pdf"));
+        ui.answerSave(missing);
+        ui.answerMessage(platform::vbOK);
+        ui.answerSave(again);
+        printScores(Mavt3(), [](QWidget& f) { button(f, QStringLiteral("Print"))->setValue(true); });
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_TRUE(ui.messages()[0].text.startsWith(QStringLiteral("Printing failed: "))) << str(ui.messages()[0].text);
+        EXPECT_GT(ui.messages()[0].text.size(), QStringLiteral("Printing failed: ").size());
+        EXPECT_EQ(ui.messages()[0].title, "Orvex");
+        EXPECT_EQ(ui.messages()[0].icon, platform::vbExclamation);
+        EXPECT_TRUE(pdfText(again).contains(QStringLiteral("Scores of A1")));
+        EXPECT_TRUE(platform::Printer().namedOutputFile().isEmpty());
+    }
+    platform::PrinterCanvas::setPrintersHidden(false);
+}
+
+} // namespace
+} // namespace sendora::test

@@ -1,0 +1,101 @@
+// The decisions of the MAVT sensitivity tests, written with the codec as the main program saves them.
+// MAVT3: three alternatives on Speed (benefit, 0 to 100, five sample points), Comfort (benefit, 0 to 10,
+// "Seat comfort") and Cost (cost, 0 to 50); weights 0.5, 0.3, 0.2; scores (35, 10, 25), (50, 5, 10),
+// (20, 2, 40); values (0.55, 1, 0.5), (0.6, 0.5, 0.8), (0.5, 0.2, 0.2); overall values 0.675, 0.61, 0.35.
+// MAVT3-100 holds values and overall values times 100 on the scale 100; MAVT12 repeats the three
+// alternatives four times (A(k + 3) a copy of A(k)).
+#pragma once
+
+#include <decision/DecisionFile.h>
+#include <decision/DecisionRecords.h>
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace sendora::test {
+
+using common::DecisionRecords;
+using common::Integer;
+using platform::Variant;
+
+inline DecisionRecords Mavt3(Integer MaxVal = 1, int alternatives = 3)
+{
+    DecisionRecords r;
+    common::DecisionFileHeader& h = r.DecisionFileHeader;
+    h.FormatTag = QString::fromLatin1(common::CurrentFormatTag);
+    h.DecisionTitle = QStringLiteral("MAVT3");
+    h.DecisionGoal = QStringLiteral("Choose a car");
+    h.SelMCDAMethod = common::ModelMAVT;
+    h.CritCount = 3;
+    h.AttNum = 3;
+    h.AltNum = static_cast<Integer>(alternatives);
+    r.DocStatus.WorkflowStage = 70;
+    r.DocStatus.SimplexSettings = {100, 1E-9};
+    const double scores[3][3] = {{35, 10, 25}, {50, 5, 10}, {20, 2, 40}};
+    const double values[3][3] = {{0.55, 1, 0.5}, {0.6, 0.5, 0.8}, {0.5, 0.2, 0.2}};
+    const double overall[3] = {0.675, 0.61, 0.35};
+    const double scale = MaxVal;
+    for (int i = 0; i < alternatives; ++i) {
+        const int k = i % 3;
+        r.DocAlternatives.AltName[i] = QStringLiteral("A%1").arg(i + 1);
+        if (k == 1)
+            r.DocAlternatives.AltDescription[i] = QStringLiteral("Second offer");
+        for (int j = 0; j < 3; ++j) {
+            r.DocScores.AltPScore(i, j) = Variant(scores[k][j]);
+            r.DocValues.AttVData(i, j) = values[k][j] * scale;
+        }
+        r.DocResults.AltPriorityVal[i] = Variant(overall[k] * scale);
+        r.DocResults.AltPriOrder[i] = Variant(static_cast<Integer>(k + 1));
+    }
+    const char* names[] = {"Speed", "Comfort", "Cost"};
+    const char* properties[] = {"0", "0", "1"};
+    const double maxima[] = {100, 10, 50};
+    const std::vector<std::vector<std::pair<double, double>>> points = {
+        {{0, 0}, {20, 0.5}, {50, 0.6}, {70, 0.9}, {100, 1}}, {{0, 0}, {10, 1}}, {{0, 1}, {50, 0}}};
+    const double weights[] = {0.5, 0.3, 0.2}, low[] = {0.4, 0.2, 0.1}, high[] = {0.6, 0.4, 0.3};
+    common::DocValueFunctions& f = r.DocValueFunctions;
+    f.MaxVal = MaxVal;
+    for (int j = 0; j < 3; ++j) {
+        r.DocAttributes.AttName[j] = QString::fromLatin1(names[j]);
+        r.DocAttributes.AttProperty[j] = QString::fromLatin1(properties[j]);
+        r.DocAttributes.AttCritID[j] = static_cast<Integer>(j + 2);
+        f.ScoreMinimum[j] = 0;
+        f.ScoreMaximum[j] = maxima[j];
+        f.SmpSize[j] = static_cast<Integer>(points[j].size());
+        f.VFunType[j] = j == 0 ? 1 : 0;
+        for (std::size_t k = 0; k < points[j].size(); ++k) {
+            f.SmpX(j, static_cast<int>(k)) = Variant(points[j][k].first);
+            f.SmpY(j, static_cast<int>(k)) = Variant(points[j][k].second);
+        }
+        r.DocWeights.Weights[j] = weights[j];
+        r.DocWeights.WeightsL[j] = low[j];
+        r.DocWeights.WeightsH[j] = high[j];
+        r.DocResults.FinalWeights[j] = Variant(weights[j]);
+        r.DocResults.FinalWeightsL[j] = Variant(low[j]);
+        r.DocResults.FinalWeightsU[j] = Variant(high[j]);
+    }
+    r.DocAttributes.AttDefinition[1] = QStringLiteral("Seat comfort");
+    r.DocWeights.VJType = QStringLiteral("MAVT_DIRECT");
+    r.DocResults.ResultModel = QStringLiteral("Multiple Attributes Additive Value Function");
+    common::DocHierarchy& tree = r.DocHierarchy;
+    tree.TotalCritNum = 4;
+    tree.LevelCritNum[0] = 1;
+    tree.LevelCritNum[1] = 3;
+    tree.CritName[1] = h.DecisionGoal;
+    tree.CritTag[1] = QStringLiteral("001");
+    tree.SubCritNum[1] = 3;
+    for (int j = 0; j < 3; ++j) {
+        tree.CritName[j + 2] = r.DocAttributes.AttName[j];
+        tree.CritProperty[j + 2] = r.DocAttributes.AttProperty[j];
+        tree.CritDefinition[j + 2] = r.DocAttributes.AttDefinition[j];
+        tree.CritTag[j + 2] = QStringLiteral("00100%1").arg(j + 1);
+    }
+    return r;
+}
+
+inline DecisionRecords Mavt3Hundred() { return Mavt3(100); }
+inline DecisionRecords Mavt12() { return Mavt3(1, 12); }
+
+} // namespace sendora::test
