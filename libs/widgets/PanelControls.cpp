@@ -67,6 +67,7 @@ platform::ScrollBar* NewVScroll(QWidget* parent, double left, double top, double
     platform::moveControl(*bar, left, top, 255, height);
     bar->setMin(0);
     bar->setMax(0);
+    bar->setLargeChange(1); // one row a step, and a thumb of the classic size
     return bar;
 }
 

@@ -115,8 +115,9 @@ void SendoraDllObject::GetCurFileData(platform::Variant& OrvexDir, std::int16_t 
     d.PathAndFileName = PathAndFileName;
     // A failed read leaves fresh records: a form never analyses what an earlier document left.
     std::optional<common::DecisionRecords> records = common::OpenRelatedFile(d.PathAndFileName);
-    d.ReadSucceeded = records.has_value();
-    TakeRecords(d, records ? std::move(*records) : common::DecisionRecords{});
+    const bool read = records.has_value();
+    common::TakeRelatedRecords(d, read ? std::move(*records) : common::DecisionRecords{});
+    d.ReadSucceeded = read;
 }
 
 void SendoraDllObject::ShowSendora_MAVT(std::int16_t& frmID)

@@ -129,6 +129,8 @@ TEST(SensitivityLaunch, WithoutTheComponentTheRegistryTellsTheUserAndTheReferenc
 {
     Launch t;
     t.documentWithModel(0);
+    // A component that makes no object, as one that failed to load.
+    platform::ScopedFactoryRegistration broken(SendoraDllClassId, [] { return std::shared_ptr<SendoraDll>(); });
     t.app.ui.answerMessage(platform::vbOK);
     t.app.main->tbSensitivityAnalyses_ButtonClick("WEA");
     ASSERT_EQ(t.app.ui.messages().size(), 1u);

@@ -149,7 +149,10 @@ TEST(ScoreEffect, AScrolledOutSelectionIsStillTheAlternativeThatChanges)
         auto* scroll = control<platform::ScrollBar>(f, "vscrSEAP");
         EXPECT_EQ(scroll->max(), 2);
         click(*control(f, "labPerformanceBar", 1));
-        scroll->setValue(2);
+        // Two clicks on the bottom arrow, as the user scrolls.
+        for (int k = 0; k < 2; ++k)
+            QTest::mouseClick(scroll, Qt::LeftButton, {}, QPoint(scroll->width() / 2, scroll->height() - 5));
+        EXPECT_EQ(scroll->value(), 2);
         EXPECT_EQ(text(f, "labAltName", 0), "A3");
         for (int r = 0; r < 10; ++r)
             EXPECT_NE(platform::controlBackColor(*control(f, "labPerformanceBar", r)), Red) << r;
