@@ -69,7 +69,7 @@ SendoraDllObject::~SendoraDllObject()
 
 platform::Form* SendoraDllObject::window(Reference reference) const
 {
-    return reference >= 0 && reference < ReferenceCount ? references_[reference].window.data() : nullptr;
+    return reference >= 0 && reference < ReferenceCount ? references_[reference].window() : nullptr;
 }
 
 bool SendoraDllObject::referenceOf(std::int16_t frmID, Reference& reference)
@@ -90,19 +90,7 @@ void SendoraDllObject::create(Reference reference)
     case mASC: form = std::make_unique<frmASC>(data_); break;
     case ReferenceCount: return;
     }
-    Held& held = references_[reference];
-    held.connection = form->Advise(*relays_[reference]);
-    // From here the form owns itself: it is deleted by its unload, never while it is on the stack.
-    held.window = form.release();
-}
-
-void SendoraDllObject::release(Reference reference)
-{
-    Held& held = references_[reference];
-    held.connection.disconnect();
-    const QPointer<SndForm> form = std::exchange(held.window, nullptr);
-    if (form)
-        form->unload(platform::UnloadMode::FormCode);
+    references_[reference].hold(std::move(form), *relays_[reference]);
 }
 
 void SendoraDllObject::GetCurFileData(platform::Variant& OrvexDir, std::int16_t FileIndex,

@@ -7,7 +7,7 @@
 
 #include <sensitivity_mavt/SendoraDll.h>
 
-#include <QPointer>
+#include <widgets/WindowReference.h>
 
 #include <array>
 #include <memory>
@@ -46,20 +46,14 @@ private:
     void relayMessage(const QString& Msg);
 
     class FormRelay;
-    struct Held {
-        QPointer<SndForm> window;
-        platform::EventConnection connection;
-    };
 
     static bool referenceOf(std::int16_t frmID, Reference& reference);
     // Creates the form of a reference and connects its events.
     void create(Reference reference);
-    // Empties a reference: the form's events are cut first, then the form is unloaded (deleted once
-    // nothing of it is on the stack).
-    void release(Reference reference);
+    void release(Reference reference) { references_[reference].release(); }
 
     std::shared_ptr<SndMainData> data_ = std::make_shared<SndMainData>();
-    std::array<Held, ReferenceCount> references_;
+    std::array<common::WindowReference, ReferenceCount> references_;
     std::array<std::unique_ptr<SndFormEvents>, ReferenceCount> relays_;
     platform::EventSource<SendoraDllEvents> events_;
 };
