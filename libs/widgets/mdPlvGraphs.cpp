@@ -11,6 +11,9 @@
 #include <platform/drawing/PictureBox.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <climits>
 #include <cmath>
 
@@ -552,6 +555,292 @@ void mdPlvGraphs::Display_AltLegend(Canvas& Pic, Integer NumSeries, const QStrin
         Pic.print(nameOf(SeriesNames, k), platform::PrintEnd::Keep);
         y += 1.5 * h;
     }
+}
+
+// ---- scatter charts ----
+
+namespace {
+
+constexpr platform::OleColor GridGrey = platform::RGB(224, 224, 224);
+constexpr platform::OleColor RegionGrey = platform::RGB(224, 224, 224);
+constexpr platform::OleColor Blue = platform::RGB(0, 0, 255);
+constexpr platform::OleColor Magenta = platform::RGB(255, 0, 255);
+constexpr platform::OleColor Red = platform::RGB(255, 0, 0);
+constexpr platform::OleColor Green = platform::RGB(0, 255, 0);
+constexpr Integer MarkerSize = 16;
+
+double xOf(const VariantArray& XY, int i) { return number(XY, 1, i); }
+double yOf(const VariantArray& XY, int i, int row = 2) { return number(XY, row, i); }
+
+// The variable-returns frontier: from the highest of the leftmost points (the last on ties), each step to
+// the first point of the steepest positive slope, up to the highest point. Chain members are columns
+// of XY. A point straight above the current one has the steepest slope of all.
+struct Chain {
+    int highest = 0;
+    std::vector<int> members;
+};
+Chain VariableReturnsChain(const VariantArray& XY, int NumPoints, double xMinStart)
+{
+    Chain chain;
+    double xMin = xMinStart;
+    int a = 0;
+    for (int i = 1; i <= NumPoints; ++i)
+        if (xOf(XY, i) <= xMin) {
+            xMin = xOf(XY, i);
+            a = i;
+        }
+    for (int i = 1; i <= NumPoints; ++i)
+        if (i != a && xOf(XY, i) == xMin && yOf(XY, i) >= yOf(XY, a))
+            a = i;
+    double yMax = 0;
+    int b = 0;
+    for (int i = 1; i <= NumPoints; ++i)
+        if (yOf(XY, i) >= yMax) {
+            yMax = yOf(XY, i);
+            b = i;
+        }
+    for (int i = 1; i <= NumPoints; ++i)
+        if (i != b && yOf(XY, i) == yMax && xOf(XY, i) <= xOf(XY, b))
+            b = i;
+    chain.highest = b;
+    if (a == 0)
+        return chain;
+    chain.members.push_back(a);
+    for (;;) {
+        const int cur = chain.members.back();
+        double best = 0;
+        int next = 0;
+        for (int i = 1; i <= NumPoints; ++i) {
+            if (i == cur)
+                continue;
+            const double dy = yOf(XY, i) - yOf(XY, cur);
+            if (!(dy > 0))
+                continue;
+            const double dx = xOf(XY, i) - xOf(XY, cur);
+            const double slope = dx == 0 ? std::numeric_limits<double>::infinity() : dy / dx;
+            if (slope > best) {
+                best = slope;
+                next = i;
+            }
+        }
+        if (next == 0)
+            return chain;
+        chain.members.push_back(next);
+    }
+}
+
+// The numbered diamonds: every point of every series, then the frontier's points, then the target's.
+struct ScatterTarget {
+    int column;
+    platform::OleColor colour;
+};
+void DrawScatterMarkers(mdPlvGraphs& charts, Canvas& Pic, Integer NumSeries, const VariantArray& XY,
+                        Integer NumPoints, double scale, const std::vector<int>& frontier,
+                        const std::function<platform::OleColor(int)>& every,
+                        const std::function<platform::OleColor(int)>& onFrontier, std::optional<ScatterTarget> target)
+{
+    const auto mark = [&](int s, int i, platform::OleColor colour) {
+        const double x = scale * xOf(XY, i);
+        const double y = scale * yOf(XY, i, s + 1);
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        Pic.setCurrentX(x);
+        Pic.setCurrentY(y);
+        charts.Draw_Polygon(Pic, Diamond, MarkerSize, colour);
+        const QString text = QString::number(i);
+        printAt(Pic, x - widthOf(Pic, text) / 2, y + heightOf(Pic, text) / 2, text);
+    };
+    for (int s = 1; s <= NumSeries; ++s)
+        for (int i = 1; i <= NumPoints; ++i)
+            mark(s, i, every(s));
+    for (int s = 1; s <= NumSeries; ++s)
+        for (int i : frontier)
+            mark(s, i, onFrontier(s));
+    if (target)
+        mark(1, target->column, target->colour);
+}
+
+} // namespace
+
+void mdPlvGraphs::Display_EnvelopGraphAMain(Integer TargetAlt, Canvas& Pic, const QString& Caption, Integer NumRows,
+                                            const QStringList& AxisLabels, Integer NumPoints, const VariantArray& XY)
+{
+    // Any value scale draws: a point v lands at 100 v / MaxVal on both axes.
+    const Variant axisMax(MaxVal);
+    preparePicture(Pic);
+    Display_ScatterGrid(Pic, Caption, AxisLabels, 5, axisMax, axisMax);
+    if (MaxVal > 0)
+        Draw_EnvelopFrontierA(TargetAlt, Pic, static_cast<Integer>(NumRows - 1), XY, NumPoints, axisMax, axisMax);
+}
+
+void mdPlvGraphs::Display_EnvelopGraphBMain(Integer TargetAlt, Canvas& Pic, const QString& Caption, Integer NumRows,
+                                            const QStringList& AxisLabels, Integer NumPoints, const VariantArray& XY)
+{
+    const Variant axisMax(MaxVal);
+    preparePicture(Pic);
+    Display_ScatterGrid(Pic, Caption, AxisLabels, 5, axisMax, axisMax);
+    if (MaxVal > 0)
+        Draw_EnvelopFrontierB(TargetAlt, Pic, static_cast<Integer>(NumRows - 1), XY, NumPoints, axisMax, axisMax);
+}
+
+void mdPlvGraphs::Display_AltScatterGraphMain(Canvas& Pic, const QString& Caption, Integer NumRows,
+                                              const QStringList& AxisLabels, Integer NumPoints, const VariantArray& XY)
+{
+    const Variant axisMax(100);
+    preparePicture(Pic);
+    Display_ScatterGrid(Pic, Caption, AxisLabels, 5, axisMax, axisMax);
+    Draw_AltScatterPoints(Pic, static_cast<Integer>(NumRows - 1), XY, NumPoints, axisMax, axisMax);
+}
+
+void mdPlvGraphs::Display_ScatterGrid(Canvas& Pic, const QString& Caption, const QStringList& AxisLabels,
+                                      Integer NumDiv, const Variant& XMax, const Variant& YMax)
+{
+    drawScatterGrid(Pic, Caption, AxisLabels, NumDiv, XMax, YMax, QStringLiteral("0.##"));
+}
+
+void mdPlvGraphs::drawScatterGrid(Canvas& Pic, const QString& Caption, const QStringList& AxisLabels, Integer NumDiv,
+                                  const Variant& XMax, const Variant& YMax, const QString& labelPattern)
+{
+    const platform::OleColor fore = Pic.foreColor();
+    Pic.setDrawWidth(1);
+    Pic.scale(-10, 110, 112, -12);
+
+    printAt(Pic, (100 - widthOf(Pic, Caption)) / 2, 105 + heightOf(Pic, Caption), Caption);
+    Pic.setDrawStyle(platform::DrawStyle::Solid);
+    Pic.line(CanvasPoint{0, 0}, CanvasPoint{0, 100});
+    Pic.line(CanvasPoint{0, 0}, CanvasPoint{100, 0});
+    Pic.setForeColor(Black);
+
+    for (int k = 0; k <= NumDiv; ++k) {
+        const float x = static_cast<float>(gridStep(k, NumDiv));
+        Pic.setDrawStyle(platform::DrawStyle::Dot);
+        Pic.line(CanvasPoint{x, 0}, CanvasPoint{x, 100}, GridGrey);
+        const QString label = scaleLabel(k, XMax, NumDiv, labelPattern);
+        printAt(Pic, x - widthOf(Pic, label) / 2, -7 + heightOf(Pic, label), label);
+    }
+    const QString xCaption = nameOf(AxisLabels, 1);
+    Pic.setForeColor(Green);
+    printAt(Pic, 102, -2 + heightOf(Pic, xCaption), xCaption);
+    Pic.setForeColor(Black);
+
+    for (int k = 0; k <= NumDiv; ++k) {
+        const float y = static_cast<float>(gridStep(k, NumDiv));
+        Pic.setDrawStyle(platform::DrawStyle::Dot);
+        Pic.line(CanvasPoint{0, y}, CanvasPoint{100, y}, GridGrey);
+        const QString label = scaleLabel(k, YMax, NumDiv, labelPattern);
+        printAt(Pic, -1 - widthOf(Pic, label), y + heightOf(Pic, label) / 2, label);
+    }
+    const QString yCaption = nameOf(AxisLabels, 2);
+    Pic.setForeColor(Magenta);
+    printAt(Pic, 9 - widthOf(Pic, yCaption), 108, yCaption);
+
+    Pic.setDrawStyle(platform::DrawStyle::Solid);
+    Pic.line(CanvasPoint{0, 0}, CanvasPoint{100, 0}, Black);
+    Pic.line(CanvasPoint{0, 0}, CanvasPoint{0, 100}, Black);
+    Pic.setForeColor(fore);
+}
+
+void mdPlvGraphs::Draw_EnvelopFrontierA(Integer TargetAlt, Canvas& Pic, Integer NumSeries, const VariantArray& XY,
+                                        Integer NumPoints, const Variant& XMax, const Variant& YMax)
+{
+    drawEnvelopFrontierA(TargetAlt, Pic, NumSeries, XY, NumPoints, XMax, YMax, 100);
+}
+
+namespace {
+
+// The chain's region (right side, x axis, the drop from its first point, the chain, the level of its
+// top) with each value v at scale v, then the chain as a grey line on the maxima given.
+std::vector<int> DrawChainAndRegion(mdPlvGraphs& charts, Canvas& Pic, const VariantArray& XY, Integer NumPoints,
+                                    double xMinStart, double scale, const Variant& XMax, const Variant& YMax)
+{
+    Pic.setFillStyle(platform::FillStyle::Solid);
+    Pic.setDrawStyle(platform::DrawStyle::Solid);
+    Pic.setDrawWidth(1);
+    const Chain chain = VariableReturnsChain(XY, NumPoints, xMinStart);
+    if (chain.members.empty())
+        return {};
+    const int a = chain.members.front();
+    charts.SetPolyPoint(Pic, 1, Variant(100.0), Variant(scale * yOf(XY, chain.highest)));
+    charts.SetPolyPoint(Pic, 2, Variant(100.0), Variant(0.0));
+    charts.SetPolyPoint(Pic, 3, Variant(scale * xOf(XY, a)), Variant(0.0));
+    VariantArray line(0, 2, 0, static_cast<int>(chain.members.size()));
+    for (std::size_t k = 0; k < chain.members.size(); ++k) {
+        const int i = chain.members[k];
+        charts.SetPolyPoint(Pic, static_cast<Integer>(k + 4), Variant(scale * xOf(XY, i)), Variant(scale * yOf(XY, i)));
+        line(1, static_cast<int>(k + 1)) = Variant(xOf(XY, i));
+        line(2, static_cast<int>(k + 1)) = Variant(yOf(XY, i));
+    }
+    const auto count = static_cast<Integer>(chain.members.size());
+    charts.Draw_FilledRegion(Pic, static_cast<Integer>(count + 3), charts.PolyPoints, RegionGrey);
+    charts.Draw_SeriesLines(Pic, 1, line, count, XMax, YMax, 2);
+    Pic.setDrawWidth(1);
+    return chain.members;
+}
+
+} // namespace
+
+void mdPlvGraphs::drawEnvelopFrontierA(Integer TargetAlt, Canvas& Pic, Integer NumSeries, const VariantArray& XY,
+                                       Integer NumPoints, const Variant& XMax, const Variant& YMax, double xMinStart)
+{
+    const double scale = 100.0 / platform::CDbl(XMax);
+    const std::vector<int> chain = DrawChainAndRegion(*this, Pic, XY, NumPoints, xMinStart, scale, XMax, YMax);
+    DrawScatterMarkers(*this, Pic, NumSeries, XY, NumPoints, scale, chain, [](int) { return Blue; },
+                       [](int) { return Magenta; }, ScatterTarget{TargetAlt + 1, Red});
+}
+
+void mdPlvGraphs::Draw_EnvelopFrontierB(Integer TargetAlt, Canvas& Pic, Integer NumSeries, const VariantArray& XY,
+                                        Integer NumPoints, const Variant& XMax, const Variant&)
+{
+    Pic.setFillStyle(platform::FillStyle::Solid);
+    Pic.setDrawStyle(platform::DrawStyle::Solid);
+    Pic.setDrawWidth(1);
+    // The slope from the reference point to each point of higher benefit; no cost difference is a slope
+    // above every finite one.
+    std::vector<std::optional<double>> ratio(static_cast<std::size_t>(std::max<int>(NumPoints, 0)) + 1);
+    double rMax = 0;
+    int best = 0;
+    for (int i = 1; i <= NumPoints; ++i) {
+        const double dy = yOf(XY, i) - yOf(XY, 0);
+        if (!(dy > 0))
+            continue;
+        const double dx = xOf(XY, i) - xOf(XY, 0);
+        ratio[i] = dx == 0 ? std::numeric_limits<double>::infinity() : dy / dx;
+        if (*ratio[i] > rMax) {
+            rMax = *ratio[i];
+            best = i;
+        }
+    }
+    if (best == 0)
+        return;
+    const CanvasPoint end = rMax < 1 ? CanvasPoint{100, 100 * rMax} : CanvasPoint{rMax == 1 ? 100 : 100 / rMax, 100};
+    Integer n = 0;
+    SetPolyPoint(Pic, ++n, Variant(end.x), Variant(end.y));
+    if (rMax > 1)
+        SetPolyPoint(Pic, ++n, Variant(100.0), Variant(100.0));
+    SetPolyPoint(Pic, ++n, Variant(100.0), Variant(0.0));
+    SetPolyPoint(Pic, ++n, Variant(xOf(XY, 0)), Variant(yOf(XY, 0)));
+    std::vector<int> frontier;
+    for (int i = 1; i <= NumPoints; ++i)
+        if (ratio[i] && *ratio[i] == rMax)
+            frontier.push_back(i);
+    Draw_FilledRegion(Pic, n, PolyPoints, RegionGrey);
+    Pic.setDrawWidth(2);
+    Pic.line(CanvasPoint{0, 0}, end, platform::vbApplicationWorkspace);
+    Pic.setDrawWidth(1);
+    const double scale = 100.0 / platform::CDbl(XMax);
+    DrawScatterMarkers(*this, Pic, NumSeries, XY, NumPoints, scale, frontier, [](int) { return Blue; },
+                       [](int) { return Magenta; }, ScatterTarget{TargetAlt + 1, Red});
+}
+
+void mdPlvGraphs::Draw_AltScatterPoints(Canvas& Pic, Integer NumSeries, const VariantArray& XY, Integer NumPoints,
+                                        const Variant& XMax, const Variant&)
+{
+    // The region in raw values and the line on the 0..100 scale, as the chart's data already are.
+    const Variant hundred(100);
+    const std::vector<int> chain = DrawChainAndRegion(*this, Pic, XY, NumPoints, 100, 1, hundred, hundred);
+    const double scale = 100.0 / platform::CDbl(XMax);
+    DrawScatterMarkers(*this, Pic, NumSeries, XY, NumPoints, scale, chain, [](int s) { return ChartPalette(s + 8); },
+                       [](int s) { return ChartPalette(s + 9); }, std::nullopt);
 }
 
 } // namespace common

@@ -143,6 +143,39 @@ public:
     virtual void Draw_VerticalBars(platform::Canvas& Pic, Integer NumItems, const platform::VariantArray& Data,
                                    Integer NumSeries, const platform::Variant& AxisMax);
 
+    // ---- scatter charts in the plane of aggregated values: x the cost side from -10 to 112, y the
+    // benefit side from -12 (bottom) to 110 (top); XY(1, i) and XY(2, i) are point i's x and y
+    // (i = 1 .. NumPoints, alternative i - 1), column 0 the reference point (Empty: the origin). Points
+    // are plotted at 100 v / MaxVal on the envelopment charts, at 100 v / 100 on the alternatives' chart. ----
+
+    // The envelopment chart under variable returns to scale: the chain from the highest leftmost point
+    // up the steepest slopes. TargetAlt is 0-based.
+    void Display_EnvelopGraphAMain(Integer TargetAlt, platform::Canvas& Pic, const QString& Caption, Integer NumRows,
+                                   const QStringList& AxisLabels, Integer NumPoints, const platform::VariantArray& XY);
+    // The envelopment chart under constant returns to scale: the ray through the best ratio.
+    void Display_EnvelopGraphBMain(Integer TargetAlt, platform::Canvas& Pic, const QString& Caption, Integer NumRows,
+                                   const QStringList& AxisLabels, Integer NumPoints, const platform::VariantArray& XY);
+    // Every alternative with the variable-returns frontier, no target, on the 0..100 scale.
+    void Display_AltScatterGraphMain(platform::Canvas& Pic, const QString& Caption, Integer NumRows,
+                                     const QStringList& AxisLabels, Integer NumPoints, const platform::VariantArray& XY);
+    // Frame, the dotted (224, 224, 224) grid with labels "0.##" of both axes, the caption above the plot
+    // and the axis captions AxisLabels(1) (x, green) and AxisLabels(2) (y, magenta).
+    virtual void Display_ScatterGrid(platform::Canvas& Pic, const QString& Caption, const QStringList& AxisLabels,
+                                     Integer NumDiv, const platform::Variant& XMax, const platform::Variant& YMax);
+    // The chain, its region and the markers (every point blue, the chain magenta, the target red); the
+    // running minimum that finds the leftmost point starts at 100.
+    virtual void Draw_EnvelopFrontierA(Integer TargetAlt, platform::Canvas& Pic, Integer NumSeries,
+                                       const platform::VariantArray& XY, Integer NumPoints,
+                                       const platform::Variant& XMax, const platform::Variant& YMax);
+    // The ray through the best ratio of benefit to cost, its region and the markers. A point of no cost
+    // and some benefit has a ratio above every finite one: its ray is the y axis.
+    void Draw_EnvelopFrontierB(Integer TargetAlt, platform::Canvas& Pic, Integer NumSeries,
+                               const platform::VariantArray& XY, Integer NumPoints, const platform::Variant& XMax,
+                               const platform::Variant& YMax);
+    // The chain and its region in raw values, every point in palette colour s + 8, the chain s + 9.
+    void Draw_AltScatterPoints(platform::Canvas& Pic, Integer NumSeries, const platform::VariantArray& XY,
+                               Integer NumPoints, const platform::Variant& XMax, const platform::Variant& YMax);
+
     // ---- legend panel, in the picture's own twips (y down) ----
 
     // One entry per series: a box 260 twips wide and one name high in the series' stacked fill at x = 40,
@@ -151,6 +184,13 @@ public:
     void Display_AltLegend(platform::Canvas& Pic, Integer NumSeries, const QStringList& SeriesNames);
 
 protected:
+    // The scatter grid with the scale labels in `labelPattern`.
+    void drawScatterGrid(platform::Canvas& Pic, const QString& Caption, const QStringList& AxisLabels, Integer NumDiv,
+                         const platform::Variant& XMax, const platform::Variant& YMax, const QString& labelPattern);
+    // The variable-returns chain, region and markers; the search for the leftmost point starts at xMinStart.
+    void drawEnvelopFrontierA(Integer TargetAlt, platform::Canvas& Pic, Integer NumSeries,
+                              const platform::VariantArray& XY, Integer NumPoints, const platform::Variant& XMax,
+                              const platform::Variant& YMax, double xMinStart);
     // A driver's second step: persistent drawing, cleared, scale twips.
     static void preparePicture(platform::Canvas& Pic);
     // The value grid of the distribution charts with its frame's right edge and its labels' pattern;

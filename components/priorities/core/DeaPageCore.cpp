@@ -60,6 +60,25 @@ DeaPageCore::DeaPageCore(DeaDecisionData data, DeaPageView& view, std::shared_pt
 {
 }
 
+// --- intervals --------------------------------------------------------------------------------------
+
+void DeaPageCore::LoadVPRIntervals()
+{
+    auto& intervals = state_.VPRIntervals;
+    intervals.assign(at(AttNum()), ValuePrefRegion{});
+    for (int j = 0; j < AttNum(); ++j) {
+        if (state_.VPRSource == 0) {
+            intervals[at(j)] = {static_cast<float>(data_.DocWeights.WeightsL[at(j)]),
+                                static_cast<float>(data_.DocWeights.Weights[at(j)]),
+                                static_cast<float>(data_.DocWeights.WeightsH[at(j)])};
+        } else if (state_.VPRSource == 1) {
+            intervals[at(j)] = {platform::CSng(data_.DocResults.FinalWeightsL[at(j)]),
+                                platform::CSng(data_.DocResults.FinalWeights[at(j)]),
+                                platform::CSng(data_.DocResults.FinalWeightsU[at(j)])};
+        }
+    }
+}
+
 // --- groups -----------------------------------------------------------------------------------------
 
 void DeaPageCore::BuildAttGroups()
@@ -485,6 +504,25 @@ void DeaPageCore::FillRankColumn(DeaGrid grid, PriGridKind Kind)
     }
     for (int i = 0; i < AltNum(); ++i)
         view_.SetCellText(grid, i + 2, col, platform::CStr(data_.DocResults.AltPriOrder[at(i)]));
+}
+
+// --- envelopment ------------------------------------------------------------------------------------
+
+DeaPageCore::Aggregates DeaPageCore::EnvelopmentAggregates(int Alt) const
+{
+    Aggregates out{std::vector<Currency>(at(AltNum())), std::vector<Currency>(at(AltNum()))};
+    if (Alt < 0 || at(Alt) >= state_.AltAttWeights.size())
+        return out;
+    const auto& weights = state_.AltAttWeights[at(Alt)];
+    const auto weight = [&](int column) { return at(column) < weights.size() ? weights[at(column)] : 0.0; };
+    for (int i = 0; i < AltNum(); ++i) {
+        for (int j = 0; j < state_.NumB; ++j)
+            out.AggB[at(i)] += Currency::fromDouble(data_.DocValues.AttVData(i, state_.BAttIdx[at(j)]) * weight(j));
+        for (int j = 0; j < state_.NumC; ++j)
+            out.AggC[at(i)] +=
+                Currency::fromDouble(data_.DocValues.AttVData(i, state_.CAttIdx[at(j)]) * weight(state_.NumB + j));
+    }
+    return out;
 }
 
 // --- robustness -------------------------------------------------------------------------------------

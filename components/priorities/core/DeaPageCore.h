@@ -130,6 +130,12 @@ public:
     const std::shared_ptr<clsSimplo>& mSimplo() const { return mSimplo_; }
     void setSimplo(std::shared_ptr<clsSimplo> solver) { mSimplo_ = std::move(solver); }
 
+    // --- intervals --------------------------------------------------------------------------------
+    // Rebuilds VPRIntervals, one per attribute, from the source VPRSource names: the weights record (0)
+    // or the final value preference regions of the results record (1, a value that is no number reading
+    // as 0); all zero for any other source. Edits made since are lost.
+    void LoadVPRIntervals();
+
     // --- groups -----------------------------------------------------------------------------------
     void BuildAttGroups();
     void CalAttImportanceRank();
@@ -172,6 +178,15 @@ public:
     // The test of a newly chosen target and the re-ranking it brings, with the new ranks in the
     // robustness grid.
     QString TestAndRankRobustness(int Alt);
+
+    // --- envelopment ------------------------------------------------------------------------------
+    // Every alternative's aggregated benefit and cost under the implied weights of Alt (AltAttWeights),
+    // each product rounded to four decimals before it is added.
+    struct Aggregates {
+        std::vector<Currency> AggB;
+        std::vector<Currency> AggC;
+    };
+    Aggregates EnvelopmentAggregates(int Alt) const;
 
     EffChart EffOverview() const { return EffOverviewChart(state_.RobustEffScores, MaxVal()); }
     EffChart EffFrequency() const { return EffFrequencyChart(state_.RobustEffScores, MaxVal()); }

@@ -90,12 +90,13 @@ BarChart chartFrame(const PCMainData& d, int series, bool trimmed)
 
 BarChart PriorityChart(const PCMainData& d)
 {
-    BarChart chart = chartFrame(d, 1, true);
+    BarChart chart = TrimmedChartFrame(d, 1);
     for (int i = 0; i < chart.NumItems; ++i)
         chart.Data(ItemOf(chart.NumItems, i), 1) = d.DocResults.AltPriorityVal[i];
     return chart;
 }
 
 BarChart StackChartFrame(const PCMainData& d, int series) { return chartFrame(d, series, false); }
+BarChart TrimmedChartFrame(const PCMainData& d, int series) { return chartFrame(d, series, true); }
 
 } // namespace prilvane

@@ -61,6 +61,8 @@ struct BarChart {
 BarChart PriorityChart(const PCMainData& d);
 // A stacked chart of `series` series with the alternatives' names as they stand, Data still empty.
 BarChart StackChartFrame(const PCMainData& d, int series);
+// A chart of `series` series with the names without their surrounding blanks, Data still empty.
+BarChart TrimmedChartFrame(const PCMainData& d, int series);
 // The item of alternative i: the first alternative is the top band.
 inline int ItemOf(int AltNum, int i) { return AltNum - i; }
 

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <optional>
 
 using common::mdPlvGraphs;
 using platform::CanvasCall;
@@ -451,6 +453,233 @@ TEST(PlvRegions, AFilledRegionLeavesTheAxesAndTheForegroundBlack)
     // More vertices than the buffer holds: only those there are.
     charts.Draw_FilledRegion(box, 40, charts.PolyPoints, grey);
     EXPECT_EQ(box.point(60, 40), qint64(grey));
+}
+
+// ---- scatter and envelopment charts: a canvas of the scatter frame, x -10..112 and y -12..110, one
+// unit per pixel, so chart point (X, Y) is pixel (X + 10, 110 - Y) ----
+
+namespace {
+
+const platform::OleColor regionGrey = platform::RGB(224, 224, 224);
+const platform::OleColor magenta = platform::RGB(255, 0, 255);
+
+QPoint pixelOf(QPointF chart)
+{
+    return QPoint(static_cast<int>(std::nearbyint(chart.x() + 10)), static_cast<int>(std::nearbyint(110 - chart.y())));
+}
+
+// XY (0 .. 2, 0 .. n): x (the cost side) in row 1, y in row 2, column 0 left Empty.
+VariantArray scatterPoints(const std::vector<QPointF>& points)
+{
+    VariantArray xy(0, 2, 0, static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        xy(1, static_cast<int>(i) + 1) = Variant(points[i].x());
+        xy(2, static_cast<int>(i) + 1) = Variant(points[i].y());
+    }
+    return xy;
+}
+
+// The diamonds in drawing order as (colour, number of the point whose pixel is its centre).
+std::vector<std::pair<platform::OleColor, int>> diamonds(const RecordingCanvas& pic, const std::vector<QPointF>& chart)
+{
+    std::vector<std::pair<platform::OleColor, int>> out;
+    for (const CanvasCall* c : calls(pic, Kind::Polygon)) {
+        if (c->fillColor == regionGrey)
+            continue;
+        int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+        for (QPoint p : c->pixels) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        EXPECT_EQ(right - left, 16);
+        EXPECT_EQ(bottom - top, 16);
+        const QPoint centre((left + right) / 2, (top + bottom) / 2);
+        int number = 0;
+        for (std::size_t i = 0; i < chart.size(); ++i)
+            if ((pixelOf(chart[i]) - centre).manhattanLength() <= 1)
+                number = static_cast<int>(i) + 1;
+        out.emplace_back(c->fillColor, number);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(PlvScatterCharts, EnvelopmentByReturnsToScale)
+{
+    using Points = std::vector<QPointF>;
+    const Points five{{0.2, 0.3}, {0.4, 0.7}, {0.5, 0.6}, {0.8, 0.9}, {0.3, 0.2}};
+    struct Case {
+        const char* name;
+        bool variable;
+        int MaxVal;
+        Points points; // values
+        int target;    // 0-based
+        Points region; // chart units; empty: none
+        std::optional<QPointF> rayEnd;
+        Points chainLine; // chart units
+        std::vector<int> frontier;
+    };
+    const Case cases[] = {
+        {"variable returns", true, 1, five, 2,
+         {{100, 90}, {100, 0}, {20, 0}, {20, 30}, {40, 70}, {80, 90}}, {}, {{20, 30}, {40, 70}, {80, 90}}, {1, 2, 4}},
+        {"constant returns", false, 1, five, 2,
+         {{57.142857, 100}, {100, 100}, {100, 0}, {0, 0}}, QPointF(57.142857, 100), {}, {2}},
+        {"best ratio 1", false, 1, {{0.5, 0.5}, {0.8, 0.4}}, 1, {{100, 100}, {100, 0}, {0, 0}}, QPointF(100, 100), {}, {1}},
+        {"best ratio 2", false, 1, {{0.25, 0.5}, {0.5, 0.5}}, 1,
+         {{50, 100}, {100, 100}, {100, 0}, {0, 0}}, QPointF(50, 100), {}, {1}},
+        {"best ratio below 1", false, 100, {{80, 40}, {50, 20}}, 0, {{100, 50}, {100, 0}, {0, 0}}, QPointF(100, 50), {}, {1}},
+        {"one alternative", true, 1, {{0.3, 0.6}}, 0, {{100, 60}, {100, 0}, {30, 0}, {30, 60}}, {}, {}, {1}},
+        {"two leftmost: the chain starts at the higher", true, 1, {{0.2, 0.3}, {0.2, 0.5}, {0.6, 0.8}}, 0,
+         {{100, 80}, {100, 0}, {20, 0}, {20, 50}, {60, 80}}, {}, {{20, 50}, {60, 80}}, {2, 3}},
+        {"two highest: the chain ends at the left one", true, 1, {{0.2, 0.3}, {0.5, 0.9}, {0.7, 0.9}}, 0,
+         {{100, 90}, {100, 0}, {20, 0}, {20, 30}, {50, 90}}, {}, {{20, 30}, {50, 90}}, {1, 2}},
+        {"no cost: the ray is the y axis", false, 1, {{0, 0.5}, {0.4, 0.7}}, 1,
+         {{0, 100}, {100, 100}, {100, 0}, {0, 0}}, QPointF(0, 100), {}, {1}},
+        {"a value scale of 10", true, 10, {{5, 2.5}}, 0, {{100, 25}, {100, 0}, {50, 0}, {50, 25}}, {}, {}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mdPlvGraphs charts;
+        charts.MaxVal = static_cast<common::Integer>(c.MaxVal);
+        RecordingCanvas pic(QSize(122, 122));
+        const QStringList axisLabels{QString(), QStringLiteral("Agg.C."), QStringLiteral("Agg.B.")};
+        const auto n = static_cast<common::Integer>(c.points.size());
+        const VariantArray xy = scatterPoints(c.points);
+        if (c.variable)
+            charts.Display_EnvelopGraphAMain(static_cast<common::Integer>(c.target), pic, QString(), 2, axisLabels, n, xy);
+        else
+            charts.Display_EnvelopGraphBMain(static_cast<common::Integer>(c.target), pic, QString(), 2, axisLabels, n, xy);
+
+        std::vector<QPoint> region;
+        for (QPointF p : c.region)
+            region.push_back(pixelOf(p));
+        std::vector<std::vector<QPoint>> regions;
+        for (const CanvasCall* call : calls(pic, Kind::Polygon))
+            if (call->fillColor == regionGrey)
+                regions.push_back(call->pixels);
+        ASSERT_EQ(regions.size(), 1u);
+        EXPECT_EQ(regions[0], region);
+
+        std::vector<const CanvasCall*> rays;
+        std::vector<const CanvasCall*> chain;
+        for (const CanvasCall* call : calls(pic, Kind::Line)) {
+            EXPECT_TRUE(std::isfinite(call->from.x()) && std::isfinite(call->from.y()) && std::isfinite(call->to.x())
+                        && std::isfinite(call->to.y()));
+            if (call->color == platform::vbApplicationWorkspace)
+                rays.push_back(call);
+            if (call->color == mdPlvGraphs::ChartPalette(8))
+                chain.push_back(call);
+        }
+        if (c.rayEnd) {
+            ASSERT_EQ(rays.size(), 1u);
+            EXPECT_EQ(rays[0]->drawWidth, 2);
+            EXPECT_NEAR(rays[0]->from.x(), 0, 1e-4);
+            EXPECT_NEAR(rays[0]->from.y(), 0, 1e-4);
+            EXPECT_NEAR(rays[0]->to.x(), c.rayEnd->x(), 1e-4);
+            EXPECT_NEAR(rays[0]->to.y(), c.rayEnd->y(), 1e-4);
+        } else {
+            EXPECT_TRUE(rays.empty());
+        }
+        ASSERT_EQ(chain.size(), c.chainLine.empty() ? 0u : c.chainLine.size() - 1);
+        for (std::size_t k = 0; k < chain.size(); ++k) {
+            EXPECT_EQ(chain[k]->drawWidth, 2);
+            EXPECT_NEAR(chain[k]->from.x(), c.chainLine[k].x(), 1e-4);
+            EXPECT_NEAR(chain[k]->from.y(), c.chainLine[k].y(), 1e-4);
+            EXPECT_NEAR(chain[k]->to.x(), c.chainLine[k + 1].x(), 1e-4);
+            EXPECT_NEAR(chain[k]->to.y(), c.chainLine[k + 1].y(), 1e-4);
+        }
+
+        // Blue at every point, magenta on the frontier, red on the target, each numbered on its centre.
+        Points chart;
+        for (QPointF p : c.points)
+            chart.push_back(p * (100.0 / c.MaxVal));
+        std::vector<std::pair<platform::OleColor, int>> expected;
+        for (int i = 1; i <= n; ++i)
+            expected.emplace_back(lightBlue, i);
+        for (int i : c.frontier)
+            expected.emplace_back(magenta, i);
+        expected.emplace_back(lightRed, c.target + 1);
+        EXPECT_EQ(diamonds(pic, chart), expected);
+        for (int i = 1; i <= n; ++i) {
+            const QString number = QString::number(i);
+            std::vector<const CanvasCall*> prints;
+            for (const CanvasCall* call : calls(pic, Kind::Print))
+                if (call->text == number && std::abs(call->from.x() - (chart[i - 1].x() - textWidth(number) / 2)) < eps
+                    && std::abs(call->from.y() - (chart[i - 1].y() + textHeight() / 2)) < eps)
+                    prints.push_back(call);
+            // Once on each of its diamonds.
+            const auto marks = 1 + std::count(c.frontier.begin(), c.frontier.end(), i) + (i == c.target + 1 ? 1 : 0);
+            EXPECT_EQ(prints.size(), static_cast<std::size_t>(marks)) << "number " << i;
+            for (const CanvasCall* p : prints)
+                EXPECT_EQ(p->color, black);
+        }
+    }
+}
+
+TEST(PlvScatterCharts, GridLabelsOnTheValueScaleAndNothingWithoutBenefit)
+{
+    struct Case {
+        int MaxVal;
+        QStringList labels;
+    };
+    const Case cases[] = {{1, {"0", "0.2", "0.4", "0.6", "0.8", "1"}},
+                          {100, {"0", "20", "40", "60", "80", "100"}},
+                          {10, {"0", "2", "4", "6", "8", "10"}}};
+    for (const Case& c : cases) {
+        mdPlvGraphs charts;
+        charts.MaxVal = static_cast<common::Integer>(c.MaxVal);
+        RecordingCanvas pic(QSize(122, 122));
+        // No alternative has a benefit: the constant-returns chart is its grid alone.
+        const VariantArray xy = scatterPoints({{0.2 * c.MaxVal, 0}, {0.5 * c.MaxVal, 0}});
+        charts.Display_EnvelopGraphBMain(0, pic, QString(), 2, {QString(), "Agg.C.", "Agg.B."}, 2, xy);
+        EXPECT_TRUE(calls(pic, Kind::Polygon).empty()) << c.MaxVal;
+        for (int k = 0; k <= 5; ++k) {
+            const QString& label = c.labels[k];
+            int below = 0, left = 0;
+            for (const CanvasCall* call : calls(pic, Kind::Print)) {
+                if (call->text != label)
+                    continue;
+                // Centred under grid line k at y -7, and right of -1 beside grid line k.
+                if (std::abs(call->from.x() - (20 * k - textWidth(label) / 2)) < eps
+                    && std::abs(call->from.y() - (-7 + textHeight())) < eps)
+                    ++below;
+                if (std::abs(call->from.x() - (-1 - textWidth(label))) < eps
+                    && std::abs(call->from.y() - (20 * k + textHeight() / 2)) < eps)
+                    ++left;
+            }
+            EXPECT_EQ(below, 1) << label.toStdString();
+            EXPECT_EQ(left, 1) << label.toStdString();
+            EXPECT_TRUE(hasLine(pic, {20.0 * k, 0}, {20.0 * k, 100}, regionGrey, platform::DrawStyle::Dot)) << k;
+            EXPECT_TRUE(hasLine(pic, {0, 20.0 * k}, {100, 20.0 * k}, regionGrey, platform::DrawStyle::Dot)) << k;
+        }
+        const CanvasCall* x = printed(pic, "Agg.C.");
+        const CanvasCall* y = printed(pic, "Agg.B.");
+        ASSERT_TRUE(x && y);
+        EXPECT_EQ(x->color, platform::RGB(0, 255, 0));
+        EXPECT_NEAR(x->from.x(), 102, eps);
+        EXPECT_EQ(y->color, magenta);
+        EXPECT_NEAR(y->from.x() + textWidth("Agg.B."), 9, eps);
+        EXPECT_NEAR(y->from.y(), 108, eps);
+    }
+}
+
+TEST(PlvScatterCharts, TheAlternativesChartTakesValuesOnTheHundredScale)
+{
+    mdPlvGraphs charts;
+    charts.MaxVal = 1; // not used by this chart
+    RecordingCanvas pic(QSize(122, 122));
+    const std::vector<QPointF> points{{20, 30}, {40, 70}, {80, 90}};
+    charts.Display_AltScatterGraphMain(pic, QString(), 2, {QString(), "Agg.C.", "Agg.B."}, 3, scatterPoints(points));
+    std::vector<std::pair<platform::OleColor, int>> expected;
+    for (int i = 1; i <= 3; ++i)
+        expected.emplace_back(mdPlvGraphs::ChartPalette(9), i);
+    for (int i = 1; i <= 3; ++i)
+        expected.emplace_back(mdPlvGraphs::ChartPalette(10), i);
+    EXPECT_EQ(diamonds(pic, points), expected);
+    EXPECT_TRUE(hasLine(pic, {20, 30}, {40, 70}, mdPlvGraphs::ChartPalette(8)));
 }
 
 TEST(PlvLines, EachSeriesIsAPolylineInItsColour)
