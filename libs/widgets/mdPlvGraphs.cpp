@@ -665,22 +665,30 @@ void DrawScatterMarkers(mdPlvGraphs& charts, Canvas& Pic, Integer NumSeries, con
 void mdPlvGraphs::Display_EnvelopGraphAMain(Integer TargetAlt, Canvas& Pic, const QString& Caption, Integer NumRows,
                                             const QStringList& AxisLabels, Integer NumPoints, const VariantArray& XY)
 {
-    // Any value scale draws: a point v lands at 100 v / MaxVal on both axes.
-    const Variant axisMax(MaxVal);
-    preparePicture(Pic);
-    Display_ScatterGrid(Pic, Caption, AxisLabels, 5, axisMax, axisMax);
-    if (MaxVal > 0)
-        Draw_EnvelopFrontierA(TargetAlt, Pic, static_cast<Integer>(NumRows - 1), XY, NumPoints, axisMax, axisMax);
+    displayEnvelopment(TargetAlt, Pic, Caption, NumRows, AxisLabels, NumPoints, XY, true);
 }
 
 void mdPlvGraphs::Display_EnvelopGraphBMain(Integer TargetAlt, Canvas& Pic, const QString& Caption, Integer NumRows,
                                             const QStringList& AxisLabels, Integer NumPoints, const VariantArray& XY)
 {
+    displayEnvelopment(TargetAlt, Pic, Caption, NumRows, AxisLabels, NumPoints, XY, false);
+}
+
+void mdPlvGraphs::displayEnvelopment(Integer TargetAlt, Canvas& Pic, const QString& Caption, Integer NumRows,
+                                     const QStringList& AxisLabels, Integer NumPoints, const VariantArray& XY,
+                                     bool variableReturns)
+{
+    // Any value scale draws: a point v lands at 100 v / MaxVal on both axes.
     const Variant axisMax(MaxVal);
     preparePicture(Pic);
     Display_ScatterGrid(Pic, Caption, AxisLabels, 5, axisMax, axisMax);
-    if (MaxVal > 0)
-        Draw_EnvelopFrontierB(TargetAlt, Pic, static_cast<Integer>(NumRows - 1), XY, NumPoints, axisMax, axisMax);
+    if (MaxVal <= 0)
+        return;
+    const auto NumSeries = static_cast<Integer>(NumRows - 1);
+    if (variableReturns)
+        Draw_EnvelopFrontierA(TargetAlt, Pic, NumSeries, XY, NumPoints, axisMax, axisMax);
+    else
+        Draw_EnvelopFrontierB(TargetAlt, Pic, NumSeries, XY, NumPoints, axisMax, axisMax);
 }
 
 void mdPlvGraphs::Display_AltScatterGraphMain(Canvas& Pic, const QString& Caption, Integer NumRows,

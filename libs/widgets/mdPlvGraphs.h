@@ -184,6 +184,10 @@ public:
     void Display_AltLegend(platform::Canvas& Pic, Integer NumSeries, const QStringList& SeriesNames);
 
 protected:
+    // The envelopment chart's drivers: the grid on the value scale, then the frontier of either kind.
+    void displayEnvelopment(Integer TargetAlt, platform::Canvas& Pic, const QString& Caption, Integer NumRows,
+                            const QStringList& AxisLabels, Integer NumPoints, const platform::VariantArray& XY,
+                            bool variableReturns);
     // The scatter grid with the scale labels in `labelPattern`.
     void drawScatterGrid(platform::Canvas& Pic, const QString& Caption, const QStringList& AxisLabels, Integer NumDiv,
                          const platform::Variant& XMax, const platform::Variant& YMax, const QString& labelPattern);
