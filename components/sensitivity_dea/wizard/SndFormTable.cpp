@@ -1,6 +1,7 @@
 #include "SndFormTable.h"
 
 #include "SndFormStandIn.h"
+#include "frmCones.h"
 
 namespace snddea {
 
@@ -12,6 +13,9 @@ SndFormTable defaultFormTable()
                                                       std::shared_ptr<mdGraphs> charts) -> std::unique_ptr<SndForm> {
             return std::make_unique<SndFormStandIn>(std::move(data), std::move(charts), n);
         };
+    table.forms[1] = [](std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts) -> std::unique_ptr<SndForm> {
+        return std::make_unique<frmCones>(std::move(data), std::move(charts));
+    };
     return table;
 }
 

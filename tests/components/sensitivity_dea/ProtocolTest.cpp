@@ -2,6 +2,7 @@
 // buttons as a person would and a host that answers the events as the main program's handlers do; the
 // refusals of decisions the analysis cannot take; and the real component's stand-in forms.
 #include "SensFixtures.h"
+#include "SensHost.h"
 
 #include <ModalDriver.h>
 
@@ -28,36 +29,6 @@ bool centred(const QWidget& w)
     const QPoint offset = w.frameGeometry().center() - area.center();
     return std::abs(offset.x()) <= 3 && std::abs(offset.y()) <= 3;
 }
-
-// The host's handlers: UnloadSndDEA is answered with the method and the release of the object.
-struct Host : clsSnd_DEAEvents {
-    platform::WithEvents<clsSnd_DEA, clsSnd_DEAEvents> mSendora_DEA;
-    std::vector<std::string> events;
-    QStringList messages;
-    std::vector<const VariantArray*> arrays;
-    std::function<void()> onUnload; // after the method, before the release
-
-    void ExportData(VariantArray& W, VariantArray& U, VariantArray& L, VariantArray& P, VariantArray& R) override
-    {
-        events.push_back("ExportData");
-        arrays = {&W, &U, &L, &P, &R};
-    }
-    void UnloadSndDEA(std::int16_t FormID) override
-    {
-        events.push_back("UnloadSndDEA(" + std::to_string(FormID) + ")");
-        if (!mSendora_DEA)
-            return;
-        mSendora_DEA->UnloadSndDEA(FormID);
-        if (onUnload)
-            onUnload();
-        mSendora_DEA.reset();
-    }
-    void SendMasseges(const QString& Msg) override
-    {
-        events.push_back("SendMasseges");
-        messages << Msg;
-    }
-};
 
 // A form raising what its real counterpart raises, with arrays of its own.
 class FakeForm : public SndForm {
@@ -407,8 +378,9 @@ TEST_F(SensProtocol, DecisionsTheAnalysisCannotTakeEndTheLaunchWithoutAForm)
     }
 }
 
-// The real component: each number shows its stand-in, centred, until Cancel.
-TEST(SensComponent, TheStandInsOfTheFourFormsEndWithCancel)
+// The real component: each number shows its form (a stand-in until the analysis is built), centred,
+// until Cancel.
+TEST(SensComponent, EachFormShowsCentredAndEndsWithCancel)
 {
     QTemporaryDir tmp;
     const QString path = WriteDecision(tmp, "Sens6.ORX", Sens6());
@@ -440,7 +412,11 @@ TEST(SensComponent, TheStandInsOfTheFourFormsEndWithCancel)
         EXPECT_TRUE(driver.finished());
         EXPECT_EQ(caption, QStringLiteral("Sensitivity Analysis Wizard: DEA"));
         EXPECT_TRUE(wasCentred);
-        EXPECT_EQ(host.events, std::vector<std::string>{"UnloadSndDEA(" + std::to_string(n) + ")"});
+        std::vector<std::string> expected;
+        if (n == 1) // the cone form's load
+            expected.assign(3, "SendMasseges");
+        expected.push_back("UnloadSndDEA(" + std::to_string(n) + ")");
+        EXPECT_EQ(host.events, expected);
         EXPECT_TRUE(alive.expired());
     }
 }
