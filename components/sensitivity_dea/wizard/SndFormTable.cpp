@@ -3,6 +3,8 @@
 #include "SndFormStandIn.h"
 #include "frmCones.h"
 
+#include <widgets/dlgSimploSettings.h>
+
 namespace snddea {
 
 SndFormTable defaultFormTable()
@@ -15,6 +17,12 @@ SndFormTable defaultFormTable()
         };
     table.forms[1] = [](std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts) -> std::unique_ptr<SndForm> {
         return std::make_unique<frmCones>(std::move(data), std::move(charts));
+    };
+    // The settings the dialog changes are this object's: every later program of its forms uses them.
+    table.dlgSimploSettings = [](std::shared_ptr<mdMain> data,
+                                 std::shared_ptr<mdGraphs>) -> std::unique_ptr<common::SimploSettingsDialog> {
+        std::shared_ptr<common::SolverSettings> settings(data, &data->DocStatus.SimplexSettings);
+        return std::make_unique<common::dlgSimploSettings>(std::move(settings));
     };
     return table;
 }

@@ -10,10 +10,13 @@
 #include <clsSnd_DEAObject.h>
 #include <frmCones.h>
 
+#include <widgets/dlgSimploSettings.h>
+
 #include <platform/controls/Buttons.h>
 #include <platform/controls/Line.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/controls/TabStrip.h>
+#include <platform/controls/TextBox.h>
 #include <platform/drawing/PictureBox.h>
 #include <platform/ui/MsgBox.h>
 
@@ -327,6 +330,29 @@ TEST_F(ConeForm, CancelTheCloseBoxAndHelp)
         EXPECT_TRUE(ui.messages().back().text.contains(QStringLiteral("Orvex.HLP")));
         EXPECT_TRUE(ui.messages().back().text.contains(QStringLiteral("5005005")));
     }
+}
+
+// "&Model Settings" opens the solver settings of this object, centred; OK keeps the typed limit for the
+// object's later programs.
+TEST_F(ConeForm, TheModelSettingsAreThisObjectsOwn)
+{
+    launch(Sens6());
+    common::Integer iterations = 0;
+    driver.add("cones: Model Settings", cones(), [&] { form().cmdSimploSettings->click(); });
+    driver.add("settings: 250, OK", [] { return QApplication::activeModalWidget(); }, [&] {
+        auto* dialog = dynamic_cast<common::dlgSimploSettings*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->txtIterations->setText(QStringLiteral("250"));
+        dialog->cmdOK->click();
+    });
+    driver.add("cones: Cancel", cones(), [&] {
+        iterations = static_cast<clsSnd_DEAObject*>(object.lock().get())->data().DocStatus.SimplexSettings.IterationTimes;
+        EXPECT_EQ(static_cast<clsSnd_DEAObject*>(object.lock().get())->window(clsSnd_DEAObject::mSimploSettings),
+                  nullptr);
+        form().cmdCancel->click();
+    });
+    show();
+    EXPECT_EQ(iterations, 250);
 }
 
 TEST_F(ConeForm, TheLoadsStatusTextsAndTheCaptionsOfTheSelectedCones)
