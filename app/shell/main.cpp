@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvex"));
-    platform::installFontSubstitutions();
+    platform::installDesignFonts();
     if (!shell::Main())
         return 0;
     return QApplication::exec();

@@ -6,6 +6,7 @@
 #include <platform/core/Conversions.h>
 #include <platform/controls/ControlEvents.h>
 #include <platform/core/Units.h>
+#include <platform/ui/Fonts.h>
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -53,9 +54,7 @@ Ovalis::Ovalis(QWidget* parent)
     : QWidget(parent), shpBack_(new ShapeBack(this)), lblCaption_(new CaptionLabel(this))
 {
     setFocusPolicy(Qt::StrongFocus);
-    QFont captionFont(QStringLiteral("MS Sans Serif"));
-    captionFont.setPointSizeF(8.25);
-    lblCaption_->setFont(captionFont);
+    lblCaption_->setFont(platform::designScreenFont());
 
     connect(lblCaption_, &CaptionLabel::Click, this, &Ovalis::Click);
     connect(lblCaption_, &CaptionLabel::DblClick, this, &Ovalis::DblClick);

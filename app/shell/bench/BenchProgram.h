@@ -31,7 +31,7 @@ public:
     BenchProgram()
     {
         QApplication::setApplicationName(QStringLiteral("Orvex"));
-        platform::installFontSubstitutions();
+        platform::installDesignFonts();
         qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
         program_ = std::make_unique<shell::ScopedProgramFolder>(dir_.filePath(QStringLiteral("program")));
         main = new shell::frmMDI;

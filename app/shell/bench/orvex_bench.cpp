@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toUtf8());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvex"));
-    platform::installFontSubstitutions();
+    platform::installDesignFonts();
     if (QApplication::arguments().contains(QStringLiteral("--child")))
         return child();
 

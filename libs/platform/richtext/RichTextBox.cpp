@@ -2,6 +2,7 @@
 
 #include "RtfTextDocument.h"
 #include <platform/core/Units.h>
+#include <platform/ui/Fonts.h>
 
 #include <QFile>
 #include <QSaveFile>
@@ -32,9 +33,7 @@ RichTextBox::RichTextBox(QWidget* parent)
     , events_(new ControlEvents(this, viewport()))
 {
     // The classic control's default font.
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    document()->setDefaultFont(f);
+    document()->setDefaultFont(designScreenFont());
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::Change);
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::SelChange);
 }

@@ -1,10 +1,18 @@
-// Font faces the design names that Linux does not have. They stay stored and shown under their own
-// names; only drawing uses a metric-compatible substitute, so captions fit the boxes they were sized for.
+// Font faces the design names that Linux does not have, and the design's screen font for every control.
+// The faces stay stored and shown under their own names; only drawing uses a metric-compatible substitute,
+// so captions fit the boxes they were sized for.
 #pragma once
+
+class QFont;
 
 namespace platform {
 
-// Installs the substitutions once for the whole program; call after the QApplication exists.
-void installFontSubstitutions();
+// The font every control draws in unless the design gives it another: 8.25-point "MS Sans Serif", the
+// classic desktop's screen font, which TextWidth also measures by default.
+QFont designScreenFont();
+
+// Installs the substitutions and makes the design's screen font the default of every widget, once for the
+// whole program; call after the QApplication exists.
+void installDesignFonts();
 
 } // namespace platform
