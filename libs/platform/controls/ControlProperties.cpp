@@ -2,6 +2,7 @@
 
 #include <platform/core/Units.h>
 
+#include <QApplication>
 #include <QMetaProperty>
 #include <QSet>
 
@@ -26,12 +27,63 @@ void moveControl(QWidget& w, double left, double top, double width, double heigh
     w.setGeometry(twipsToPixelsRounded(left), twipsToPixelsRounded(top), pw, ph);
 }
 
+namespace {
+
+// The sibling stacked above `control` or above one of its containers that covers the whole of it, or null.
+QWidget* coveringSibling(const QWidget& control)
+{
+    for (const QWidget* level = &control; level->parentWidget() && !level->isWindow(); level = level->parentWidget()) {
+        const QWidget* container = level->parentWidget();
+        const QRect area(control.mapTo(container, QPoint(0, 0)), control.size());
+        const QObjectList& stack = container->children(); // from the back to the front
+        for (qsizetype k = stack.indexOf(level) + 1; k < stack.size(); ++k) {
+            auto* sibling = qobject_cast<QWidget*>(stack[k]);
+            // Lines and shapes are drawn, not windows: the classic desktop keeps them under the controls.
+            if (sibling && !sibling->isWindow() && !sibling->isHidden()
+                && !sibling->testAttribute(Qt::WA_TransparentForMouseEvents) && sibling->geometry().contains(area))
+                return sibling;
+        }
+    }
+    return nullptr;
+}
+
+// The first control inside `panel`, the panel itself first, that can take the focus, in the tab order.
+QWidget* firstFocusableIn(QWidget& panel)
+{
+    QWidget* candidate = &panel;
+    do {
+        if ((candidate == &panel || panel.isAncestorOf(candidate)) && (candidate->focusPolicy() & Qt::TabFocus)
+            && candidate->isEnabled() && candidate->isVisibleTo(panel.window()))
+            return candidate;
+        candidate = candidate->nextInFocusChain();
+    } while (candidate != &panel);
+    return nullptr;
+}
+
+// A control that a panel in front of it hides gives up the focus to that panel, as on the classic desktop,
+// so that typing acts on what the user sees.
+void releaseHiddenFocus(const QWidget& changed)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != changed.window())
+        return;
+    if (QWidget* cover = coveringSibling(*focused)) {
+        if (QWidget* next = firstFocusableIn(*cover))
+            next->setFocus(Qt::OtherFocusReason);
+        else
+            focused->clearFocus();
+    }
+}
+
+} // namespace
+
 void zOrder(QWidget& w, int position)
 {
     if (position == 0)
         w.raise();
     else
         w.lower();
+    releaseHiddenFocus(w);
 }
 
 Qt::CursorShape cursorShapeOf(int mousePointer)

@@ -18,7 +18,8 @@ void setControlHeight(QWidget& w, double twips);
 // Move(Left, Top, Width, Height); a negative width or height keeps the present one.
 void moveControl(QWidget& w, double left, double top, double width = -1, double height = -1);
 
-// ZOrder: 0 brings the control to the front of its siblings, 1 sends it to the back.
+// ZOrder: 0 brings the control to the front of its siblings, 1 sends it to the back. A control that keeps
+// the keyboard focus and ends up wholly behind a sibling gives it up to that sibling's first control.
 void zOrder(QWidget& w, int position = 0);
 
 // MousePointer with the classic codes: 0 default (as the container), 1 arrow, 2 cross, 3 I-beam,

@@ -1,5 +1,7 @@
 // The classic focus rule: GotFocus and LostFocus only for the focus moving between controls of one form.
 #include <platform/controls/ControlEvents.h>
+#include <platform/controls/ControlProperties.h>
+#include <platform/controls/Line.h>
 #include <platform/controls/TextBox.h>
 #include <platform/forms/Form.h>
 
@@ -117,6 +119,42 @@ TEST(FocusRule, MovingIntoAnotherFormOfTheSameWindowRaisesNothing)
     a.box->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(x.lost, 0);
     EXPECT_EQ(a.got, 1); // its first focus only
+}
+
+TEST(FocusRule, AControlHiddenBehindAPanelBroughtToTheFrontGivesUpTheFocus)
+{
+    // Two panels stacked in one place, as the tabs of a tab strip show them; a line drawn over them hides
+    // nothing.
+    Form form;
+    form.resize(300, 200);
+    auto* front = new QWidget(&form);
+    auto* back = new QWidget(&form);
+    for (QWidget* panel : {front, back})
+        panel->setGeometry(10, 10, 200, 100);
+    Counted hidden(back), shown(front);
+    hidden.box->setGeometry(5, 5, 100, 20);
+    shown.box->setGeometry(5, 5, 100, 20);
+    auto* line = new Line(&form);
+    line->setGeometry(0, 0, 300, 200);
+    activate(form);
+    zOrder(*back, 0);
+    hidden.box->setFocus(Qt::TabFocusReason);
+    zOrder(*line, 0);
+    EXPECT_TRUE(hidden.box->hasFocus()) << "a line is drawn under the controls";
+
+    zOrder(*front, 0);
+    EXPECT_TRUE(shown.box->hasFocus()) << "the panel in front takes the focus";
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    EXPECT_EQ(shown.box->text(), "x");
+    EXPECT_EQ(hidden.box->text(), "");
+
+    // Sending the front panel back hands the focus on again.
+    zOrder(*front, 1);
+    EXPECT_TRUE(hidden.box->hasFocus());
+    shown.box->setEnabled(false);
+    zOrder(*front, 0);
+    EXPECT_FALSE(hidden.box->hasFocus()) << "nothing in front can take it: it is given up";
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 } // namespace
