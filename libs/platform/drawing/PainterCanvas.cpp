@@ -265,7 +265,11 @@ void PainterCanvas::drawText(QPointF topLeft, const QString& text)
 {
     const QPointF d = device(topLeft);
     paintWith([&](QPainter& painter) {
-        const QFont f = toQFont(font());
+        QFont f = toQFont(font());
+        // The face's own smoothing setting outweighs the painter's hint; a device that wants whole pixels
+        // (a picture box) turns the hint off, and the font follows it. The advances stay the same.
+        if (!painter.testRenderHint(QPainter::TextAntialiasing))
+            f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::NoAntialias));
         painter.setFont(f);
         painter.setPen(oleToQColor(foreColor()));
         const QFontMetricsF metrics(f, painter.device());

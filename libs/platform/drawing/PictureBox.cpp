@@ -84,6 +84,9 @@ void PictureBox::paintWith(const std::function<void(QPainter&)>& paint)
     growImages(); // a hidden picture learns of a new size only when shown
     {
         QPainter painter(&target());
+        // Text printed again over itself must look as it did once, as the classic screen font's did: blended
+        // edges would darken on every redraw that prints a label without clearing it first.
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
         paint(painter);
     }
     if (!inPaint_) {
@@ -115,9 +118,13 @@ void PictureBox::drawClear()
 {
     growImages();
     // Without AutoRedraw, Cls takes away only what was drawn on the screen: the persistent image stays.
+    // The whole image is cleared, not only the picture's present size: what was drawn while the picture was
+    // larger, or past its edge, must not come back when it grows again.
     if (autoRedraw_) {
-        PainterCanvas::drawClear();
+        persistent_.fill(oleToQColor(backColor()));
         paintPicture(persistent_);
+        if (!inPaint_)
+            update();
         return;
     }
     screen_ = persistent_.copy();

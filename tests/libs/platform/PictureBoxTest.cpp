@@ -356,3 +356,26 @@ TEST(PictureBox, ResizingFollowsTheScaleMode)
     user.line({5, 5}, {6, 6}, Red, LineForm::FilledBox);
     EXPECT_EQ(user.image().pixelColor(110, 45), QColor(255, 0, 0));
 }
+
+TEST(PictureBox, ARedrawLooksLikeTheFirstDrawing)
+{
+    // Text printed again over itself, as a page does that relabels without clearing, stays as it was.
+    auto pic = whitePicture(120, 40);
+    pic->setCurrentX(-10);
+    pic->setCurrentY(5);
+    pic->print("for Sure 1.00");
+    const QImage once = pic->image();
+    for (int k = 0; k < 3; ++k) {
+        pic->setCurrentX(-10);
+        pic->setCurrentY(5);
+        pic->print("for Sure 1.00");
+    }
+    EXPECT_EQ(pic->image(), once);
+
+    // Cls clears what was drawn while the picture was larger: growing again brings none of it back.
+    pic->line({80, 5}, {110, 30}, Red, LineForm::FilledBox);
+    pic->resize(60, 40);
+    pic->cls();
+    pic->resize(120, 40);
+    EXPECT_EQ(pic->point(100, 20), White);
+}
