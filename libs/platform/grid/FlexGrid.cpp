@@ -171,7 +171,7 @@ void FlexGrid::setRows(int rows)
         verticalHeader()->resizeSection(r, DefaultRowPx);
     if (static_cast<int>(mergeRow_.size()) > rows)
         mergeRow_.resize(rows);
-    fixedRows_ = std::min(fixedRows_, std::max(0, rows - 1));
+    fixedRows_ = std::min(fixedRowsSet_, std::max(0, rows - 1));
     clampCursor();
     applyScrolling();
     scheduleMerge();
@@ -189,7 +189,7 @@ void FlexGrid::setCols(int cols)
         horizontalHeader()->resizeSection(c, DefaultColPx);
     if (static_cast<int>(mergeCol_.size()) > cols)
         mergeCol_.resize(cols);
-    fixedCols_ = std::min(fixedCols_, std::max(0, cols - 1));
+    fixedCols_ = std::min(fixedColsSet_, std::max(0, cols - 1));
     clampCursor();
     applyScrolling();
     scheduleMerge();
@@ -197,7 +197,8 @@ void FlexGrid::setCols(int cols)
 
 void FlexGrid::setFixedRows(int count)
 {
-    fixedRows_ = std::clamp(count, 0, std::max(0, rowCount() - 1));
+    fixedRowsSet_ = std::max(0, count);
+    fixedRows_ = std::min(fixedRowsSet_, std::max(0, rowCount() - 1));
     clampCursor();
     applyScrolling();
     scheduleMerge();
@@ -205,7 +206,8 @@ void FlexGrid::setFixedRows(int count)
 
 void FlexGrid::setFixedCols(int count)
 {
-    fixedCols_ = std::clamp(count, 0, std::max(0, columnCount() - 1));
+    fixedColsSet_ = std::max(0, count);
+    fixedCols_ = std::min(fixedColsSet_, std::max(0, columnCount() - 1));
     clampCursor();
     applyScrolling();
     scheduleMerge();

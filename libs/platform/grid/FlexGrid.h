@@ -174,6 +174,10 @@ private:
     QScrollBar* hbar_;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
+    // The counts last set: a grid shrunk to fewer rows or columns than are fixed (one row, while it is
+    // emptied before a new size) gets its headings back when it grows again.
+    int fixedRowsSet_ = 1;
+    int fixedColsSet_ = 1;
     int row_ = 1;
     int col_ = 1;
     int rowSel_ = 1;

@@ -72,6 +72,30 @@ TEST(FlexGridSelection, CursorOutsideTheGridIsClampedAndShrinkingKeepsItInside)
     EXPECT_EQ(grid.textMatrix(3, 1), "") << "rows added again come back empty";
 }
 
+TEST(FlexGridSelection, FixedRowsAndColumnsComeBackWhenAnEmptiedGridGrowsAgain)
+{
+    // A table is emptied to one row and column before it is sized anew: its headings stay headings.
+    FlexGrid grid;
+    fill(grid, 5, 4);
+    grid.setFixedRows(2);
+    grid.setCols(1);
+    grid.setRows(1);
+    EXPECT_EQ(grid.fixedRows(), 0) << "a grid keeps one row that is not fixed";
+    EXPECT_EQ(grid.fixedCols(), 0);
+    grid.setCols(6);
+    grid.setRows(8);
+    EXPECT_EQ(grid.fixedRows(), 2);
+    EXPECT_EQ(grid.fixedCols(), 1);
+    EXPECT_EQ(grid.row(), 2) << "the cursor leaves the headings";
+
+    // Fixed counts set while the grid is small wait for it to grow.
+    grid.setRows(2);
+    grid.setFixedRows(3);
+    EXPECT_EQ(grid.fixedRows(), 1);
+    grid.setRows(4);
+    EXPECT_EQ(grid.fixedRows(), 3);
+}
+
 TEST(FlexGridClip, WritingFillsTheSelectionFromItsTopLeftCellOnly)
 {
     struct Case {
