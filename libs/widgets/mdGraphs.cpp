@@ -1,5 +1,6 @@
 #include "mdGraphs.h"
 
+#include "ChartHelpers.h"
 #include "VerticalBars.h"
 
 #include <platform/core/Conversions.h>
@@ -16,29 +17,13 @@ using platform::Canvas;
 using platform::Variant;
 using platform::VariantArray;
 
-namespace {
-
-double value(const VariantArray& data, int i, int s) { return data.contains(i, s) ? platform::CDbl(data(i, s)) : 0; }
-
-QString nameAt(const QStringList& names, int k) { return k >= 1 && k <= names.size() ? names.at(k - 1) : QString(); }
-
-void printAt(Canvas& Pic, double x, double y, const QString& text)
-{
-    Pic.setCurrentX(x);
-    Pic.setCurrentY(y);
-    Pic.print(text);
-}
-
-} // namespace
+using chart::nameAt;
+using chart::number;
+using chart::printAt;
 
 Variant mdGraphs::MaxValue(Integer ItemCount, Integer SeriesCount, const VariantArray& ChartData)
 {
-    double m = 0;
-    for (int i = 1; i <= ItemCount; ++i)
-        for (int s = 1; s <= SeriesCount; ++s)
-            if (m < value(ChartData, i, s))
-                m = value(ChartData, i, s);
-    return Variant(m * 1.1);
+    return chart::MaxValue(ItemCount, SeriesCount, ChartData, chart::Headroom::TenPercent);
 }
 
 void mdGraphs::drive(Canvas& Pic, const QString& ChartTitle, Integer ItemCount, const QStringList& ItemNames,
@@ -142,8 +127,8 @@ HlcItem hlcItem(int i, int itemCount, const VariantArray& data, double top)
 {
     const float slot = 100.0f / itemCount;
     const float w = slot * 75 / 100;
-    return {i * slot - slot / 2, w, w - 4, static_cast<float>(value(data, i, 1) * 100 / top),
-            static_cast<float>(value(data, i, 2) * 100 / top), static_cast<float>(value(data, i, 3) * 100 / top)};
+    return {i * slot - slot / 2, w, w - 4, static_cast<float>(number(data, i, 1) * 100 / top),
+            static_cast<float>(number(data, i, 2) * 100 / top), static_cast<float>(number(data, i, 3) * 100 / top)};
 }
 
 void closeTick(Canvas& Pic, const HlcItem& it)

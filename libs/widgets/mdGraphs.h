@@ -45,7 +45,7 @@ public:
     // The largest value (at least 0) times 1.1.
     static platform::Variant MaxValue(Integer ItemCount, Integer SeriesCount, const platform::VariantArray& ChartData);
 
-    // ItemNames and SeriesNames hold element 1 at index 0.
+    // ItemNames and SeriesNames hold name k at index k; index 0 is not used.
     void Display_HorizontalGrid(platform::Canvas& Pic, const QString& ChartTitle, Integer ItemCount,
                                 const QStringList& ItemNames, Integer GridDivisions, const platform::Variant& ChartTop);
     static void Display_BarLegend(platform::Canvas& Pic, Integer SeriesCount, const QStringList& SeriesNames);

@@ -1,6 +1,8 @@
 #include "mdPlvGraphs.h"
 
+#include "ChartHelpers.h"
 #include "PrintTextAt.h"
+#include "SavedCanvas.h"
 #include "VerticalBars.h"
 
 #include <decision/StripTrailingPoint.h>
@@ -14,7 +16,6 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <climits>
 #include <cmath>
 
 namespace common {
@@ -28,23 +29,12 @@ namespace {
 
 constexpr platform::OleColor Black = platform::RGB(0, 0, 0);
 
-double number(const VariantArray& data, int i, int j) { return data.contains(i, j) ? platform::CDbl(data(i, j)) : 0; }
-
-QString nameOf(const QStringList& names, int k) { return k >= 0 && k < names.size() ? names[k] : QString(); }
-
-// Text sizes as lengths, whichever way the scale runs.
-double widthOf(const Canvas& pic, const QString& text) { return std::abs(pic.textWidth(text)); }
-double heightOf(const Canvas& pic, const QString& text) { return std::abs(pic.textHeight(text)); }
-
-// Prints with the text's top-left corner at (left, top) of a frame whose y grows upwards.
-void printAt(Canvas& pic, double left, double top, const QString& text)
-{
-    if (!std::isfinite(left) || !std::isfinite(top))
-        return;
-    pic.setCurrentX(left);
-    pic.setCurrentY(top);
-    pic.print(text);
-}
+using chart::heightOf;
+using chart::nameAt;
+using chart::number;
+using chart::pixelOf;
+using chart::printAt;
+using chart::widthOf;
 
 // The scale label of grid line k: the value k AxisMax / NumDiv in the pattern, without a final point.
 QString scaleLabel(int k, const Variant& axisMax, int numDiv, const QString& pattern)
@@ -65,42 +55,7 @@ bool boxBy(Canvas& pic, double dx, double dy, std::optional<platform::OleColor> 
     return true;
 }
 
-// Rounds a pixel coordinate, halves to the even neighbour, within the range of a pixel position.
-int pixel(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    return static_cast<int>(std::nearbyint(std::clamp(v, double(INT_MIN / 2), double(INT_MAX / 2))));
-}
-
-int half(int v) { return pixel(v / 2.0); }
-
-// The picture's coordinate system, put back after a stretch in pixels.
-class SavedScale {
-public:
-    explicit SavedScale(Canvas& pic)
-        : pic_(pic), mode_(pic.scaleMode()), top_(pic.scaleTop()), left_(pic.scaleLeft()), width_(pic.scaleWidth()),
-          height_(pic.scaleHeight())
-    {
-    }
-    ~SavedScale()
-    {
-        pic_.setScaleMode(mode_);
-        if (mode_ == platform::ScaleMode::User) {
-            pic_.setScaleTop(top_);
-            pic_.setScaleLeft(left_);
-            pic_.setScaleHeight(height_);
-            pic_.setScaleWidth(width_);
-        }
-    }
-    SavedScale(const SavedScale&) = delete;
-    SavedScale& operator=(const SavedScale&) = delete;
-
-private:
-    Canvas& pic_;
-    platform::ScaleMode mode_;
-    double top_, left_, width_, height_;
-};
+int half(int v) { return pixelOf(v / 2.0); }
 
 // PolyPoints 1 .. n as the polygon's corners.
 std::vector<QPoint> corners(const std::vector<QPoint>& points, int n)
@@ -225,7 +180,7 @@ void mdPlvGraphs::Display_VerticalGrid(Canvas& Pic, const QString& Caption, Inte
         const float y = static_cast<float>(gridStep(k, NumItems));
         Pic.setDrawStyle(platform::DrawStyle::Solid);
         Pic.line(CanvasPoint{-1, y}, CanvasPoint{2, y});
-        const QString name = nameOf(ItemNames, k);
+        const QString name = nameAt(ItemNames, k);
         printAt(Pic, -1 - widthOf(Pic, name), y - 50.0 / NumItems + heightOf(Pic, name) / 2, name);
     }
 
@@ -301,12 +256,7 @@ void mdPlvGraphs::Draw_HorizontalBarsB(Canvas& Pic, Integer NumItems, const Vari
 
 Variant mdPlvGraphs::MaxValue(Integer NumRows, Integer NumCols, const VariantArray& Data)
 {
-    Variant largest(Integer{0});
-    for (int i = 1; i <= NumRows; ++i)
-        for (int j = 1; j <= NumCols; ++j)
-            if (Data.contains(i, j) && platform::CDbl(largest) < platform::CDbl(Data(i, j)))
-                largest = Data(i, j);
-    return largest;
+    return chart::MaxValue(NumRows, NumCols, Data, chart::Headroom::None);
 }
 
 // ---- markers, regions and lines ----
@@ -354,8 +304,8 @@ void mdPlvGraphs::DrawStar(Integer S, Integer& NPoints)
     NPoints = 5;
     PolyPoints.assign(6, QPoint());
     // 4 S as a 16-bit product before the division.
-    const int x2 = pixel(static_cast<Integer>(4 * S) / 5.0);
-    const int y3 = pixel(S / 3.0);
+    const int x2 = pixelOf(static_cast<Integer>(4 * S) / 5.0);
+    const int y3 = pixelOf(S / 3.0);
     PolyPoints[1] = QPoint(half(S), 0);
     PolyPoints[2] = QPoint(x2, S);
     PolyPoints[3] = QPoint(0, y3);
@@ -383,7 +333,7 @@ void mdPlvGraphs::Draw_Polygon(Canvas& Pic, Integer Shape, Integer S, platform::
     const double cx = Pic.currentX();
     const double cy = Pic.currentY();
     for (int i = 1; i <= n; ++i)
-        PolyPoints[i] = QPoint(pixel(cx + PolyPoints[i].x() - S / 2.0), pixel(cy + PolyPoints[i].y() - S / 2.0));
+        PolyPoints[i] = QPoint(pixelOf(cx + PolyPoints[i].x() - S / 2.0), pixelOf(cy + PolyPoints[i].y() - S / 2.0));
     Pic.setPolyFillMode(platform::PolyFillMode::Winding);
     Pic.polygon(corners(PolyPoints, n));
 }
@@ -516,7 +466,7 @@ void mdPlvGraphs::drawValueGrid(Canvas& Pic, const QString& Caption, Integer Num
         const double x = static_cast<double>(j) / NumItems * 100;
         Pic.setDrawStyle(platform::DrawStyle::Solid);
         Pic.line(CanvasPoint{x, -1}, CanvasPoint{x, 2}, Black);
-        const QString name = nameOf(ItemNames, j);
+        const QString name = nameAt(ItemNames, j);
         printAt(Pic, x - 50.0 / NumItems - widthOf(Pic, name) / 2, -2, name);
     }
     if (frequency)
@@ -542,7 +492,7 @@ void mdPlvGraphs::Display_AltLegend(Canvas& Pic, Integer NumSeries, const QStrin
         return;
     }
     // The spacing of every entry follows the first name.
-    const double h = heightOf(Pic, nameOf(SeriesNames, 1));
+    const double h = heightOf(Pic, nameAt(SeriesNames, 1));
     if (box)
         platform::setControlHeight(*box, 1.5 * h * NumSeries + 1000);
     double y = 60;
@@ -552,7 +502,7 @@ void mdPlvGraphs::Display_AltLegend(Canvas& Pic, Integer NumSeries, const QStrin
         Draw_StackedBox(Pic, k, 260, h);
         Pic.setCurrentX(380);
         Pic.setCurrentY(y - 1);
-        Pic.print(nameOf(SeriesNames, k), platform::PrintEnd::Keep);
+        Pic.print(nameAt(SeriesNames, k), platform::PrintEnd::Keep);
         y += 1.5 * h;
     }
 }
@@ -726,7 +676,7 @@ void mdPlvGraphs::drawScatterGrid(Canvas& Pic, const QString& Caption, const QSt
         const QString label = scaleLabel(k, XMax, NumDiv, labelPattern);
         printAt(Pic, x - widthOf(Pic, label) / 2, -7 + heightOf(Pic, label), label);
     }
-    const QString xCaption = nameOf(AxisLabels, 1);
+    const QString xCaption = nameAt(AxisLabels, 1);
     Pic.setForeColor(Green);
     printAt(Pic, 102, -2 + heightOf(Pic, xCaption), xCaption);
     Pic.setForeColor(Black);
@@ -738,7 +688,7 @@ void mdPlvGraphs::drawScatterGrid(Canvas& Pic, const QString& Caption, const QSt
         const QString label = scaleLabel(k, YMax, NumDiv, labelPattern);
         printAt(Pic, -1 - widthOf(Pic, label), y + heightOf(Pic, label) / 2, label);
     }
-    const QString yCaption = nameOf(AxisLabels, 2);
+    const QString yCaption = nameAt(AxisLabels, 2);
     Pic.setForeColor(Magenta);
     printAt(Pic, 9 - widthOf(Pic, yCaption), 108, yCaption);
 

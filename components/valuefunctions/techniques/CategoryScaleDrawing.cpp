@@ -1,5 +1,6 @@
 #include "CategoryScaleDrawing.h"
 
+#include <widgets/ChartHelpers.h>
 #include <widgets/SavedCanvas.h>
 
 #include <CategoryScale.h>
@@ -47,13 +48,11 @@ QString fmt(double v) { return common::StripTrailingPoint(platform::Format(Varia
 void printAt(platform::Canvas& pic, double x, double y, const QString& text, OleColor colour)
 {
     pic.setForeColor(colour);
-    pic.setCurrentX(x);
-    pic.setCurrentY(y);
-    pic.print(text);
+    common::chart::printAt(pic, x, y, text);
 }
 
 // Widths in the user scale; heights signed, so on this y-up scale y - h lies above y.
-double widthOf(const platform::Canvas& pic, const QString& text) { return std::abs(pic.textWidth(text)); }
+using common::chart::widthOf;
 
 void drawCatScale(platform::Canvas& pic, const ScaleTexts& texts, int orientationFlag, const QString& title,
                   int levelNum, const QStringList& levelLabels, double high, double low, float step)

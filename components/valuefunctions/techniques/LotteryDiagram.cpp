@@ -1,5 +1,6 @@
 #include "LotteryDiagram.h"
 
+#include <widgets/ChartHelpers.h>
 #include <widgets/SavedCanvas.h>
 
 #include <platform/core/Conversions.h>
@@ -20,14 +21,9 @@ const platform::OleColor Olive = platform::RGB(128, 128, 0);
 const platform::OleColor Blue = platform::RGB(0, 0, 255);
 const platform::OleColor Red = platform::RGB(255, 0, 0);
 
-void printAt(platform::Canvas& pic, double x, double y, const QString& text)
-{
-    pic.setCurrentX(x);
-    pic.setCurrentY(y);
-    pic.print(text);
-}
+using common::chart::printAt;
 
-double widthOf(const platform::Canvas& pic, const QString& text) { return std::abs(pic.textWidth(text)); }
+using common::chart::widthOf;
 
 QString scoreText(const CvnMainData& data, int point)
 {

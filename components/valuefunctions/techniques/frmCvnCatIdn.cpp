@@ -16,6 +16,7 @@
 #include <platform/core/Format.h>
 #include <platform/drawing/PictureBox.h>
 #include <platform/ui/Hourglass.h>
+#include <widgets/ChartHelpers.h>
 #include <widgets/Draw3DFrame.h>
 
 #include <QTimer>
@@ -35,12 +36,7 @@ const QRectF ChartPlace{300, 660, 5775, ChartsBottom - 720};
 constexpr double LowerRow = ChartsBottom + 120;
 constexpr double ScaleMarkerLeft = 71;
 
-void printAt(platform::Canvas& pic, double x, double y, const QString& text)
-{
-    pic.setCurrentX(x);
-    pic.setCurrentY(y);
-    pic.print(text);
-}
+using common::chart::printAt;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <platform/drawing/PictureBox.h>
 #include <decision/StripTrailingPoint.h>
 #include <platform/core/Strings.h>
+#include <widgets/ChartHelpers.h>
 
 #include <QGuiApplication>
 
@@ -35,15 +36,9 @@ QString scoreLabel(double score)
 }
 
 // Text is placed by the top-left corner of its box; sizes are lengths whatever way the scale runs.
-double widthOf(const platform::Canvas& pic, const QString& text) { return std::abs(pic.textWidth(text)); }
-double heightOf(const platform::Canvas& pic, const QString& text) { return std::abs(pic.textHeight(text)); }
-
-void printAt(platform::Canvas& pic, double left, double top, const QString& text, platform::PrintEnd end)
-{
-    pic.setCurrentX(left);
-    pic.setCurrentY(top);
-    pic.print(text, end);
-}
+using common::chart::heightOf;
+using common::chart::printAt;
+using common::chart::widthOf;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include <platform/drawing/OleColor.h>
 
+#include <widgets/ChartHelpers.h>
 #include <widgets/SavedCanvas.h>
 
 namespace tolvane_ahp {
@@ -24,11 +25,10 @@ constexpr OleColor Blue = platform::RGB(0, 0, 255);
 constexpr OleColor Red = platform::RGB(255, 0, 0);
 constexpr OleColor Workspace = platform::vbApplicationWorkspace;
 
+// The panel's texts keep the position after them.
 void printAt(Canvas& c, double x, double y, const QString& text)
 {
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.print(text, platform::PrintEnd::Keep);
+    common::chart::printAt(c, x, y, text, platform::PrintEnd::Keep);
 }
 
 void outline(Canvas& c, CanvasPoint from, CanvasPoint to, OleColor color)

@@ -1,5 +1,7 @@
 #include "mdGraph.h"
 
+#include <widgets/ChartHelpers.h>
+
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
 #include <platform/drawing/OleColor.h>
@@ -18,18 +20,9 @@ constexpr int FirstSeriesColour = 11; // series j is palette colour 11 + j: the 
 // Chart positions are single-precision values, as the chart's drawing has always been computed.
 float single(double x) { return static_cast<float>(x); }
 
-void printAt(Canvas& c, float x, float y, const QString& text)
-{
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.print(text, platform::PrintEnd::Keep);
-}
-
-const QString& nameAt(const std::vector<QString>& names, int i)
-{
-    static const QString none;
-    return i >= 0 && i < static_cast<int>(names.size()) ? names[i] : none;
-}
+using common::chart::nameAt;
+using common::chart::number;
+using common::chart::printAt;
 
 } // namespace
 
@@ -74,7 +67,7 @@ void Display_VerticalGridB(Canvas& pic, const QString& title, std::int16_t itemC
     for (int i = 1; i <= itemCount; ++i) {
         const float y = single(i * 100.0 / itemCount);
         pic.line({-1, y}, {2, y}, fore);
-        const QString& name = nameAt(itemNames, i);
+        const QString name = nameAt(itemNames, i);
         printAt(pic, single(-1 - pic.textWidth(name)), single(y - 50.0 / itemCount - pic.textHeight(name) / 2), name);
     }
 
@@ -98,7 +91,7 @@ void Draw_HorizontalBarsC(Canvas& pic, std::int16_t itemCount, const platform::V
         for (int j = 1; j <= seriesCount; ++j) {
             pic.setCurrentX(0);
             pic.setFillColor(platform::QBColor(FirstSeriesColour + j));
-            const float length = single(platform::CDbl(values(i, j)) * 100.0 / top);
+            const float length = single(number(values, i, j) * 100.0 / top);
             // The box leaves the current point at its far corner, so the next series stands on it.
             pic.line(platform::Step(length, thickness), pic.foreColor(), platform::LineForm::Box);
         }

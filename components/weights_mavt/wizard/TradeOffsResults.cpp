@@ -201,39 +201,42 @@ platform::VariantArray chartData(const Estimates& w, bool barsOnly)
 
 const QString ChartTitle = QStringLiteral("Attribute Weights and Their Ranges");
 
+// The charts' item names: attribute k - 1 names item k; element 0 is not used.
+QStringList attributeNames(const TlvMainData& d)
+{
+    QStringList names{QString()};
+    for (int i = 0; i < d.AttNum(); ++i)
+        names << d.AttName(i);
+    return names;
+}
+
 } // namespace
 
 void frmTradeOffsA::Display_VerticalWeightBars()
 {
     Graphs.GridLineColor = 9;
     Graphs.ChartFrameOn = true;
-    QStringList names;
-    for (int i = 0; i < data().AttNum(); ++i)
-        names << data().AttName(i);
+    const QStringList names = attributeNames(data());
     picWGraphPanel->setFontBold(false);
-    Graphs.Display_VBarGraphMain(*picWGraphPanel, ChartTitle, static_cast<std::int16_t>(names.size()), names, 1,
-                                 {QStringLiteral("Weights")}, chartData(Regression.weights, true));
+    Graphs.Display_VBarGraphMain(*picWGraphPanel, ChartTitle, static_cast<std::int16_t>(data().AttNum()), names, 1,
+                                 {QString(), QStringLiteral("Weights")}, chartData(Regression.weights, true));
 }
 
 void frmTradeOffsA::Display_WeightsHLCGraphA()
 {
-    QStringList names;
-    for (int i = 0; i < data().AttNum(); ++i)
-        names << data().AttName(i);
+    const QStringList names = attributeNames(data());
     picWGraphPanel->setFontBold(false);
-    Graphs.Display_HLCGraphAMain(*picWGraphPanel, ChartTitle, static_cast<std::int16_t>(names.size()), names, 3,
-                                 {QStringLiteral("High Est."), QStringLiteral("Low Est."), QStringLiteral("Close Est.")},
+    Graphs.Display_HLCGraphAMain(*picWGraphPanel, ChartTitle, static_cast<std::int16_t>(data().AttNum()), names, 3,
+                                 {QString(), QStringLiteral("High Est."), QStringLiteral("Low Est."), QStringLiteral("Close Est.")},
                                  chartData(Regression.weights, false));
 }
 
 void frmTradeOffsA::Display_WeightsHLCGraphB()
 {
-    QStringList names;
-    for (int i = 0; i < data().AttNum(); ++i)
-        names << data().AttName(i);
+    const QStringList names = attributeNames(data());
     picWGraphPanel->setFontBold(false);
-    Graphs.Display_HLCGraphBMain(*picWGraphPanel, ChartTitle, static_cast<std::int16_t>(names.size()), names, 3,
-                                 {QStringLiteral("Ranges"), QStringLiteral("Close Est."), QString()},
+    Graphs.Display_HLCGraphBMain(*picWGraphPanel, ChartTitle, static_cast<std::int16_t>(data().AttNum()), names, 3,
+                                 {QString(), QStringLiteral("Ranges"), QStringLiteral("Close Est."), QString()},
                                  chartData(Regression.weights, false));
 }
 

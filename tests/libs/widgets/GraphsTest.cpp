@@ -33,7 +33,8 @@ platform::VariantArray series(bool hlc)
     return data;
 }
 
-const QStringList Names{" Cost ", "Quality", "Service"};
+// Element k names item k; element 0 is not used.
+const QStringList Names{"", " Cost ", "Quality", "Service"};
 
 std::vector<CanvasCall> of(const platform::RecordingCanvas& c, CanvasCall::Kind kind)
 {
@@ -60,7 +61,7 @@ TEST(mdGraphs, BarChartWithGridLabelsAndLegend)
     mdGraphs g;
     g.GridLineColor = 9;
     g.ChartFrameOn = true;
-    g.Display_VBarGraphMain(c, "Attribute Weights and Their Ranges", 3, Names, 1, {"Weights"}, series(false));
+    g.Display_VBarGraphMain(c, "Attribute Weights and Their Ranges", 3, Names, 1, {"", "Weights"}, series(false));
 
     const QStringList labels{"1.5449", "3.0898", "4.6347", "6.1796", "7.7244"};
     for (int k = 0; k < 5; ++k) {
@@ -113,7 +114,7 @@ TEST(mdGraphs, HighLowCloseForms)
 {
     platform::RecordingCanvas a(QSize(372, 284));
     mdGraphs g;
-    g.Display_HLCGraphAMain(a, "Attribute Weights and Their Ranges", 3, Names, 3, {"High Est.", "Low Est.", "Close Est."},
+    g.Display_HLCGraphAMain(a, "Attribute Weights and Their Ranges", 3, Names, 3, {"", "High Est.", "Low Est.", "Close Est."},
                             series(true));
     EXPECT_NE(printed(a, "1.8508"), nullptr);
     EXPECT_NE(printed(a, "9.2541"), nullptr);
@@ -152,7 +153,7 @@ TEST(mdGraphs, HighLowCloseForms)
     EXPECT_EQ(a.drawWidth(), 2);
 
     platform::RecordingCanvas b(QSize(372, 284));
-    g.Display_HLCGraphBMain(b, "Attribute Weights and Their Ranges", 3, Names, 3, {"Ranges", "Close Est.", ""}, series(true));
+    g.Display_HLCGraphBMain(b, "Attribute Weights and Their Ranges", 3, Names, 3, {"", "Ranges", "Close Est.", ""}, series(true));
     const std::vector<CanvasCall> filled = of(b, CanvasCall::Kind::FilledBox);
     ASSERT_EQ(filled.size(), 4u) << "three ranges and the legend's sample";
     EXPECT_NEAR(filled[0].from.x(), 6.16667, 1e-4);
@@ -172,7 +173,7 @@ TEST(mdGraphs, ScaleTopAndAnEmptyChart)
     EXPECT_NEAR(platform::CDbl(mdGraphs::MaxValue(1, 1, half)), 0.55, 1e-15);
     platform::RecordingCanvas c;
     mdGraphs g;
-    g.Display_VBarGraphMain(c, "T", 1, {"Only"}, 1, {"Weights"}, half);
+    g.Display_VBarGraphMain(c, "T", 1, {"", "Only"}, 1, {"", "Weights"}, half);
     for (const char* label : {"0.1100", "0.2200", "0.3300", "0.4400", "0.5500"})
         EXPECT_NE(printed(c, label), nullptr) << label;
     ASSERT_EQ(of(c, CanvasCall::Kind::Box).size(), 2u);
@@ -185,7 +186,7 @@ TEST(mdGraphs, ScaleTopAndAnEmptyChart)
     platform::VariantArray none(0, 1, 0, 1);
     none(1, 1) = Variant(-0.2);
     platform::RecordingCanvas empty;
-    g.Display_VBarGraphMain(empty, "T", 1, {"Only"}, 1, {"Weights"}, none);
+    g.Display_VBarGraphMain(empty, "T", 1, {"", "Only"}, 1, {"", "Weights"}, none);
     ASSERT_EQ(empty.calls().size(), 1u);
     EXPECT_EQ(empty.calls()[0].kind, CanvasCall::Kind::Cls);
 }
