@@ -20,14 +20,14 @@ constexpr double ScrollBarWidth = 255;
 
 } // namespace
 
-dlgLegend::dlgLegend(QStringList names, std::shared_ptr<mdPlvGraphs> charts, QWidget* parent)
+dlgLegend::dlgLegend(QStringList names, std::shared_ptr<mdPlvGraphs> charts, QWidget* parent, const QString& caption)
     : LegendDialog(parent), picLgdContainer(new platform::PictureBox(this)),
       picLgdPanel(new platform::PictureBox(picLgdContainer)), vsrLgd(new platform::ScrollBar(Qt::Vertical, this)),
       OKButton(new platform::CommandButton(QStringLiteral("OK"), this)), names_(std::move(names)),
       charts_(std::move(charts))
 {
     using platform::moveControl;
-    setCaption(QStringLiteral("Legends for Attributes"));
+    setCaption(caption);
     setClientSize(ContainerLeft + ContainerWidth + ScrollBarWidth + 120, 4455);
     moveControl(*picLgdContainer, ContainerLeft, ContainerTop, ContainerWidth, ContainerHeight);
     moveControl(*picLgdPanel, 0, 0, ContainerWidth, ContainerHeight);

@@ -1,4 +1,4 @@
-// The legend of a stacked bar chart, "Legends for Attributes": one colour box and name per series, in the
+// The legend of a stacked bar chart ("Legends for Attributes" unless told otherwise): one colour box and name per series, in the
 // series' stacked fill, drawn on a panel that scrolls inside its container. The dialog is given its names
 // when it is made, so each wizard lists the series of its own chart. It never closes itself: OK raises
 // UnloadLegend and the object that made it hides and releases it.
@@ -21,8 +21,9 @@ namespace common {
 
 class dlgLegend : public LegendDialog {
 public:
-    // names: entry 1 first. The chart module draws the entries.
-    dlgLegend(QStringList names, std::shared_ptr<mdPlvGraphs> charts, QWidget* parent = nullptr);
+    // names: entry 1 first. The chart module draws the entries. The caption says what the entries are.
+    dlgLegend(QStringList names, std::shared_ptr<mdPlvGraphs> charts, QWidget* parent = nullptr,
+              const QString& caption = QStringLiteral("Legends for Attributes"));
 
     // The entries' names, entry 1 first.
     const QStringList& names() const { return names_; }

@@ -52,8 +52,7 @@ platform::Label* label(const QString& caption, QWidget* parent, double left, dou
     return l;
 }
 
-platform::CommandButton* button(const QString& caption, QWidget* parent, double left, double top,
-                                 double width = 1305)
+platform::CommandButton* button(const QString& caption, QWidget* parent, double left, double top, double width)
 {
     auto* b = new platform::CommandButton(caption, parent);
     platform::moveControl(*b, left, top, width, 375);
@@ -153,13 +152,13 @@ void frmCones::buildControls()
     picEnvelopmentChart->setAutoRedraw(true);
     platform::moveControl(*picEnvelopmentChart, 5640, 1020, 4740, 4980);
 
-    cmdRestore = button(QStringLiteral("&Restore"), this, 120, 6180);
-    cmdEnvelopChart = button(QStringLiteral("&Envelopment Chart"), this, 1455, 6180, 1890);
-    cmdReEval = button(QStringLiteral("&Evaluate again"), this, 3375, 6180);
-    cmdSimploSettings = button(QStringLiteral("&Model Settings"), this, 4710, 6180);
-    cmdHelp = button(QStringLiteral("&Help"), this, 6045, 6180);
-    cmdCancel = button(QStringLiteral("&Cancel"), this, 7380, 6180);
-    cmdClose = button(QStringLiteral("C&lose"), this, 8715, 6180);
+    cmdRestore = button(QStringLiteral("&Restore"), this, 120, 6180, 1110);
+    cmdEnvelopChart = button(QStringLiteral("&Envelopment Chart"), this, 1290, 6180, 1890);
+    cmdReEval = button(QStringLiteral("&Evaluate again"), this, 3240, 6180, 1440);
+    cmdSimploSettings = button(QStringLiteral("&Model Settings"), this, 4740, 6180, 1440);
+    cmdHelp = button(QStringLiteral("&Help"), this, 6240, 6180, 1110);
+    cmdCancel = button(QStringLiteral("&Cancel"), this, 7410, 6180, 1110);
+    cmdClose = button(QStringLiteral("C&lose"), this, 8580, 6180, 1110);
     cmdCancel->setCancelButton(true);
 
     connect(tsVPRs, &platform::TabStrip::Click, this, [this] { tsVPRs_Click(); });

@@ -2,6 +2,14 @@
 
 namespace dea {
 
+Currency WeightedSum(std::span<const double> weights, std::span<const double> values)
+{
+    Currency sum;
+    for (std::size_t k = 0; k < weights.size() && k < values.size(); ++k)
+        sum += Currency::fromDouble(weights[k] * values[k]);
+    return sum;
+}
+
 Currency AggregatedValue(const VertexTable& table, int corner, std::span<const double> values)
 {
     Currency sum;

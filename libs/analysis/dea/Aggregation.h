@@ -9,6 +9,9 @@
 
 namespace dea {
 
+// The sum of weights[k] x values[k], each product rounded to four decimals before it is added.
+Currency WeightedSum(std::span<const double> weights, std::span<const double> values);
+
 // values[k]: the alternative's value on the group's k-th attribute.
 Currency AggregatedValue(const VertexTable& table, int corner, std::span<const double> values);
 
