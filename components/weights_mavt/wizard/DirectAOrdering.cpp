@@ -109,7 +109,7 @@ void frmDirectA::buildOrderingStep()
     auto* row0 = new platform::PictureBox(picOrderCon);
     row0->setBackColor(RowColour);
     row0->setAutoRedraw(true);
-    moveControl(*row0, OrderPositions::RowLeft, 120, RowWidth, 455);
+    moveControl(*row0, weightratios::MavtOrderOptions.rowLeft, 120, RowWidth, 455);
     picOrder = std::make_unique<platform::ControlArray<platform::PictureBox>>(row0);
     auto* number0 = new platform::Label(QString(), picOrderCon);
     moveControl(*number0, LabelLeft, 120, LabelWidth, 255);
@@ -262,7 +262,7 @@ void frmDirectA::showRow(int element)
     const OrderRow& r = Order->rows[element];
     platform::PictureBox& row = *(*picOrder)[element];
     platform::Label& number = *(*lblOrderID)[element];
-    platform::moveControl(row, OrderPositions::RowLeft, r.top, RowWidth, r.height);
+    platform::moveControl(row, weightratios::MavtOrderOptions.rowLeft, r.top, RowWidth, r.height);
     platform::setControlTag(row, QString::number(r.position));
     row.setVisible(r.visible);
     platform::moveControl(number, LabelLeft, r.top, LabelWidth, 255);

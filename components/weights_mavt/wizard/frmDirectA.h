@@ -13,8 +13,9 @@
 #include "TlvPage.h"
 
 #include <DirectWeights.h>
-#include <OrderPositions.h>
 #include <RatioJudgment.h>
+
+#include <analysis/weightratios/OrderPositions.h>
 
 #include <platform/controls/ControlArray.h>
 #include <platform/controls/Toolbar.h>
@@ -42,6 +43,13 @@ class Timer;
 } // namespace platform
 
 namespace tolvane {
+
+using weightratios::FinalOrder;
+using weightratios::LayOutLevels;
+using weightratios::LevelLayout;
+using weightratios::OrderButton;
+using weightratios::OrderPositions;
+using weightratios::OrderRow;
 
 class frmDirectA : public TlvPage {
     Q_OBJECT

@@ -19,30 +19,30 @@
 
 #include <cstdint>
 
-// Events, numbered 1 to 6 in this order.
+// Events. A sink knows them by name; the comments say when each arrives.
 struct Tlv_DEAEvents {
     virtual ~Tlv_DEAEvents() = default;
-    // 1: the weights of the benefit and cost groups on Finish: VJType "DEA_DIRECT" or "DEA_TRADEOFFS",
+    // The weights of the benefit and cost groups on Finish: VJType "DEA_DIRECT" or "DEA_TRADEOFFS",
     // the reference attribute of each group, the weight ratio of the two references, and the weights
     // (attribute 0 .. AttNum - 1). The arrays are the wizard's own, lent for the duration of the event:
     // copy what is needed before returning and keep no reference.
     virtual void ExportDirectBW(const QString& VJType, std::int16_t BRefAttID, std::int16_t CRefAttID,
                                 platform::Variant& RefAttWR, platform::VariantArray& Weights,
                                 platform::VariantArray& WeightsH, platform::VariantArray& WeightsL) = 0;
-    // 2: declared with the arguments of ExportDirectBW; never raised.
+    // Declared with the arguments of ExportDirectBW; never raised.
     virtual void ExportTradeOffsBW(const QString& VJType, std::int16_t BRefAttID, std::int16_t CRefAttID,
                                    platform::Variant& RefAttWR, platform::VariantArray& Weights,
                                    platform::VariantArray& WeightsH, platform::VariantArray& WeightsL) = 0;
-    // 3: after ExportDirectBW on a trade-off Finish: the trade-off points per attribute 0 .. AttNum - 1,
+    // After ExportDirectBW on a trade-off Finish: the trade-off points per attribute 0 .. AttNum - 1,
     // lent as above.
     virtual void ExportABScores(platform::VariantArray& AX, platform::VariantArray& AY, platform::VariantArray& BX,
                                 platform::VariantArray& BY, platform::VariantArray& AOrientation,
                                 platform::VariantArray& ALX, platform::VariantArray& ALY,
                                 platform::VariantArray& AUX, platform::VariantArray& AUY) = 0;
-    // 4: the wizard ends; fIndex is the FileIndex given to GetCurFileData, WeightsDone True after the
+    // The wizard ends; fIndex is the FileIndex given to GetCurFileData, WeightsDone True after the
     // exports, False after Cancel.
     virtual void UnloadTolvane(std::int16_t fIndex, bool WeightsDone) = 0;
-    // 5: a text for the main window's status bar.
+    // A text for the main window's status bar.
     virtual void SendMasseges(const QString& Msg) = 0;
 };
 

@@ -1,6 +1,8 @@
-// The importance order as the user builds it on the direct page's ordering step: numbered positions
-// (rows of the order column, 1 the most important), the attributes placed on them and the geometry of
-// rows and order buttons in twips of the column. The panel's widgets follow this model, so its rules and
+// An importance order as the user builds it in a column of rank rows: numbered positions (rows of the
+// column, 1 the most important), the attributes placed on them and the geometry of rows and placed
+// buttons in twips of the column. The MAVT direct page's ordering step keeps one column for all its
+// attributes, the DEA rank page one per attribute group (positions are then the group's own, 0 .. its
+// size - 1); the columns differ only in their options. The widgets follow this model, so its rules and
 // its geometry hold without a window.
 //
 // Rows and order buttons are known by element index, as control array elements are: a row carries its
@@ -11,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tolvane {
+namespace weightratios {
 
 struct OrderRow {
     std::int16_t position = 0; // the number the row shows (its tag)
@@ -44,21 +46,31 @@ struct LevelLayout {
 };
 LevelLayout LayOutLevels(int levelCount, const std::vector<std::int16_t>& levelOfAtt, double h);
 
+// What differs between the columns: how many empty positions the first layout shows (never more than
+// there are attributes) and the left edge of the rows; a dropped attribute's button lies 200 to the right
+// of it.
+struct OrderOptions {
+    int firstPositions = 2;
+    double rowLeft = 420;
+};
+inline constexpr OrderOptions MavtOrderOptions{2, 420};
+inline constexpr OrderOptions DeaOrderOptions{1, 540};
+
 class OrderPositions {
 public:
     // Design sizes of the column, in twips.
     static constexpr double ButtonHeight = 315;  // h, the height of an order button
-    static constexpr double RowLeft = 420;
     static constexpr double ButtonLeft = 600;    // order button element 0 as designed
     static constexpr double FirstRowTop = 120;
     static constexpr double RowGap = 120;
     static constexpr double PanelHeight = 5100;  // the window of the column
 
-    // The first layout: two empty positions (one for a single attribute), nothing placed; Add and Insert
-    // are refused as soon as the positions reach the number of attributes.
-    explicit OrderPositions(int attNum);
+    // The first layout: the options' empty positions (no more than the attributes, at least one),
+    // nothing placed; Add and Insert are refused as soon as the positions reach the number of attributes.
+    explicit OrderPositions(int attNum, OrderOptions options = MavtOrderOptions);
 
     int attNum() const { return attNum_; }
+    double rowLeft() const { return options_.rowLeft; }
     std::int16_t OrderPosNum = 0;
     std::int16_t CurOrderPos = 1;
     std::vector<std::int16_t> OrderPosSize; // 0 .. AttNum, positions 1 .. OrderPosNum used
@@ -99,6 +111,7 @@ private:
     void refuseBeyondAttributes();
 
     int attNum_;
+    OrderOptions options_;
 };
 
-} // namespace tolvane
+} // namespace weightratios

@@ -1,13 +1,14 @@
 // The importance order's model: the positions, the placed attributes and the geometry of the order column
-// in twips (h = 315), checked without a window.
-#include <OrderPositions.h>
+// in twips (h = 315), checked without a window; the MAVT column's options unless a test names the DEA
+// rank rows'.
+#include <analysis/weightratios/OrderPositions.h>
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <random>
 
-using namespace tolvane;
+using namespace weightratios;
 
 namespace {
 
@@ -104,6 +105,31 @@ TEST(OrderPositions, FirstLayoutAddAndTheLimitOfPositions)
     ten.add();
     EXPECT_DOUBLE_EQ(ten.columnHeight, 7790);
     EXPECT_DOUBLE_EQ(ten.lastRowBottom(), 1270 + 455);
+}
+
+TEST(OrderPositions, RankRowsOfAnAttributeGroup)
+{
+    // One empty first row at 120 whatever the group's size; drops land 200 right of the rows' Left 540.
+    for (const int size : {0, 1, 2, 5}) {
+        SCOPED_TRACE(size);
+        const OrderPositions group(size, DeaOrderOptions);
+        EXPECT_EQ(tops(group), std::vector<double>{120});
+        EXPECT_EQ(group.OrderPosNum, 1);
+        EXPECT_EQ(group.canAddPosition, size > 1);
+        EXPECT_EQ(group.finalOrder().OrderGrpNum, 0) << "nothing placed, no level";
+    }
+    OrderPositions group(3, DeaOrderOptions);
+    group.place(0, 1);
+    EXPECT_DOUBLE_EQ(group.buttons[0].left, 740);
+    EXPECT_DOUBLE_EQ(group.buttons[0].top, 180);
+    EXPECT_EQ(group.add(), 1);
+    EXPECT_DOUBLE_EQ(group.rows[1].top, 695);
+    group.place(1, 0);
+    group.place(0, 2);
+    EXPECT_DOUBLE_EQ(group.rows[0].height, 790);
+    EXPECT_DOUBLE_EQ(group.buttons[1].top, 695 + 315 + 60);
+    EXPECT_DOUBLE_EQ(group.buttons[2].left, 740);
+    expectInvariants(group);
 }
 
 TEST(OrderPositions, PlacingGrowsTheRowAndMovesEverythingBelow)

@@ -2,21 +2,22 @@
 
 #include <algorithm>
 
-namespace tolvane {
+namespace weightratios {
 
 namespace {
 constexpr double h = OrderPositions::ButtonHeight;
 }
 
-OrderPositions::OrderPositions(int attNum)
-    : OrderPosSize(attNum + 1, 0), AttOrderPos(attNum, 0), attNum_(attNum)
+OrderPositions::OrderPositions(int attNum, OrderOptions options)
+    : OrderPosSize(std::max(attNum, 1) + 1, 0), AttOrderPos(attNum, 0), attNum_(attNum), options_(options)
 {
     newRow(0, 1, FirstRowTop);
     OrderPosNum = 1;
     // A single attribute gets its one position only: a second would lie beyond the attributes.
-    if (attNum > 1) {
-        newRow(1, 2, FirstRowTop + rows[0].height + RowGap);
-        OrderPosNum = 2;
+    for (int p = 2; p <= options.firstPositions && p <= attNum; ++p) {
+        const OrderRow& above = rows[p - 2];
+        newRow(p - 1, static_cast<std::int16_t>(p), above.top + above.height + RowGap);
+        OrderPosNum = static_cast<std::int16_t>(p);
     }
     refuseBeyondAttributes();
 }
@@ -127,7 +128,7 @@ int OrderPositions::place(int rowElement, int att)
     const int element = PlacedAttNum;
     if (static_cast<int>(buttons.size()) <= element)
         buttons.resize(element + 1, OrderButton{-1, buttons.empty() ? ButtonLeft : buttons[0].left, 0, false});
-    buttons[element] = {static_cast<std::int16_t>(att), RowLeft + 200,
+    buttons[element] = {static_cast<std::int16_t>(att), options_.rowLeft + 200,
                         row.top + 60 + n * h, true};
     CurOrderPos = t;
     ++PlacedAttNum;
@@ -173,7 +174,7 @@ void OrderPositions::rebuild(const std::vector<std::int16_t>& attOrderPos, std::
     AttOrderPos = attOrderPos;
     OrderPosNum = orderPosNum;
     OrderPosSize = orderPosSize;
-    OrderPosSize.resize(attNum_ + 1, 0);
+    OrderPosSize.resize(std::max(attNum_, 1) + 1, 0);
     const double left = buttons.empty() ? ButtonLeft : buttons[0].left;
     buttons.assign(attNum_, OrderButton{});
     for (int i = 0; i < attNum_; ++i)
@@ -233,4 +234,4 @@ FinalOrder OrderPositions::finalOrder() const
     return f;
 }
 
-} // namespace tolvane
+} // namespace weightratios

@@ -1,0 +1,27 @@
+#include "PageTable.h"
+
+#include "JudgementStandIn.h"
+#include "frmIniImpOrder.h"
+#include "frmTlvSelMethod.h"
+
+namespace tlvdea {
+
+PageTable defaultPageTable()
+{
+    PageTable table;
+    table.selMethod = [](std::shared_ptr<TlvMainData> data) -> std::unique_ptr<TlvPage> {
+        return std::make_unique<frmTlvSelMethod>(std::move(data));
+    };
+    table.iniImpOrder = [](std::shared_ptr<TlvMainData> data) -> std::unique_ptr<TlvPage> {
+        return std::make_unique<frmIniImpOrder>(std::move(data));
+    };
+    table.directB = [](std::shared_ptr<TlvMainData> data) -> std::unique_ptr<TlvPage> {
+        return std::make_unique<JudgementStandIn>(std::move(data), JudgementStandIn::Method::Direct);
+    };
+    table.tradeOffsB = [](std::shared_ptr<TlvMainData> data) -> std::unique_ptr<TlvPage> {
+        return std::make_unique<JudgementStandIn>(std::move(data), JudgementStandIn::Method::TradeOffs);
+    };
+    return table;
+}
+
+} // namespace tlvdea

@@ -1,0 +1,90 @@
+// The wizard object behind the Tlv_DEA interface: it owns the wizard's data and its four pages, creates
+// each page through the page table when it is needed, shows, hides and releases pages on their requests,
+// and relays their results and status texts to the host.
+#pragma once
+
+#include "PageTable.h"
+
+#include <weights_dea/Tlv_DEA.h>
+
+#include <QPointer>
+
+namespace tlvdea {
+
+class Tlv_DEAObject final : public Tlv_DEA {
+public:
+    explicit Tlv_DEAObject(PageTable pages = defaultPageTable());
+    ~Tlv_DEAObject() override;
+
+    void ShowTolvane() override;
+    void GetCurFileData(Variant& OrvexDir, std::int16_t FileIndex, const QString& PathAndFileName) override;
+    void UnloadTolvane() override;
+    void TranferABCoordinates(VariantArray& AX, VariantArray& AY, VariantArray& BX, VariantArray& BY,
+                              VariantArray& AOrientation, VariantArray& ALX, VariantArray& ALY, VariantArray& AUX,
+                              VariantArray& AUY) override;
+    platform::EventConnection Advise(Tlv_DEAEvents& sink) override { return events_.advise(sink); }
+
+    // The pages held now; null when the reference is empty.
+    TlvPage* mSelMethod() const { return mSelMethod_.window.data(); }
+    TlvPage* mIniImpOrder() const { return mIniImpOrder_.window.data(); }
+    TlvPage* mDirectB() const { return mDirectB_.window.data(); }
+    TlvPage* mTlvTradeOffsB() const { return mTlvTradeOffsB_.window.data(); }
+    const TlvMainData& data() const { return *data_; }
+    TlvMainData& data() { return *data_; }
+
+private:
+    struct Reference {
+        QPointer<TlvPage> window;
+        platform::EventConnection connection;
+    };
+
+    // The receivers of one page's events: each passes its page's rows of the relay table on to the
+    // object's handlers.
+    class SelMethodSink;
+    class IniImpOrderSink;
+    class DirectBSink;
+    class TradeOffsBSink;
+
+    void mSelMethod_ShowTlvIniImpOrder();
+    void mIniImpOrder_ShowTlvDirectB();
+    void mIniImpOrder_ShowTlvTradeOffsB();
+    void mIniImpOrder_ShowTlvSelMethod();
+    void mIniImpOrder_UnloadIniImpOrder();
+    void mDirectB_UnloadDirectB();
+    void mTlvTradeOffsB_UnloadTlvTradeOffsB();
+    void raiseExportDirectBW(const QString& VJType, std::int16_t BRefAttID, std::int16_t CRefAttID,
+                             Variant& RefAttWR, VariantArray& Weights, VariantArray& WeightsH,
+                             VariantArray& WeightsL);
+    void raiseExportABScores(VariantArray& AX, VariantArray& AY, VariantArray& BX, VariantArray& BY,
+                             VariantArray& AOrientation, VariantArray& ALX, VariantArray& ALY, VariantArray& AUX,
+                             VariantArray& AUY);
+    void raiseUnloadTolvane(std::int16_t fIndex, bool WeightsDone);
+    void raiseSendMasseges(const QString& Msg);
+
+    // Makes the page of a reference, connects its events to `sink` (before its Load can raise any) and
+    // centres it, which loads it; false when no page could be made.
+    bool create(Reference& reference, const PageFactory& factory, TlvPageEvents& sink);
+    // Empties a reference: the page's events are cut first, so a released page raises nothing more, then
+    // the page is unloaded (deleted once nothing of it is on the stack).
+    static void release(Reference& reference);
+    // Hides the page shown now and shows a judgement page modally, a new one when its reference is empty.
+    void showJudgementPage(Reference& reference, const PageFactory& factory, TlvPageEvents& sink);
+    // Back from a judgement page: it goes, and the reference page is shown again as it was left.
+    void backFromJudgementPage(Reference& reference);
+    // The decision has an attribute in each group; otherwise the user is told and the run cannot start.
+    bool hasBothGroups() const;
+
+    PageTable pages_;
+    std::shared_ptr<TlvMainData> data_ = std::make_shared<TlvMainData>();
+    std::unique_ptr<SelMethodSink> selMethodSink_;
+    std::unique_ptr<IniImpOrderSink> iniImpOrderSink_;
+    std::unique_ptr<DirectBSink> directBSink_;
+    std::unique_ptr<TradeOffsBSink> tradeOffsBSink_;
+    Reference mSelMethod_;
+    Reference mIniImpOrder_;
+    Reference mDirectB_;
+    Reference mTlvTradeOffsB_;
+    platform::EventSource<Tlv_DEAEvents> events_;
+};
+
+} // namespace tlvdea

@@ -1,0 +1,130 @@
+// The second and third page of the DEA weights wizard, one form of two panels: on the rank page
+// (picPanel(0)) the user sorts each group's attributes into rank rows by importance, on the reference
+// page (picPanel(1)) designates one reference attribute per group; Next there starts the weight ratios
+// and opens a judgement page.
+//
+// The benefit group's controls and members carry the design's names; the cost group's twins (the suffix
+// 1 and the C members of the design: picOrder1, cmdAttButtons1, COrderNum ...) are the same members of
+// the cost group. Each group's rank rows are an OrderPositions model in twips that the controls follow.
+//
+// frmIniImpOrder.cpp is the frame (Load, Next, Back, the designation of references, the blink);
+// IniImpOrderLists.cpp builds the attribute lists, the rank rows and the reference page's levels.
+#pragma once
+
+#include "TlvPage.h"
+
+#include <ImportanceOrders.h>
+
+#include <platform/controls/ControlArray.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class CommandButton;
+class Frame;
+class Label;
+class OptionButton;
+class PictureBox;
+class ScrollBar;
+class Timer;
+} // namespace platform
+
+namespace tlvdea {
+
+// The controls and rank rows of one attribute group on both pages.
+struct RankGroup {
+    RankGroup(Group group, platform::PictureBox& rankPanel, platform::PictureBox& referencePanel);
+
+    Group group;
+    std::vector<int> atts; // the group's attributes in document order: list position -> attribute
+
+    // Rank page.
+    platform::Frame* fmOA;        // fmBOA, fmCOA
+    platform::Label* lblTitle;    // "Benefit-oriented attributes:" / "Cost-oriented attributes:"
+    platform::PictureBox* picAttPanel;
+    platform::PictureBox* picAttPLst;
+    platform::ControlArray<platform::OptionButton> optAttInfo;
+    platform::ControlArray<platform::CommandButton> cmdAttA;
+    platform::ControlArray<platform::Label> lblAttName;
+    platform::Label* lblRankOrder; // "Rank order:"
+    platform::PictureBox* picOrderPanel;
+    platform::PictureBox* picOrderCon;
+    platform::ControlArray<platform::PictureBox> picOrder;
+    platform::ControlArray<platform::Label> lblOrderID;
+    platform::ControlArray<platform::CommandButton> cmdAttB;
+    platform::CommandButton* cmdAdd;
+    platform::CommandButton* cmdInsert;
+    platform::CommandButton* cmdReset; // cmdResetB, cmdResetC
+
+    // Reference page.
+    platform::Label* lblHeading;   // Label3(0), Label3(1)
+    platform::PictureBox* picOrderFrame;
+    platform::PictureBox* picOP;
+    platform::ControlArray<platform::PictureBox> picO;
+    platform::ControlArray<platform::Label> lblOID;
+    platform::ControlArray<platform::CommandButton> cmdAttButtons;
+    platform::PictureBox* picIndicator;
+    platform::Label* lblRefHeading; // Label3(2), Label3(3)
+    platform::Label* lblRefAtt;     // lblBRefAtt, lblCRefAtt
+    std::int16_t LevelRowNum = 1;   // BLevelRowNum, CLevelRowNum
+    std::vector<double> referenceTops; // Top of each reference button as laid out, in twips
+
+    // The rank rows: BOrderNum, BCurOrder, BOrderAttNum, BAttBNum are its OrderPosNum, CurOrderPos,
+    // OrderPosSize and PlacedAttNum; AttOrder of the group's attributes its AttOrderPos.
+    std::unique_ptr<OrderPositions> ranks;
+};
+
+class frmIniImpOrder : public TlvPage {
+public:
+    explicit frmIniImpOrder(std::shared_ptr<TlvMainData> data);
+    ~frmIniImpOrder() override;
+
+    void cmdNext_Click();
+    void cmdBack_Click();
+    // The reference of the benefit group (cmdAttButtons_Click) or of the cost group
+    // (cmdAttButtons1_Click): the attribute of that reference button.
+    void cmdAttButtons_Click(Group group, int Index);
+    void Timer1_Timer();
+    // Add and Insert of a group's rank rows (cmdAdd_Click, cmdInsert_Click and their cost twins).
+    void cmdAdd_Click(Group group);
+    void cmdInsert_Click(Group group);
+
+    // A list button of a group dropped on a rank row (row element of that group): the attribute is
+    // placed there, the ranking differs from the stored one, and Next is enabled once every attribute of
+    // both groups is placed.
+    void dropListButton(Group group, int listIndex, int rowElement);
+
+    RankGroup& group(Group g) { return *(g == Group::Benefit ? B : C); }
+    std::int16_t CurPage = 0;
+
+    std::array<platform::PictureBox*, 2> picPanel{};
+    std::unique_ptr<RankGroup> B;
+    std::unique_ptr<RankGroup> C;
+    platform::Timer* Timer1;
+    platform::Frame* Frame1;
+    platform::CommandButton* cmdHelp;
+    platform::CommandButton* cmdCancel;
+    platform::CommandButton* cmdBack;
+    platform::CommandButton* cmdNext;
+    platform::CommandButton* cmdFinish;
+
+protected:
+    void onLoad() override; // Form_Load
+
+private:
+    // IniImpOrderLists.cpp
+    void IniAttList();
+    void IniOrderList();
+    void DisplayPreviousOrder();
+    void Drow_Rectangle(Group group, int Index);
+    void DisplayFinalOrder();
+    void showRankRows(RankGroup& g);
+
+    // The stored judgement's ranking in the group models.
+    void GetPreviousOrder();
+    bool allPlaced() const;
+};
+
+} // namespace tlvdea

@@ -1,0 +1,99 @@
+// DEA decision files for the wizard's tests, written with the program's own codec.
+#pragma once
+
+#include <decision/DecisionFile.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace deatest {
+
+// A stored judgement of the decision's DocWeights record.
+struct Stored {
+    QString VJType = QStringLiteral("No approach used");
+    platform::Variant BRefAttID;
+    platform::Variant CRefAttID;
+    platform::Variant RefAttWR;
+    std::vector<double> Weights, WeightsH, WeightsL;
+};
+
+// A DEA decision whose attribute j has the orientation text orientations[j] ("0" benefit, "1" cost) and
+// the name "Attribute j+1".
+inline common::DecisionRecords decision(const std::vector<QString>& orientations, const Stored& stored = {})
+{
+    common::DecisionRecords r;
+    const int attNum = static_cast<int>(orientations.size());
+    r.DecisionFileHeader.FormatTag = QStringLiteral("2000");
+    r.DecisionFileHeader.DecisionTitle = QStringLiteral("Branch efficiency");
+    r.DecisionFileHeader.SelMCDAMethod = common::ModelDEA;
+    r.DecisionFileHeader.AttNum = static_cast<std::int16_t>(attNum);
+    r.DecisionFileHeader.AltNum = 2;
+    r.DecisionFileHeader.CritCount = static_cast<std::int16_t>(attNum);
+    r.DocHierarchy.TotalCritNum = static_cast<std::int16_t>(attNum + 1);
+    r.DocHierarchy.LevelCritNum[0] = 1;
+    r.DocHierarchy.LevelCritNum[1] = static_cast<std::int16_t>(attNum);
+    r.DocStatus.WorkflowStage = 50;
+    for (int j = 0; j < attNum; ++j) {
+        r.DocAttributes.AttName[j] = QStringLiteral("Attribute %1").arg(j + 1);
+        r.DocAttributes.AttProperty[j] = orientations[static_cast<std::size_t>(j)];
+        r.DocAttributes.AttCritID[j] = static_cast<std::int16_t>(j + 2);
+    }
+    r.DocWeights.VJType = stored.VJType;
+    r.DocWeights.BRefAttID = stored.BRefAttID;
+    r.DocWeights.CRefAttID = stored.CRefAttID;
+    r.DocWeights.RefAttWR = stored.RefAttWR;
+    for (std::size_t j = 0; j < stored.Weights.size(); ++j) {
+        r.DocWeights.Weights[j] = stored.Weights[j];
+        r.DocWeights.WeightsH[j] = stored.WeightsH[j];
+        r.DocWeights.WeightsL[j] = stored.WeightsL[j];
+    }
+    return r;
+}
+
+// Benefit 0, 1, 2 and cost 3, 4.
+inline std::vector<QString> fiveAttributes()
+{
+    return {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")};
+}
+
+// A stored direct judgement of the five attributes: references 1 and 3, ratio 2 between them.
+inline Stored storedDirect(const QString& key = QStringLiteral("DEA_DIRECT"))
+{
+    return {key,
+            platform::Variant(std::int16_t{1}),
+            platform::Variant(std::int16_t{3}),
+            platform::Variant(2.0),
+            {1.5, 1, 0.8, 1, 0.6},
+            {1.8, 1, 0.9, 1, 0.7},
+            {1.2, 1, 0.5, 1, 0.5}};
+}
+
+inline QByteArray bytesOf(const common::DecisionRecords& records)
+{
+    const common::EncodedDecisionFile encoded = common::encodeDecisionFile(records);
+    EXPECT_EQ(encoded.result.status, common::DecisionFileResult::Status::Ok) << encoded.result.message.toStdString();
+    return encoded.bytes;
+}
+
+inline QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+inline QString writeDecision(const QTemporaryDir& dir, const QString& name, const common::DecisionRecords& records)
+{
+    return writeFile(dir, name, bytesOf(records));
+}
+
+} // namespace deatest

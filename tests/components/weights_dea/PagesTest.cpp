@@ -1,0 +1,351 @@
+// The method page and the rank and reference form as a user meets them: the real pages through the real
+// wizard object, buttons clicked with the mouse and by access keys, lists chosen with keys, the close box.
+#include "DeaFixture.h"
+#include "DeaHost.h"
+
+#include <JudgementStandIn.h>
+#include <Tlv_DEAObject.h>
+#include <frmIniImpOrder.h>
+#include <frmTlvSelMethod.h>
+
+#include <ModalDriver.h>
+
+#include <platform/controls/Buttons.h>
+#include <platform/controls/ListControls.h>
+#include <platform/controls/StaticControls.h>
+#include <platform/drawing/OleColor.h>
+#include <platform/drawing/PictureBox.h>
+#include <platform/testing/ScriptedUi.h>
+#include <platform/ui/MsgBox.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tlvdea;
+using deatest::Host;
+using orvex::test::WizardDriver;
+using platform::Variant;
+
+namespace {
+
+void flush()
+{
+    for (int round = 0; round < 10; ++round) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+template <class T>
+T* topLevel(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return dynamic_cast<T*>(w);
+    return nullptr;
+}
+frmTlvSelMethod* methodPage() { return topLevel<frmTlvSelMethod>("frmTlvSelMethod"); }
+frmIniImpOrder* rankForm() { return topLevel<frmIniImpOrder>("frmIniImpOrder"); }
+JudgementStandIn* judgementPage()
+{
+    if (auto* direct = topLevel<JudgementStandIn>("frmDirectB"))
+        return direct;
+    return topLevel<JudgementStandIn>("frmTradeOffsB");
+}
+
+// An access key clicks its button a moment later, as a button pressed by the mouse shows itself down.
+bool waitFor(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 100 && !condition(); ++i)
+        QTest::qWait(10);
+    return condition();
+}
+
+void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+// Alt and the key on the window in front, as the user presses them.
+void accessKey(QWidget* window, Qt::Key key)
+{
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, key, Qt::AltModifier);
+}
+
+class DeaPages : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    platform::ScriptedUi ui;
+    platform::ScopedUiServices scope{ui};
+    Host host;
+    std::weak_ptr<Tlv_DEAObject> object;
+
+    void launch(const common::DecisionRecords& records, std::int16_t fileIndex = 4)
+    {
+        auto created = std::make_shared<Tlv_DEAObject>();
+        object = created;
+        host.mTolvaneDEA.set(created, host);
+        Variant folder("/opt/orvex");
+        created->GetCurFileData(folder, fileIndex, deatest::writeDecision(dir, "branches.orx", records));
+    }
+    TlvMainData& data() { return object.lock()->data(); }
+
+    void run(WizardDriver& driver)
+    {
+        host.mTolvaneDEA->ShowTolvane();
+        while (!driver.pending().empty())
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        flush();
+        EXPECT_TRUE(driver.finished());
+        EXPECT_TRUE(object.expired()) << "the run ended and the object went";
+    }
+};
+
+} // namespace
+
+TEST_F(DeaPages, TheMethodPagePreselectsByTheStoredKeyAndPassesItsChoices)
+{
+    struct Case {
+        const char* key;
+        int item;
+    };
+    for (const Case k : {Case{"DEA_TRADEOFFS", 1}, Case{"DEA_DIRECT", 0}, Case{"No approach used", 0},
+                         Case{"MAVT_TRADEOFFS", 0}}) {
+        SCOPED_TRACE(k.key);
+        deatest::Stored stored = deatest::storedDirect(QString::fromLatin1(k.key));
+        launch(deatest::decision(deatest::fiveAttributes(), stored));
+        host.mTolvaneDEA->ShowTolvane();
+        frmTlvSelMethod* page = methodPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->isShownModally());
+        EXPECT_EQ(page->caption(), "Value Judgment Wizard: Select an approach to elicit attribute weights");
+        EXPECT_EQ(page->lstMethods->listIndex(), k.item);
+        EXPECT_EQ(page->lblDescription->caption(),
+                  k.item == 0 ? QStringLiteral("Give attribute weights by directly presenting ranges of the weight ratios ")
+                              : QStringLiteral("Elict attribute weights by numerical trade-off between two random "
+                                               "alternatives. The weight will be infered by ratio value judgments."));
+        EXPECT_EQ(page->picPicture->picture().toImage(), page->imgPicture[k.item].toImage());
+        EXPECT_EQ(page->chkIncnsistCtrl->value(), 1);
+        EXPECT_FALSE(page->cmdBack->isEnabled());
+        EXPECT_FALSE(page->cmdFinish->isEnabled());
+        EXPECT_EQ(host.messages.back(), "Select a method to make value judgments between the attributes.");
+
+        // Items by the arrow keys and the mouse; an index out of the list changes nothing.
+        page->lstMethods->setFocus();
+        QTest::keyClick(page->lstMethods, k.item == 0 ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(page->lstMethods->listIndex(), 1 - k.item);
+        EXPECT_EQ(page->picPicture->picture().toImage(), page->imgPicture[1 - k.item].toImage());
+        const QString description = page->lblDescription->caption();
+        page->DisplaySelMethodDescrip(2);
+        EXPECT_EQ(page->lblDescription->caption(), description);
+        page->cmdCancel_Click();
+        flush();
+        EXPECT_TRUE(object.expired());
+        host.events.clear();
+    }
+}
+
+TEST_F(DeaPages, UncheckedControlAndTheChosenMethodReachTheRankPageAndBackKeepsThem)
+{
+    launch(deatest::decision(deatest::fiveAttributes()));
+    WizardDriver driver;
+    driver.addModeless("method: trade-offs, control off, Alt+H, Alt+N", [] { return methodPage(); }, [this] {
+        frmTlvSelMethod* page = methodPage();
+        const QListWidgetItem* second = page->lstMethods->item(1);
+        QTest::mouseClick(page->lstMethods->viewport(), Qt::LeftButton, {},
+                          page->lstMethods->visualItemRect(second).center());
+        page->chkIncnsistCtrl->setFocus();
+        QTest::keyClick(page->chkIncnsistCtrl, Qt::Key_Space);
+        EXPECT_EQ(page->chkIncnsistCtrl->value(), 0);
+        ui.answerMessage(platform::vbOK);
+        accessKey(page, Qt::Key_H);
+        EXPECT_TRUE(waitFor([this] { return ui.messages().size() == 1; })) << "Help";
+        accessKey(page, Qt::Key_N);
+    });
+    driver.add("rank page: Alt+B", [] { return rankForm(); }, [this] {
+        EXPECT_EQ(data().InconsistencyControl, 0);
+        EXPECT_EQ(data().SelectedMethod, 1);
+        ui.answerMessage(platform::vbOK);
+        accessKey(rankForm(), Qt::Key_H);
+        EXPECT_TRUE(waitFor([this] { return ui.messages().size() == 2; })) << "Help of the rank page";
+        accessKey(rankForm(), Qt::Key_B);
+    });
+    driver.addModeless("method page again: Help, then the close box", [] { return methodPage(); }, [this] {
+        frmTlvSelMethod* page = methodPage();
+        EXPECT_EQ(page->lstMethods->listIndex(), 1);
+        EXPECT_EQ(page->chkIncnsistCtrl->value(), 0) << "no second Load";
+        EXPECT_FALSE(page->cmdBack->isEnabled());
+        EXPECT_FALSE(page->cmdFinish->isEnabled());
+        ui.answerMessage(platform::vbOK);
+        click(page->cmdHelp);
+        EXPECT_EQ(ui.messages().size(), 3u);
+        EXPECT_TRUE(!ui.messages().empty() && ui.messages().back().text.contains(QStringLiteral("/opt/orvex/Orvex.HLP")) &&
+                    ui.messages().back().text.contains(QStringLiteral("4005025")));
+        page->close();
+    });
+    run(driver);
+    EXPECT_EQ(host.count("UnloadTolvane(4, False)"), 1);
+}
+
+TEST_F(DeaPages, RankPageToReferencePageAndBackWithAStoredJudgement)
+{
+    launch(deatest::decision(deatest::fiveAttributes(), deatest::storedDirect()));
+    WizardDriver driver;
+    driver.addModeless("method: Next", [] { return methodPage(); }, [] { click(methodPage()->cmdNext); });
+    driver.add("rank page, rebuilt: Next", [] { return rankForm(); }, [this] {
+        frmIniImpOrder* form = rankForm();
+        EXPECT_EQ(form->caption(), "Value Judgment Wizard: Give rank orders of the attirbutes");
+        EXPECT_EQ(form->CurPage, 0);
+        EXPECT_EQ(host.messages.back(), "Rank the attributes according to their relative importance.");
+        EXPECT_TRUE(form->cmdNext->isEnabled()) << "a stored ranking is complete";
+        EXPECT_FALSE(form->cmdFinish->isEnabled());
+        EXPECT_EQ(data().Weights.ubound(), 4);
+        EXPECT_TRUE(data().Weights(0).isEmpty());
+        EXPECT_EQ(data().Judged, std::vector<bool>(5, false));
+        // Stored 1.5, 1, 0.8 and 1, 0.6: one attribute per rank in each group.
+        EXPECT_EQ(form->B->ranks->AttOrderPos, (std::vector<std::int16_t>{1, 2, 3}));
+        EXPECT_EQ(form->C->ranks->AttOrderPos, (std::vector<std::int16_t>{1, 2}));
+        EXPECT_FALSE(form->B->cmdAdd->isEnabled());
+        EXPECT_FALSE(form->C->cmdInsert->isEnabled());
+        click(form->cmdNext);
+        EXPECT_EQ(form->CurPage, 1);
+        EXPECT_EQ(form->caption(), "Value Judgment Wizard: Designate reference attributes");
+        EXPECT_EQ(form->Timer1->interval(), 300);
+        EXPECT_EQ(form->B->lblRefAtt->caption(), "Attribute 2");
+        EXPECT_EQ(form->C->lblRefAtt->caption(), "Attribute 4");
+        EXPECT_TRUE(form->cmdNext->isEnabled());
+        EXPECT_FALSE(data().OrdersChanged);
+        EXPECT_EQ(data().ImportanceOrder, (std::vector<std::int16_t>{1, 2, 3, 1, 2}));
+        EXPECT_EQ(data().BFinalOrder, (std::vector<std::int16_t>{0, 1, 1, 1}));
+
+        click(form->cmdBack);
+        EXPECT_EQ(form->CurPage, 0);
+        EXPECT_EQ(form->caption(), "Value Judgment Wizard: Give rank orders of the attirbutes");
+        EXPECT_EQ(form->Timer1->interval(), 0);
+        EXPECT_TRUE(form->B->lblRefAtt->caption().isEmpty());
+        EXPECT_FALSE(form->B->picIndicator->isVisible());
+        EXPECT_FALSE(form->C->picIndicator->isVisible());
+        EXPECT_EQ(data().BRefAttID, 1);
+        EXPECT_EQ(data().CRefAttID, 3);
+        EXPECT_TRUE(form->cmdNext->isEnabled());
+        EXPECT_EQ(form->B->LevelRowNum, 3);
+        click(form->cmdNext);
+        click(form->cmdNext);
+    });
+    driver.add("direct page: Finish", [] { return judgementPage(); }, [this] {
+        EXPECT_EQ(judgementPage()->objectName(), "frmDirectB");
+        EXPECT_FALSE(rankForm()) << "hidden under the judgement page";
+        EXPECT_EQ(data().Judged, std::vector<bool>(5, true)) << "the stored intervals";
+        click(judgementPage()->cmdFinish);
+    });
+    run(driver);
+    ASSERT_EQ(host.exports.size(), 1u);
+    const Host::Export& e = host.exports[0];
+    EXPECT_EQ(e.VJType, "DEA_DIRECT");
+    EXPECT_EQ(e.BRefAttID, 1);
+    EXPECT_EQ(e.CRefAttID, 3);
+    EXPECT_EQ(e.RefAttWR, Variant(2.0));
+    EXPECT_EQ(e.Weights, (std::vector<Variant>{Variant(1.5), Variant(1.0), Variant(0.8), Variant(1.0), Variant(0.6)}));
+    EXPECT_EQ(e.WeightsH, (std::vector<Variant>{Variant(1.8), Variant(1.0), Variant(0.9), Variant(1.0), Variant(0.7)}));
+    EXPECT_EQ(e.WeightsL, (std::vector<Variant>{Variant(1.2), Variant(1.0), Variant(0.5), Variant(1.0), Variant(0.5)}));
+    EXPECT_EQ(host.events.back(), "UnloadTolvane(4, True)");
+}
+
+TEST_F(DeaPages, DesignationsAndDropsDecideTheStartingRatios)
+{
+    // Stored references 1 and 3; the cost reference 3 designated again, the benefit one moved to 2.
+    launch(deatest::decision(deatest::fiveAttributes(), deatest::storedDirect()));
+    WizardDriver driver;
+    driver.addModeless("method: trade-offs, Next", [] { return methodPage(); }, [] {
+        methodPage()->lstMethods->setListIndex(1);
+        click(methodPage()->cmdNext);
+    });
+    driver.add("reference page: another benefit reference", [] { return rankForm(); }, [this] {
+        frmIniImpOrder* form = rankForm();
+        click(form->cmdNext);
+        platform::CommandButton* third = form->B->cmdAttButtons[2];
+        click(third);
+        EXPECT_EQ(data().BRefAttID, 2);
+        EXPECT_EQ(form->B->lblRefAtt->caption(), "Attribute 3");
+        EXPECT_TRUE(data().OrdersChanged);
+        // Beside the button, centred on its height: the level-3 box's button at 1270 + 60.
+        EXPECT_NEAR(platform::controlTop(*form->B->picIndicator), 1330 + 80, 15);
+        EXPECT_NEAR(platform::controlLeft(*form->B->picIndicator), 3660, 15);
+        // Back to the stored one: the ranking still differs from what was stored.
+        click(form->B->cmdAttButtons[1]);
+        EXPECT_TRUE(data().OrdersChanged) << "never set back";
+        click(form->B->cmdAttButtons[2]);
+        // Both indicators blink together.
+        const platform::OleColor before = form->B->picIndicator->backColor();
+        form->Timer1_Timer();
+        EXPECT_NE(form->B->picIndicator->backColor(), before);
+        EXPECT_EQ(form->B->picIndicator->backColor(), form->C->picIndicator->backColor());
+        click(form->cmdNext);
+    });
+    driver.add("trade-off page: the computed ratios, then Cancel", [] { return judgementPage(); }, [this] {
+        EXPECT_EQ(judgementPage()->objectName(), "frmTradeOffsB");
+        // Levels 1, 2, 3 against the reference on level 3; cost 1, 2 against 3 on level 1.
+        for (int i = 0; i < 5; ++i) {
+            const double expected[] = {1.2, 1.2, 1.0, 1.0, 0.8};
+            EXPECT_EQ(data().Weights(i), Variant(expected[i])) << i;
+        }
+        EXPECT_EQ(data().RefAttWR, Variant(std::int16_t{1}));
+        click(judgementPage()->cmdCancel);
+    });
+    run(driver);
+    EXPECT_TRUE(host.exports.empty());
+}
+
+TEST_F(DeaPages, WithoutAStoredJudgementEveryAttributeIsRankedAndBothReferencesDesignated)
+{
+    deatest::Stored stored = deatest::storedDirect(QStringLiteral("No approach used"));
+    launch(deatest::decision(deatest::fiveAttributes(), stored));
+    WizardDriver driver;
+    driver.addModeless("method: Next", [] { return methodPage(); }, [] { click(methodPage()->cmdNext); });
+    driver.add("rank page: drops", [] { return rankForm(); }, [this] {
+        frmIniImpOrder* form = rankForm();
+        EXPECT_FALSE(form->cmdNext->isEnabled());
+        EXPECT_TRUE(form->B->cmdAdd->isEnabled());
+        form->dropListButton(Group::Benefit, 0, 0);
+        form->dropListButton(Group::Benefit, 1, 0);
+        click(form->B->cmdAdd);
+        form->dropListButton(Group::Benefit, 2, form->B->ranks->rowOf(2));
+        form->dropListButton(Group::Cost, 1, 0);
+        EXPECT_FALSE(form->cmdNext->isEnabled());
+        EXPECT_FALSE(form->B->cmdAttA[2]->isVisible()) << "a placed attribute leaves its list";
+        form->dropListButton(Group::Cost, 0, 0);
+        EXPECT_TRUE(form->cmdNext->isEnabled()) << "the last placement";
+        EXPECT_TRUE(data().OrdersChanged);
+        click(form->cmdNext);
+        EXPECT_FALSE(form->cmdNext->isEnabled());
+        EXPECT_TRUE(form->B->lblRefAtt->caption().isEmpty());
+        click(form->C->cmdAttButtons[1]);
+        EXPECT_FALSE(form->cmdNext->isEnabled()) << "one group designated";
+        click(form->B->cmdAttButtons[0]);
+        EXPECT_TRUE(form->cmdNext->isEnabled());
+        click(form->cmdNext);
+    });
+    driver.add("direct page: Back", [] { return judgementPage(); }, [this] {
+        EXPECT_EQ(data().Weights(2), Variant(0.8));
+        EXPECT_EQ(data().Weights(3), Variant(1.0));
+        click(judgementPage()->cmdBack);
+    });
+    driver.addModeless("reference page as left: Back to the rank page, Back to the method page",
+                       [] { return rankForm(); }, [this] {
+                           frmIniImpOrder* form = rankForm();
+                           EXPECT_EQ(form->CurPage, 1);
+                           EXPECT_EQ(form->B->lblRefAtt->caption(), "Attribute 1");
+                           click(form->cmdBack);
+                           click(form->cmdBack);
+                       });
+    driver.addModeless("method page: Next", [] { return methodPage(); }, [] { click(methodPage()->cmdNext); });
+    driver.add("a new rank page: empty, Cancel", [] { return rankForm(); }, [this] {
+        frmIniImpOrder* form = rankForm();
+        EXPECT_FALSE(data().OrdersChanged) << "a new rank page starts from no ranking";
+        EXPECT_EQ(form->B->ranks->PlacedAttNum, 0);
+        EXPECT_FALSE(form->cmdNext->isEnabled());
+        click(form->cmdCancel);
+    });
+    run(driver);
+    EXPECT_EQ(host.count("UnloadTolvane(4, False)"), 1);
+}
