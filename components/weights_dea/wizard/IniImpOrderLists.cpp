@@ -146,6 +146,8 @@ void frmIniImpOrder::showRankRows(RankGroup& g)
         const weightratios::OrderRow& r = m.rows[static_cast<std::size_t>(k)];
         platform::PictureBox& row = *g.picOrder.load(k);
         platform::Label& number = *g.lblOrderID.load(k);
+        // A loaded picture box starts with the form's colour, not element 0's.
+        row.setBackColor(RowColour);
         moveControl(row, m.rowLeft(), r.top, RowWidth, r.height);
         platform::setControlTag(row, QString::number(r.position));
         moveControl(number, OrderLabelLeft, r.top);
@@ -241,6 +243,7 @@ void frmIniImpOrder::DisplayFinalOrder()
         for (int k = 0; k < levels; ++k) {
             platform::PictureBox& box = *g->picO.load(k);
             platform::Label& number = *g->lblOID.load(k);
+            box.setBackColor(RowColour);
             moveControl(box, 540, layout.rowTop[static_cast<std::size_t>(k)], 3375,
                         layout.rowHeight[static_cast<std::size_t>(k)]);
             platform::setControlTag(box, QString::number(k + 1));

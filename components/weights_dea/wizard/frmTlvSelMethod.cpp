@@ -39,21 +39,22 @@ frmTlvSelMethod::frmTlvSelMethod(std::shared_ptr<TlvMainData> data)
 {
     using platform::moveControl;
     setCaption(QStringLiteral("Value Judgment Wizard: Select an approach to elicit attribute weights"));
-    setClientSize(6495, 4095);
+    // Wide enough for the caption in the window's title bar.
+    setClientSize(9015, 4095);
 
-    moveControl(*Label1, 120, 120, 2775, 255);
-    moveControl(*lstMethods, 120, 420, 2775, 855);
-    moveControl(*lblDescription, 120, 1380, 2775, 1455);
+    moveControl(*Label1, 120, 120, 3375, 255);
+    moveControl(*lstMethods, 120, 420, 3375, 855);
+    moveControl(*lblDescription, 120, 1380, 3375, 1455);
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    moveControl(*chkIncnsistCtrl, 120, 2940, 2775, 315);
-    moveControl(*picPicture, 3060, 420, 3315, 2835);
-    moveControl(*Frame1, 60, 3360, 6375, 140);
+    moveControl(*chkIncnsistCtrl, 120, 2940, 3375, 315);
+    moveControl(*picPicture, 3660, 420, 5235, 2835);
+    moveControl(*Frame1, 60, 3360, 8895, 140);
     moveControl(*cmdHelp, 120, 3660, 975, 315);
-    moveControl(*cmdCancel, 1980, 3660, 975, 315);
-    moveControl(*cmdBack, 3060, 3660, 975, 315);
-    moveControl(*cmdNext, 4080, 3660, 975, 315);
-    moveControl(*cmdFinish, 5160, 3660, 975, 315);
+    moveControl(*cmdCancel, 4500, 3660, 975, 315);
+    moveControl(*cmdBack, 5580, 3660, 975, 315);
+    moveControl(*cmdNext, 6660, 3660, 975, 315);
+    moveControl(*cmdFinish, 7920, 3660, 975, 315);
 
     setObjectName(QStringLiteral("frmTlvSelMethod"));
     for (auto [control, name] : std::initializer_list<std::pair<QWidget*, const char*>>{

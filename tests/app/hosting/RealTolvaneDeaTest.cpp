@@ -1,0 +1,155 @@
+// The DEA weights wizard with no fake in place: the real component from bin/components, launched from the
+// document window's Process menu and from the main window's toolbar, its pages worked with the mouse, and
+// its result stored in the document.
+#include <MainWindowHarness.h>
+#include <ModalDriver.h>
+
+#include <hosting/WizardHost.h>
+#include <shell/DocSlots.h>
+#include <shell/WorkflowStage.h>
+
+#include <decision/DecisionFile.h>
+
+#include <platform/controls/Buttons.h>
+#include <platform/controls/ListControls.h>
+#include <platform/controls/Toolbar.h>
+#include <platform/core/Conversions.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::Variant;
+
+namespace {
+
+// Benefit attributes 0, 1, 2 and cost attributes 3, 4 at stage 50, with a stored direct judgement
+// (references 1 and 3, ratio 2) and trade-off points exact in single precision.
+document::frmTemplate& branchesDocument(harness::MainWindowHarness& app)
+{
+    document::frmTemplate& window = app.newDocument();
+    auto& r = shell::docSlot(window.slot()).records;
+    r.DecisionFileHeader.SelMCDAMethod = common::ModelDEA;
+    r.DecisionFileHeader.AltNum = 2;
+    r.DecisionFileHeader.AttNum = 5;
+    r.DocAlternatives.AltName[0] = QStringLiteral("North");
+    r.DocAlternatives.AltName[1] = QStringLiteral("South");
+    const char* names[] = {"Loans", "Deposits", "Customers", "Staff", "Rent"};
+    const double weights[] = {1.5, 1, 0.8, 1, 0.6};
+    const double upper[] = {1.8, 1, 0.9, 1, 0.7};
+    const double lower[] = {1.2, 1, 0.5, 1, 0.5};
+    for (int i = 0; i < 5; ++i) {
+        r.DocAttributes.AttName[i] = QString::fromLatin1(names[i]);
+        r.DocAttributes.AttProperty[i] = i < 3 ? QStringLiteral("0") : QStringLiteral("1");
+        r.DocAttributes.AttCritID[i] = static_cast<common::Integer>(i + 2);
+        r.DocWeights.Weights[i] = weights[i];
+        r.DocWeights.WeightsH[i] = upper[i];
+        r.DocWeights.WeightsL[i] = lower[i];
+        auto& p = r.DocABCoords[i];
+        p.AX = Variant(12.5f + i);
+        p.AY = Variant(30.25f);
+        p.BX = Variant(5.0f);
+        p.BY = Variant(50.0f + i);
+        p.AOrientation = static_cast<common::Integer>(i % 3);
+        p.ALX = Variant(4.75f);
+        p.ALY = Variant(33.5f);
+        p.AUX = Variant(4.125f);
+        p.AUY = Variant(33.5f);
+    }
+    r.DocWeights.VJType = QStringLiteral("DEA_DIRECT");
+    r.DocWeights.BRefAttID = Variant(common::Integer{1});
+    r.DocWeights.CRefAttID = Variant(common::Integer{3});
+    r.DocWeights.RefAttWR = Variant(2.0);
+    shell::SetWorkflowStage(window, 50);
+    // The wizard reads the decision file as last saved: the harness's saves write nothing, so the file
+    // is written here under the document's name.
+    auto& state = shell::docSlot(window.slot()).state;
+    state.FileFolder = app.programFolder() + QStringLiteral("/");
+    state.FileName = QStringLiteral("Branches.ORX");
+    EXPECT_TRUE(common::writeDecisionFile(shell::DocumentPath(window.slot()), r).succeeded());
+    return window;
+}
+
+QWidget* page(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void click(const char* pageName, const char* button)
+{
+    QTest::mouseClick(page(pageName)->findChild<platform::CommandButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+// Next, Next on the rank and reference form, then Finish on the judgement page, each when its page is in
+// front.
+void finishThrough(const char* judgementPage)
+{
+    orvex::test::WizardDriver driver;
+    driver.addModeless("method page: Next", [] { return page("frmTlvSelMethod"); },
+                        [] { click("frmTlvSelMethod", "cmdNext"); });
+    driver.add("rank page: Next, reference page: Next", [] { return page("frmIniImpOrder"); }, [] {
+        click("frmIniImpOrder", "cmdNext");
+        click("frmIniImpOrder", "cmdNext");
+    });
+    driver.add("judgement page: Finish", [judgementPage] { return page(judgementPage); },
+                [judgementPage] { click(judgementPage, "cmdFinish"); });
+    while (!driver.pending().empty())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(driver.finished());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST(RealTolvaneDea, AStoredDirectJudgementFinishedAgainFromTheDocumentWindow)
+{
+    harness::MainWindowHarness app;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    document::frmTemplate& window = branchesDocument(app);
+    const common::DecisionRecords before = shell::docSlot(window.slot()).records;
+    window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
+    ASSERT_NE(page("frmTlvSelMethod"), nullptr) << "the method page opens modeless";
+    ASSERT_TRUE(hosting::HostOf(window).mTolvaneDEA);
+
+    finishThrough("frmDirectB");
+    EXPECT_FALSE(hosting::HostOf(window).mTolvaneDEA);
+    EXPECT_EQ(page("frmTlvSelMethod"), nullptr);
+
+    const common::DecisionRecords& r = shell::docSlot(window.slot()).records;
+    EXPECT_EQ(r.DocWeights.VJType, "DEA_DIRECT");
+    EXPECT_EQ(r.DocWeights.BRefAttID, Variant(common::Integer{1}));
+    EXPECT_EQ(r.DocWeights.CRefAttID, Variant(common::Integer{3}));
+    EXPECT_EQ(platform::CDbl(r.DocWeights.RefAttWR), 2.0);
+    EXPECT_EQ(r.DocWeights.Weights, before.DocWeights.Weights);
+    EXPECT_EQ(r.DocWeights.WeightsH, before.DocWeights.WeightsH);
+    EXPECT_EQ(r.DocWeights.WeightsL, before.DocWeights.WeightsL);
+    EXPECT_EQ(r.DocABCoords, before.DocABCoords);
+    EXPECT_EQ(r.DocStatus.WorkflowStage, 60);
+}
+
+TEST(RealTolvaneDea, TradeOffsFromTheToolbarKeepTheDocumentsPoints)
+{
+    harness::MainWindowHarness app;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    document::frmTemplate& window = branchesDocument(app);
+    const common::DecisionRecords before = shell::docSlot(window.slot()).records;
+    platform::Toolbar* bar = app.main->toolbar(QStringLiteral("tbValueFunctions"));
+    ASSERT_TRUE(bar && bar->buttonEnabled(QStringLiteral("ValueJudgments")));
+    QTest::mouseClick(bar->buttonWidget(QStringLiteral("ValueJudgments")), Qt::LeftButton);
+    QWidget* method = page("frmTlvSelMethod");
+    ASSERT_NE(method, nullptr);
+    auto* list = method->findChild<platform::ListBox*>(QStringLiteral("lstMethods"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+
+    finishThrough("frmTradeOffsB");
+    EXPECT_FALSE(hosting::HostOf(*app.main).mTolvaneDEA);
+    const common::DecisionRecords& r = shell::docSlot(window.slot()).records;
+    EXPECT_EQ(r.DocWeights.VJType, "DEA_TRADEOFFS");
+    EXPECT_EQ(r.DocWeights.Weights, before.DocWeights.Weights);
+    EXPECT_EQ(r.DocABCoords, before.DocABCoords) << "no points handed over, none stored";
+    EXPECT_EQ(r.DocStatus.WorkflowStage, 60);
+}
