@@ -11,6 +11,8 @@
 #include <platform/core/Conversions.h>
 #include <platform/ui/MsgBox.h>
 
+#include <QPointer>
+
 namespace tlvdea {
 
 // ---- the receivers of the pages' events ----
@@ -95,30 +97,18 @@ Tlv_DEAObject::~Tlv_DEAObject()
     // A host that lets go of the object without UnloadTolvane leaves no page that could still raise into
     // it.
     for (Reference* r : {&mSelMethod_, &mIniImpOrder_, &mDirectB_, &mTlvTradeOffsB_})
-        release(*r);
+        r->release();
 }
 
 bool Tlv_DEAObject::create(Reference& reference, const PageFactory& factory, TlvPageEvents& sink)
 {
     if (!factory)
         return false;
-    std::unique_ptr<TlvPage> page = factory(data_);
-    if (!page)
+    if (!reference.hold(factory(data_), sink))
         return false;
-    reference.connection = page->Advise(sink);
-    // From here the page owns itself: it is deleted by its unload, never while it is on the stack.
-    reference.window = page.release();
-    const QPointer<TlvPage> created = reference.window;
+    const QPointer<platform::Form> created = reference.window();
     common::Center(*created);
     return created && created->isLoaded();
-}
-
-void Tlv_DEAObject::release(Reference& reference)
-{
-    reference.connection.disconnect();
-    const QPointer<TlvPage> window = std::exchange(reference.window, nullptr);
-    if (window)
-        window->unload(platform::UnloadMode::FormCode);
 }
 
 bool Tlv_DEAObject::hasBothGroups() const
@@ -151,7 +141,7 @@ void Tlv_DEAObject::ShowTolvane()
     }
     if (!create(mSelMethod_, pages_.selMethod, *selMethodSink_))
         return;
-    if (const QPointer<TlvPage> selection = mSelMethod_.window)
+    if (const QPointer<TlvPage> selection = mSelMethod())
         selection->showModeless();
 }
 
@@ -172,10 +162,10 @@ void Tlv_DEAObject::UnloadTolvane()
 {
     const auto self = keepAlive();
     for (Reference* r : {&mIniImpOrder_, &mTlvTradeOffsB_, &mSelMethod_, &mDirectB_})
-        if (r->window)
-            r->window->hide();
+        if (r->window())
+            r->window()->hide();
     for (Reference* r : {&mSelMethod_, &mDirectB_, &mIniImpOrder_, &mTlvTradeOffsB_})
-        release(*r);
+        r->release();
 }
 
 void Tlv_DEAObject::TranferABCoordinates(VariantArray& AX, VariantArray& AY, VariantArray& BX, VariantArray& BY,
@@ -224,9 +214,9 @@ void Tlv_DEAObject::mSelMethod_ShowTlvIniImpOrder()
     const auto self = keepAlive();
     if (TlvPage* selection = mSelMethod())
         selection->hide();
-    if (!mIniImpOrder_.window && !create(mIniImpOrder_, pages_.iniImpOrder, *iniImpOrderSink_))
+    if (!mIniImpOrder() && !create(mIniImpOrder_, pages_.iniImpOrder, *iniImpOrderSink_))
         return;
-    if (const QPointer<TlvPage> ranking = mIniImpOrder_.window)
+    if (const QPointer<TlvPage> ranking = mIniImpOrder())
         ranking->showModal();
 }
 
@@ -235,10 +225,10 @@ void Tlv_DEAObject::showJudgementPage(Reference& reference, const PageFactory& f
     const auto self = keepAlive();
     if (TlvPage* ranking = mIniImpOrder())
         ranking->hide();
-    if (!reference.window && !create(reference, factory, sink))
+    if (!page(reference) && !create(reference, factory, sink))
         return;
-    if (const QPointer<TlvPage> page = reference.window)
-        page->showModal();
+    if (const QPointer<TlvPage> shown = page(reference))
+        shown->showModal();
 }
 
 void Tlv_DEAObject::mIniImpOrder_ShowTlvDirectB() { showJudgementPage(mDirectB_, pages_.directB, *directBSink_); }
@@ -261,17 +251,17 @@ void Tlv_DEAObject::mIniImpOrder_UnloadIniImpOrder()
     const auto self = keepAlive();
     if (TlvPage* ranking = mIniImpOrder())
         ranking->hide();
-    release(mIniImpOrder_);
+    mIniImpOrder_.release();
 }
 
 void Tlv_DEAObject::backFromJudgementPage(Reference& reference)
 {
     const auto self = keepAlive();
-    if (reference.window)
-        reference.window->hide();
+    if (TlvPage* judgement = page(reference))
+        judgement->hide();
     if (TlvPage* ranking = mIniImpOrder())
         ranking->showModeless();
-    release(reference);
+    reference.release();
 }
 
 void Tlv_DEAObject::mDirectB_UnloadDirectB() { backFromJudgementPage(mDirectB_); }

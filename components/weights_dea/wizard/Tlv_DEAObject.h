@@ -7,7 +7,7 @@
 
 #include <weights_dea/Tlv_DEA.h>
 
-#include <QPointer>
+#include <widgets/WindowReference.h>
 
 namespace tlvdea {
 
@@ -25,18 +25,16 @@ public:
     platform::EventConnection Advise(Tlv_DEAEvents& sink) override { return events_.advise(sink); }
 
     // The pages held now; null when the reference is empty.
-    TlvPage* mSelMethod() const { return mSelMethod_.window.data(); }
-    TlvPage* mIniImpOrder() const { return mIniImpOrder_.window.data(); }
-    TlvPage* mDirectB() const { return mDirectB_.window.data(); }
-    TlvPage* mTlvTradeOffsB() const { return mTlvTradeOffsB_.window.data(); }
+    TlvPage* mSelMethod() const { return page(mSelMethod_); }
+    TlvPage* mIniImpOrder() const { return page(mIniImpOrder_); }
+    TlvPage* mDirectB() const { return page(mDirectB_); }
+    TlvPage* mTlvTradeOffsB() const { return page(mTlvTradeOffsB_); }
     const TlvMainData& data() const { return *data_; }
     TlvMainData& data() { return *data_; }
 
 private:
-    struct Reference {
-        QPointer<TlvPage> window;
-        platform::EventConnection connection;
-    };
+    using Reference = common::WindowReference;
+    static TlvPage* page(const Reference& reference) { return static_cast<TlvPage*>(reference.window()); }
 
     // The receivers of one page's events: each passes its page's rows of the relay table on to the
     // object's handlers.
@@ -64,9 +62,6 @@ private:
     // Makes the page of a reference, connects its events to `sink` (before its Load can raise any) and
     // centres it, which loads it; false when no page could be made.
     bool create(Reference& reference, const PageFactory& factory, TlvPageEvents& sink);
-    // Empties a reference: the page's events are cut first, so a released page raises nothing more, then
-    // the page is unloaded (deleted once nothing of it is on the stack).
-    static void release(Reference& reference);
     // Hides the page shown now and shows a judgement page modally, a new one when its reference is empty.
     void showJudgementPage(Reference& reference, const PageFactory& factory, TlvPageEvents& sink);
     // Back from a judgement page: it goes, and the reference page is shown again as it was left.

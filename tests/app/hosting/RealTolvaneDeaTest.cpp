@@ -5,8 +5,8 @@
 #include <ModalDriver.h>
 
 #include <hosting/WizardHost.h>
-#include <shell/DocSlots.h>
-#include <shell/WorkflowStage.h>
+#include <state/DocSlots.h>
+#include <state/WorkflowStage.h>
 
 #include <decision/DecisionFile.h>
 

@@ -1,14 +1,11 @@
 // DEA decision files for the wizard's tests, written with the program's own codec.
 #pragma once
 
+#include <TlvFixture.h>
+
 #include <decision/DecisionFile.h>
 
-#include <QByteArray>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
@@ -75,25 +72,9 @@ inline Stored storedDirect(const QString& key = QStringLiteral("DEA_DIRECT"))
             {1.2, 1, 0.5, 1, 0.5}};
 }
 
-inline QByteArray bytesOf(const common::DecisionRecords& records)
-{
-    const common::EncodedDecisionFile encoded = common::encodeDecisionFile(records);
-    EXPECT_EQ(encoded.result.status, common::DecisionFileResult::Status::Ok) << encoded.result.message.toStdString();
-    return encoded.bytes;
-}
-
-inline QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
-
-inline QString writeDecision(const QTemporaryDir& dir, const QString& name, const common::DecisionRecords& records)
-{
-    return writeFile(dir, name, bytesOf(records));
-}
+// Bytes and files through the codec as the MAVT wizard's tests write them.
+using tlvtest::bytesOf;
+using tlvtest::writeDecision;
+using tlvtest::writeFile;
 
 } // namespace deatest
