@@ -23,7 +23,7 @@ namespace paywick {
 
 namespace {
 
-constexpr double PageWidth = 6360;
+constexpr double PageWidth = 6840;
 constexpr double PageHeight = 4200;
 
 // The markers of the result grids, 18 by 16 pixels: an arrow up for more is better, down for less.
@@ -58,8 +58,8 @@ WtpForm::WtpForm(std::shared_ptr<WtpMainData> data, int pages)
     cmdWTPBack = common::NewButton(this, QStringLiteral("< &Back"), 1560, y, 1095, 375);
     cmdWTPNext = common::NewButton(this, QStringLiteral("&Next >"), 2700, y, 1095, 375);
     cmdWTPHelp = common::NewButton(this, QStringLiteral("&Help"), 120, y, 1095, 375);
-    cmdWTPCancel = common::NewButton(this, QStringLiteral("Cance&l"), 4020, y, 1095, 375);
-    cmdWTPClose = common::NewButton(this, QStringLiteral("&Close"), 5220, y, 1095, 375);
+    cmdWTPCancel = common::NewButton(this, QStringLiteral("Cance&l"), 4500, y, 1095, 375);
+    cmdWTPClose = common::NewButton(this, QStringLiteral("&Close"), 5700, y, 1095, 375);
     cmdWTPNext->setDefaultButton(true);
     cmdWTPCancel->setCancelButton(true);
     connect(cmdWTPHelp, &platform::CommandButton::Click, this, [this] {
@@ -120,13 +120,14 @@ void WtpForm::addMonetaryList(platform::PictureBox& page, double listLeft, doubl
 {
     lstWTPCriteria = new platform::ListBox(&page);
     platform::moveControl(*lstWTPCriteria, listLeft, 120, 2400, 3900);
-    auto* label1 = common::NewLabel(&page, QStringLiteral("Selected &monetary attribute:"), infoLeft, 120, 3480, 255);
-    lblSelAtt = common::NewLabel(&page, QString(), infoLeft, 400, 3480, 300);
+    const double infoWidth = PageWidth - infoLeft - 120;
+    auto* label1 = common::NewLabel(&page, QStringLiteral("Selected &monetary attribute:"), infoLeft, 120, infoWidth, 255);
+    lblSelAtt = common::NewLabel(&page, QString(), infoLeft, 400, infoWidth, 300);
     platform::setControlForeColor(*lblSelAtt, platform::RGB(0, 0, 255));
     auto* info = new platform::Frame(QStringLiteral("On the selected attribute"), &page);
-    platform::moveControl(*info, infoLeft, 780, 3480, 1380);
+    platform::moveControl(*info, infoLeft, 780, infoWidth, 1380);
     labWTPCriterionDef = new platform::TextBox(info);
-    platform::moveControl(*labWTPCriterionDef, 120, 300, 3240, 960);
+    platform::moveControl(*labWTPCriterionDef, 120, 300, infoWidth - 240, 960);
     labWTPCriterionDef->setLocked(true);
     // The definition box takes no typing.
     connect(&labWTPCriterionDef->events(), &platform::ControlEvents::KeyPress, this, [](int& key) { key = 0; });

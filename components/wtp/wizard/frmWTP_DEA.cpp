@@ -21,7 +21,7 @@ platform::FlexGrid* weightGrid(platform::Frame& frame, const QString& caption, d
 {
     common::NewLabel(&frame, caption, 240, top, 2600, 255);
     auto* grid = new platform::FlexGrid(&frame);
-    platform::moveControl(*grid, 240, top + 270, 2760, 1200);
+    platform::moveControl(*grid, 240, top + 270, 3000, 1200);
     return grid;
 }
 
@@ -34,24 +34,25 @@ frmWTP_DEA::frmWTP_DEA(std::shared_ptr<WtpMainData> data)
 
     platform::PictureBox& page1 = *picContainer[1];
     auto* frame = new platform::Frame(QStringLiteral("WTPs"), &page1);
-    platform::moveControl(*frame, 120, 120, 2640, 1200);
+    platform::moveControl(*frame, 120, 120, 3480, 1200);
     optWTPtoAlt = new platform::OptionButton(QStringLiteral("Related to a specific alternative"), frame);
-    platform::moveControl(*optWTPtoAlt, 120, 300, 2400, 300);
+    platform::moveControl(*optWTPtoAlt, 120, 300, 3300, 300);
     optWTPIntvls = new platform::OptionButton(QStringLiteral("In intervals"), frame);
-    platform::moveControl(*optWTPIntvls, 120, 720, 2400, 300);
+    platform::moveControl(*optWTPIntvls, 120, 720, 3300, 300);
     optWTPtoAlt->setValue(true);
-    addMonetaryList(page1, 120, 2880);
-    platform::moveControl(*lstWTPCriteria, 120, 1440, 2640, 2640);
+    addMonetaryList(page1, 120, 3840);
+    platform::moveControl(*lstWTPCriteria, 120, 1440, 3480, 2640);
 
     auto* weights = new platform::Frame(QStringLiteral("Attribute weights"), picContainer[2]);
     platform::moveControl(*weights, 120, 120, 6120, 3960);
     common::NewLabel(weights, QStringLiteral("Selected alternative:"), 240, 300, 2600, 255);
     cmbAltList = new platform::ComboBox(platform::ComboBox::DropdownList, weights);
     platform::moveControl(*cmbAltList, 240, 570, 3000, 315);
-    common::NewLabel(weights, QStringLiteral("Select a value efficient alternative."), 3360, 600, 2700, 255);
+    common::NewLabel(weights, QStringLiteral("Select a value efficient alternative."), 3360, 480, 2640, 540)
+        ->setWordWrap(true);
     gridBWeights = weightGrid(*weights, QStringLiteral("Benefit-oriented:"), 1020);
     gridCWeights = weightGrid(*weights, QStringLiteral("Cost-oriented:"), 2520);
-    platform::moveControl(*gridCWeights, 240, 2790, 2760, 1080);
+    platform::moveControl(*gridCWeights, 240, 2790, 3000, 1080);
     gridWTPs = addResultGrid(*picContainer[3], 420);
     gridWTPIntvls = addResultGrid(*picContainer[4], 420);
     common::NameControls({{optWTPtoAlt, "optWTPtoAlt"}, {optWTPIntvls, "optWTPIntvls"}, {cmbAltList, "cmbAltList"},
@@ -194,7 +195,7 @@ void frmWTP_DEA::FillWeightGrids(int Group, platform::FlexGrid& Grid)
     Grid.setCols(3);
     Grid.setColWidth(0, 240);
     Grid.setColWidth(1, 1500);
-    Grid.setColWidth(2, 800);
+    Grid.setColWidth(2, 1000); // the designed 800 clips "Weights" in the program's font
     Grid.setRows(count + 1);
     Grid.setTextMatrix(0, 1, QStringLiteral("Attributes"));
     Grid.setTextMatrix(0, 2, QStringLiteral("Weights"));

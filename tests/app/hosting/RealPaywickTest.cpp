@@ -1,0 +1,91 @@
+// The willingness-to-pay wizard in the program, with no fake in place: the real component from
+// bin/components, launched by the document window's Analysis menu for a decision opened with File > Open;
+// it stores nothing and works again.
+#include "RealCurvanaSupport.h"
+
+#include <MainWindowHarness.h>
+#include <ModalDriver.h>
+#include <SendoraHost.h>
+
+#include <hosting/WizardHost.h>
+#include <shell/DocumentWindows.h>
+#include <state/Program.h>
+
+#include <decision/DecisionFile.h>
+
+#include <platform/controls/ListControls.h>
+#include <platform/controls/StatusBar.h>
+#include <platform/grid/FlexGrid.h>
+
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace sendora::test;
+
+QStringList column(QWidget& form, int col)
+{
+    auto* g = control<platform::FlexGrid>(form, "gridWTPs");
+    QStringList all;
+    for (int r = 1; g && r < g->rows(); ++r)
+        all << g->textMatrix(r, col);
+    return all;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(RealPaywick, NumbersAndIntervalsFromTheAnalysisMenuStoringNothing)
+{
+    // Lenient: the message that no decision situation lies beside the file is answered with OK.
+    harness::MainWindowHarness app(harness::closeWelcome, platform::ScriptedUi::Mode::Lenient);
+    hosting::test::CountedFiles files; // the program's own opening and saving
+    const QString path = shell::MyDecisionsFolder() + QStringLiteral("MAVT3.ORX");
+    ASSERT_TRUE(common::writeDecisionFile(path, Mavt3()).succeeded());
+    const QByteArray before = bytesOf(path);
+    app.ui.answerOpen(path);
+    app.main->menus().click(QStringLiteral("mnuFOpen"));
+    QApplication::processEvents();
+    document::frmTemplate* window = shell::ActiveDocumentWindow();
+    ASSERT_NE(window, nullptr);
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        QStringList numbers, intervals;
+        bool centred = false;
+        orvex::test::WizardDriver driver;
+        driver.add("the wizard", modalTitled(QStringLiteral("Willingness To Pay")), [&] {
+            QWidget& f = *modal();
+            const QPoint offset = f.frameGeometry().center() - f.screen()->availableGeometry().center();
+            centred = std::abs(offset.x()) <= 3 && std::abs(offset.y()) <= 3;
+            button(f, QStringLiteral("&Next >"))->setValue(true);
+            auto* list = control<platform::ListBox>(f, "lstWTPCriteria");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+            button(f, QStringLiteral("&Next >"))->setValue(true);
+            numbers = column(f, 1);
+            button(f, QStringLiteral("< &Back"))->setValue(true);
+            control<platform::OptionButton>(f, "optWTPIntvls")->setValue(true);
+            button(f, QStringLiteral("&Next >"))->setValue(true);
+            intervals = column(f, 1);
+            button(f, QStringLiteral("&Close"))->setValue(true);
+        });
+        window->menus.click(QStringLiteral("mnuAS_WTP"));
+        EXPECT_TRUE(driver.finished()) << driver.pending();
+        EXPECT_TRUE(centred);
+        EXPECT_EQ(numbers, (QStringList{"1.25", "7.5", "1"}));
+        EXPECT_EQ(intervals, (QStringList{"[1,    2]", "[6.6667,    10]", "1"}));
+        EXPECT_FALSE(hosting::HostOf(*window).mPaywick);
+        EXPECT_EQ(shell::docSlot(window->slot()).state.IsModified, 0);
+        EXPECT_EQ(bytesOf(path), before);
+        EXPECT_EQ(files.saves, 0);
+    }
+}
+
+} // namespace
