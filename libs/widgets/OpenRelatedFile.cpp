@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 namespace common {
 
 std::optional<DecisionRecords> OpenRelatedFile(const QString& PathAndFileName, DecisionFileGroups groups)
@@ -29,6 +31,15 @@ void ReportUnreadableDecision()
     platform::Beep();
     platform::MsgBox(QStringLiteral("There are problems in accessing the relevant data."), platform::vbInformation,
                      QStringLiteral("Orvex"));
+}
+
+bool ReadRelatedRecords(RelatedRecords& copies, const QString& PathAndFileName)
+{
+    std::optional<DecisionRecords> records = OpenRelatedFile(PathAndFileName);
+    const bool read = records.has_value();
+    TakeRelatedRecords(copies, read ? std::move(*records) : DecisionRecords{});
+    copies.ReadSucceeded = read;
+    return read;
 }
 
 } // namespace common

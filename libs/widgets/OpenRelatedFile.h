@@ -5,6 +5,7 @@
 
 #include <decision/DecisionFile.h>
 #include <decision/DecisionRecords.h>
+#include <decision/RelatedRecords.h>
 
 #include <QString>
 
@@ -18,6 +19,11 @@ namespace common {
 // relevant data." (information icon, OK, title "Orvex"), the reason in the log only, and no records.
 std::optional<DecisionRecords> OpenRelatedFile(const QString& PathAndFileName,
                                                DecisionFileGroups groups = DecisionFileGroups::ThroughResults);
+
+// Reads the decision at PathAndFileName into a wizard's copies as OpenRelatedFile does; after a failed
+// read the copies are fresh records and ReadSucceeded is false, so nothing of an earlier decision is
+// analysed. Returns ReadSucceeded.
+bool ReadRelatedRecords(RelatedRecords& copies, const QString& PathAndFileName);
 
 // The beep and the message above, for a decision a wizard read but cannot work on.
 void ReportUnreadableDecision();

@@ -102,10 +102,7 @@ void SendoraDllObject::GetCurFileData(platform::Variant& OrvexDir, std::int16_t 
     d.FileIndex = FileIndex;
     d.PathAndFileName = PathAndFileName;
     // A failed read leaves fresh records: a form never analyses what an earlier document left.
-    std::optional<common::DecisionRecords> records = common::OpenRelatedFile(d.PathAndFileName);
-    const bool read = records.has_value();
-    common::TakeRelatedRecords(d, read ? std::move(*records) : common::DecisionRecords{});
-    d.ReadSucceeded = read;
+    common::ReadRelatedRecords(d, d.PathAndFileName);
 }
 
 void SendoraDllObject::ShowSendora_MAVT(std::int16_t& frmID)

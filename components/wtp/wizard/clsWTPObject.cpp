@@ -53,10 +53,8 @@ void clsWTPObject::GetCurFileData(platform::Variant& OrvexDir, std::int16_t File
     d.OrvexDir = platform::CStr(OrvexDir);
     d.FileIndex = FileIndex;
     d.PathAndFileName = PathAndFileName;
-    std::optional<common::DecisionRecords> records = common::OpenRelatedFile(d.PathAndFileName);
-    const bool read = records.has_value();
-    common::TakeRelatedRecords(d, read ? std::move(*records) : common::DecisionRecords{});
-    d.ReadSucceeded = read;
+    // A failed read leaves fresh records: a form never analyses what an earlier document left.
+    common::ReadRelatedRecords(d, d.PathAndFileName);
 }
 
 void clsWTPObject::TransferWeights(std::int16_t AltNum, std::int16_t AttNum, platform::VariantArray& AttW)

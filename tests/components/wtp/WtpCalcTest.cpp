@@ -123,6 +123,19 @@ TEST(DeaWtps, ScaledInGroupOrder)
         intervals.push_back(IntervalText(lower[p], upper[p]));
     EXPECT_EQ(intervals, (std::vector<QString>{"[40,    62.5]", "[3.125,    8]", "[16,    25]", "1"}));
 
+    // SENS6's groups (Quality, Service, Design | Price, Upkeep), every range 0 to 100, RefAttWR 1, Price
+    // the money: A0's weights and the value trade-offs' bounds.
+    const ScoreRanges hundred{{0, 0, 0, 0, 0}, {100, 100, 100, 100, 100}};
+    const std::vector<int> sens6{0, 1, 3, 2, 4};
+    EXPECT_EQ(texts(DeaWtps(ScaleGroupWeights({0.5, 0.3, 0.2, 0.6, 0.4}, 3, 0, 0, 1), sens6, hundred, 3)),
+              (std::vector<QString>{"1", "0.6", "0.4", "1", "0.6667"}));
+    const auto sensLower = DeaWtps(ScaleGroupWeights({1, 0.8, 0.5, 1, 0.5}, 3, 0, 0, 1), sens6, hundred, 3);
+    const auto sensUpper = DeaWtps(ScaleGroupWeights({1, 1.5, 0.75, 1, 1.25}, 3, 0, 0, 1), sens6, hundred, 3);
+    std::vector<QString> sensIntervals;
+    for (int p = 0; p < 5; ++p)
+        sensIntervals.push_back(IntervalText(sensLower[p], sensUpper[p]));
+    EXPECT_EQ(sensIntervals, (std::vector<QString>{"1", "[0.8,    1.5]", "[0.5,    0.75]", "1", "[0.5,    1.25]"}));
+
     // Every benefit weight 0: the benefit reference divides by 0 and every cell shows it.
     const auto broken = DeaWtps(ScaleGroupWeights({0, 0, 0.7, 0.3}, 2, 0, 0, 2), attOf, r, 3);
     EXPECT_EQ(texts(broken), (std::vector<QString>(4, QStringLiteral("#DIV/0!"))));
