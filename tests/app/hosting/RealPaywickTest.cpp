@@ -6,6 +6,7 @@
 #include <MainWindowHarness.h>
 #include <ModalDriver.h>
 #include <SendoraHost.h>
+#include <WtpFixtures.h>
 
 #include <hosting/WizardHost.h>
 #include <shell/DocumentWindows.h>
@@ -86,6 +87,36 @@ TEST(RealPaywick, NumbersAndIntervalsFromTheAnalysisMenuStoringNothing)
         EXPECT_EQ(bytesOf(path), before);
         EXPECT_EQ(files.saves, 0);
     }
+}
+
+TEST(RealPaywick, ADeaDocumentGetsItsWeightsFromTheHost)
+{
+    harness::MainWindowHarness app(harness::closeWelcome, platform::ScriptedUi::Mode::Lenient);
+    hosting::test::CountedFiles files;
+    const QString path = shell::MyDecisionsFolder() + QStringLiteral("DEA4.ORX");
+    ASSERT_TRUE(common::writeDecisionFile(path, deaFour(70)).succeeded());
+    const QByteArray before = bytesOf(path);
+    app.ui.answerOpen(path);
+    app.main->menus().click(QStringLiteral("mnuFOpen"));
+    QApplication::processEvents();
+    document::frmTemplate* window = shell::ActiveDocumentWindow();
+    ASSERT_NE(window, nullptr);
+    QStringList wtps;
+    orvex::test::WizardDriver driver;
+    driver.add("the DEA wizard", modalTitled(QStringLiteral("Willingness To Pay")), [&] {
+        QWidget& f = *modal();
+        for (int page = 0; page < 3; ++page)
+            button(f, QStringLiteral("&Next >"))->setValue(true);
+        wtps = column(f, 1);
+        button(f, QStringLiteral("Cance&l"))->setValue(true);
+    });
+    window->menus.click(QStringLiteral("mnuAS_WTP"));
+    EXPECT_TRUE(driver.finished()) << driver.pending();
+    // C2 the money, the first alternative's weights (0.6, 0.4 | 0.7, 0.3) as the host handed them over.
+    EXPECT_EQ(wtps, (QStringList{"2.5", "0.1667", "1", "0.0214"}));
+    EXPECT_EQ(app.main->sbStatusBar->panelText(1), " Ready.");
+    EXPECT_EQ(shell::docSlot(window->slot()).state.IsModified, 0);
+    EXPECT_EQ(bytesOf(path), before);
 }
 
 } // namespace

@@ -147,5 +147,54 @@ TEST(WeightsEffect, ADraggedWeightFreezesPastTheAreaAndStopsAtZeroLeftOfIt)
     });
 }
 
+TEST(WeightsEffect, AScrolledOutAttributeIsNotTheFirstVisibleRow)
+{
+    // Twelve attributes of weight 0.25; X1 dragged, then the panel scrolled past it.
+    DecisionRecords records = Mavt3();
+    records.DecisionFileHeader.AttNum = 12;
+    for (int j = 0; j < 12; ++j) {
+        records.DocAttributes.AttName[j] = QStringLiteral("X%1").arg(j);
+        records.DocWeights.Weights[j] = 0.25;
+        records.DocValueFunctions.ScoreMaximum[j] = 1;
+    }
+    QString dialogName;
+    SavedDecision saved(records);
+    SendoraHost host;
+    host.create(saved.path());
+    orvex::test::WizardDriver driver;
+    driver.add("scrolled", modalTitled(WeightsCaption), [&] {
+        QWidget& f = *modal();
+        QWidget& area = *control(f, "picWAera");
+        mouse(area, QEvent::MouseButtonPress, 2047.5, 300);
+        mouse(area, QEvent::MouseButtonRelease, 2047.5, 300);
+        // 0.5 for X1; the others 0.25 - 0.25 / 11, rescaled to fill 0.5.
+        EXPECT_EQ(texts(f, "labCritWeight", 3), (QStringList{"0.0455", "0.5", "0.0455"}));
+        auto* scroll = control<platform::ScrollBar>(f, "vscrWEAW");
+        EXPECT_EQ(scroll->max(), 2);
+        scroll->setValue(2);
+        for (int r = 0; r < 10; ++r)
+            EXPECT_NE(platform::controlBackColor(*control(f, "labWeightBar", r)), RGB(255, 0, 0)) << r;
+        // The first visible row's name is X2's, not the selected X1's.
+        control<platform::CommandButton>(f, "labAttName", 0)->setValue(true);
+    });
+    driver.add("X2's dialog", modalTitled(AttributeCaption), [&] {
+        dialogName = text(*modal(), "labASCCritName");
+        button(*modal(), QStringLiteral("OK"))->setValue(true);
+    });
+    driver.add("X2 selected", modalTitled(WeightsCaption), [&] {
+        QWidget& f = *modal();
+        EXPECT_EQ(platform::controlBackColor(*control(f, "labWeightBar", 0)), RGB(255, 0, 0));
+        // A press on X2's row starts from the weights as they stand (a name click restores nothing).
+        QWidget& area = *control(f, "picWAera");
+        mouse(area, QEvent::MouseButtonPress, 0, 100);
+        mouse(area, QEvent::MouseButtonRelease, 0, 100);
+        EXPECT_EQ(text(f, "labCritWeight", 0), "0");
+        button(f, QStringLiteral("&Close"))->setValue(true);
+    });
+    host.show(1);
+    EXPECT_TRUE(driver.finished()) << driver.pending();
+    EXPECT_EQ(dialogName, "X2");
+}
+
 } // namespace
 } // namespace sendora::test

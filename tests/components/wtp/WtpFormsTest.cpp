@@ -1,5 +1,7 @@
 // Both forms of the real component, driven by their buttons, options and lists with the mouse and the
 // keys: the MAVT3 decision on the first form, a DEA decision with its weight matrix on the second.
+#include "WtpFixtures.h"
+
 #include <SendoraHost.h>
 
 #include <wtp/clsWTP.h>
@@ -137,39 +139,10 @@ TEST(WtpForm, ANearZeroMonetaryWeightIsRefusedAndTheStepStays)
     EXPECT_EQ(host.events.back(), "UnloadPaywick");
 }
 
-// DEA, groups B = {0, 1}, C = {2, 3}, references first, RefAttWR 2, ranges 10, 100, 50, 1000.
-DecisionRecords deaFour(int stage)
-{
-    DecisionRecords r = Mavt3();
-    r.DecisionFileHeader.SelMCDAMethod = common::ModelDEA;
-    r.DecisionFileHeader.AttNum = 4;
-    r.DocStatus.WorkflowStage = static_cast<Integer>(stage);
-    const char* names[] = {"B0", "B1", "C2", "C3"};
-    const double ranges[] = {10, 100, 50, 1000}, low[] = {1, 0.5, 1, 0.8}, high[] = {1, 2, 1, 1.25};
-    for (int j = 0; j < 4; ++j) {
-        r.DocAttributes.AttName[j] = QString::fromLatin1(names[j]);
-        r.DocAttributes.AttProperty[j] = j < 2 ? QStringLiteral("0") : QStringLiteral("1");
-        r.DocValueFunctions.ScoreMinimum[j] = 0;
-        r.DocValueFunctions.ScoreMaximum[j] = ranges[j];
-        r.DocWeights.WeightsL[j] = low[j];
-        r.DocWeights.WeightsH[j] = high[j];
-        r.DocResults.FinalWeights[j] = Variant(1.0);
-    }
-    r.DocWeights.BRefAttID = Variant(std::int16_t{0});
-    r.DocWeights.CRefAttID = Variant(std::int16_t{2});
-    r.DocWeights.RefAttWR = Variant(2.0);
-    return r;
-}
-
 TEST(WtpDeaForm, OneAlternativesWeightsAndTheIntervals)
 {
     SavedDecision saved(deaFour(70));
-    platform::VariantArray weights;
-    weights.redim(0, 2, 0, 3);
-    const double rows[3][4] = {{0.6, 0.4, 0.7, 0.3}, {0.5, 0.5, 0.5, 0.5}, {0.2, 0.8, 0.9, 0.1}};
-    for (int a = 0; a < 3; ++a)
-        for (int p = 0; p < 4; ++p)
-            weights(a, p) = Variant(rows[a][p]);
+    platform::VariantArray weights = deaFour(70).DEAAttWeights;
     WtpHost host;
     QStringList bWeights, cWeights, wtps, intervals, monetary;
     bool analysisOption = false;
