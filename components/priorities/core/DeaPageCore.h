@@ -123,6 +123,7 @@ public:
     void setIsBusy(int busy) { state_.IsBusy = busy; }
     void setRTSType(ReturnsToScale rts) { state_.RTSType = rts; }
     void setVPRSource(int source) { state_.VPRSource = source; }
+    void setTargetAlt(int alt) { state_.TargetAlt = alt; }
     // Intervals take effect with the next CalVPRVertices.
     void setVPRIntervals(std::vector<ValuePrefRegion> intervals) { state_.VPRIntervals = std::move(intervals); }
     void setVPRInterval(int att, const ValuePrefRegion& region) { state_.VPRIntervals.at(static_cast<std::size_t>(att)) = region; }

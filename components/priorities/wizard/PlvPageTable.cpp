@@ -1,7 +1,7 @@
 #include "PlvPageTable.h"
 
-#include "PlvPageStandIn.h"
 #include "frmPlvAHP.h"
+#include "frmPlvDEA.h"
 #include "frmPlvMAVT.h"
 
 #include <widgets/dlgLegend.h>
@@ -26,10 +26,7 @@ PlvPageTable defaultPageTable()
     PlvPageTable table;
     table.frmPlvMAVT = page<frmPlvMAVT>();
     table.frmPlvAHP = page<frmPlvAHP>();
-    table.frmPlvDEA = [](std::shared_ptr<PCMainData> data,
-                         std::shared_ptr<common::mdPlvGraphs> charts) -> std::unique_ptr<PlvPage> {
-        return std::make_unique<PlvPageStandIn>(std::move(data), std::move(charts), QStringLiteral("DEA"));
-    };
+    table.frmPlvDEA = page<frmPlvDEA>();
     // The legend lists the series of the stacked chart a page drew last.
     table.dlgLegend = [](std::shared_ptr<PCMainData> data,
                          std::shared_ptr<common::mdPlvGraphs> charts) -> std::unique_ptr<common::LegendDialog> {

@@ -78,7 +78,7 @@ Seen run(LoggingHost& host, const QString& path, const std::function<void(QWidge
 
 } // namespace
 
-TEST(PrilvaneEndToEnd, CancelOnTheStandInPageEndsTheWizard)
+TEST(PrilvaneEndToEnd, CancelOnTheDEAPageEndsTheWizard)
 {
     QTemporaryDir dir;
     common::DecisionRecords records = mavtDecision();
@@ -91,9 +91,9 @@ TEST(PrilvaneEndToEnd, CancelOnTheStandInPageEndsTheWizard)
         cancel->setValue(true);
     });
     EXPECT_EQ(seen.caption, "Priority Computation Wizard: DEA");
-    EXPECT_TRUE(seen.text.contains(QStringLiteral("not built yet"))) << seen.text.toStdString();
     EXPECT_TRUE(seen.centred);
-    EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadPrilvane"}));
+    // The load's status text, then the end; nothing is exported.
+    EXPECT_EQ(host.events, (std::vector<std::string>{"SendMasseges", "UnloadPrilvane"}));
 }
 
 TEST(PrilvaneEndToEnd, TheMAVTAndAHPPagesRunToFinish)

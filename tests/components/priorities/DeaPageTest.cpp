@@ -1,0 +1,319 @@
+// The DEA page as a window over fixture A with the real solver: the interval step, the evaluation and its
+// result views, the layouts of the priority tables, the weight views, and what Finish and Cancel raise.
+// The page is made directly and its events recorded; message boxes go to the scripted responder.
+#include "DeaFixtures.h"
+
+#include <frmPlvDEA.h>
+
+#include <platform/controls/Buttons.h>
+#include <platform/controls/ControlProperties.h>
+#include <platform/controls/ListControls.h>
+#include <platform/controls/StaticControls.h>
+#include <platform/controls/TabStrip.h>
+#include <platform/drawing/PictureBox.h>
+#include <platform/grid/FlexGrid.h>
+#include <platform/ui/MsgBox.h>
+
+#include <QTest>
+
+namespace prilvane::testing {
+namespace {
+
+using platform::Variant;
+using platform::VariantArray;
+
+struct RecordingPage final : PlvPageEvents {
+    std::vector<std::string> events;
+    QStringList messages;
+    std::int16_t RTSType = -1;
+    std::vector<VariantArray> exported;
+    std::int16_t IterationTimes = 0;
+    double ZeroApproxVal = 0;
+
+    void UnloadPrilvane() override { events.push_back("UnloadPrilvane"); }
+    void SendMasseges(const QString& Msg) override { messages << Msg; }
+    void UnloadPage() override { events.push_back("UnloadPlvDEA"); }
+    void ExportMAVTData(VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&) override
+    {
+        events.push_back("ExportMAVTData");
+    }
+    void ExportAHPData(VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&) override
+    {
+        events.push_back("ExportAHPData");
+    }
+    void ShowLegend() override { events.push_back("ShowLegend"); }
+    void ShowSimploSettings() override { events.push_back("ShowSimploSettings"); }
+    void ExportDEAData(std::int16_t rts, VariantArray& FinalWeights, VariantArray& FinalWeightsU,
+                       VariantArray& FinalWeightsL, VariantArray& AltPriorityVal, VariantArray& AltPriOrder,
+                       VariantArray& AttW) override
+    {
+        events.push_back("ExportDEAData");
+        RTSType = rts;
+        exported = {FinalWeights, FinalWeightsU, FinalWeightsL, AltPriorityVal, AltPriOrder, AttW};
+    }
+    void ExportSimploSettings(std::int16_t iterations, double zero) override
+    {
+        events.push_back("ExportSimploSettings");
+        IterationTimes = iterations;
+        ZeroApproxVal = zero;
+    }
+};
+
+class DeaPage : public ::testing::Test {
+protected:
+    explicit DeaPage(const DeaDecision& decision = FixtureA()) : data(std::make_shared<PCMainData>())
+    {
+        TakeRecords(*data, RecordsOf(decision));
+        data->ReadSucceeded = true;
+        charts->MaxVal = data->DocValueFunctions.MaxVal;
+        page = std::make_unique<frmPlvDEA>(data, charts);
+        connection = page->Advise(sink);
+        page->resize(page->size()); // laid out as shown
+        page->load();
+        page->show();
+    }
+    ~DeaPage() override
+    {
+        connection.disconnect();
+        page.reset();
+    }
+
+    QString cell(platform::FlexGrid* grid, int row, int col) const { return grid->textMatrix(row, col); }
+    std::vector<QString> column(platform::FlexGrid* grid, int col, int firstRow = 2) const
+    {
+        std::vector<QString> texts;
+        for (int r = firstRow; r < grid->rows(); ++r)
+            texts.push_back(grid->textMatrix(r, col));
+        return texts;
+    }
+    bool inFront(QWidget* panel) const
+    {
+        const QObjectList& siblings = panel->parentWidget()->children();
+        for (int k = static_cast<int>(siblings.size()) - 1; k >= 0; --k)
+            if (auto* w = qobject_cast<QWidget*>(siblings[k]); w && w->inherits("platform::PictureBox"))
+                return w == panel;
+        return false;
+    }
+    void next() { QTest::mouseClick(page->cmdNext, Qt::LeftButton); }
+    void back() { QTest::mouseClick(page->cmdBack, Qt::LeftButton); }
+    // Steps 0 -> 1 -> 2 under constant returns to scale.
+    void evaluate()
+    {
+        next();
+        QTest::mouseClick(page->optCRTS, Qt::LeftButton);
+        next();
+    }
+
+    platform::ScriptedUi ui;
+    platform::ScopedUiServices scope{ui};
+    std::shared_ptr<PCMainData> data;
+    std::shared_ptr<common::mdPlvGraphs> charts = std::make_shared<common::mdPlvGraphs>();
+    RecordingPage sink;
+    std::unique_ptr<frmPlvDEA> page;
+    platform::EventConnection connection;
+};
+
+TEST_F(DeaPage, OpensOnTheIntervalsOfTheChosenSource)
+{
+    EXPECT_EQ(page->caption(), "Priority Computation Wizard: DEA");
+    EXPECT_TRUE(inFront(page->picTabs[0]));
+    EXPECT_FALSE(page->cmdBack->isEnabled());
+    EXPECT_FALSE(page->cmdFinish->isEnabled());
+    EXPECT_EQ(sink.messages.value(0), "Select value preference regions to calculate Alternatives' priorities by "
+                                      "using Data Envelopment Analysis.");
+    EXPECT_EQ(page->cmbVPRs->list(0), "The previous value judgments of DEA_DIRECT");
+    EXPECT_EQ(page->cmbVPRs->list(1), "The final value preference regions");
+    platform::FlexGrid* b = page->gridBValPrefRegion;
+    platform::FlexGrid* c = page->gridCValPrefRegion;
+    EXPECT_EQ(b->rows(), 2 + 5);
+    const double widths[] = {400, 3000, 2400, 3000, 420};
+    for (int col = 0; col < 5; ++col)
+        EXPECT_NEAR(b->colWidth(col), widths[col], 15) << col;
+    EXPECT_EQ(cell(b, 1, 1), "ATTRIBUTES");
+    EXPECT_EQ(cell(b, 1, 2), "WEIGHT RATIOS");
+    EXPECT_EQ(cell(c, 1, 3), "THE VPR.");
+    const auto rowTexts = [&](platform::FlexGrid* g, int row) {
+        return std::vector<QString>{cell(g, row, 0), cell(g, row, 1), cell(g, row, 2), cell(g, row, 3)};
+    };
+    EXPECT_EQ(rowTexts(b, 2), (std::vector<QString>{"¤", "b1", "Wb1/Wb1", "1"}));
+    EXPECT_EQ(rowTexts(b, 3), (std::vector<QString>{"", "b2", "Wb2/Wb1", "[0.50,    2.00]"}));
+    EXPECT_EQ(rowTexts(c, 3), (std::vector<QString>{"", "c2", "Wc2/Wc1", "[0.50,    1.50]"}));
+
+    // The final regions (none stored) and back: each choice reloads from the document.
+    page->cmbVPRs->setListIndex(1);
+    EXPECT_EQ(cell(b, 3, 3), "0");
+    EXPECT_EQ(page->state().VPRSource, 1);
+    page->cmbVPRs->setListIndex(0);
+    EXPECT_EQ(cell(b, 3, 3), "[0.50,    2.00]");
+    EXPECT_FLOAT_EQ(page->state().VPRIntervals[1].Upper, 2.0f);
+}
+
+TEST_F(DeaPage, RegionsTheModelCannotTakeAreRefusedAtTheEvaluation)
+{
+    page->cmbVPRs->setListIndex(1); // the final regions: nothing stored
+    next();
+    ASSERT_EQ(page->state().CurStep, 1);
+    ui.answerMessage(platform::vbOK);
+    next();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, DeaUnusableRegionsText);
+    EXPECT_EQ(ui.messages()[0].title, "Priority Computation Wizard: DEA");
+    EXPECT_EQ(page->state().CurStep, 1);
+    EXPECT_TRUE(inFront(page->picTabs[1]));
+}
+
+TEST_F(DeaPage, ReturnsToScalePicturesAlternateWhileTheStepIsShown)
+{
+    next();
+    EXPECT_EQ(page->lblStep2->caption(), " Clarify the preferential characteristics of returns-to-scale (RTS) in "
+                                          "seeking for value-efficient alternative(s).");
+    EXPECT_EQ(page->Timer1->interval(), 200);
+    QTest::mouseClick(page->optCRTS, Qt::LeftButton);
+    EXPECT_EQ(page->rtsPicture(), 1);
+    page->Timer1_Timer();
+    EXPECT_EQ(page->rtsPicture(), 2);
+    page->Timer1_Timer();
+    EXPECT_EQ(page->rtsPicture(), 1);
+    QTest::mouseClick(page->optVRTS, Qt::LeftButton);
+    EXPECT_EQ(page->state().RTSType, ReturnsToScale::Variable);
+    EXPECT_EQ(page->rtsPicture(), 3);
+    page->Timer1_Timer();
+    EXPECT_EQ(page->rtsPicture(), 4);
+    QTest::mouseClick(page->optCRTS, Qt::LeftButton);
+    next();
+    EXPECT_EQ(page->Timer1->interval(), 0);
+    back();
+    EXPECT_EQ(page->Timer1->interval(), 200);
+}
+
+TEST_F(DeaPage, TheEvaluationFillsTheResultViews)
+{
+    evaluate();
+    ASSERT_EQ(page->state().CurStep, 2);
+    EXPECT_TRUE(inFront(page->picTabs[2]));
+    EXPECT_TRUE(page->cmdBack->isEnabled());
+    EXPECT_TRUE(page->cmdFinish->isEnabled());
+    EXPECT_EQ(page->tsDEAResults->selectedItem(), 1);
+    EXPECT_TRUE(inFront(page->picTabCont[0]));
+    EXPECT_TRUE(sink.messages.contains("Preparing data ..."));
+    EXPECT_TRUE(sink.messages.contains("Operating the Value-focused DEA model for evaluating the alternative: A3 ..."));
+    platform::FlexGrid* g = page->gridPriInfo;
+    EXPECT_EQ(column(g, 0), (std::vector<QString>{"A0", "A1", "A2", "A3"}));
+    EXPECT_EQ(column(g, 1), (std::vector<QString>{"100.00%", "100.00%", "86.50%", "41.02%"}));
+    EXPECT_EQ(column(g, 2), (std::vector<QString>(4, "0.00000")));
+    EXPECT_EQ(column(g, 3), (std::vector<QString>(4, "Constant")));
+    EXPECT_EQ(column(g, 4), (std::vector<QString>{"1", "1", "3", "4"}));
+    EXPECT_EQ(column(page->gridNewAltRobstPri, 1), column(g, 1));
+
+    // The envelopment of A0 and its table.
+    EXPECT_EQ(page->lstAlternatives->list(0), "1 -- A0");
+    EXPECT_EQ(page->lblCurAlt->caption(), "A0");
+    platform::FlexGrid* agg = page->gridAggBandC;
+    EXPECT_EQ((std::vector<QString>{cell(agg, 0, 0), cell(agg, 0, 1), cell(agg, 0, 2), cell(agg, 0, 3)}),
+              (std::vector<QString>{"A", "AggB", "AggC", "B/C"}));
+    EXPECT_EQ(column(agg, 3, 1), (std::vector<QString>{"1.6365", "1.0714", "1.2308", "0.4999"}));
+
+    // Another target with the mouse, and the same one again, redraw the chart.
+    QTest::mouseClick(page->tsDEAResults, Qt::LeftButton, {}, QPoint(160, 10));
+    page->lstAlternatives->setFocus();
+    const QRect second = page->lstAlternatives->visualItemRect(page->lstAlternatives->item(1));
+    QTest::mouseClick(page->lstAlternatives->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(page->lblCurAlt->caption(), "A1");
+    EXPECT_EQ(page->state().TargetAlt, 1);
+    QTest::keyClick(page->lstAlternatives, Qt::Key_Down);
+    EXPECT_EQ(page->lblCurAlt->caption(), "A2");
+
+    // A click while the page is busy changes nothing.
+    page->core().setIsBusy(1);
+    page->lstAlternatives->setListIndex(0);
+    EXPECT_EQ(page->lblCurAlt->caption(), "A2");
+    page->core().setIsBusy(0);
+}
+
+TEST_F(DeaPage, WeightViewsByTheirButtons)
+{
+    evaluate();
+    QTest::mouseClick(page->tsDEAResults, Qt::LeftButton, {}, QPoint(300, 10));
+    platform::FlexGrid* b = page->gridWeightsB;
+    EXPECT_EQ(cell(b, 0, 1), "b1");
+    EXPECT_EQ(cell(b, 1, 2), "Wb2");
+    EXPECT_EQ(cell(page->gridWeightsC, 1, 1), "Wc1");
+    EXPECT_GE(b->colWidth(0), 600 - 15);
+    EXPECT_GE(b->colWidth(1), 1000 - 15);
+    // The run wrote the normalised weights; the relative view divides by the reference's weight.
+    EXPECT_EQ(cell(b, 2, 1), "0.6667");
+    EXPECT_EQ(page->lblBAttWTitle->caption(), "Normalized weights on the benefit-oriented attributes");
+    QTest::mouseClick(page->cmdRelWeights, Qt::LeftButton);
+    EXPECT_EQ(page->lblBAttWTitle->caption(), "Relative weights on the benefit-oriented attributes");
+    EXPECT_EQ(page->lblCAttWTitle->caption(), "Relative weights on the cost-oriented attributes");
+    EXPECT_EQ(cell(b, 2, 1), "1");
+    EXPECT_EQ(cell(b, 2, 2), "0.4999");
+    // The other view's button is in front, in the same place.
+    EXPECT_EQ(page->cmdNormWeights->parentWidget()->children().last(), page->cmdNormWeights);
+    EXPECT_EQ(page->cmdNormWeights->geometry(), page->cmdRelWeights->geometry());
+    QTest::mouseClick(page->cmdNormWeights, Qt::LeftButton);
+    EXPECT_EQ(cell(b, 2, 2), "0.3333");
+    EXPECT_EQ(page->cmdNormWeights->parentWidget()->children().last(), page->cmdRelWeights);
+}
+
+TEST_F(DeaPage, PriorityTablesOfTheThreeKinds)
+{
+    next();
+    struct Case {
+        platform::FlexGrid* grid;
+        int cols;
+        QString lastCaption;
+    };
+    const Case cases[] = {{page->gridPriInfo, 5, "Pri."},
+                          {page->gridNewAltVPRsPri, 9, "Pri."},
+                          {page->gridNewAltRobstPri, 10, "H. VES"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cols);
+        EXPECT_EQ(c.grid->cols(), c.cols);
+        EXPECT_EQ(c.grid->rows(), 6);
+        EXPECT_EQ(c.grid->mergedRange(0, 0), QRect(0, 0, 1, 2)); // the blank corner over both header rows
+        EXPECT_EQ(cell(c.grid, 1, c.cols - 1), c.lastCaption);
+        EXPECT_EQ(cell(c.grid, 2, 0), "A0");
+    }
+    // "The original results" once over its columns; "Pri." of the first kind over both header rows.
+    EXPECT_EQ(page->gridPriInfo->mergedRange(0, 1), QRect(1, 0, 3, 1));
+    EXPECT_EQ(page->gridPriInfo->mergedRange(0, 4), QRect(4, 0, 1, 2));
+    EXPECT_EQ(page->gridNewAltVPRsPri->mergedRange(0, 5), QRect(5, 0, 4, 1));
+    EXPECT_EQ(page->gridNewAltRobstPri->mergedRange(0, 5), QRect(5, 0, 5, 1));
+    // Laid out again, the value cells stay.
+    page->gridPriInfo->setTextMatrix(2, 1, "kept");
+    page->LayoutPriGrid(*page->gridPriInfo, PriGridKind::Original);
+    EXPECT_EQ(cell(page->gridPriInfo, 2, 1), "kept");
+    page->ClearPriInfoGrid();
+    EXPECT_EQ(cell(page->gridPriInfo, 2, 1), "");
+    EXPECT_EQ(cell(page->gridPriInfo, 0, 1), "The original results");
+}
+
+TEST_F(DeaPage, FinishExportsInOrderAndCancelExportsNothing)
+{
+    evaluate();
+    QTest::mouseClick(page->cmdFinish, Qt::LeftButton);
+    EXPECT_EQ(sink.events,
+              (std::vector<std::string>{"ExportDEAData", "ExportSimploSettings", "UnloadPlvDEA", "UnloadPrilvane"}));
+    EXPECT_EQ(sink.RTSType, 0);
+    ASSERT_EQ(sink.exported.size(), 6u);
+    const std::vector<double> expected[] = {{1, 1, 1, 1}, {1, 2, 1, 1.5}, {1, 0.5, 1, 0.5}};
+    for (int a = 0; a < 3; ++a)
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_EQ(sink.exported[a](j).type(), platform::VarType::Single);
+            EXPECT_FLOAT_EQ(static_cast<float>(sink.exported[a](j).numberOrZero()), static_cast<float>(expected[a][j]));
+        }
+    EXPECT_NEAR(sink.exported[3](2).numberOrZero(), 0.864968, 1e-6);
+    EXPECT_EQ(sink.exported[4](3), Variant(std::int16_t{4}));
+    EXPECT_EQ(sink.IterationTimes, 100);
+    EXPECT_DOUBLE_EQ(sink.ZeroApproxVal, 1e-9);
+    EXPECT_FALSE(page->core().mSimplo());
+
+    sink.events.clear();
+    page->core().setSimplo(nullptr);
+    page->close(); // the close box is Cancel
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"UnloadPlvDEA", "UnloadPrilvane"}));
+}
+
+} // namespace
+} // namespace prilvane::testing
