@@ -2,6 +2,7 @@
 // result views, the layouts of the priority tables, the weight views, and what Finish and Cancel raise.
 // The page is made directly and its events recorded; message boxes go to the scripted responder.
 #include "DeaFixtures.h"
+#include "PageEventLog.h"
 
 #include <frmPlvDEA.h>
 
@@ -21,43 +22,6 @@ namespace {
 
 using platform::Variant;
 using platform::VariantArray;
-
-struct RecordingPage final : PlvPageEvents {
-    std::vector<std::string> events;
-    QStringList messages;
-    std::int16_t RTSType = -1;
-    std::vector<VariantArray> exported;
-    std::int16_t IterationTimes = 0;
-    double ZeroApproxVal = 0;
-
-    void UnloadPrilvane() override { events.push_back("UnloadPrilvane"); }
-    void SendMasseges(const QString& Msg) override { messages << Msg; }
-    void UnloadPage() override { events.push_back("UnloadPlvDEA"); }
-    void ExportMAVTData(VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&) override
-    {
-        events.push_back("ExportMAVTData");
-    }
-    void ExportAHPData(VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&) override
-    {
-        events.push_back("ExportAHPData");
-    }
-    void ShowLegend() override { events.push_back("ShowLegend"); }
-    void ShowSimploSettings() override { events.push_back("ShowSimploSettings"); }
-    void ExportDEAData(std::int16_t rts, VariantArray& FinalWeights, VariantArray& FinalWeightsU,
-                       VariantArray& FinalWeightsL, VariantArray& AltPriorityVal, VariantArray& AltPriOrder,
-                       VariantArray& AttW) override
-    {
-        events.push_back("ExportDEAData");
-        RTSType = rts;
-        exported = {FinalWeights, FinalWeightsU, FinalWeightsL, AltPriorityVal, AltPriOrder, AttW};
-    }
-    void ExportSimploSettings(std::int16_t iterations, double zero) override
-    {
-        events.push_back("ExportSimploSettings");
-        IterationTimes = iterations;
-        ZeroApproxVal = zero;
-    }
-};
 
 class DeaPage : public ::testing::Test {
 protected:
@@ -108,7 +72,7 @@ protected:
     platform::ScopedUiServices scope{ui};
     std::shared_ptr<PCMainData> data;
     std::shared_ptr<common::mdPlvGraphs> charts = std::make_shared<common::mdPlvGraphs>();
-    RecordingPage sink;
+    PageEventLog sink;
     std::unique_ptr<frmPlvDEA> page;
     platform::EventConnection connection;
 };
@@ -293,8 +257,8 @@ TEST_F(DeaPage, FinishExportsInOrderAndCancelExportsNothing)
 {
     evaluate();
     QTest::mouseClick(page->cmdFinish, Qt::LeftButton);
-    EXPECT_EQ(sink.events,
-              (std::vector<std::string>{"ExportDEAData", "ExportSimploSettings", "UnloadPlvDEA", "UnloadPrilvane"}));
+    EXPECT_EQ(sink.endEvents(),
+              (std::vector<std::string>{"ExportDEAData", "ExportSimploSettings", "UnloadPage", "UnloadPrilvane"}));
     EXPECT_EQ(sink.RTSType, 0);
     ASSERT_EQ(sink.exported.size(), 6u);
     const std::vector<double> expected[] = {{1, 1, 1, 1}, {1, 2, 1, 1.5}, {1, 0.5, 1, 0.5}};
@@ -312,7 +276,7 @@ TEST_F(DeaPage, FinishExportsInOrderAndCancelExportsNothing)
     sink.events.clear();
     page->core().setSimplo(nullptr);
     page->close(); // the close box is Cancel
-    EXPECT_EQ(sink.events, (std::vector<std::string>{"UnloadPlvDEA", "UnloadPrilvane"}));
+    EXPECT_EQ(sink.endEvents(), (std::vector<std::string>{"UnloadPage", "UnloadPrilvane"}));
 }
 
 } // namespace

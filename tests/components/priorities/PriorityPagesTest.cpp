@@ -1,5 +1,6 @@
 // The MAVT and AHP pages run through the wizard object with the real page table and a logging host, driven
 // as a person drives them: clicks, list choices and the captions' access keys.
+#include "PageEventLog.h"
 #include "PlvHost.h"
 #include "PriorityCoreFixture.h"
 
@@ -422,29 +423,7 @@ TEST_F(PriorityPages, TheLegendNamesTheSeriesOfASubTarget)
     Show();
 }
 
-// The page's own events, in the order it raises them.
-struct PageLog final : PlvPageEvents {
-    std::vector<std::string> events;
-    void UnloadPrilvane() override { events.push_back("UnloadPrilvane"); }
-    void SendMasseges(const QString&) override { events.push_back("SendMasseges"); }
-    void UnloadPage() override { events.push_back("UnloadPage"); }
-    void ExportMAVTData(VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&) override
-    {
-        events.push_back("ExportMAVTData");
-    }
-    void ExportAHPData(VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&) override
-    {
-        events.push_back("ExportAHPData");
-    }
-    void ShowLegend() override { events.push_back("ShowLegend"); }
-    void ShowSimploSettings() override { events.push_back("ShowSimploSettings"); }
-    void ExportDEAData(std::int16_t, VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&,
-                       VariantArray&) override
-    {
-        events.push_back("ExportDEAData");
-    }
-    void ExportSimploSettings(std::int16_t, double) override { events.push_back("ExportSimploSettings"); }
-};
+using PageLog = PageEventLog;
 
 TEST(PriorityPageEvents, FinishExportsThenHidesThenEndsCancelCloseAndTheCloseBoxOnlyEnd)
 {
