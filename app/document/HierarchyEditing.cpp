@@ -1,7 +1,7 @@
 #include "HierarchyEditing.h"
 
 #include "HierarchyAttributes.h"
-#include "ScoreGuard.h"
+#include <tables/ScoreGuard.h>
 
 #include <platform/ui/MsgBox.h>
 

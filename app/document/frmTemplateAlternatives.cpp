@@ -5,7 +5,7 @@
 
 #include "AltBoxRow.h"
 #include <state/DocumentState.h>
-#include "ScoreGuard.h"
+#include <tables/ScoreGuard.h>
 #include "ShiftAltArrays.h"
 #include "frmALT.h"
 

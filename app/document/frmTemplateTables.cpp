@@ -5,7 +5,7 @@
 #include "frmTemplate.h"
 
 #include <state/DocumentState.h>
-#include "ScoreGuard.h"
+#include <tables/ScoreGuard.h>
 
 #include <tables/CellEditor.h>
 #include <state/DocSlots.h>

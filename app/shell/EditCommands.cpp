@@ -7,7 +7,7 @@
 #include "TextTarget.h"
 #include <state/WorkflowStage.h>
 
-#include <document/ScoreGuard.h>
+#include <tables/ScoreGuard.h>
 #include <document/frmTemplate.h>
 
 #include <platform/core/Strings.h>

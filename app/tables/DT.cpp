@@ -6,7 +6,7 @@
 #include "TableRules.h"
 
 #include <state/DocumentState.h>
-#include <document/ScoreGuard.h>
+#include "ScoreGuard.h"
 #include <document/frmTemplate.h>
 #include "CellEditor.h"
 #include <state/DocSlots.h>

@@ -1,6 +1,6 @@
 #include "ScoreGuard.h"
 
-#include "frmTemplate.h"
+#include <document/frmTemplate.h>
 
 #include <state/DocSlots.h>
 #include <state/WorkflowStage.h>
