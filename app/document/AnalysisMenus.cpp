@@ -4,11 +4,11 @@
 
 #include "frmTemplate.h"
 
-namespace shell {
+namespace document {
 
 void ShowSAMenus(document::frmTemplate& window, int slot)
 {
-    const auto model = docSlot(slot).records.DecisionFileHeader.SelMCDAMethod;
+    const auto model = state::docSlot(slot).records.DecisionFileHeader.SelMCDAMethod;
     platform::Menus& m = window.menus;
     const auto set = [&m](std::initializer_list<const char*> names, bool visible) {
         for (const char* name : names)
@@ -25,4 +25,4 @@ void ShowSAMenus(document::frmTemplate& window, int slot)
     }
 }
 
-} // namespace shell
+} // namespace document

@@ -5,10 +5,10 @@ namespace document {
 class frmTemplate;
 }
 
-namespace shell {
+namespace document {
 
 // MAVT (0) and AHP (1) show only the MAVT bar chart, DEA (5) only the three DEA charts; any other model
 // code changes nothing. The gradient and scroll charts stay hidden for every model.
 void ShowSAMenus(document::frmTemplate& window, int slot);
 
-} // namespace shell
+} // namespace document

@@ -1,9 +1,10 @@
 #include "DocumentHierarchy.h"
 
 #include "DefaultHierarchy.h"
-#include <state/DocumentState.h>
-#include "HierarchyShapes.h"
 #include "frmTemplate.h"
+#include "HierarchyShapes.h"
+
+#include <state/DocumentState.h>
 
 #include <state/DocSlots.h>
 
@@ -29,11 +30,11 @@ void hideItems(frmTemplate& window, std::initializer_list<const char*> names)
 // Scroll values set from code fire the scroll handlers; with BusyState 7 they move nothing.
 void setScrollValues(frmTemplate& window, int h, int v)
 {
-    const std::int16_t busy = BusyState;
-    BusyState = 7;
+    const std::int16_t busy = state::BusyState;
+    state::BusyState = 7;
     window.hscrHierarchy->setValue(h);
     window.vscrHierarchy->setValue(v);
-    BusyState = busy;
+    state::BusyState = busy;
 }
 
 void showVertical(frmTemplate& window)
@@ -49,7 +50,7 @@ void showVertical(frmTemplate& window)
 
 void DrawDefaultHierarchy(frmTemplate& window)
 {
-    common::DecisionRecords& records = shell::docSlot(window.slot()).records;
+    common::DecisionRecords& records = state::docSlot(window.slot()).records;
     DrawDefaultHierarchy(window.hierarchy(), records, platform::controlWidth(*window.picHierarchyBoarder),
                          platform::controlWidth(*window.picAltPanel));
     const common::DecisionFileHeader& header = records.DecisionFileHeader;
@@ -65,15 +66,15 @@ void DrawDefaultHierarchy(frmTemplate& window)
 
 void LoadHierarchyShapes(frmTemplate& window, int slot, int count)
 {
-    const common::DecisionRecords& records = shell::docSlot(slot).records;
+    const common::DecisionRecords& records = state::docSlot(slot).records;
     LoadHierarchyShapes(window.hierarchy(), records.DocHierarchyShapes, count);
     switch (records.DocStatus.HierarchyArrange) {
     case Horizontal:
         platform::zOrder(*window.tbHierarchyToolsH, 0);
         window.tbViewBar->setButtonValue(QStringLiteral("HArrange"), true);
         setScrollValues(window, -7000, 7000);
-        LastHScrollValue = -7000;
-        LastVScrollValue = 7000;
+        state::LastHScrollValue = -7000;
+        state::LastVScrollValue = 7000;
         window.moveCanvas(0, -10000);
         hideItems(window, {"mnuCBM_DislpayH", "mnuCBM_AddRight", "mnuCBM_AddLeft", "mnuCBMPopUp_AddRight",
                            "mnuCBMPopUp_AddLeft"});

@@ -1,6 +1,7 @@
 #include "HierarchyEditing.h"
 
 #include "HierarchyAttributes.h"
+
 #include <tables/ScoreGuard.h>
 
 #include <platform/ui/MsgBox.h>
@@ -45,7 +46,7 @@ bool confirmRebuild(HierarchyEdit& edit, const QString& change)
     common::DocStatus& status = edit.records.DocStatus;
     if (status.WorkflowStage <= TableStage)
         return true;
-    if (!AskRebuildDecisionTable(QStringLiteral("You have to rebuild the decision table if you ") + change))
+    if (!tables::AskRebuildDecisionTable(QStringLiteral("You have to rebuild the decision table if you ") + change))
         return false;
     status.WorkflowStage = TableStage;
     edit.setWorkflowStage(TableStage);

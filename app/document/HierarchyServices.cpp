@@ -1,9 +1,10 @@
 #include "HierarchyServices.h"
 
-#include <state/DocumentState.h>
+#include "frmTemplate.h"
 #include "HierarchyDrawing.h"
 #include "HierarchyModelSync.h"
-#include "frmTemplate.h"
+
+#include <state/DocumentState.h>
 
 #include <state/DocSlots.h>
 
@@ -28,7 +29,7 @@ void RedrawHierarchy(frmTemplate& window)
 {
     if (!window.hasTag())
         return;
-    switch (shell::docSlot(window.slot()).records.DocStatus.HierarchyArrange) {
+    switch (state::docSlot(window.slot()).records.DocStatus.HierarchyArrange) {
     case 0:
         DisplayHierarchyH(window);
         DisplayHierarchyV(window);
@@ -47,13 +48,13 @@ namespace {
 void display(frmTemplate& window, int hValue, int vValue, double left, double top,
              GoalPlace (*layOut)(HierarchyModel&))
 {
-    BusyState = 7;
+    state::BusyState = 7;
     window.hscrHierarchy->setValue(hValue);
     window.vscrHierarchy->setValue(vValue);
-    LastHScrollValue = static_cast<std::int16_t>(hValue);
-    LastVScrollValue = static_cast<std::int16_t>(vValue);
+    state::LastHScrollValue = static_cast<std::int16_t>(hValue);
+    state::LastVScrollValue = static_cast<std::int16_t>(vValue);
     window.moveCanvas(left, top);
-    common::DocHierarchy& hierarchy = shell::docSlot(window.slot()).records.DocHierarchy;
+    common::DocHierarchy& hierarchy = state::docSlot(window.slot()).records.DocHierarchy;
     HierarchyModel model = ReadHierarchyModel(window.hierarchy(), hierarchy.TotalCritNum);
     if (model.isLoaded(1)) {
         const GoalPlace goal = layOut(model);
@@ -61,7 +62,7 @@ void display(frmTemplate& window, int hValue, int vValue, double left, double to
         hierarchy.HierarchyTop = static_cast<float>(goal.top);
         ApplyHierarchyModel(window.hierarchy(), model);
     }
-    BusyState = 0;
+    state::BusyState = 0;
 }
 
 } // namespace

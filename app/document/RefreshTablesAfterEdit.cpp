@@ -26,7 +26,7 @@ std::vector<DocTable> TablesRefreshedAfterEdit(int stage)
 
 void RefreshTablesAfterEdit(int slot)
 {
-    shell::DocSlot& doc = shell::docSlot(slot);
+    state::DocSlot& doc = state::docSlot(slot);
     frmTemplate* window = doc.fDocument;
     if (!window)
         return;

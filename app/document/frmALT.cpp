@@ -1,17 +1,18 @@
 #include "frmALT.h"
 
 #include "AltNameCheck.h"
-#include <state/DocumentState.h>
+#include "frmTemplate.h"
 #include "HierarchyServices.h"
 #include "RefreshTablesAfterEdit.h"
-#include "frmTemplate.h"
+
+#include <state/DocumentState.h>
 
 #include <state/CenterFormOnScreen.h>
 #include <state/DocSlots.h>
-#include <shell/DocumentWindows.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
+#include <shell/DocumentWindows.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -144,13 +145,13 @@ void frmALT::layOut(bool singleMode)
 
 void frmALT::onLoad()
 {
-    const bool single = DefineSelectedOnly;
+    const bool single = state::DefineSelectedOnly;
     layOut(single);
-    shell::CenterFormOnScreen(*this);
+    state::CenterFormOnScreen(*this);
     if (window_) {
-        const common::DecisionRecords& records = shell::docSlot(window_->slot()).records;
+        const common::DecisionRecords& records = state::docSlot(window_->slot()).records;
         if (single) {
-            const int i = SelectedAlt - 1;
+            const int i = state::SelectedAlt - 1;
             setName(platform::Trim(records.DocAlternatives.AltName[i]));
             txtAIDescription->setText(platform::Trim(records.DocAlternatives.AltDescription[i]));
         } else {
@@ -163,7 +164,7 @@ void frmALT::onLoad()
     }
     txtAIName->selectAll();
     txtAIName->setFocus();
-    shell::SetStatusText(QStringLiteral(" Press Enter button to save the name and decription for each alternative."));
+    state::SetStatusText(QStringLiteral(" Press Enter button to save the name and decription for each alternative."));
 }
 
 void frmALT::fillList(int count)
@@ -198,7 +199,7 @@ bool frmALT::refuseDuplicate()
 {
     if (!window_)
         return true;
-    const int altNum = shell::docSlot(window_->slot()).records.DecisionFileHeader.AltNum;
+    const int altNum = state::docSlot(window_->slot()).records.DecisionFileHeader.AltNum;
     const int j = FindDuplicateAltName(work_, altNum, lstAIAlternatives->listIndex(), txtAIName->text());
     if (j < 0)
         return false;
@@ -233,17 +234,17 @@ void frmALT::CmdOK_Click()
     }
     frmTemplate& window = *window_;
     const int slot = window.slot();
-    common::DecisionRecords& records = shell::docSlot(slot).records;
-    if (DefineSelectedOnly) {
-        const int i = SelectedAlt - 1;
+    common::DecisionRecords& records = state::docSlot(slot).records;
+    if (state::DefineSelectedOnly) {
+        const int i = state::SelectedAlt - 1;
         if (i < 0 || i >= records.DecisionFileHeader.AltNum) {
             unload();
             return;
         }
         records.DocAlternatives.AltName[i] = platform::Trim(txtAIName->text());
         records.DocAlternatives.AltDescription[i] = platform::Trim(txtAIDescription->text());
-        if (records.DocAlternatives.AltName[i] != QStringLiteral("Alt.") + QString::number(SelectedAlt))
-            if (kontura::Ovalis* box = window.hierarchy().ovslAlt[SelectedAlt])
+        if (records.DocAlternatives.AltName[i] != QStringLiteral("Alt.") + QString::number(state::SelectedAlt))
+            if (kontura::Ovalis* box = window.hierarchy().ovslAlt[state::SelectedAlt])
                 box->setToolTipText(records.DocAlternatives.AltName[i]);
         finishOK(slot);
         return;
@@ -286,29 +287,29 @@ void frmALT::finishOK(int slot)
 {
     const platform::Hourglass busy;
     frmTemplate& window = *window_;
-    shell::docSlot(slot).state.IsModified = -1;
+    state::docSlot(slot).state.IsModified = -1;
     unload();
-    if (shell::docSlot(slot).records.DocStatus.WorkflowStage < DefinedStage)
-        shell::SetWorkflowStage(window, DefinedStage);
+    if (state::docSlot(slot).records.DocStatus.WorkflowStage < DefinedStage)
+        state::SetWorkflowStage(window, DefinedStage);
     RefreshTablesAfterEdit(slot);
-    shell::SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
 }
 
 void frmALT::CmdCancel_Click()
 {
     unload();
-    shell::SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
 }
 
-void frmALT::CmdHelp_Click() { platform::ShowHelp(shell::HelpFilePath(), HelpContext); }
+void frmALT::CmdHelp_Click() { platform::ShowHelp(state::HelpFilePath(), HelpContext); }
 
 void ShowAlternativesDialog(frmTemplate& window)
 {
     if (!window.hasTag())
         return;
-    const int altNum = shell::docSlot(window.slot()).records.DecisionFileHeader.AltNum;
+    const int altNum = state::docSlot(window.slot()).records.DecisionFileHeader.AltNum;
     // Single mode edits the selected alternative, which must be one of this document's.
-    if (DefineSelectedOnly && (SelectedAlt < 1 || SelectedAlt > altNum))
+    if (state::DefineSelectedOnly && (state::SelectedAlt < 1 || state::SelectedAlt > altNum))
         return;
     // OK, Cancel and the close box unload the dialog, which then deletes itself.
     const QPointer<frmTemplate> owner = &window;
@@ -321,7 +322,7 @@ void ShowAlternativesDialog(frmTemplate& window)
 void ShowAlternativesDialog()
 {
     if (frmTemplate* window = shell::ActiveDocumentWindow()) {
-        DefineSelectedOnly = false;
+        state::DefineSelectedOnly = false;
         ShowAlternativesDialog(*window);
     }
 }

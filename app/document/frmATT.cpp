@@ -1,17 +1,18 @@
 #include "frmATT.h"
 
-#include <state/DocumentState.h>
+#include "frmTemplate.h"
 #include "HierarchyServices.h"
 #include "RefreshTablesAfterEdit.h"
-#include "frmTemplate.h"
+
+#include <state/DocumentState.h>
 
 #include <state/CenterFormOnScreen.h>
 #include <state/DocSlots.h>
-#include <shell/DocumentWindows.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
 #include <tables/TableLogos.h>
+#include <shell/DocumentWindows.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -54,7 +55,7 @@ bool isCost(const QString& orientation) { return platform::Val(orientation) == 1
 
 int attCount(int slot)
 {
-    return std::clamp<int>(shell::docSlot(slot).records.DecisionFileHeader.AttNum, 0, common::MaxAttributes);
+    return std::clamp<int>(state::docSlot(slot).records.DecisionFileHeader.AttNum, 0, common::MaxAttributes);
 }
 
 // The hierarchy node of attribute i when it is a node in use, else 0.
@@ -67,7 +68,7 @@ int nodeOf(const common::DecisionRecords& records, int i)
 } // namespace
 
 frmATT::frmATT(frmTemplate& window)
-    : Form(window.window()), window_(&window), slot_(window.slot()), selectedOnly_(DefineSelectedOnly)
+    : Form(window.window()), window_(&window), slot_(window.slot()), selectedOnly_(state::DefineSelectedOnly)
 {
     using namespace platform;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -158,8 +159,8 @@ frmATT::frmATT(frmTemplate& window)
 
 void frmATT::onLoad()
 {
-    shell::CenterFormOnScreen(*this);
-    const common::DecisionRecords& records = shell::docSlot(slot_).records;
+    state::CenterFormOnScreen(*this);
+    const common::DecisionRecords& records = state::docSlot(slot_).records;
     if (selectedOnly_) {
         const int c = SelectedCrit;
         if (c >= 1 && c < common::NodeArraySize) {
@@ -182,7 +183,7 @@ void frmATT::onLoad()
         }
     }
     txtCIName->setCursorPosition(txtCIName->text().size());
-    shell::SetStatusText(QStringLiteral(" Press &Enter button to save the name and definition for each criterion."));
+    state::SetStatusText(QStringLiteral(" Press &Enter button to save the name and definition for each criterion."));
     onResize();
 }
 
@@ -333,7 +334,7 @@ void frmATT::cmdEnter_Click()
 
 void frmATT::CmdOK_Click()
 {
-    shell::DocSlot& doc = shell::docSlot(slot_);
+    state::DocSlot& doc = state::docSlot(slot_);
     common::DecisionRecords& records = doc.records;
     std::optional<platform::Hourglass> busy;
     if (!selectedOnly_) {
@@ -350,7 +351,7 @@ void frmATT::CmdOK_Click()
         } else {
             // No attribute to define: nothing is stored.
             unload();
-            shell::SetStatusText(QStringLiteral(" Ready."));
+            state::SetStatusText(QStringLiteral(" Ready."));
             return;
         }
     } else {
@@ -379,22 +380,22 @@ void frmATT::CmdOK_Click()
     doc.state.IsModified = -1;
     unload();
     if (window_ && records.DocStatus.WorkflowStage < DefinedStage)
-        shell::SetWorkflowStage(*window_, DefinedStage);
+        state::SetWorkflowStage(*window_, DefinedStage);
     RefreshTablesAfterEdit(slot_);
-    shell::SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
 }
 
 void frmATT::CmdCancel_Click()
 {
     unload();
-    shell::SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
 }
 
-void frmATT::CmdHelp_Click() { platform::ShowHelp(shell::HelpFilePath(), HelpContext); }
+void frmATT::CmdHelp_Click() { platform::ShowHelp(state::HelpFilePath(), HelpContext); }
 
 void CopyAttToCrit(int slot)
 {
-    common::DecisionRecords& records = shell::docSlot(slot).records;
+    common::DecisionRecords& records = state::docSlot(slot).records;
     const common::DocAttributes& a = records.DocAttributes;
     common::DocHierarchy& h = records.DocHierarchy;
     for (int i = 0; i < attCount(slot); ++i) {
@@ -409,7 +410,7 @@ void CopyAttToCrit(int slot)
 
 void SetCritCaptions(frmTemplate& window, int slot)
 {
-    const common::DecisionRecords& records = shell::docSlot(slot).records;
+    const common::DecisionRecords& records = state::docSlot(slot).records;
     for (int i = 0; i < attCount(slot); ++i) {
         const int n = nodeOf(records, i);
         if (kontura::Ovalis* box = n != 0 ? window.hierarchy().ovslCrit[n] : nullptr)

@@ -1,16 +1,17 @@
 #include "frmDDG.h"
 
-#include <state/DocumentState.h>
-#include "HierarchyServices.h"
 #include "frmTemplate.h"
+#include "HierarchyServices.h"
+
+#include <state/DocumentState.h>
 
 #include <state/CenterFormOnScreen.h>
 #include <state/DocSlots.h>
-#include <shell/DocumentWindows.h>
 #include <state/Draw3DBorder.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
+#include <shell/DocumentWindows.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -71,18 +72,18 @@ frmDDG::frmDDG(frmTemplate& window) : Form(window.window()), window_(&window)
 
 void frmDDG::onLoad()
 {
-    shell::CenterFormOnScreen(*this);
+    state::CenterFormOnScreen(*this);
     if (window_) {
         TextOfDecisionGoal->setText(window_->lblObjective->caption());
         TextOfTitle->setText(window_->lblTitle->caption());
     }
-    shell::SetStatusText(QStringLiteral(" Establish or modify your decision problem."));
+    state::SetStatusText(QStringLiteral(" Establish or modify your decision problem."));
 }
 
 void frmDDG::onPaint()
 {
-    shell::Draw3DBorder(*this, *TextOfDecisionGoal, 0);
-    shell::Draw3DBorder(*this, *TextOfTitle, 0);
+    state::Draw3DBorder(*this, *TextOfDecisionGoal, 0);
+    state::Draw3DBorder(*this, *TextOfTitle, 0);
 }
 
 // Enter shows the texts as typed in the window's labels; the line break still goes into the box.
@@ -109,7 +110,7 @@ void frmDDG::CmdOK_Click()
     }
     frmTemplate& window = *window_;
     const int slot = window.slot();
-    common::DecisionFileHeader& header = shell::docSlot(slot).records.DecisionFileHeader;
+    common::DecisionFileHeader& header = state::docSlot(slot).records.DecisionFileHeader;
     header.FormatTag = QString::fromLatin1(common::CurrentFormatTag);
     header.DecisionGoal = platform::Trim(TextOfDecisionGoal->text());
     header.DecisionTitle = platform::Trim(TextOfTitle->text());
@@ -119,23 +120,23 @@ void frmDDG::CmdOK_Click()
     window.lblAttributeNo->setCaption(QString::number(header.AttNum));
     window.lblTitle->setCaption(header.DecisionTitle);
 
-    shell::docSlot(slot).state.IsModified = -1;
+    state::docSlot(slot).state.IsModified = -1;
     unload();
-    if (shell::docSlot(slot).records.DocStatus.WorkflowStage < DefinedStage)
-        shell::SetWorkflowStage(window, DefinedStage);
-    shell::SetStatusText(QStringLiteral(" Specify criteria and alternatives."));
-    BusyState = 0;
+    if (state::docSlot(slot).records.DocStatus.WorkflowStage < DefinedStage)
+        state::SetWorkflowStage(window, DefinedStage);
+    state::SetStatusText(QStringLiteral(" Specify criteria and alternatives."));
+    state::BusyState = 0;
 }
 
 void frmDDG::CmdCancel_Click()
 {
     unload();
-    shell::SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
 }
 
 void frmDDG::CmdHelp_Click()
 {
-    platform::ShowHelp(shell::HelpFilePath(), HelpContext);
+    platform::ShowHelp(state::HelpFilePath(), HelpContext);
 }
 
 void ShowDecisionGoalDialog(frmTemplate& window)

@@ -63,7 +63,7 @@ Toolbar* toolbar(QWidget* parent, ImageList& pictures, std::initializer_list<But
     for (const ButtonSpec& button : buttons) {
         const QString key = QString::fromLatin1(button.key);
         if (pictures.image(key).isNull())
-            shell::FillImageList(pictures, {key});
+            state::FillImageList(pictures, {key});
         bar->addButton(key, {}, key, index++ < 2 ? firstTwo : Toolbar::Default, QString::fromLatin1(button.toolTip));
     }
     fitToolbar(*bar);
@@ -78,7 +78,7 @@ frmTemplate::frmTemplate() : menus(this)
 {
     setPalette(QPalette(oleToQColor(vbButtonFace)));
     setAutoFillBackground(true);
-    setWindowIcon(QIcon(shell::ToolPicture(QStringLiteral("NewFile"))));
+    setWindowIcon(QIcon(state::ToolPicture(QStringLiteral("NewFile"))));
     setClientSize(12000, 8000);
     buildHierarchyArea();
     buildTableArea();
@@ -109,6 +109,8 @@ int frmTemplate::slot() const
     const int value = controlTag(*this).trimmed().toInt(&ok);
     return ok ? value : 0;
 }
+
+QFont frmTemplate::tableFont() const { return font(); }
 
 bool frmTemplate::hasTag() const { return !controlTag(*this).isEmpty(); }
 
@@ -169,7 +171,7 @@ void frmTemplate::buildHierarchyArea()
     tbViewBar->setObjectName(QStringLiteral("tbViewBar"));
     tbViewBar->setIconSize(QSize(14, 14));
     tbViewBar->setImageList(&pictures_);
-    shell::FillImageList(pictures_, {"VArrange", "HArrange", "HierarchyOnly", "HierarchyAndTables"});
+    state::FillImageList(pictures_, {"VArrange", "HArrange", "HierarchyOnly", "HierarchyAndTables"});
     tbViewBar->addButton(QStringLiteral("VArrange"), {}, QStringLiteral("VArrange"), Toolbar::ButtonGroup,
                          QStringLiteral("Vertical View"));
     tbViewBar->addButton(QStringLiteral("HArrange"), {}, QStringLiteral("HArrange"), Toolbar::ButtonGroup,
@@ -193,15 +195,15 @@ void frmTemplate::buildHierarchyArea()
     // The protection symbol, showing one of the two hidden pictures.
     imgHierarchyLock = new ImageBox(area);
     imgHierarchyLock->setObjectName(QStringLiteral("imgHierarchyLock"));
-    imgHierarchyLock->setPicture(shell::LockPicture(true));
+    imgHierarchyLock->setPicture(state::LockPicture(true));
     imgHierarchyLock->hide();
     imgHierarchyUnlock = new ImageBox(area);
     imgHierarchyUnlock->setObjectName(QStringLiteral("imgHierarchyUnlock"));
-    imgHierarchyUnlock->setPicture(shell::LockPicture(false));
+    imgHierarchyUnlock->setPicture(state::LockPicture(false));
     imgHierarchyUnlock->hide();
     imgCHProtection = new ImageBox(area);
     imgCHProtection->setObjectName(QStringLiteral("imgCHProtection"));
-    imgCHProtection->setPicture(shell::LockPicture(false));
+    imgCHProtection->setPicture(state::LockPicture(false));
     moveControl(*imgCHProtection, 11745, 3060, 135, 135);
 
     // The alternatives panel: the add toolbar and the four paging buttons.
@@ -271,7 +273,7 @@ void frmTemplate::buildTableArea()
                                      {"OffsetUp", "Offset Up"},     {"OffsetDown", "Offset Down"}};
     for (const ButtonSpec& button : formatting) {
         const QString key = QString::fromLatin1(button.key);
-        shell::FillImageList(pictures_, {key});
+        state::FillImageList(pictures_, {key});
         tbDS2->addButton(key, {}, key, Toolbar::Default, QString::fromLatin1(button.toolTip));
     }
     fitToolbar(*tbDS2);

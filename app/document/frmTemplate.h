@@ -10,6 +10,8 @@
 
 #include "HierarchyControls.h"
 
+#include <tables/TableWindow.h>
+
 #include <platform/controls/Toolbar.h>
 #include <platform/forms/Form.h>
 #include <platform/forms/Menus.h>
@@ -37,14 +39,14 @@ namespace document {
 
 struct HierarchyEdit;
 
-class frmTemplate : public platform::Form {
+class frmTemplate : public platform::Form, public tables::TableWindow {
     Q_OBJECT
 public:
     frmTemplate();
     ~frmTemplate() override;
 
     // The slot in the tag: the numeric value of its text; a tag that is no number gives slot 0.
-    int slot() const;
+    int slot() const override;
     bool hasTag() const;
     void setSlot(int slot);
 
@@ -76,9 +78,8 @@ public:
     QWidget* picSplitter = nullptr;
     bool SplitterMoving = false;
 
-    // The table area.
+    // The table area (its grids, tab strip, edit line and in-cell editor are the tables' TableWindow).
     QWidget* picTablesContainer = nullptr;
-    platform::TabStrip* tsTablePanels = nullptr;
     std::array<QWidget*, 5> Container{};
     platform::Toolbar* tbDS1 = nullptr;
     platform::Toolbar* tbDS2 = nullptr;
@@ -93,12 +94,11 @@ public:
     platform::RichTextBox* RTBoxDS = nullptr;
     platform::Toolbar* tbDT1 = nullptr;
     platform::Toolbar* tbDT2 = nullptr;
-    platform::TextBox* txtEditBox = nullptr;
-    platform::TextBox* txtGridData = nullptr;
-    platform::FlexGrid* gridDTScores = nullptr;
-    platform::FlexGrid* gridVTValues = nullptr;
-    platform::FlexGrid* gridVJInfo = nullptr;
-    platform::FlexGrid* gridPCInfo = nullptr;
+
+    // What the stage table and the tables see of the window.
+    QWidget* tablePanel(int k) const override { return Container[static_cast<std::size_t>(k)]; }
+    platform::Menus& windowMenus() override { return menus; }
+    QFont tableFont() const override;
 
     // The criterion boxes and lines on the canvas and the alternative boxes in the alternatives panel.
     HierarchyControls& hierarchy() { return *hierarchy_; }
@@ -288,8 +288,6 @@ private:
     // edit line and in-cell editor, the arrangement commands and the Process commands that build the
     // tables.
 public:
-    // The pictures of the tables' headings (tables/TableLogos.h).
-    platform::ImageList imgListLogo;
     // The current cell's text when it was last selected, clicked or accepted; "No" on tbDT2 restores it.
     QString CellTextBeforeEdit;
 

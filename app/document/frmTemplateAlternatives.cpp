@@ -4,10 +4,11 @@
 #include "frmTemplate.h"
 
 #include "AltBoxRow.h"
+#include "frmALT.h"
+#include "ShiftAltArrays.h"
+
 #include <state/DocumentState.h>
 #include <tables/ScoreGuard.h>
-#include "ShiftAltArrays.h"
-#include "frmALT.h"
 
 #include <state/DocSlots.h>
 #include <state/WorkflowStage.h>
@@ -114,15 +115,15 @@ bool frmTemplate::alternativesMenuClick(const QString& name)
 
 void frmTemplate::selectAlt(std::int16_t index)
 {
-    PrevSelectedAlt = SelectedAlt;
-    SelectedAlt = index;
+    state::PrevSelectedAlt = state::SelectedAlt;
+    state::SelectedAlt = index;
     selectedAlt_ = index;
 }
 
 // The selection names one of this window's alternatives: the commands on the selected box act only then.
 bool frmTemplate::altSelectionValid() const
 {
-    return hasTag() && SelectedAlt >= 1 && SelectedAlt <= shell::docSlot(slot()).records.DecisionFileHeader.AltNum;
+    return hasTag() && state::SelectedAlt >= 1 && state::SelectedAlt <= state::docSlot(slot()).records.DecisionFileHeader.AltNum;
 }
 
 void frmTemplate::ovslAlt_Click(int Index)
@@ -134,14 +135,14 @@ void frmTemplate::ovslAlt_Click(int Index)
 void frmTemplate::ovslAlt_DblClick(int Index)
 {
     selectAlt(static_cast<std::int16_t>(Index));
-    DefineSelectedOnly = true;
+    state::DefineSelectedOnly = true;
     ShowAlternativesDialog(*this);
 }
 
 void frmTemplate::ovslAlt_GotFocus(int)
 {
-    shell::EditTargetKind = 4;
-    shell::UpdateEditMenus(*this);
+    state::EditTargetKind = 4;
+    state::UpdateEditMenus(*this);
 }
 
 void frmTemplate::ovslAlt_LostFocus(int Index)
@@ -158,7 +159,7 @@ void frmTemplate::ovslAlt_MouseDown(int Index, int Button, int, double X, double
             box->setFillFrameColor(longValue(NormalFrameColor));
     kontura::Ovalis* pressed = boxes[Index];
     pressed->setFillFrameColor(longValue(SelectedFrameColor));
-    DefineSelectedOnly = true;
+    state::DefineSelectedOnly = true;
     if (Button == 2) {
         // X and Y lie in the box's caption area; the menu opens where the pointer is, in the form's terms.
         const QPoint origin = pressed->mapTo(this, QPoint(0, 0));
@@ -171,7 +172,7 @@ void frmTemplate::ovslAlt_MouseDown(int Index, int Button, int, double X, double
 void frmTemplate::tbAddAlt_ButtonClick(const QString& key)
 {
     if (key == QLatin1String("AddAnAlt") && hasTag())
-        AddAlt(shell::docSlot(slot()).records.DecisionFileHeader.AltNum + 1);
+        AddAlt(state::docSlot(slot()).records.DecisionFileHeader.AltNum + 1);
 }
 
 void frmTemplate::mnuCBM_AddAlt_Click() { tbAddAlt_ButtonClick(QStringLiteral("AddAnAlt")); }
@@ -179,19 +180,19 @@ void frmTemplate::mnuCBM_AddAlt_Click() { tbAddAlt_ButtonClick(QStringLiteral("A
 void frmTemplate::mnuABMPopUp_AddAhead_Click()
 {
     if (altSelectionValid())
-        AddAlt(SelectedAlt);
+        AddAlt(state::SelectedAlt);
 }
 
 void frmTemplate::mnuABMPopUp_AddBehind_Click()
 {
     if (altSelectionValid())
-        AddAlt(SelectedAlt + 1);
+        AddAlt(state::SelectedAlt + 1);
 }
 
 void frmTemplate::mnuABMPopUp_Delete_Click()
 {
     if (altSelectionValid())
-        DeleteAlt(SelectedAlt);
+        DeleteAlt(state::SelectedAlt);
 }
 
 void frmTemplate::mnuCBM_DeleteAlt_Click() { mnuABMPopUp_Delete_Click(); }
@@ -200,7 +201,7 @@ void frmTemplate::mnuABMPopUp_Describe_Click() { ShowAlternativesDialog(*this); 
 
 void frmTemplate::mnuPDescribeAlt_Click()
 {
-    DefineSelectedOnly = false;
+    state::DefineSelectedOnly = false;
     ShowAlternativesDialog(*this);
 }
 
@@ -234,7 +235,7 @@ void frmTemplate::ArrangeAltBoxes()
 {
     if (!hasTag())
         return;
-    const int n = shell::docSlot(slot()).records.DecisionFileHeader.AltNum;
+    const int n = state::docSlot(slot()).records.DecisionFileHeader.AltNum;
     const AltRowStart start = ArrangeAltRow(panelGeometry(*this), n);
     for (platform::CommandButton* button : {cmdBackFast, cmdBack, cmdGo, cmdGoFast})
         button->setEnabled(start.pagingEnabled);
@@ -257,7 +258,7 @@ void page(frmTemplate& window, PageRule rule)
     if (!window.hasTag())
         return;
     auto& boxes = window.hierarchy().ovslAlt;
-    std::vector<AltBoxPlace> row = rowOf(boxes, shell::docSlot(window.slot()).records.DecisionFileHeader.AltNum);
+    std::vector<AltBoxPlace> row = rowOf(boxes, state::docSlot(window.slot()).records.DecisionFileHeader.AltNum);
     if (rule(row, panelGeometry(window)))
         placeRow(boxes, row);
 }
@@ -276,7 +277,7 @@ namespace {
 // again from the shifted records.
 void finishAltEdit(frmTemplate& window, int Position, const QString& action)
 {
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     ShiftAltArrays(doc.records, Position, action);
     window.ArrangeAltBoxes();
     doc.state.IsModified = -1;
@@ -290,7 +291,7 @@ void frmTemplate::AddAlt(int Position)
 {
     if (!hasTag())
         return;
-    common::DecisionRecords& records = shell::docSlot(slot()).records;
+    common::DecisionRecords& records = state::docSlot(slot()).records;
     common::Integer& AltNum = records.DecisionFileHeader.AltNum;
     if (Position < 1 || Position > AltNum + 1)
         return;
@@ -300,7 +301,7 @@ void frmTemplate::AddAlt(int Position)
                          platform::vbInformation, QStringLiteral("Orvex"));
         return;
     }
-    if (!MayRebuildDecisionTable(*this, QStringLiteral("You have to rebuild the decision table if you add a new alternative.")))
+    if (!tables::MayRebuildDecisionTable(*this, QStringLiteral("You have to rebuild the decision table if you add a new alternative.")))
         return;
 
     auto& boxes = hierarchy().ovslAlt;
@@ -332,7 +333,7 @@ void frmTemplate::DeleteAlt(int Position)
 {
     if (!hasTag())
         return;
-    common::DecisionRecords& records = shell::docSlot(slot()).records;
+    common::DecisionRecords& records = state::docSlot(slot()).records;
     common::Integer& AltNum = records.DecisionFileHeader.AltNum;
     if (Position < 1 || Position > AltNum)
         return;
@@ -343,7 +344,7 @@ void frmTemplate::DeleteAlt(int Position)
                          platform::vbExclamation, QStringLiteral("Orvex"));
         return;
     }
-    if (!MayRebuildDecisionTable(*this, QStringLiteral("You have to rebuild the decision table if you delete an alternative.")))
+    if (!tables::MayRebuildDecisionTable(*this, QStringLiteral("You have to rebuild the decision table if you delete an alternative.")))
         return;
 
     auto& boxes = hierarchy().ovslAlt;

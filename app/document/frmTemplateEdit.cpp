@@ -2,8 +2,8 @@
 // window while its menu is used). Copy Special is offered for grids only.
 #include "frmTemplate.h"
 
-#include <shell/EditCommands.h>
 #include <state/WorkflowStage.h>
+#include <shell/EditCommands.h>
 
 namespace document {
 
@@ -13,7 +13,7 @@ void frmTemplate::mnuECopy_Click() { shell::EditCopyProc(shell::PlainCopyMode); 
 
 void frmTemplate::mnuECopyS_Click()
 {
-    if (shell::EditTargetKind == 1)
+    if (state::EditTargetKind == 1)
         shell::EditCopyProc(shell::CopySpecialMode);
 }
 

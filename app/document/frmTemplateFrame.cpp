@@ -2,15 +2,18 @@
 // the hierarchy canvas.
 #include "frmTemplate.h"
 
-#include <state/DocumentState.h>
 #include "HierarchyServices.h"
 
+#include <state/DocumentState.h>
+
 #include "AnalysisMenus.h"
+
 #include <state/DocSlots.h>
-#include <shell/DocumentWindows.h>
-#include <shell/FileCommands.h>
+#include <state/MainFrame.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
+#include <shell/DocumentWindows.h>
+#include <shell/FileCommands.h>
 #include <shell/frmMDI.h>
 
 #include <platform/controls/ControlProperties.h>
@@ -42,7 +45,7 @@ QSizeF screenTwips(const QWidget& widget)
 
 void frmTemplate::onLoad()
 {
-    BusyState = 1;
+    state::BusyState = 1;
     FillFontLists(*this);
     setFormWindowState(2);
     const QSizeF screen = screenTwips(*this);
@@ -62,16 +65,16 @@ void frmTemplate::onLoad()
 void frmTemplate::onActivate()
 {
     const int s = slot();
-    LastHScrollValue = static_cast<std::int16_t>(hscrHierarchy->value());
-    LastVScrollValue = static_cast<std::int16_t>(vscrHierarchy->value());
-    shell::ShowSAMenus(*this, s);
-    auto& records = shell::docSlot(s).records;
-    shell::SetWorkflowStage(*this, records.DocStatus.WorkflowStage);
-    CurrentTableTab = static_cast<std::int16_t>(tsTablePanels->selectedItem());
-    shell::SetModelPanel(records.DecisionFileHeader.SelMCDAMethod);
-    shell::BuildOrientationLists(s);
+    state::LastHScrollValue = static_cast<std::int16_t>(hscrHierarchy->value());
+    state::LastVScrollValue = static_cast<std::int16_t>(vscrHierarchy->value());
+    document::ShowSAMenus(*this, s);
+    auto& records = state::docSlot(s).records;
+    state::SetWorkflowStage(*this, records.DocStatus.WorkflowStage);
+    state::CurrentTableTab = static_cast<std::int16_t>(tsTablePanels->selectedItem());
+    state::SetModelPanel(records.DecisionFileHeader.SelMCDAMethod);
+    state::BuildOrientationLists(s);
     // The selection commands act on this window's own last selections, not ones made in another window.
-    SelectedAlt = selectedAlt_;
+    state::SelectedAlt = selectedAlt_;
     SelectedCrit = hierarchy().SelectedCrit;
 }
 
@@ -86,7 +89,7 @@ void frmTemplate::onResize()
     tbHierarchyToolsV->setButtonValue(QStringLiteral("SelectSingle"), true);
     tbHierarchyToolsH->setButtonValue(QStringLiteral("SelectSingle"), true);
     RedrawHierarchy(*this);
-    BusyState = 0;
+    state::BusyState = 0;
 }
 
 void frmTemplate::onQueryUnload(bool& cancel, UnloadMode mode)
@@ -95,7 +98,7 @@ void frmTemplate::onQueryUnload(bool& cancel, UnloadMode mode)
     // unloads next, and none of them is to become current again.
     closingWithMain_ = mode == UnloadMode::FormMdiForm;
     const int s = slot();
-    if (shell::docSlot(s).state.IsModified == 0)
+    if (state::docSlot(s).state.IsModified == 0)
         return;
     const QString title = shell::MainWindow() ? shell::MainWindow()->windowTitle() : QStringLiteral("Orvex");
     const int answer = MsgBox(QStringLiteral("The contents in [") + caption() + QStringLiteral("] has changed.")
@@ -108,7 +111,7 @@ void frmTemplate::onQueryUnload(bool& cancel, UnloadMode mode)
         // keeps the window, its slot and its records.
         const bool saved = caption().startsWith(QStringLiteral("Untitled"))
                                ? shell::SaveDocumentAs(s, *this, caption().left(9))
-                               : shell::SaveDecisionFile(s, *this, shell::DocumentPath(s));
+                               : shell::SaveDecisionFile(s, *this, state::DocumentPath(s));
         if (!saved)
             cancel = true;
     }
@@ -120,9 +123,9 @@ void frmTemplate::onUnload(bool&)
 {
     const int s = slot();
     // The records are emptied only now that the window is certain to go.
-    shell::ClearDocumentData(s);
-    shell::docSlot(s).state.IsFree = -1;
-    shell::ArrangeToolbars(0);
+    state::ClearDocumentData(s);
+    state::docSlot(s).state.IsFree = -1;
+    state::ArrangeToolbars(0);
     shell::AfterDocumentWindowUnload(*this);
 }
 
@@ -151,22 +154,22 @@ void frmTemplate::imgSplitter_MouseUp(int, int, double, double)
 
 void frmTemplate::hscrHierarchy_Change()
 {
-    if (BusyState == 7)
+    if (state::BusyState == 7)
         return;
     const int value = hscrHierarchy->value();
-    const int d = std::abs(static_cast<std::int16_t>(value - LastHScrollValue));
-    moveCanvas(value >= LastHScrollValue ? canvasLeft_ - d : canvasLeft_ + d, canvasTop_);
-    LastHScrollValue = static_cast<std::int16_t>(value);
+    const int d = std::abs(static_cast<std::int16_t>(value - state::LastHScrollValue));
+    moveCanvas(value >= state::LastHScrollValue ? canvasLeft_ - d : canvasLeft_ + d, canvasTop_);
+    state::LastHScrollValue = static_cast<std::int16_t>(value);
 }
 
 void frmTemplate::vscrHierarchy_Change()
 {
-    if (BusyState == 7)
+    if (state::BusyState == 7)
         return;
     const int value = vscrHierarchy->value();
-    const int d = std::abs(static_cast<std::int16_t>(value - LastVScrollValue));
-    moveCanvas(canvasLeft_, value >= LastVScrollValue ? canvasTop_ - d : canvasTop_ + d);
-    LastVScrollValue = static_cast<std::int16_t>(value);
+    const int d = std::abs(static_cast<std::int16_t>(value - state::LastVScrollValue));
+    moveCanvas(canvasLeft_, value >= state::LastVScrollValue ? canvasTop_ - d : canvasTop_ + d);
+    state::LastVScrollValue = static_cast<std::int16_t>(value);
 }
 
 } // namespace document

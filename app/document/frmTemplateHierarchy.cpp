@@ -4,12 +4,13 @@
 // the boxes and lines follow.
 #include "frmTemplate.h"
 
-#include <state/DocumentState.h>
+#include "frmDDG.h"
 #include "HierarchyDrawing.h"
 #include "HierarchyEditing.h"
 #include "HierarchyModelSync.h"
 #include "HierarchyServices.h"
-#include "frmDDG.h"
+
+#include <state/DocumentState.h>
 
 #include <state/DocSlots.h>
 #include <state/WorkflowStage.h>
@@ -28,7 +29,7 @@ constexpr int Horizontal = 1;
 
 int arrangementOf(const frmTemplate& window)
 {
-    return shell::docSlot(window.slot()).records.DocStatus.HierarchyArrange;
+    return state::docSlot(window.slot()).records.DocStatus.HierarchyArrange;
 }
 
 } // namespace
@@ -81,14 +82,14 @@ bool frmTemplate::hierarchyMenuClick(const QString& name)
 
 bool frmTemplate::editHierarchy(const std::function<bool(HierarchyEdit&)>& operation)
 {
-    shell::DocSlot& doc = shell::docSlot(slot());
+    state::DocSlot& doc = state::docSlot(slot());
     common::DecisionRecords& records = doc.records;
     HierarchyModel model = ReadHierarchyModel(hierarchy(), records.DocHierarchy.TotalCritNum);
     const auto showCounts = [this, &records] {
         lblCriterionNo->setCaption(QString::number(records.DecisionFileHeader.CritCount));
         lblAttributeNo->setCaption(QString::number(records.DecisionFileHeader.AttNum));
     };
-    HierarchyEdit edit{model, records, [this](std::int16_t stage) { shell::SetWorkflowStage(*this, stage); },
+    HierarchyEdit edit{model, records, [this](std::int16_t stage) { state::SetWorkflowStage(*this, stage); },
                        [this, &model, &showCounts] {
                            // The table is built from the hierarchy as it now stands on screen.
                            ApplyHierarchyModel(hierarchy(), model);
@@ -179,7 +180,7 @@ void frmTemplate::setHierarchyTools(int index, bool horizontal)
         return;
     const bool goal = CodeLevel(box->tag()) == 1;
     const bool leaf = index < common::NodeArraySize
-                      && shell::docSlot(slot()).records.DocHierarchy.SubCritNum[index] == 0;
+                      && state::docSlot(slot()).records.DocHierarchy.SubCritNum[index] == 0;
     const bool subCriterion = !goal && leaf;
     const bool siblings = !goal;
     platform::Toolbar& bar = horizontal ? *tbHierarchyToolsH : *tbHierarchyToolsV;
@@ -208,7 +209,7 @@ void frmTemplate::mnuCBM_DislpayH_Click()
     platform::zOrder(*tbHierarchyToolsH, 0);
     tbViewBar->setButtonValue(QStringLiteral("HArrange"), true);
     DisplayHierarchyH(*this);
-    shell::DocSlot& doc = shell::docSlot(slot());
+    state::DocSlot& doc = state::docSlot(slot());
     doc.records.DocStatus.HierarchyArrange = Horizontal;
     swapArrangementItems(true);
     // The file keeps the arrangement and the drawing.
@@ -220,7 +221,7 @@ void frmTemplate::mnuCBM_DislpayV_Click()
     platform::zOrder(*tbHierarchyToolsV, 0);
     tbViewBar->setButtonValue(QStringLiteral("VArrange"), true);
     DisplayHierarchyV(*this);
-    shell::DocSlot& doc = shell::docSlot(slot());
+    state::DocSlot& doc = state::docSlot(slot());
     doc.records.DocStatus.HierarchyArrange = Vertical;
     swapArrangementItems(false);
     doc.state.IsModified = -1;
@@ -249,7 +250,7 @@ void frmTemplate::mnuCBMPopUp_Define_Click() { defineCrit(SelectedCrit); }
 
 void frmTemplate::mnuPDefineAtt_Click()
 {
-    DefineSelectedOnly = false;
+    state::DefineSelectedOnly = false;
     ShowAttributesDialog();
 }
 
@@ -301,9 +302,9 @@ void frmTemplate::ovslCrit_Click(int Index) { selectCritBox(Index); }
 
 void frmTemplate::ovslCrit_MouseDown(int Index, int Button, int, float X, float Y)
 {
-    shell::EditTargetKind = 3;
+    state::EditTargetKind = 3;
     selectCritBox(Index);
-    shell::UpdateEditMenus(*this);
+    state::UpdateEditMenus(*this);
     if (Button == 1) {
         CritDownX = X;
         CritDownY = Y;
@@ -347,7 +348,7 @@ void frmTemplate::ovslCrit_DblClick(int Index)
 
 void frmTemplate::defineCrit(int index)
 {
-    const common::DocHierarchy& h = shell::docSlot(slot()).records.DocHierarchy;
+    const common::DocHierarchy& h = state::docSlot(slot()).records.DocHierarchy;
     const kontura::Ovalis* box = hierarchy().ovslCrit[index];
     if (index < 1 || index > h.TotalCritNum || !box || !box->isShown())
         return;
@@ -355,14 +356,14 @@ void frmTemplate::defineCrit(int index)
         ShowDecisionGoalDialog(*this);
         return;
     }
-    DefineSelectedOnly = true;
+    state::DefineSelectedOnly = true;
     ShowAttributesDialog();
 }
 
 void frmTemplate::ovslCrit_GotFocus(int)
 {
-    shell::EditTargetKind = 3;
-    shell::UpdateEditMenus(*this);
+    state::EditTargetKind = 3;
+    state::UpdateEditMenus(*this);
 }
 
 void frmTemplate::ovslCrit_LostFocus(int Index)

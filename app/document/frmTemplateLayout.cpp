@@ -118,7 +118,7 @@ void frmTemplate::ArrangeHierarchyPanel()
     sizes.viewBarHeight = controlHeight(*picHierarchyViewBar);
     sizes.altPanelHeight = controlHeight(*picAltPanel);
     sizes.tbViewBarWidth = controlWidth(*tbViewBar);
-    sizes.arrangement = hasTag() ? shell::docSlot(slot()).records.DocStatus.HierarchyArrange : 0;
+    sizes.arrangement = hasTag() ? state::docSlot(slot()).records.DocStatus.HierarchyArrange : 0;
     sizes.tbAddAltWidth = controlWidth(*tbAddAlt);
     sizes.cmdBackFastWidth = controlWidth(*cmdBackFast);
     sizes.cmdBackWidth = controlWidth(*cmdBack);

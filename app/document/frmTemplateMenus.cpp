@@ -1,18 +1,19 @@
 // The document window's menu bar and its File, Search, Window and Help commands.
 #include "frmTemplate.h"
 
-#include <state/DocumentState.h>
 #include "HierarchyServices.h"
 
-#include <hosting/WizardHost.h>
+#include <state/DocumentState.h>
+
 #include <state/DocSlots.h>
+#include <state/Program.h>
+#include <state/StatusText.h>
+#include <hosting/WizardHost.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
 #include <shell/FindText.h>
-#include <state/Program.h>
-#include <shell/RecentFiles.h>
-#include <state/StatusText.h>
 #include <shell/frmMDI.h>
+#include <shell/RecentFiles.h>
 
 #include <platform/ui/Help.h>
 #include <platform/ui/Hourglass.h>
@@ -168,7 +169,7 @@ void frmTemplate::buildMenus()
     m.addMenu("mnuOptions", "&Options");
     addItems(m, "mnuOptions", {{"mnuFont", "&Font"}});
     hideItems(m, {"mnuOptions"});
-    connect(m.menu("mnuOptions"), &QMenu::aboutToShow, this, [] { shell::SetStatusText(" Set options."); });
+    connect(m.menu("mnuOptions"), &QMenu::aboutToShow, this, [] { state::SetStatusText(" Set options."); });
 
     m.addMenu("mnuTools", "&Tools");
     m.addMenu("mnuTProt", "&Protection", "mnuTools");
@@ -221,7 +222,7 @@ void frmTemplate::buildMenus()
     addAction(findNext);
     connect(findNext, &QAction::triggered, this, &frmTemplate::mnuSFindNext_Click);
     connect(&m, &Menus::HelpRequested, this,
-            [](int context) { platform::ShowHelp(shell::HelpFilePath(), context); });
+            [](int context) { platform::ShowHelp(state::HelpFilePath(), context); });
 }
 
 void frmTemplate::menuClick(const QString& name)
@@ -286,7 +287,7 @@ void frmTemplate::mnuFNew_Click()
 {
     {
         platform::Hourglass busy;
-        shell::SetStatusText(" Creating a new file ...");
+        state::SetStatusText(" Creating a new file ...");
         shell::NewDecisionDocument();
     }
     ShowDecisionGoalDialog();
@@ -300,10 +301,10 @@ void frmTemplate::mnuFSave_Click() { shell::SaveActiveDocument(slot(), *this); }
 
 void frmTemplate::mnuFSaveAs_Click()
 {
-    BusyState = 4;
+    state::BusyState = 4;
     const QString name = caption();
     shell::SaveDocumentAs(slot(), *this, name.left(name.size() - 4));
-    BusyState = 0;
+    state::BusyState = 0;
 }
 
 void frmTemplate::mnuRecentFile_Click(int index)
@@ -329,6 +330,6 @@ void frmTemplate::mnuSFindNext_Click()
         shell::FindText();
 }
 
-void frmTemplate::mnuHContents_Click() { platform::ShowHelp(shell::HelpFilePath()); }
+void frmTemplate::mnuHContents_Click() { platform::ShowHelp(state::HelpFilePath()); }
 
 } // namespace document

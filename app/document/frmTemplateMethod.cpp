@@ -5,11 +5,12 @@
 #include "frmTemplate.h"
 
 #include "AnalysisMenus.h"
+
 #include <state/DocSlots.h>
-#include <shell/FileCommands.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
+#include <shell/FileCommands.h>
 
 #include <platform/controls/TabStrip.h>
 #include <platform/ui/MsgBox.h>
@@ -28,13 +29,13 @@ int askMethodChange(common::Integer model)
                 + QStringLiteral("Selecting a different method would lose some of the the previous data. ") + cr
                 + QStringLiteral("Do you want to select the method?"),
             platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2,
-            QStringLiteral("Orvex Information"), shell::OrvexDir + QStringLiteral("/OVXER.HLP"), 400500501);
+            QStringLiteral("Orvex Information"), state::OrvexDir + QStringLiteral("/OVXER.HLP"), 400500501);
     return platform::MsgBox(
         QStringLiteral("You want to apply a different MCDA method to the decision problem. ") + cr
             + QStringLiteral("Selecting a different method will lose some of the the previous data. ") + cr
             + QStringLiteral("Do you want to select the method?"),
         platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2, QStringLiteral("Orvex Information"),
-        shell::OrvexDir + QStringLiteral("/DEMO.HLP"), 1000);
+        state::OrvexDir + QStringLiteral("/DEMO.HLP"), 1000);
 }
 
 } // namespace
@@ -46,7 +47,7 @@ void frmTemplate::mnuSelDEA_Click() { chooseMethod(common::ModelDEA); }
 void frmTemplate::chooseMethod(common::Integer model)
 {
     const int slot = this->slot();
-    shell::DocSlot& doc = shell::docSlot(slot);
+    state::DocSlot& doc = state::docSlot(slot);
     const common::Integer previous = doc.records.DecisionFileHeader.SelMCDAMethod;
     if (previous == model)
         return;
@@ -54,8 +55,8 @@ void frmTemplate::chooseMethod(common::Integer model)
         return;
     doc.records.DecisionFileHeader.SelMCDAMethod = model;
     doc.state.IsModified = -1;
-    shell::SetModelPanel(model);
-    shell::ShowSAMenus(*this, slot);
+    state::SetModelPanel(model);
+    document::ShowSAMenus(*this, slot);
 
     // The last stage whose results the new model can still vouch for, and the tab that shows it.
     common::Integer lowest = -1;
@@ -71,12 +72,12 @@ void frmTemplate::chooseMethod(common::Integer model)
         tab = 2;
     }
     if (lowest >= 0 && doc.records.DocStatus.WorkflowStage > lowest) {
-        shell::SetWorkflowStage(*this, static_cast<std::int16_t>(lowest));
+        state::SetWorkflowStage(*this, static_cast<std::int16_t>(lowest));
         tsTablePanels->setSelectedItem(tab);
     }
 
     if (shell::SaveActiveDocument(slot, *this))
-        shell::docSlot(slot).state.IsModified = 0;
+        state::docSlot(slot).state.IsModified = 0;
 }
 
 } // namespace document

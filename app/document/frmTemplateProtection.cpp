@@ -20,7 +20,7 @@ void frmTemplate::ShowProtection(bool hierarchyProtected, bool scoresProtected)
 
 void frmTemplate::setProtection(bool hierarchy, bool scores)
 {
-    shell::DocSlot& doc = shell::docSlot(slot());
+    state::DocSlot& doc = state::docSlot(slot());
     doc.records.DocStatus.HierarchyProtected = hierarchy ? -1 : 0;
     doc.records.DocStatus.ScoresProtected = scores ? -1 : 0;
     doc.state.IsModified = -1;
@@ -29,22 +29,22 @@ void frmTemplate::setProtection(bool hierarchy, bool scores)
 
 void frmTemplate::mnuTPProtCrtHirchy_Click()
 {
-    setProtection(true, shell::docSlot(slot()).records.DocStatus.ScoresProtected != 0);
+    setProtection(true, state::docSlot(slot()).records.DocStatus.ScoresProtected != 0);
 }
 
 void frmTemplate::mnuTPUnprotCrtHirchy_Click()
 {
-    setProtection(false, shell::docSlot(slot()).records.DocStatus.ScoresProtected != 0);
+    setProtection(false, state::docSlot(slot()).records.DocStatus.ScoresProtected != 0);
 }
 
 void frmTemplate::mnuTPProtPerfScor_Click()
 {
-    setProtection(shell::docSlot(slot()).records.DocStatus.HierarchyProtected != 0, true);
+    setProtection(state::docSlot(slot()).records.DocStatus.HierarchyProtected != 0, true);
 }
 
 void frmTemplate::mnuTPUnprotPerfScor_Click()
 {
-    setProtection(shell::docSlot(slot()).records.DocStatus.HierarchyProtected != 0, false);
+    setProtection(state::docSlot(slot()).records.DocStatus.HierarchyProtected != 0, false);
 }
 
 } // namespace document

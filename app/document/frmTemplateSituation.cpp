@@ -3,9 +3,10 @@
 #include "frmTemplate.h"
 
 #include "DecisionSituation.h"
-#include <state/DocumentState.h>
-#include "Selection.h"
 #include "frmDDG.h"
+#include "Selection.h"
+
+#include <state/DocumentState.h>
 
 #include <state/DocSlots.h>
 #include <state/WorkflowStage.h>
@@ -31,8 +32,8 @@ void frmTemplate::connectDecisionSituation()
 // The lists also click when code fills them while the window loads: that is no change.
 void frmTemplate::markSituationChanged()
 {
-    if (hasTag() && BusyState == 0)
-        shell::docSlot(slot()).state.IsModified = -1;
+    if (hasTag() && state::BusyState == 0)
+        state::docSlot(slot()).state.IsModified = -1;
 }
 
 void frmTemplate::cmbFontName_Click()
@@ -70,13 +71,13 @@ void frmTemplate::RTBoxDS_KeyDown(int& KeyCode, int Shift)
 void frmTemplate::RTBoxDS_KeyPress(int&)
 {
     if (hasTag())
-        shell::docSlot(slot()).state.IsModified = -1;
+        state::docSlot(slot()).state.IsModified = -1;
 }
 
 void frmTemplate::RTBoxDS_GotFocus()
 {
-    shell::EditTargetKind = 5;
-    shell::UpdateEditMenus(*this);
+    state::EditTargetKind = 5;
+    state::UpdateEditMenus(*this);
 }
 
 } // namespace document

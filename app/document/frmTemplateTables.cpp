@@ -7,11 +7,11 @@
 #include <state/DocumentState.h>
 #include <tables/ScoreGuard.h>
 
-#include <tables/CellEditor.h>
 #include <state/DocSlots.h>
-#include <shell/DocumentSave.h>
-#include <state/WorkflowStage.h>
 #include <state/StatusText.h>
+#include <state/WorkflowStage.h>
+#include <tables/CellEditor.h>
+#include <tables/DecisionTableCells.h>
 #include <tables/TableLogos.h>
 #include <tables/TableRules.h>
 #include <tables/TableServices.h>
@@ -113,7 +113,7 @@ void frmTemplate::connectTables()
 
     // The other grids only tell the Edit commands that a grid has the focus.
     for (FlexGrid* other : {gridVTValues, gridVJInfo, gridPCInfo})
-        connect(&other->events(), &ControlEvents::GotFocus, this, [] { shell::EditTargetKind = 1; });
+        connect(&other->events(), &ControlEvents::GotFocus, this, [] { state::EditTargetKind = 1; });
 
     ControlEvents& line = txtEditBox->events();
     connect(txtEditBox, &TextBox::Change, this, &frmTemplate::txtEditBox_Change);
@@ -132,13 +132,13 @@ void frmTemplate::connectTables()
     connect(&editor, &ControlEvents::LostFocus, this, &frmTemplate::txtGridData_LostFocus);
 }
 
-bool frmTemplate::scoresProtected() const { return shell::docSlot(slot()).records.DocStatus.ScoresProtected != 0; }
+bool frmTemplate::scoresProtected() const { return state::docSlot(slot()).records.DocStatus.ScoresProtected != 0; }
 
 void frmTemplate::mnuPSetLayout_Click() { tables::EnterDecisionTable(*this); }
 
 void frmTemplate::mnuPIniPerfVal_Click()
 {
-    shell::SetStatusText(QStringLiteral(" Initialize the single-attribute values."));
+    state::SetStatusText(QStringLiteral(" Initialize the single-attribute values."));
     tables::BuildValueTable(*this);
 }
 
@@ -146,18 +146,18 @@ void frmTemplate::mnuPIniPerfVal_Click()
 
 void frmTemplate::gridDTScores_GotFocus()
 {
-    shell::EditTargetKind = 1;
-    shell::UpdateEditMenus(*this);
+    state::EditTargetKind = 1;
+    state::UpdateEditMenus(*this);
 }
 
 void frmTemplate::gridDTScores_MouseDown(int button, int, double, double)
 {
     editLineAfterDoubleClick_ = false; // a new click, not the end of a double click
-    shell::EditTargetKind = 1;
-    shell::PasteTargetKind = DecisionTableClicked;
-    shell::UpdateEditMenus(*this);
+    state::EditTargetKind = 1;
+    state::PasteTargetKind = DecisionTableClicked;
+    state::UpdateEditMenus(*this);
     if (button == LeftButton) {
-        shell::PrepareCellEditor(*txtGridData, *gridDTScores);
+        tables::PrepareCellEditor(*txtGridData, *gridDTScores);
         txtGridData->setText(gridDTScores->text());
     }
 }
@@ -200,7 +200,7 @@ void frmTemplate::gridDTScores_DblClick()
 
 void frmTemplate::gridDTScores_SelectionChange()
 {
-    if (BusyState == 2)
+    if (state::BusyState == 2)
         return;
     txtEditBox->setText(gridDTScores->text());
     CellTextBeforeEdit = gridDTScores->text();
@@ -211,12 +211,12 @@ void frmTemplate::gridDTScores_KeyDown(int& KeyCode, int)
     swallowKeyPress_ = false;
     if (scoresProtected() && !isModifierKey(KeyCode)) {
         // The message is all a key does while the scores are protected: it neither types nor moves.
-        ShowScoresProtectedMessage();
+        tables::ShowScoresProtectedMessage();
         KeyCode = 0;
         swallowKeyPress_ = true;
         return;
     }
-    shell::PrepareCellEditor(*txtGridData, *gridDTScores);
+    tables::PrepareCellEditor(*txtGridData, *gridDTScores);
 }
 
 void frmTemplate::gridDTScores_KeyPress(int& KeyAscii)
@@ -225,15 +225,15 @@ void frmTemplate::gridDTScores_KeyPress(int& KeyAscii)
         KeyAscii = 0;
         return;
     }
-    shell::docSlot(slot()).state.IsModified = -1;
-    if (!shell::ScoreAtTableCell(slot(), *gridDTScores, {gridDTScores->row(), gridDTScores->col()})) {
+    state::docSlot(slot()).state.IsModified = -1;
+    if (!tables::ScoreAtTableCell(slot(), *gridDTScores, {gridDTScores->row(), gridDTScores->col()})) {
         // A table without score cells (no alternative or no attribute): nothing to edit or move to.
         KeyAscii = 0;
         return;
     }
     if (KeyAscii == KeyEnter) {
         gridDTScores->setFocus();
-        shell::PlaceCellEditor(*txtGridData, *gridDTScores, KeyDown);
+        tables::PlaceCellEditor(*txtGridData, *gridDTScores, KeyDown);
         KeyAscii = 0;
         return;
     }
@@ -242,7 +242,7 @@ void frmTemplate::gridDTScores_KeyPress(int& KeyAscii)
     const int typed = KeyAscii;
     // The grid itself types nothing: the character goes to the editor laid over the cell.
     KeyAscii = 0;
-    if (!MayChangeScores(*this))
+    if (!tables::MayChangeScores(*this))
         return;
     txtGridData->setVisible(true);
     txtGridData->raise();
@@ -251,7 +251,7 @@ void frmTemplate::gridDTScores_KeyPress(int& KeyAscii)
     txtGridData->setSelStart(static_cast<int>(txtEditBox->text().size()));
 }
 
-void frmTemplate::gridDTScores_KeyUp(int&, int) { shell::MoveCellEditor(*txtGridData, *gridDTScores); }
+void frmTemplate::gridDTScores_KeyUp(int&, int) { tables::MoveCellEditor(*txtGridData, *gridDTScores); }
 
 // The edit line above the table.
 
@@ -259,9 +259,9 @@ void frmTemplate::txtEditBox_Change() { txtGridData->setText(txtEditBox->text())
 
 void frmTemplate::txtEditBox_GotFocus()
 {
-    shell::EditTargetKind = 0;
-    shell::UpdateEditMenus(*this);
-    shell::PrepareCellEditor(*txtGridData, *gridDTScores);
+    state::EditTargetKind = 0;
+    state::UpdateEditMenus(*this);
+    tables::PrepareCellEditor(*txtGridData, *gridDTScores);
     txtGridData->setVisible(true);
     txtGridData->raise();
 }
@@ -271,7 +271,7 @@ void frmTemplate::txtEditBox_KeyDown(int& KeyCode, int Shift)
     swallowKeyPress_ = false;
     if (scoresProtected() && !isModifierKey(KeyCode)) {
         const QString before = txtEditBox->text();
-        ShowScoresProtectedMessage();
+        tables::ShowScoresProtectedMessage();
         txtEditBox->setText(before);
         KeyCode = 0;
         swallowKeyPress_ = true;
@@ -295,7 +295,7 @@ void frmTemplate::txtEditBox_KeyPress(int& KeyAscii)
 void frmTemplate::txtEditBox_KeyUp(int& KeyCode, int)
 {
     if (typesPoint(KeyCode))
-        shell::CellEditorDecimal(*txtEditBox);
+        tables::CellEditorDecimal(*txtEditBox);
 }
 
 void frmTemplate::txtEditBox_LostFocus() { txtGridData->setVisible(false); }
@@ -314,7 +314,7 @@ void frmTemplate::txtGridData_GotFocus()
 {
     // No scroll bars while the editor lies over the cell, so the cell cannot scroll away under it.
     gridDTScores->setScrollBars(FlexGrid::ScrollNone);
-    shell::MoveCellEditor(*txtGridData, *gridDTScores);
+    tables::MoveCellEditor(*txtGridData, *gridDTScores);
 }
 
 void frmTemplate::txtGridData_KeyDown(int& KeyCode, int Shift)
@@ -332,9 +332,9 @@ void frmTemplate::txtGridData_KeyPress(int& KeyAscii)
 
 void frmTemplate::txtGridData_KeyUp(int& KeyCode, int)
 {
-    shell::CellEditorKey(*this, *txtGridData, KeyCode);
+    tables::CellEditorKey(*this, *txtGridData, KeyCode);
     if (typesPoint(KeyCode))
-        shell::CellEditorDecimal(*txtGridData);
+        tables::CellEditorDecimal(*txtGridData);
 }
 
 void frmTemplate::txtGridData_LostFocus() { gridDTScores->setScrollBars(FlexGrid::ScrollBoth); }
@@ -355,7 +355,7 @@ void frmTemplate::tbDT2_ButtonClick(const QString& key)
 void frmTemplate::arrangeTables(int command)
 {
     const Hourglass busy;
-    shell::DocSlot& doc = shell::docSlot(slot());
+    state::DocSlot& doc = state::docSlot(slot());
     common::DocStatus& status = doc.records.DocStatus;
     const tables::Arrangement before{status.TablePivoted, status.TableArrangement};
     const tables::Arrangement after = command == Pivot   ? tables::PivotTable(before)

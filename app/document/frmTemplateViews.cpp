@@ -2,8 +2,9 @@
 // buttons of the view bar, hiding and showing toolbars, and the switching of the table panels by tab.
 #include "frmTemplate.h"
 
-#include <state/DocumentState.h>
 #include "HierarchyServices.h"
+
+#include <state/DocumentState.h>
 
 #include <state/DocSlots.h>
 #include <shell/DocumentWindows.h>
@@ -65,7 +66,7 @@ void frmTemplate::swapArrangementItems(bool horizontal)
 
 void frmTemplate::tbViewBar_ButtonClick(const QString& key)
 {
-    auto& status = shell::docSlot(slot()).records.DocStatus;
+    auto& status = state::docSlot(slot()).records.DocStatus;
     if (key == QLatin1String("VArrange")) {
         if (status.HierarchyArrange == 1)
             mnuCBM_DislpayV_Click();
@@ -105,7 +106,7 @@ void frmTemplate::showHierarchyToolbars(bool shown)
     tbHierarchyToolsH->setVisible(shown);
     ArrangeHierarchyPanel();
     RedrawHierarchy(*this);
-    BusyState = 0;
+    state::BusyState = 0;
 }
 
 void frmTemplate::mnuVHideHierarchyTB_Click() { showHierarchyToolbars(false); }
@@ -115,7 +116,7 @@ void frmTemplate::mnuVShowHierarchyTB_Click() { showHierarchyToolbars(true); }
 void frmTemplate::tsTablePanels_Click()
 {
     const int tab = tsTablePanels->selectedItem();
-    const int stage = shell::docSlot(slot()).records.DocStatus.WorkflowStage;
+    const int stage = state::docSlot(slot()).records.DocStatus.WorkflowStage;
     static const int thresholds[] = {0, 0, 30, 40, 60, 70};
     if (tab < 1 || tab > 5)
         return;
@@ -123,12 +124,12 @@ void frmTemplate::tsTablePanels_Click()
         // Below its stage a tab shows the decision situation, while the clicked tab stays selected.
         zOrder(*Container[0], 0);
         Container[0]->show();
-        CurrentTableTab = 1;
+        state::CurrentTableTab = 1;
         if (tab == 1)
             RTBoxDS->setFocus();
         return;
     }
-    CurrentTableTab = static_cast<std::int16_t>(tab);
+    state::CurrentTableTab = static_cast<std::int16_t>(tab);
     switch (tab) {
     case 2:
         gridDTScores->setRow(1);

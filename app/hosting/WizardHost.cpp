@@ -2,14 +2,14 @@
 
 #include "WizardData.h"
 
-#include <document/frmTemplate.h>
 #include <state/DocSlots.h>
-#include <shell/DocumentWindows.h>
-#include <shell/FileCommands.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
 #include <tables/TableServices.h>
+#include <document/frmTemplate.h>
+#include <shell/DocumentWindows.h>
+#include <shell/FileCommands.h>
 
 #include <platform/components/Component.h>
 #include <platform/ui/Hourglass.h>
@@ -25,7 +25,7 @@ using platform::VariantArray;
 
 namespace {
 
-common::DecisionRecords& recordsOf(const frmTemplate& window) { return shell::docSlot(window.slot()).records; }
+common::DecisionRecords& recordsOf(const frmTemplate& window) { return state::docSlot(window.slot()).records; }
 
 std::int16_t stageOf(const frmTemplate& window) { return recordsOf(window).DocStatus.WorkflowStage; }
 
@@ -33,7 +33,7 @@ std::int16_t stageOf(const frmTemplate& window) { return recordsOf(window).DocSt
 void raiseStage(frmTemplate& window, std::int16_t stage)
 {
     if (stageOf(window) < stage)
-        shell::SetWorkflowStage(window, stage);
+        state::SetWorkflowStage(window, stage);
 }
 
 template <class Interface>
@@ -52,7 +52,7 @@ struct FileData {
 FileData fileDataOf(const frmTemplate& window)
 {
     const int slot = window.slot();
-    return {Variant(shell::OrvexDir), static_cast<std::int16_t>(slot), shell::DocumentPath(slot)};
+    return {Variant(state::OrvexDir), static_cast<std::int16_t>(slot), state::DocumentPath(slot)};
 }
 
 template <class Wizard>
@@ -307,13 +307,13 @@ void WizardHost::RunCurvana()
     {
         std::optional<platform::Hourglass> busy(std::in_place);
         if (stageOf(*window) < 40) {
-            shell::SetStatusText(QStringLiteral(" Initialize the single-attribute values."));
+            state::SetStatusText(QStringLiteral(" Initialize the single-attribute values."));
             tables::BuildValueTable(*window);
             // A refused build has told the user why; the wizard would work on values never computed.
             if (!window || stageOf(*window) < 40)
                 return;
         }
-        shell::SetStatusText(QStringLiteral(" Loading Single-attribute value function wizard, please wait ..."));
+        state::SetStatusText(QStringLiteral(" Loading Single-attribute value function wizard, please wait ..."));
         if (!mCurvana) {
             if (auto wizard = create<CurvanaDll>(CurvanaClassId)) {
                 mCurvana.set(wizard, sinks_->curvana);
@@ -321,7 +321,7 @@ void WizardHost::RunCurvana()
                 const common::DecisionRecords& records = recordsOf(*window);
                 CurvanaData d = BuildCurvanaData(records);
                 const auto& h = records.DecisionFileHeader;
-                wizard->TransferData(Variant(shell::OrvexDir), h.SelMCDAMethod, h.AltNum, h.AttNum, d.AltPScore,
+                wizard->TransferData(Variant(state::OrvexDir), h.SelMCDAMethod, h.AltNum, h.AttNum, d.AltPScore,
                                      d.AttVData, d.AttName, d.AttDefinition, d.AttProperty);
                 wizard->TransferVFunData(d.ScoreMinimum, d.ScoreMiddle, d.ScoreMaximum,
                                          records.DocValueFunctions.MaxVal, d.VFTechniqueID, d.SmpSize, d.SmpX, d.SmpY,
@@ -333,7 +333,7 @@ void WizardHost::RunCurvana()
             }
         }
     }
-    shell::SetStatusText(QStringLiteral("Attribute value function wizard is loading ..."));
+    state::SetStatusText(QStringLiteral("Attribute value function wizard is loading ..."));
 }
 
 void WizardHost::RunTolvane()
@@ -358,7 +358,7 @@ void WizardHost::RunTolvane()
     }
     // The document window shows its status before the modeless wizard appears, the main window after.
     if (!isMainWindowHost() && (model == common::ModelMAVT || model == common::ModelAHP || model == common::ModelDEA))
-        shell::SetStatusText(loading);
+        state::SetStatusText(loading);
     if (model == common::ModelMAVT && !mTolvaneMAVT) {
         if (auto wizard = create<Tlv_MAVT>(Tolvane_MAVTClassId)) {
             mTolvaneMAVT.set(wizard, sinks_->mavt);
@@ -394,7 +394,7 @@ void WizardHost::RunTolvane()
         }
     }
     if (isMainWindowHost())
-        shell::SetStatusText(loading);
+        state::SetStatusText(loading);
 }
 
 void WizardHost::RunPrilvane()
@@ -403,7 +403,7 @@ void WizardHost::RunPrilvane()
     if (!window)
         return;
     std::optional<platform::Hourglass> busy(std::in_place);
-    shell::SetStatusText(QStringLiteral(" Loading priority computation wizard, please wait ..."));
+    state::SetStatusText(QStringLiteral(" Loading priority computation wizard, please wait ..."));
     const auto model = recordsOf(*window).DecisionFileHeader.SelMCDAMethod;
     // The main window starts the wizard whatever the model; it shows nothing for a model it lacks.
     if (!isMainWindowHost() && model != common::ModelMAVT && model != common::ModelAHP &&
@@ -438,7 +438,7 @@ void WizardHost::mnuAS_WTP_Click()
     if (!window)
         return;
     std::optional<platform::Hourglass> busy(std::in_place);
-    shell::SetStatusText(QStringLiteral(" Loading WTP Wizard, please wait ..."));
+    state::SetStatusText(QStringLiteral(" Loading WTP Wizard, please wait ..."));
     if (mPaywick)
         return;
     auto wizard = create<clsWTP>(clsWTPClassId);
@@ -501,7 +501,7 @@ void WizardHost::mnuAUA_MAVT_Proportion_Click()
         else if (model == common::ModelDEA)
             launchSensitivityDea(3);
     }
-    shell::SetStatusText(QStringLiteral("Loading uncertainty analysis wizard, please wait ..."));
+    state::SetStatusText(QStringLiteral("Loading uncertainty analysis wizard, please wait ..."));
 }
 
 void WizardHost::SensitivityButtonClick(const QString& key)
@@ -516,32 +516,32 @@ void WizardHost::SensitivityButtonClick(const QString& key)
         else if (model == common::ModelDEA)
             launchSensitivityDea(weights ? 0 : 3);
     }
-    shell::SetStatusText(weights ? QStringLiteral("Loading sensitivity analysis wizard, please wait ...")
+    state::SetStatusText(weights ? QStringLiteral("Loading sensitivity analysis wizard, please wait ...")
                                  : QStringLiteral("Loading uncertainty analysis wizard, please wait ..."));
 }
 
 void WizardHost::mnuASA_MAVT_Proportion_Click()
 {
     launchSensitivityMavt(1);
-    shell::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
+    state::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
 }
 
 void WizardHost::mnuASA_DEA_Bars_Click()
 {
     launchSensitivityDea(0);
-    shell::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
+    state::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
 }
 
 void WizardHost::mnuASA_DEA_Cones_Click()
 {
     launchSensitivityDea(1);
-    shell::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
+    state::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
 }
 
 void WizardHost::mnuASA_DEA_Sliders_Click()
 {
     launchSensitivityDea(2);
-    shell::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
+    state::SetStatusText(QStringLiteral("Loading sensitivity analysis wizard, please wait ..."));
 }
 
 // ---- Value functions -------------------------------------------------------------------------------
@@ -563,7 +563,7 @@ void WizardHost::mCurvana_ExportResults(VariantArray& AttVData, VariantArray& Sc
     tables::ShowValueTableTab(*window);
 }
 
-void WizardHost::mCurvana_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+void WizardHost::mCurvana_SendMasseges(const QString& Msg) { state::SetStatusText(Msg); }
 
 void WizardHost::mCurvana_UnloadCurvana()
 {
@@ -599,7 +599,7 @@ void WizardHost::mTolvaneMAVT_ExportTradeOffsW(const QString& VJType, VariantArr
         StoreWeights(recordsOf(*window), VJType, Weights, WeightsH, WeightsL, WeightRounding::AsDelivered);
 }
 
-void WizardHost::mTolvaneMAVT_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+void WizardHost::mTolvaneMAVT_SendMasseges(const QString& Msg) { state::SetStatusText(Msg); }
 
 void WizardHost::weightsDone(Reference which, bool WeightsDone)
 {
@@ -616,7 +616,7 @@ void WizardHost::weightsDone(Reference which, bool WeightsDone)
 void WizardHost::mTolvaneMAVT_UnloadTolvane(std::int16_t, bool WeightsDone)
 {
     weightsDone(TolvaneMAVT, WeightsDone);
-    shell::SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
     if (const auto wizard = mTolvaneMAVT.get())
         wizard->UnloadTolvane();
     mTolvaneMAVT.reset();
@@ -646,14 +646,14 @@ void WizardHost::mTolvaneDEA_ExportABScores(VariantArray& AX, VariantArray& AY, 
         StoreABScores(recordsOf(*window), {AX, AY, BX, BY, AOrientation, ALX, ALY, AUX, AUY});
 }
 
-void WizardHost::mTolvaneDEA_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+void WizardHost::mTolvaneDEA_SendMasseges(const QString& Msg) { state::SetStatusText(Msg); }
 
 void WizardHost::mTolvaneDEA_UnloadTolvane(std::int16_t, bool WeightsDone)
 {
     platform::Hourglass busy;
     const QPointer<frmTemplate> window = served(TolvaneDEA);
     weightsDone(TolvaneDEA, WeightsDone);
-    shell::SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
     if (const auto wizard = mTolvaneDEA.get())
         wizard->UnloadTolvane();
     mTolvaneDEA.reset();
@@ -677,13 +677,13 @@ void WizardHost::mTolvaneAHP_ExportPairCompData(std::int16_t CritID, const QStri
         StorePairCompData(recordsOf(*window), CritID, ScaleType, Element, ElementL, ElementH);
 }
 
-void WizardHost::mTolvaneAHP_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+void WizardHost::mTolvaneAHP_SendMasseges(const QString& Msg) { state::SetStatusText(Msg); }
 
 void WizardHost::mTolvaneAHP_UnloadTolvane(std::int16_t, bool WeightsDone)
 {
     platform::Hourglass busy;
     weightsDone(TolvaneAHP, WeightsDone);
-    shell::SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
     if (const auto wizard = mTolvaneAHP.get())
         wizard->UnloadTolvane();
     mTolvaneAHP.reset();
@@ -699,7 +699,7 @@ bool storeResults(frmTemplate& window, const PriorityResults& results, const std
                   const VariantArray* attW)
 {
     common::DecisionRecords& records = recordsOf(window);
-    shell::SetStatusText(QStringLiteral(" Overall priorities have been done."));
+    state::SetStatusText(QStringLiteral(" Overall priorities have been done."));
     if (!StorePriorityResults(records, results))
         return false;
     if (modelName)
@@ -755,13 +755,13 @@ void WizardHost::mPrilvane_ExportSimploSettings(std::int16_t IterationTimes, dou
     frmTemplate* window = served(Prilvane);
     if (!window)
         return;
-    shell::DocSlot& slot = shell::docSlot(window->slot());
+    state::DocSlot& slot = state::docSlot(window->slot());
     slot.records.DocStatus.SimplexSettings = {IterationTimes, ZeroApproxVal};
     // They arrive after the results' save: without the mark, closing would lose them silently.
     slot.state.IsModified = -1;
 }
 
-void WizardHost::mPrilvane_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+void WizardHost::mPrilvane_SendMasseges(const QString& Msg) { state::SetStatusText(Msg); }
 
 void WizardHost::mPrilvane_UnloadPrilvane()
 {
@@ -779,18 +779,18 @@ void WizardHost::mSendora_DEA_ExportData(VariantArray& FinalWeights, VariantArra
                     std::nullopt, nullptr);
 }
 
-void WizardHost::mSendora_DEA_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+void WizardHost::mSendora_DEA_SendMasseges(const QString& Msg) { state::SetStatusText(Msg); }
 
 void WizardHost::mSendora_DEA_UnloadSndDEA(std::int16_t FormID)
 {
-    shell::SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
     if (const auto wizard = mSendora_DEA.get())
         wizard->UnloadSndDEA(FormID);
     mSendora_DEA.reset();
     served_[SendoraDEA].window.clear();
 }
 
-void WizardHost::mSendora_MAVT_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+void WizardHost::mSendora_MAVT_SendMasseges(const QString& Msg) { state::SetStatusText(Msg); }
 
 void WizardHost::mSendora_MAVT_ShowSendora(std::int16_t FormID)
 {
@@ -802,7 +802,7 @@ void WizardHost::mSendora_MAVT_ShowSendora(std::int16_t FormID)
 
 void WizardHost::mSendora_MAVT_UnloadSendora(std::int16_t FormID)
 {
-    shell::SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
     const auto wizard = mSendora_MAVT.get();
     if (!wizard)
         return;
@@ -815,7 +815,7 @@ void WizardHost::mSendora_MAVT_UnloadSendora(std::int16_t FormID)
     }
 }
 
-void WizardHost::mPaywick_SendMasseges(const QString& Msg) { shell::SetStatusText(Msg); }
+void WizardHost::mPaywick_SendMasseges(const QString& Msg) { state::SetStatusText(Msg); }
 
 void WizardHost::mPaywick_UnloadPaywick()
 {

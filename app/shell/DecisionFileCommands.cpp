@@ -1,20 +1,21 @@
 #include "DecisionFileCommands.h"
 
-#include <document/AnalysisMenus.h>
-#include <state/DocSlots.h>
 #include "DocumentOpen.h"
 #include "DocumentSave.h"
 #include "DocumentWindows.h"
-#include <state/StatusText.h>
-#include <state/WorkflowStage.h>
 #include "frmMDI.h"
 
-#include <document/AlternativesRow.h>
-#include <document/DS.h>
-#include <document/DocumentHierarchy.h>
+#include <state/DocSlots.h>
+#include <state/StatusText.h>
+#include <state/WorkflowStage.h>
+#include <document/AnalysisMenus.h>
+
 #include <state/DocumentState.h>
-#include <document/frmTemplate.h>
 #include <tables/TableServices.h>
+#include <document/AlternativesRow.h>
+#include <document/DocumentHierarchy.h>
+#include <document/DS.h>
+#include <document/frmTemplate.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -46,13 +47,13 @@ void openDecisionFile(const QString& FileName)
     if (!ReadDecisionFileForOpen(FileName, read))
         return;
 
-    SetStatusText(QStringLiteral(" Opening a selected file ..."));
-    document::BusyState = 2;
+    state::SetStatusText(QStringLiteral(" Opening a selected file ..."));
+    state::BusyState = 2;
     const platform::Hourglass busy;
-    const int s = GetFreeDocIndex();
+    const int s = state::GetFreeDocIndex();
     const QFileInfo file(FileName);
     {
-        DocSlot& doc = docSlot(s);
+        state::DocSlot& doc = state::docSlot(s);
         doc.records = std::move(read);
         doc.state.IsFree = 0;
         doc.state.IsModified = 0;
@@ -61,11 +62,11 @@ void openDecisionFile(const QString& FileName)
     }
     auto* window = new document::frmTemplate;
     window->setSlot(s);
-    docSlot(s).fDocument = window;
+    state::docSlot(s).fDocument = window;
     window->setCaption(file.fileName().toUpper());
     main->addChild(window, &window->menus);
 
-    const common::DecisionRecords& records = docSlot(s).records;
+    const common::DecisionRecords& records = state::docSlot(s).records;
     ShowDocModel(*window, s);
     LoadStatusToForm(*window, s);
     LoadAlternativesToForm(*window, s, records.DecisionFileHeader.AltNum);
@@ -80,10 +81,10 @@ void openDecisionFile(const QString& FileName)
         window->RTBoxDS->setText(records.DecisionFileHeader.SituationText);
     }
     RefreshTablesAfterLoad(*window, s);
-    ShowSAMenus(*window, s);
-    SetWorkflowStage(*window, records.DocStatus.WorkflowStage);
-    document::BusyState = 0;
-    SetStatusText(QStringLiteral(" Ready."));
+    document::ShowSAMenus(*window, s);
+    state::SetWorkflowStage(*window, records.DocStatus.WorkflowStage);
+    state::BusyState = 0;
+    state::SetStatusText(QStringLiteral(" Ready."));
     main->activateChild(window);
 }
 
@@ -91,20 +92,20 @@ class ProgramFiles final : public DocumentFiles {
 public:
     bool SaveActiveDocument(int slot, document::frmTemplate& window) override
     {
-        const QString path = DocumentPath(slot);
+        const QString path = state::DocumentPath(slot);
         if (isUntitled(window) || path.isEmpty())
             return SaveDocumentAs(slot, window, window.caption().left(9));
         if (!shell::SaveDecisionFile(slot, window, path))
             return false;
-        docSlot(slot).state.IsModified = 0;
+        state::docSlot(slot).state.IsModified = 0;
         return true;
     }
 
     bool SaveDecisionFile(int slot, document::frmTemplate& window, const QString& path) override
     {
-        SetStatusText(QStringLiteral(" Saving current file ..."));
+        state::SetStatusText(QStringLiteral(" Saving current file ..."));
         const bool saved = WriteDocumentFiles(slot, {*window.gridDTScores, *window.RTBoxDS, window.hierarchy()}, path);
-        SetStatusText(QStringLiteral(" Ready"));
+        state::SetStatusText(QStringLiteral(" Ready"));
         return saved;
     }
 
@@ -121,7 +122,7 @@ DocumentFiles& ProgramDocumentFiles()
 
 bool CheckFileNotOpen(const QString& FileName)
 {
-    for (const DocSlot& doc : DocSlots) {
+    for (const state::DocSlot& doc : state::DocSlots) {
         if (doc.state.IsFree != 0 || !doc.fDocument)
             continue;
         if (doc.fDocument->caption().compare(FileName, Qt::CaseInsensitive) == 0) {
@@ -137,7 +138,7 @@ bool CheckFileNotOpen(const QString& FileName)
 
 void ShowDocModel(document::frmTemplate& window, int slot)
 {
-    const common::DecisionFileHeader& header = docSlot(slot).records.DecisionFileHeader;
+    const common::DecisionFileHeader& header = state::docSlot(slot).records.DecisionFileHeader;
     window.lblObjective->setCaption(platform::RTrim(header.DecisionGoal));
     window.lblTitle->setCaption(platform::RTrim(header.DecisionTitle));
     window.lblCriterionNo->setCaption(QString::number(header.CritCount));
@@ -145,12 +146,12 @@ void ShowDocModel(document::frmTemplate& window, int slot)
     window.lblAlternativeNo->setCaption(QString::number(header.AltNum));
     if (header.SelMCDAMethod == common::ModelMAVT || header.SelMCDAMethod == common::ModelAHP ||
         header.SelMCDAMethod == common::ModelDEA)
-        SetModelPanel(header.SelMCDAMethod);
+        state::SetModelPanel(header.SelMCDAMethod);
 }
 
 void LoadStatusToForm(document::frmTemplate& window, int slot)
 {
-    const common::DocStatus& status = docSlot(slot).records.DocStatus;
+    const common::DocStatus& status = state::docSlot(slot).records.DocStatus;
     window.ShowProtection(status.HierarchyProtected == -1, status.ScoresProtected == -1);
 }
 
@@ -162,13 +163,13 @@ void LoadAlternativesToForm(document::frmTemplate& window, int slot, int AltNum)
                                        AltNum);
     for (platform::CommandButton* button : {window.cmdBackFast, window.cmdBack, window.cmdGo, window.cmdGoFast})
         button->setEnabled(row.pagingEnabled);
-    document::LoadAlternativeBoxes(window.hierarchy().ovslAlt, docSlot(slot).records.DocAlternatives, AltNum,
+    document::LoadAlternativeBoxes(window.hierarchy().ovslAlt, state::docSlot(slot).records.DocAlternatives, AltNum,
                                    row.firstLeft);
 }
 
 void RefreshTablesAfterLoad(document::frmTemplate& window, int slot)
 {
-    const int arrangement = docSlot(slot).records.DocStatus.TableArrangement;
+    const int arrangement = state::docSlot(slot).records.DocStatus.TableArrangement;
     document::FormatDecisionSituation(window);
     tables::DisplayDecisionTable(window, arrangement);
     tables::FormatValueTable(window);

@@ -1,9 +1,10 @@
 #include "DocumentWindows.h"
 
-#include <document/AnalysisMenus.h>
+#include "frmMDI.h"
+
 #include <state/DocSlots.h>
 #include <state/WorkflowStage.h>
-#include "frmMDI.h"
+#include <document/AnalysisMenus.h>
 
 #include <state/DocumentState.h>
 #include <document/frmTemplate.h>
@@ -31,12 +32,12 @@ QList<document::frmTemplate*> DocumentWindows()
 
 void CloseActiveDocument()
 {
-    document::BusyState = 3;
+    state::BusyState = 3;
     document::frmTemplate* window = ActiveDocumentWindow();
     // The window's unload puts the commands in line with what remains; a cancelled close leaves all as
     // it was.
     if (!window || !window->unload(platform::UnloadMode::FormCode))
-        document::BusyState = 0;
+        state::BusyState = 0;
 }
 
 namespace {
@@ -52,7 +53,7 @@ document::frmTemplate* nextCurrent(const document::frmTemplate& closing)
         auto* window = qobject_cast<document::frmTemplate*>((*it)->widget());
         if (!window || window == &closing || !window->isLoaded() || window->isClosingWithMainWindow())
             continue;
-        if (docSlot(window->slot()).state.IsFree == 0)
+        if (state::docSlot(window->slot()).state.IsFree == 0)
             return window;
     }
     return nullptr;
@@ -62,18 +63,18 @@ document::frmTemplate* nextCurrent(const document::frmTemplate& closing)
 
 void AfterDocumentWindowUnload(document::frmTemplate& closing)
 {
-    if (CountDocumentsInUse() != 0) {
+    if (state::CountDocumentsInUse() != 0) {
         if (document::frmTemplate* next = nextCurrent(closing)) {
             if (frmMDI* main = MainWindow())
                 main->activateChild(next);
             const int slot = next->slot();
-            ShowSAMenus(*next, slot);
-            SetWorkflowStage(*next, docSlot(slot).records.DocStatus.WorkflowStage);
+            document::ShowSAMenus(*next, slot);
+            state::SetWorkflowStage(*next, state::docSlot(slot).records.DocStatus.WorkflowStage);
         }
     } else {
-        SetDocumentButtonsEnabled(false);
+        state::SetDocumentButtonsEnabled(false);
     }
-    document::BusyState = 0;
+    state::BusyState = 0;
 }
 
 } // namespace shell

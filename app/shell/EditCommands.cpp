@@ -1,11 +1,12 @@
 #include "EditCommands.h"
 
-#include <state/DocSlots.h>
-#include "DocumentSave.h"
 #include "DocumentWindows.h"
-#include <state/ScoreCells.h>
 #include "TextTarget.h"
+
+#include <state/DocSlots.h>
+#include <state/ScoreCells.h>
 #include <state/WorkflowStage.h>
+#include <tables/DecisionTableCells.h>
 
 #include <tables/ScoreGuard.h>
 #include <document/frmTemplate.h>
@@ -124,36 +125,36 @@ void editGrid(document::frmTemplate& window, platform::FlexGrid& grid, const std
     edit();
     if (&grid != window.gridDTScores)
         return;
-    std::vector<TableCell> changed;
+    std::vector<state::TableCell> changed;
     int k = 0;
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c, ++k)
             if (grid.textMatrix(r, c) != before[k])
                 changed.push_back({r, c});
-    StoreScoreCells(window.slot(), grid, changed);
+    tables::StoreScoreCells(window.slot(), grid, changed);
 }
 
 // The decision table's scores may change: not protected, and at a stage above 30 the user agreed to
 // rebuild. Other grids always may.
 bool mayEdit(document::frmTemplate& window, const platform::FlexGrid& grid)
 {
-    return &grid != window.gridDTScores || document::MayChangeScores(window);
+    return &grid != window.gridDTScores || tables::MayChangeScores(window);
 }
 
 void markModified()
 {
     if (document::frmTemplate* window = ActiveDocumentWindow())
-        docSlot(window->slot()).state.IsModified = -1;
+        state::docSlot(window->slot()).state.IsModified = -1;
 }
 
 } // namespace
 
 void EditCopyProc(int mode)
 {
-    if (isTextKind(EditTargetKind)) {
+    if (isTextKind(state::EditTargetKind)) {
         if (TextTarget target(activeControl()); target.isValid())
             putOnClipboard(target.selText());
-    } else if (EditTargetKind == GridKind) {
+    } else if (state::EditTargetKind == GridKind) {
         CopyGridSelection(mode);
     }
 }
@@ -167,7 +168,7 @@ void CopyGridSelection(int mode)
     QString result;
     if (mode != CopySpecialMode)
         result = plainBlockText(*grid, block);
-    else if (PasteTargetKind == DecisionTableClicked)
+    else if (state::PasteTargetKind == DecisionTableClicked)
         result = specialBlockText(*grid, block);
     putOnClipboard(result);
     restoreBlock(*grid, block);
@@ -175,7 +176,7 @@ void CopyGridSelection(int mode)
 
 void EditCutProc()
 {
-    const int kind = EditTargetKind;
+    const int kind = state::EditTargetKind;
     if (isTextKind(kind)) {
         TextTarget target(activeControl());
         if (!target.isValid())
@@ -201,7 +202,7 @@ void EditCutProc()
 
 void EditPasteProc()
 {
-    const int kind = EditTargetKind;
+    const int kind = state::EditTargetKind;
     const QString text = QGuiApplication::clipboard()->text();
     if (isTextKind(kind)) {
         TextTarget target(activeControl());
@@ -223,7 +224,7 @@ void EditPasteProc()
 
 void EditDeleteProc(int slot)
 {
-    if (isTextKind(EditTargetKind)) {
+    if (isTextKind(state::EditTargetKind)) {
         TextTarget target(activeControl());
         if (!target.isValid())
             return;
@@ -234,8 +235,8 @@ void EditDeleteProc(int slot)
         if (target.selLength() == 0)
             target.select(start, text.at(start) == QLatin1Char('\r') ? 2 : 1);
         target.setSelText(QString());
-        docSlot(slot).state.IsModified = -1;
-    } else if (EditTargetKind == GridKind) {
+        state::docSlot(slot).state.IsModified = -1;
+    } else if (state::EditTargetKind == GridKind) {
         DeleteGridSelection();
     }
 }
@@ -252,7 +253,7 @@ void ClearGridBlock(platform::FlexGrid& grid, int colFrom, int colTo, int rowFro
 
 void DeleteGridSelection()
 {
-    if (PasteTargetKind != DecisionTableClicked)
+    if (state::PasteTargetKind != DecisionTableClicked)
         return;
     document::frmTemplate* window = ActiveDocumentWindow();
     platform::FlexGrid* grid = activeGrid();
@@ -264,7 +265,7 @@ void DeleteGridSelection()
     grid->setRow(block.row);
     grid->setFocus();
     if (grid == window->gridDTScores)
-        docSlot(window->slot()).state.IsModified = -1;
+        state::docSlot(window->slot()).state.IsModified = -1;
 }
 
 } // namespace shell

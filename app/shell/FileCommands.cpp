@@ -1,8 +1,9 @@
 #include "FileCommands.h"
 
 #include "DecisionFileCommands.h"
-#include <state/DocSlots.h>
 #include "DocumentWindows.h"
+
+#include <state/DocSlots.h>
 #include <state/Program.h>
 
 #include <document/frmTemplate.h>
@@ -49,7 +50,7 @@ bool SaveDocumentAs(int slot, document::frmTemplate& window, const QString& prop
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Save As");
     request.filter = OrvexFilter;
-    request.initialDir = MyDecisionsFolder();
+    request.initialDir = state::MyDecisionsFolder();
     request.fileName = proposedName;
     request.flags = platform::cdlOFNOverwritePrompt;
     const platform::FileDialogResult chosen = platform::ShowSave(request);
@@ -64,7 +65,7 @@ bool SaveDocumentAs(int slot, document::frmTemplate& window, const QString& prop
         return false;
     const QFileInfo file(path);
     window.setCaption(file.fileName().toUpper());
-    DocSlotState& state = docSlot(slot).state;
+    state::DocSlotState& state = state::docSlot(slot).state;
     state.FileFolder = file.absolutePath() + QLatin1Char('/');
     state.FileName = file.fileName();
     return true;
@@ -77,7 +78,7 @@ void FileOpenCommand()
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Open a template");
     request.filter = OrvexFilter;
-    request.initialDir = MyDecisionsFolder();
+    request.initialDir = state::MyDecisionsFolder();
     request.flags = platform::cdlOFNHideReadOnly;
     const platform::FileDialogResult chosen = platform::ShowOpen(request);
     if (chosen.cancelled || chosen.fileName.isEmpty())

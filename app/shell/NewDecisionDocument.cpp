@@ -1,13 +1,14 @@
-#include <document/AnalysisMenus.h>
-#include <state/DocSlots.h>
 #include "FileCommands.h"
+#include "frmMDI.h"
 #include "RecentFiles.h"
+
+#include <state/DocSlots.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
-#include "frmMDI.h"
+#include <document/AnalysisMenus.h>
 
-#include <document/DocumentHierarchy.h>
 #include <state/DocumentState.h>
+#include <document/DocumentHierarchy.h>
 #include <document/frmTemplate.h>
 
 #include <algorithm>
@@ -20,26 +21,26 @@ void NewDecisionDocument()
     frmMDI* main = MainWindow();
     if (!main)
         return;
-    const int s = GetFreeDocIndex();
+    const int s = state::GetFreeDocIndex();
     // A reused slot still holds its former document's values, weights and results.
-    ResetDocumentRecords(s);
-    document::BusyState = 2;
+    state::ResetDocumentRecords(s);
+    state::BusyState = 2;
     // The window knows its slot before it is first shown, so its activation reads the right records.
     auto* window = new document::frmTemplate;
     window->setSlot(s);
-    DocSlot& slot = docSlot(s);
+    state::DocSlot& slot = state::docSlot(s);
     slot.fDocument = window;
     main->addChild(window, &window->menus);
 
-    DocSlot& doc = docSlot(s);
+    state::DocSlot& doc = state::docSlot(s);
     doc.state.IsModified = 0;
     doc.state.IsFree = 0;
     doc.state.FileName.clear();
     window->setCaption(QStringLiteral("Untitled%1.ORX").arg(s + 1));
     doc.records.DecisionFileHeader.SelMCDAMethod = common::ModelMAVT;
-    SetModelPanel(common::ModelMAVT);
-    ShowSAMenus(*window, s);
-    SetWorkflowStage(*window, 0);
+    state::SetModelPanel(common::ModelMAVT);
+    document::ShowSAMenus(*window, s);
+    state::SetWorkflowStage(*window, 0);
     common::DocStatus& status = doc.records.DocStatus;
     status.WorkflowStage = 0;
     status.SimplexSettings.IterationTimes = 100;
@@ -48,7 +49,7 @@ void NewDecisionDocument()
     document::DrawDefaultHierarchy(*window);
     InitNewDocumentData(s, 50, 30);
     LoadRecentFileList();
-    document::BusyState = 0;
+    state::BusyState = 0;
     main->activateChild(window);
 }
 
@@ -56,7 +57,7 @@ void InitNewDocumentData(int slot, int AltCount, int AttCount)
 {
     assert(AltCount >= 0 && AltCount <= common::MaxAlternatives);
     assert(AttCount >= 0 && AttCount <= common::MaxAttributes);
-    common::DecisionRecords& records = docSlot(slot).records;
+    common::DecisionRecords& records = state::docSlot(slot).records;
     for (int i = 0; i < std::min(AltCount, common::MaxAlternatives); ++i) {
         records.DocAlternatives.AltName[i] = QStringLiteral("Alt.%1").arg(i + 1);
         records.DocAlternatives.AltDescription[i] = QStringLiteral("(None)");

@@ -1,9 +1,10 @@
 #include "RecentFiles.h"
 
-#include <state/DocSlots.h>
 #include "DocumentWindows.h"
-#include <state/Program.h>
 #include "frmMDI.h"
+
+#include <state/DocSlots.h>
+#include <state/Program.h>
 
 #include <document/frmTemplate.h>
 
@@ -27,13 +28,13 @@ void LoadRecentFileList()
     for (int i = 1; i <= 4; ++i) {
         const QString value = platform::GetPrivateProfileString(QStringLiteral("Recent Files"),
                                                                 QStringLiteral("RecentFile%1").arg(i),
-                                                                QStringLiteral("Not Used"), 255, SettingsFile);
+                                                                QStringLiteral("Not Used"), 255, state::SettingsFile);
         if (value.isEmpty() || value.startsWith(QLatin1String("Not Used")))
             continue;
         if (frmMDI* main = MainWindow())
             showEntry(main->menus(), i, value);
         for (document::frmTemplate* window : DocumentWindows())
-            if (window->hasTag() && docSlot(window->slot()).state.IsFree != -1)
+            if (window->hasTag() && state::docSlot(window->slot()).state.IsFree != -1)
                 showEntry(window->menus, i, value);
     }
 }

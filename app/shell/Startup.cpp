@@ -1,8 +1,9 @@
 #include "Startup.h"
 
-#include <state/Program.h>
 #include "frmMDI.h"
 #include "frmStart.h"
+
+#include <state/Program.h>
 
 #include <platform/ui/Hourglass.h>
 
@@ -22,7 +23,7 @@ bool Main()
         main->setSplash(splash);
         main->load();
     }
-    return !ProgramEnded();
+    return !state::ProgramEnded();
 }
 
 } // namespace shell

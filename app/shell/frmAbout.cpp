@@ -22,7 +22,7 @@ frmAbout::frmAbout()
     setClientSize(5400, 3120);
 
     Image1 = new ImageBox(this);
-    Image1->setPicture(WelcomePicture(0));
+    Image1->setPicture(state::WelcomePicture(0));
     moveControl(*Image1, 240, 240, 720, 720);
 
     Frame1 = new Frame(QString(), this);
@@ -41,7 +41,7 @@ frmAbout::frmAbout()
     moveControl(*lblYear, 240, 1680, 3480, 285);
 
     Image2 = new ImageBox(this);
-    Image2->setPicture(WelcomePicture(1));
+    Image2->setPicture(state::WelcomePicture(1));
     moveControl(*Image2, 240, 1200, 720, 720);
 
     CmdOK = new CommandButton(QStringLiteral("OK"), this);
@@ -54,13 +54,13 @@ frmAbout::~frmAbout() = default;
 
 void frmAbout::onLoad()
 {
-    CenterFormOnScreen(*this);
-    SetStatusText(QStringLiteral(" Show the information about the application."));
+    state::CenterFormOnScreen(*this);
+    state::SetStatusText(QStringLiteral(" Show the information about the application."));
 }
 
 void frmAbout::CmdOK_Click()
 {
-    SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
     unload();
 }
 

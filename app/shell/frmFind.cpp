@@ -1,7 +1,8 @@
 #include "frmFind.h"
 
-#include <state/Draw3DBorder.h>
 #include "FindText.h"
+
+#include <state/Draw3DBorder.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -65,8 +66,8 @@ void frmFind::onLoad()
 
 void frmFind::onPaint()
 {
-    Draw3DBorder(*this, *Text1, 0);
-    Draw3DBorder(*this, *Frame1, 1);
+    state::Draw3DBorder(*this, *Text1, 0);
+    state::Draw3DBorder(*this, *Frame1, 1);
 }
 
 void frmFind::Text1_Change() { cmdFind->setEnabled(!Text1->text().isEmpty()); }

@@ -1,24 +1,25 @@
 #include "frmMDI.h"
 
-#include <state/DocSlots.h>
 #include "DocumentWindows.h"
 #include "EditCommands.h"
 #include "FileCommands.h"
-#include <state/Program.h>
-#include "RecentFiles.h"
-#include <state/StatusText.h>
-#include <state/ToolPictures.h>
-#include <state/WorkflowStage.h>
 #include "frmAbout.h"
 #include "frmStart.h"
 #include "frmWelcome.h"
+#include "RecentFiles.h"
+
+#include <state/DocSlots.h>
+#include <state/Program.h>
+#include <state/StatusText.h>
+#include <state/ToolPictures.h>
+#include <state/WorkflowStage.h>
 
 #include <state/DocumentState.h>
-#include <document/HierarchyServices.h>
+#include <tables/TableServices.h>
 #include <document/frmTemplate.h>
+#include <document/HierarchyServices.h>
 #include <hosting/WizardData.h>
 #include <hosting/WizardHost.h>
-#include <tables/TableServices.h>
 
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/StatusBar.h>
@@ -42,15 +43,10 @@ QPointer<frmMDI> theMainWindow;
 
 frmMDI* MainWindow() { return theMainWindow.data(); }
 
-void ArrangeToolbars(int layout)
-{
-    if (frmMDI* main = MainWindow())
-        main->ArrangeToolbars(layout);
-}
-
 frmMDI::frmMDI()
 {
     theMainWindow = this;
+    state::InstallMainFrame(this);
     setWindowTitle(QStringLiteral("Orvex"));
     buildMenus();
     buildToolbars();
@@ -66,13 +62,21 @@ frmMDI::frmMDI()
     setStatusBar(bar);
 
     // Before the first document of the run the document buttons have nothing to act on.
-    SetDocumentButtonsEnabled(false);
+    state::SetDocumentButtonsEnabled(false);
 }
 
 frmMDI::~frmMDI()
 {
     // The wizards go first, so that their last events find the window still whole.
     delete &hosting::HostOf(*this);
+    if (state::InstalledMainFrame() == this)
+        state::InstallMainFrame(nullptr);
+}
+
+bool frmMDI::isCurrentDocument(const state::StageWindow& window) const
+{
+    const state::StageWindow* current = ActiveDocumentWindow();
+    return current && current == &window;
 }
 
 void frmMDI::buildMenus()
@@ -92,7 +96,7 @@ void frmMDI::buildMenus()
     m.addItem(QStringLiteral("mnuHelp"), QStringLiteral("mnuHContents"), QStringLiteral("&Contents and Index"), QKeySequence(QStringLiteral("F1")), 103705);
     m.addItem(QStringLiteral("mnuHelp"), QStringLiteral("mnuHAbout"), QStringLiteral("&About Orvex ..."), {}, 103710);
     connect(&m, &platform::Menus::Click, this, &frmMDI::menuClick);
-    connect(&m, &platform::Menus::HelpRequested, this, [](int context) { platform::ShowHelp(HelpFilePath(), context); });
+    connect(&m, &platform::Menus::HelpRequested, this, [](int context) { platform::ShowHelp(state::HelpFilePath(), context); });
 }
 
 void frmMDI::menuClick(const QString& name)
@@ -151,7 +155,7 @@ void frmMDI::buildToolbars()
         bar->setObjectName(QString::fromLatin1(specs[k].name));
         bar->setImageList(&lmglMDIToolBar[k]);
         for (const auto& [key, tip] : specs[k].buttons) {
-            shell::FillImageList(lmglMDIToolBar[k], {QString::fromLatin1(key)});
+            state::FillImageList(lmglMDIToolBar[k], {QString::fromLatin1(key)});
             bar->addButton(QString::fromLatin1(key), {}, QString::fromLatin1(key), platform::Toolbar::Default,
                            QString::fromLatin1(tip));
         }
@@ -210,11 +214,11 @@ void frmMDI::onLoad()
     if (const QScreen* screen = this->screen())
         setGeometry(screen->availableGeometry());
     showMaximized();
-    QDir::setCurrent(ProgramFolder());
-    OrvexDir = QDir::currentPath();
-    platform::WritePrivateProfileString(QStringLiteral("Recent Dir"), QStringLiteral("Directory"), OrvexDir,
-                                        SettingsFile);
-    InitDocSlots();
+    QDir::setCurrent(state::ProgramFolder());
+    state::OrvexDir = QDir::currentPath();
+    platform::WritePrivateProfileString(QStringLiteral("Recent Dir"), QStringLiteral("Directory"), state::OrvexDir,
+                                        state::SettingsFile);
+    state::InitDocSlots();
     ArrangeToolbars(0);
     if (splash_) {
         splash_->setTopmost(false);
@@ -238,7 +242,7 @@ void frmMDI::closeEvent(QCloseEvent* event)
 void frmMDI::onUnload(bool&)
 {
     // Every document window has been asked and has unloaded before this runs; the program ends.
-    EndProgram();
+    state::EndProgram();
 }
 
 void frmMDI::mnuFNew_Click()
@@ -252,7 +256,7 @@ void frmMDI::mnuFNew_Click()
 
 void frmMDI::mnuFOpen_Click() { FileOpenCommand(); }
 
-void frmMDI::mnuFExit_Click() { EndProgram(); }
+void frmMDI::mnuFExit_Click() { state::EndProgram(); }
 
 void frmMDI::mnuRecentFile_Click(int index)
 {
@@ -260,7 +264,7 @@ void frmMDI::mnuRecentFile_Click(int index)
     LoadRecentFileList();
 }
 
-void frmMDI::mnuHContents_Click() { platform::ShowHelp(HelpFilePath()); }
+void frmMDI::mnuHContents_Click() { platform::ShowHelp(state::HelpFilePath()); }
 
 void frmMDI::mnuHAbout_Click() { ShowAboutDialog(); }
 
@@ -271,11 +275,11 @@ void frmMDI::tbFileAndEdit_ButtonClick(const QString& key)
         NewDecisionDocument();
         document::ShowDecisionGoalDialog();
     } else if (key == QLatin1String("FileOpen")) {
-        document::BusyState = 2;
+        state::BusyState = 2;
         FileOpenCommand();
         // Nothing opened: no operation is left to end the busy state.
-        if (document::BusyState == 2)
-            document::BusyState = 0;
+        if (state::BusyState == 2)
+            state::BusyState = 0;
     } else if (key == QLatin1String("FileSave")) {
         if (window)
             SaveActiveDocument(window->slot(), *window);
@@ -296,7 +300,7 @@ void frmMDI::tbFileAndEdit_ButtonClick(const QString& key)
 void frmMDI::tbDecisionSettings_ButtonClick(const QString& key)
 {
     if (key == QLatin1String("DefCrit")) {
-        document::DefineSelectedOnly = false;
+        state::DefineSelectedOnly = false;
         document::ShowAttributesDialog();
     } else if (key == QLatin1String("DescriAlt")) {
         document::ShowAlternativesDialog();

@@ -6,6 +6,8 @@
 #include <platform/controls/Toolbar.h>
 #include <platform/forms/MdiMainWindow.h>
 
+#include <state/MainFrame.h>
+
 #include <QPointer>
 
 #include "frmStart.h"
@@ -21,7 +23,7 @@ class StatusBar;
 
 namespace shell {
 
-class frmMDI : public platform::MdiMainWindow {
+class frmMDI : public platform::MdiMainWindow, public state::MainFrame {
     Q_OBJECT
 public:
     frmMDI();
@@ -41,10 +43,13 @@ public:
     platform::StatusBar* sbStatusBar = nullptr;
 
     // The toolbar by its designed name; null for another name.
-    platform::Toolbar* toolbar(const QString& name) const;
+    platform::Toolbar* toolbar(const QString& name) const override;
 
     // Places the five toolbars side by side for layouts 0 to 5 (all alike); other layouts move nothing.
-    void ArrangeToolbars(int layout);
+    void ArrangeToolbars(int layout) override;
+
+    platform::StatusBar* statusPanels() const override { return sbStatusBar; }
+    bool isCurrentDocument(const state::StageWindow& window) const override;
 
     // The main window's own commands.
     void mnuFNew_Click();
@@ -81,8 +86,5 @@ std::vector<double> ToolbarLefts(const std::vector<double>& widths);
 
 // The main window while it exists; null otherwise.
 frmMDI* MainWindow();
-
-// The main window's toolbars, as the design calls it from other windows.
-void ArrangeToolbars(int layout);
 
 } // namespace shell

@@ -12,12 +12,12 @@ frmStart::frmStart()
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setCaption(QStringLiteral("StartSymbol"));
     auto* picture = new platform::ImageBox(this);
-    picture->setPicture(SplashPicture());
+    picture->setPicture(state::SplashPicture());
     picture->setGeometry(0, 0, 422, 266);
     setFixedSize(422, 266);
 }
 
-void frmStart::onLoad() { CenterFormOnScreen(*this); }
+void frmStart::onLoad() { state::CenterFormOnScreen(*this); }
 
 void frmStart::setTopmost(bool topmost)
 {

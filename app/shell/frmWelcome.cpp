@@ -1,11 +1,12 @@
 #include "frmWelcome.h"
 
-#include <state/CenterFormOnScreen.h>
 #include "FileCommands.h"
+#include "frmMDI.h"
+
+#include <state/CenterFormOnScreen.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/ToolPictures.h>
-#include "frmMDI.h"
 
 #include <document/HierarchyServices.h>
 
@@ -25,10 +26,10 @@ frmWelcome::frmWelcome()
     setClientSize(5760, 2700);
 
     Image1 = new ImageBox(this);
-    Image1->setPicture(WelcomePicture(0));
+    Image1->setPicture(state::WelcomePicture(0));
     moveControl(*Image1, 240, 360, 720, 720);
     Image2 = new ImageBox(this);
-    Image2->setPicture(WelcomePicture(1));
+    Image2->setPicture(state::WelcomePicture(1));
     moveControl(*Image2, 240, 1200, 720, 720);
 
     Frame1 = new Frame(QStringLiteral("Choose what you want to do"), this);
@@ -57,17 +58,17 @@ frmWelcome::~frmWelcome() = default;
 
 void frmWelcome::onLoad()
 {
-    CenterFormOnScreen(*this);
+    state::CenterFormOnScreen(*this);
     // The normal pointer while the user chooses, within the hourglass of start-up.
     normalPointer_ = std::make_unique<Hourglass>(Qt::ArrowCursor);
-    SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
 }
 
-void frmWelcome::optForNew_Click() { SetStatusText(QStringLiteral(" Create a new templet for your new decision problem.")); }
+void frmWelcome::optForNew_Click() { state::SetStatusText(QStringLiteral(" Create a new templet for your new decision problem.")); }
 
 void frmWelcome::optForOld_Click()
 {
-    SetStatusText(QStringLiteral(" Open an existing templet for your previous decision problem."));
+    state::SetStatusText(QStringLiteral(" Open an existing templet for your previous decision problem."));
 }
 
 void frmWelcome::CmdOK_Click()
@@ -96,7 +97,7 @@ void frmWelcome::createNew()
         Hourglass busy;
         normalPointer_.reset();
         unload();
-        SetStatusText(QStringLiteral(" Creating a new file ..."));
+        state::SetStatusText(QStringLiteral(" Creating a new file ..."));
         NewDecisionDocument();
     }
     document::ShowDecisionGoalDialog();
@@ -106,11 +107,11 @@ void frmWelcome::openExisting(const QString& status)
 {
     normalPointer_.reset();
     unload();
-    SetStatusText(status);
+    state::SetStatusText(status);
     FileDialogRequest request;
     request.title = QStringLiteral("Open a template");
     request.filter = QStringLiteral("Orvex Files (*.ORX)|*.ORX");
-    request.initialDir = MyDecisionsFolder();
+    request.initialDir = state::MyDecisionsFolder();
     request.flags = cdlOFNHideReadOnly;
     const FileDialogResult chosen = ShowOpen(request);
     if (chosen.cancelled || chosen.fileName.isEmpty())

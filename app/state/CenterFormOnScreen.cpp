@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace shell {
+namespace state {
 
 void CenterFormOnScreen(platform::Form& frm)
 {
@@ -19,4 +19,4 @@ void CenterFormOnScreen(platform::Form& frm)
                  platform::pixelsToTwips(area.y()) + (height - frm.height()) / 2);
 }
 
-} // namespace shell
+} // namespace state

@@ -5,9 +5,9 @@ namespace platform {
 class Form;
 }
 
-namespace shell {
+namespace state {
 
 // Moves the form to Left = (screen width - form width) / 2, Top = (screen height - form height) / 2.
 void CenterFormOnScreen(platform::Form& frm);
 
-} // namespace shell
+} // namespace state

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cassert>
 
-namespace shell {
+namespace state {
 
 namespace {
 
@@ -153,9 +153,9 @@ void ClearDocumentData(int slot)
             records.DocScores.AltPScore(a, j) = QString("");
 }
 
-} // namespace shell
+} // namespace state
 
-namespace shell {
+namespace state {
 
 QString DocumentPath(int slot)
 {
@@ -163,4 +163,4 @@ QString DocumentPath(int slot)
     return state.FileName.isEmpty() ? QString() : state.FileFolder + state.FileName;
 }
 
-} // namespace shell
+} // namespace state

@@ -16,7 +16,7 @@ namespace document {
 class frmTemplate;
 }
 
-namespace shell {
+namespace state {
 
 using common::Integer;
 
@@ -90,4 +90,4 @@ using common::StripTrailingPoint;
 // the scores of its alternatives by attributes (as ""). Everything else stays until the slot is reused.
 void ClearDocumentData(int slot);
 
-} // namespace shell
+} // namespace state

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace document {
+namespace state {
 
 // What the program is in the middle of, for the document windows' handlers: 0 nothing, 1 a document
 // window loads, 2 a document is created or opened (also while the decision table is entered),
@@ -30,4 +30,4 @@ inline std::int16_t LastVScrollValue = 0;
 // main window's toolbars.
 inline std::int16_t CurrentTableTab = 0;
 
-} // namespace document
+} // namespace state

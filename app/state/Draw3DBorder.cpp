@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-namespace shell {
+namespace state {
 
 void Draw3DBorder(platform::Form& frm, const QWidget& ctl, int Style)
 {
@@ -18,4 +18,4 @@ void Draw3DBorder(platform::Form& frm, const QWidget& ctl, int Style)
     painter.fillRect(QRect(at.x() + 3, at.y() + drop, ctl.width(), ctl.height() - (drop - 3)), QColor(0xC0, 0xC0, 0xC0));
 }
 
-} // namespace shell
+} // namespace state

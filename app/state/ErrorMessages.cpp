@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace shell {
+namespace state {
 
 using namespace platform;
 
@@ -130,7 +130,7 @@ void ShowFileError()
         {75, "The file cannot be accessed.", 0},
     };
     const int number = LastErrorNumber;
-    if (number == FileError::FileNotFound && document::BusyState == 2)
+    if (number == FileError::FileNotFound && state::BusyState == 2)
         return;
     if (const ErrorText* entry = findText(texts, number))
         MsgBox(QString::fromUtf8(entry->text), vbOKOnly + entry->icon, OrvexTitle);
@@ -158,4 +158,4 @@ void ShowControlError()
         MsgBox(QStringLiteral("OLE_Error_Stream"), vbOKOnly);
 }
 
-} // namespace shell
+} // namespace state

@@ -1,8 +1,8 @@
 // The program's messages for run-time errors, chosen by error number, and the one mapping of failed
 // file operations to those numbers. A caller stores the number in LastErrorNumber and calls
 // ShowErrorMessage, then goes on with its own error handling:
-//     shell::LastErrorNumber = shell::fileErrorNumber(file.error(), path, FileAccess::Write);
-//     shell::ShowErrorMessage();
+//     state::LastErrorNumber = state::fileErrorNumber(file.error(), path, FileAccess::Write);
+//     state::ShowErrorMessage();
 #pragma once
 
 #include <QFileDevice>
@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace shell {
+namespace state {
 
 // The number of the last run-time error handed to ShowErrorMessage.
 inline std::int16_t LastErrorNumber = 0;
@@ -37,7 +37,7 @@ int fileErrorNumber(QFileDevice::FileError error, const QString& path, FileAcces
 
 // Shows the message of LastErrorNumber: 280..297 server errors, 28..76 file errors, 400..404 form
 // errors, 30000..31015 control errors, nothing for any other number. "File is not found." (53) is not
-// shown while a document is created or opened (document::BusyState 2).
+// shown while a document is created or opened (BusyState 2).
 void ShowErrorMessage();
 
 // The four families; each reads LastErrorNumber.
@@ -46,4 +46,4 @@ void ShowFileError();
 void ShowFormError();
 void ShowControlError();
 
-} // namespace shell
+} // namespace state

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace shell {
+namespace state {
 
 namespace {
 bool ended = false;
@@ -38,4 +38,4 @@ void EndProgram()
 
 bool ProgramEnded() { return ended; }
 
-} // namespace shell
+} // namespace state

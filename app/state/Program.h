@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace state {
 
 // The folder the program started from, taken once start-up has made it the current folder. It names the
 // folder of the help file and is passed to every wizard as the program folder.
@@ -40,4 +40,4 @@ QString MyDecisionsFolder();
 void EndProgram();
 bool ProgramEnded();
 
-} // namespace shell
+} // namespace state

@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-namespace shell {
+namespace state {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::optional<ScoreIndex> ScoreAtCell(int arrangement, TableCell cell, const std
     return ScoreIndex{alternative, order[static_cast<std::size_t>(position)]};
 }
 
-} // namespace shell
+} // namespace state

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace shell {
+namespace state {
 
 struct TableCell {
     int row = 0;
@@ -41,4 +41,4 @@ std::optional<TableCell> ScoreCell(int arrangement, int alternative, int positio
 // heading, a cell beyond the order, or an unknown arrangement.
 std::optional<ScoreIndex> ScoreAtCell(int arrangement, TableCell cell, const std::vector<int>& order);
 
-} // namespace shell
+} // namespace state

@@ -1,28 +1,30 @@
 #include "StatusText.h"
 
-#include <shell/frmMDI.h>
+#include "MainFrame.h"
 
 #include <platform/controls/StatusBar.h>
 
-namespace shell {
+namespace state {
 
 void SetStatusText(const QString& Msg)
 {
-    if (frmMDI* main = MainWindow())
-        main->sbStatusBar->setPanelText(1, Msg);
+    if (const MainFrame* main = InstalledMainFrame())
+        if (platform::StatusBar* bar = main->statusPanels())
+            bar->setPanelText(1, Msg);
 }
 
 void SetModelPanel(int model)
 {
-    frmMDI* main = MainWindow();
-    if (!main)
+    const MainFrame* main = InstalledMainFrame();
+    platform::StatusBar* bar = main ? main->statusPanels() : nullptr;
+    if (!bar)
         return;
     switch (model) {
-    case 5: main->sbStatusBar->setPanelText(2, QStringLiteral("DEA")); break;
-    case 1: main->sbStatusBar->setPanelText(2, QStringLiteral("AHP")); break;
-    case 0: main->sbStatusBar->setPanelText(2, QStringLiteral("MAVT")); break;
+    case 5: bar->setPanelText(2, QStringLiteral("DEA")); break;
+    case 1: bar->setPanelText(2, QStringLiteral("AHP")); break;
+    case 0: bar->setPanelText(2, QStringLiteral("MAVT")); break;
     default: break;
     }
 }
 
-} // namespace shell
+} // namespace state

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace state {
 
 // Puts the text into panel 1 of the main window's status bar, where it stands until the next one.
 void SetStatusText(const QString& Msg);
@@ -11,4 +11,4 @@ void SetStatusText(const QString& Msg);
 // Panel 2 of the main window's status bar: the model of the active document.
 void SetModelPanel(int model);
 
-} // namespace shell
+} // namespace state

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace shell {
+namespace state {
 
 namespace {
 
@@ -371,4 +371,4 @@ QPixmap WelcomePicture(int kind)
     return picture;
 }
 
-} // namespace shell
+} // namespace state

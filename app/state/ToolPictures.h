@@ -10,7 +10,7 @@ namespace platform {
 class ImageList;
 }
 
-namespace shell {
+namespace state {
 
 // The button picture for a toolbar key; a plain framed square for a key without its own drawing.
 QPixmap ToolPicture(const QString& key);
@@ -27,4 +27,4 @@ QPixmap SplashPicture();
 // A decoration of the welcome dialog: 0 a new decision (a hierarchy), 1 an existing one (a folder).
 QPixmap WelcomePicture(int kind);
 
-} // namespace shell
+} // namespace state

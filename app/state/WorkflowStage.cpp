@@ -1,15 +1,17 @@
 #include "WorkflowStage.h"
 
 #include "DocSlots.h"
-#include <shell/DocumentWindows.h>
-#include <shell/frmMDI.h>
+#include "MainFrame.h"
 
-#include <document/frmTemplate.h>
+#include <platform/controls/Toolbar.h>
+#include <platform/forms/Menus.h>
+
+#include <QWidget>
 
 #include <array>
 #include <optional>
 
-namespace shell {
+namespace state {
 
 namespace {
 
@@ -55,11 +57,15 @@ std::optional<StageRow> rowOf(int stage)
     }
 }
 
-bool isCurrent(const document::frmTemplate& window) { return ActiveDocumentWindow() == &window; }
+bool isCurrent(const StageWindow& window)
+{
+    const MainFrame* main = InstalledMainFrame();
+    return main && main->isCurrentDocument(window);
+}
 
 void setButton(const DocumentButton& button, bool enabled)
 {
-    if (frmMDI* main = MainWindow())
+    if (const MainFrame* main = InstalledMainFrame())
         if (platform::Toolbar* bar = main->toolbar(QString::fromLatin1(button.toolbar)))
             bar->setButtonEnabled(QString::fromLatin1(button.key), enabled);
 }
@@ -90,23 +96,23 @@ const std::vector<QString>& StageMenuItems()
     return items;
 }
 
-void SetWorkflowStage(document::frmTemplate& window, std::int16_t stage)
+void SetWorkflowStage(StageWindow& window, std::int16_t stage)
 {
     const int slot = window.slot();
     if (const std::optional<StageRow> row = rowOf(stage)) {
         for (int k = 0; k < 4; ++k)
             if (row->panels[k])
-                window.Container[k + 1]->setVisible(true);
+                window.tablePanel(k + 1)->setVisible(true);
         if (isCurrent(window))
             for (std::size_t k = 0; k < DocumentButtons().size(); ++k)
                 setButton(DocumentButtons()[k], row->buttons[k]);
         for (std::size_t k = 0; k < StageMenuItems().size(); ++k)
-            window.menus.setEnabled(StageMenuItems()[k], row->items[k]);
+            window.windowMenus().setEnabled(StageMenuItems()[k], row->items[k]);
     }
     docSlot(slot).records.DocStatus.WorkflowStage = stage;
 }
 
-void UpdateEditMenus(document::frmTemplate& window)
+void UpdateEditMenus(StageWindow& window)
 {
     bool enabled = false;
     switch (EditTargetKind) {
@@ -121,7 +127,7 @@ void UpdateEditMenus(document::frmTemplate& window)
         for (const char* key : {"EditCut", "EditCopy", "EditPaste"})
             setButton({"tbFileAndEdit", key}, enabled);
     for (const char* item : {"mnuECopy", "mnuECopyS", "mnuECut", "mnuEPaste"})
-        window.menus.setEnabled(QString::fromLatin1(item), enabled);
+        window.windowMenus().setEnabled(QString::fromLatin1(item), enabled);
 }
 
 void SetDocumentButtonsEnabled(bool enabled)
@@ -130,4 +136,4 @@ void SetDocumentButtonsEnabled(bool enabled)
         setButton(button, enabled);
 }
 
-} // namespace shell
+} // namespace state

@@ -9,11 +9,28 @@
 #include <cstdint>
 #include <vector>
 
-namespace document {
-class frmTemplate;
+namespace platform {
+class Menus;
 }
 
-namespace shell {
+class QWidget;
+
+namespace state {
+
+// What a stage changes in a document window: its table panels and its menu items. The document window is
+// one; the stage table sees no other part of it.
+class StageWindow {
+public:
+    // The window's slot.
+    virtual int slot() const = 0;
+    // Table panel k, 0 to 4 (the stages show 1 to 4).
+    virtual QWidget* tablePanel(int k) const = 0;
+    // The window's own menus.
+    virtual platform::Menus& windowMenus() = 0;
+
+protected:
+    ~StageWindow() = default;
+};
 
 // The kind of control that last took the focus in a document window: 0 the edit box txtEditBox, 1 a
 // grid, 3 a criterion box, 4 an alternative box, 5 the decision situation. 2 is never assigned.
@@ -37,14 +54,14 @@ const std::vector<QString>& StageMenuItems();
 // shows the row's table panels, sets the twelve buttons (only when the window is the current one: the
 // buttons follow the current window) and the nineteen items. Any other value is stored and changes
 // nothing.
-void SetWorkflowStage(document::frmTemplate& window, std::int16_t stage);
+void SetWorkflowStage(StageWindow& window, std::int16_t stage);
 
 // Kinds 0, 1 and 5 enable the three edit buttons and the four edit items, 3 and 4 disable them, any
 // other kind changes nothing. The buttons only for the current window.
-void UpdateEditMenus(document::frmTemplate& window);
+void UpdateEditMenus(StageWindow& window);
 
 // Every document button enabled or disabled: what closing the last document leaves (disabled), and the
 // state before the first document of the run.
 void SetDocumentButtonsEnabled(bool enabled);
 
-} // namespace shell
+} // namespace state

@@ -1,5 +1,7 @@
 #include "CellEditor.h"
 
+#include "TableWindow.h"
+
 #include "TableServices.h"
 
 #include <platform/controls/ControlProperties.h>
@@ -7,7 +9,7 @@
 #include <platform/core/Units.h>
 #include <platform/grid/FlexGrid.h>
 
-namespace shell {
+namespace tables {
 
 namespace {
 
@@ -35,9 +37,9 @@ bool differs(double current, double wanted)
 
 } // namespace
 
-TableCell NextEditorCell(TableCell current, int rows, int cols, int fixedRows, int fixedCols, int KeyCode)
+state::TableCell NextEditorCell(state::TableCell current, int rows, int cols, int fixedRows, int fixedCols, int KeyCode)
 {
-    TableCell next = current;
+    state::TableCell next = current;
     switch (KeyCode) {
     case KeyDown:
         next.row = current.row + 1 == rows ? fixedRows : current.row + 1;
@@ -75,7 +77,7 @@ void PrepareCellEditor(platform::TextBox& Editor, const platform::FlexGrid& Grid
 
 void PlaceCellEditor(platform::TextBox& Editor, platform::FlexGrid& Grid, int KeyCode)
 {
-    const TableCell next = NextEditorCell({Grid.row(), Grid.col()}, Grid.rows(), Grid.cols(), Grid.fixedRows(),
+    const state::TableCell next = NextEditorCell({Grid.row(), Grid.col()}, Grid.rows(), Grid.cols(), Grid.fixedRows(),
                                           Grid.fixedCols(), KeyCode);
     Grid.setRow(next.row);
     Grid.setCol(next.col);
@@ -84,7 +86,7 @@ void PlaceCellEditor(platform::TextBox& Editor, platform::FlexGrid& Grid, int Ke
     PrepareCellEditor(Editor, Grid);
 }
 
-void CellEditorKey(document::frmTemplate& window, platform::TextBox& Editor, int KeyCode)
+void CellEditorKey(TableWindow& window, platform::TextBox& Editor, int KeyCode)
 {
     if (KeyCode == KeyEnter)
         tables::CommitDecisionTableCell(window, Editor, KeyDown);
@@ -115,4 +117,4 @@ void CellEditorDecimal(platform::TextBox& EditBox)
     EditBox.setSelText(QString());
 }
 
-} // namespace shell
+} // namespace tables

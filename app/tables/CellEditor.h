@@ -10,21 +10,19 @@
 
 #include <optional>
 
-namespace document {
-class frmTemplate;
-}
-
 namespace platform {
 class FlexGrid;
 class TextBox;
 } // namespace platform
 
-namespace shell {
+namespace tables {
+
+class TableWindow;
 
 // Where one step in the direction of an arrow key (37 left, 38 up, 39 right, 40 down) leads from
 // `current` in a grid of rows x cols with the given fixed rows and columns: down and right wrap to the
 // first data row or column, up and left stop there. Any other key stays.
-TableCell NextEditorCell(TableCell current, int rows, int cols, int fixedRows, int fixedCols, int KeyCode);
+state::TableCell NextEditorCell(state::TableCell current, int rows, int cols, int fixedRows, int fixedCols, int KeyCode);
 
 // The 0-based position of a second "." to remove from a text whose caret stands at `caret`: the character
 // just before the caret, when the text holds two points; nullopt when there is nothing to remove.
@@ -39,7 +37,7 @@ void PlaceCellEditor(platform::TextBox& Editor, platform::FlexGrid& Grid, int Ke
 // A key released in the editor of the window's decision table: Enter commits and moves down, an arrow
 // commits and moves its way; digits, the keypad's digits and its decimal key, like every other key,
 // do nothing.
-void CellEditorKey(document::frmTemplate& window, platform::TextBox& Editor, int KeyCode);
+void CellEditorKey(TableWindow& window, platform::TextBox& Editor, int KeyCode);
 
 // The first of the editor's top, left, width and height that differs from the current cell's corrected;
 // one property per call.
@@ -48,4 +46,4 @@ void MoveCellEditor(platform::TextBox& Editor, const platform::FlexGrid& Grid);
 // A second decimal point just typed is removed again.
 void CellEditorDecimal(platform::TextBox& EditBox);
 
-} // namespace shell
+} // namespace tables

@@ -1,20 +1,21 @@
 // The decision table: its layout from the document's scores, its tab, Set Table Layout, and the two
 // commits of a typed score.
 #include "TableServices.h"
+#include "TableWindow.h"
 
 #include "TableLogos.h"
 #include "TableRules.h"
 
-#include <state/DocumentState.h>
-#include "ScoreGuard.h"
-#include <document/frmTemplate.h>
 #include "CellEditor.h"
+#include "DecisionTableCells.h"
+#include "ScoreGuard.h"
+
 #include <state/DocSlots.h>
-#include <shell/DocumentSave.h>
+#include <state/DocumentState.h>
+#include <state/MainFrame.h>
 #include <state/ScoreCells.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
-#include <shell/frmMDI.h>
 
 #include <decision/CountBenefitAtts.h>
 #include <platform/controls/ControlProperties.h>
@@ -37,8 +38,8 @@ constexpr std::int16_t TableTab = 2;
 
 // BusyState 2 for as long as the table is laid out, 0 afterwards, whichever way the layout ends.
 struct LayingOutTable {
-    LayingOutTable() { document::BusyState = 2; }
-    ~LayingOutTable() { document::BusyState = 0; }
+    LayingOutTable() { state::BusyState = 2; }
+    ~LayingOutTable() { state::BusyState = 0; }
     LayingOutTable(const LayingOutTable&) = delete;
     LayingOutTable& operator=(const LayingOutTable&) = delete;
 };
@@ -55,7 +56,7 @@ void heading(platform::FlexGrid& grid, int row, int col, const QString& name, co
 
 // Puts the current cell's text back into both editors and hides the in-cell editor: what a refused
 // commit leaves.
-void restoreCellText(document::frmTemplate& window)
+void restoreCellText(TableWindow& window)
 {
     window.txtGridData->hide();
     window.txtEditBox->setText(window.gridDTScores->text());
@@ -65,18 +66,18 @@ void restoreCellText(document::frmTemplate& window)
 // Stores `text` as the score of the table's current cell, when it stands for one, after the one check of
 // every change of scores; the cell shows `shown`. False when nothing was stored: a refused change, or a
 // current cell that stands for no score (a table without score cells).
-bool commitCurrentCell(document::frmTemplate& window, const QString& text, const QString& shown)
+bool commitCurrentCell(TableWindow& window, const QString& text, const QString& shown)
 {
     const int slot = window.slot();
     platform::FlexGrid& grid = *window.gridDTScores;
-    const std::optional<shell::ScoreIndex> score = shell::ScoreAtTableCell(slot, grid, {grid.row(), grid.col()});
+    const std::optional<state::ScoreIndex> score = ScoreAtTableCell(slot, grid, {grid.row(), grid.col()});
     if (!score)
         return false;
-    if (!document::MayChangeScores(window)) {
+    if (!tables::MayChangeScores(window)) {
         restoreCellText(window);
         return false;
     }
-    shell::DocSlot& doc = shell::docSlot(slot);
+    state::DocSlot& doc = state::docSlot(slot);
     doc.records.DocScores.AltPScore(score->alternative, score->attribute) = platform::Variant(platform::Val(text));
     grid.setText(shown);
     doc.state.IsModified = -1;
@@ -84,28 +85,28 @@ bool commitCurrentCell(document::frmTemplate& window, const QString& text, const
 }
 
 // After a commit: the editor over the next cell, that cell's text in the edit line, the grid focused.
-void moveOn(document::frmTemplate& window, platform::TextBox& editor, int KeyCode)
+void moveOn(TableWindow& window, platform::TextBox& editor, int KeyCode)
 {
-    shell::PlaceCellEditor(editor, *window.gridDTScores, KeyCode);
+    tables::PlaceCellEditor(editor, *window.gridDTScores, KeyCode);
     window.txtEditBox->setText(window.gridDTScores->text());
     window.gridDTScores->setFocus();
 }
 
 } // namespace
 
-void DisplayDecisionTable(document::frmTemplate& window, int TableArrangement)
+void DisplayDecisionTable(TableWindow& window, int TableArrangement)
 {
     platform::FlexGrid& grid = *window.gridDTScores;
     const int slot = window.slot();
-    const common::DecisionRecords& records = shell::docSlot(slot).records;
+    const common::DecisionRecords& records = state::docSlot(slot).records;
     grid.setCol(1);
     grid.setRow(1);
     const int altNum = records.DecisionFileHeader.AltNum;
     const int attNum = records.DecisionFileHeader.AttNum;
-    if (const std::optional<shell::TableCell> size = shell::TableSize(TableArrangement, altNum, attNum)) {
+    if (const std::optional<state::TableCell> size = state::TableSize(TableArrangement, altNum, attNum)) {
         if (TableArrangement == 2 || TableArrangement == 3)
-            shell::BuildOrientationLists(slot);
-        const std::vector<int> order = shell::TableAttributeOrder(TableArrangement, attNum);
+            state::BuildOrientationLists(slot);
+        const std::vector<int> order = state::TableAttributeOrder(TableArrangement, attNum);
         const bool asRows = attributesAsRows(TableArrangement);
         grid.setCols(size->col);
         grid.setRows(size->row);
@@ -142,7 +143,7 @@ void DisplayDecisionTable(document::frmTemplate& window, int TableArrangement)
         }
         for (int position = 0; position < static_cast<int>(order.size()); ++position)
             for (int a = 0; a < altNum; ++a) {
-                const shell::TableCell cell = *shell::ScoreCell(TableArrangement, a, position);
+                const state::TableCell cell = *state::ScoreCell(TableArrangement, a, position);
                 grid.setRow(cell.row);
                 grid.setCol(cell.col);
                 grid.setCellFontBold(false);
@@ -156,21 +157,21 @@ void DisplayDecisionTable(document::frmTemplate& window, int TableArrangement)
     grid.viewport()->update();
 }
 
-void ShowDecisionTableTab(document::frmTemplate& window)
+void ShowDecisionTableTab(TableWindow& window)
 {
-    document::CurrentTableTab = TableTab;
+    state::CurrentTableTab = TableTab;
     window.tsTablePanels->setSelectedItem(TableTab);
-    platform::zOrder(*window.Container[1], 0);
+    platform::zOrder(*window.tablePanel(1), 0);
     window.gridDTScores->setRow(1);
     window.gridDTScores->setCol(1);
     window.txtEditBox->setText(window.gridDTScores->text());
-    shell::ArrangeToolbars(document::CurrentTableTab);
+    state::ArrangeToolbars(state::CurrentTableTab);
 }
 
-void EnterDecisionTable(document::frmTemplate& window)
+void EnterDecisionTable(TableWindow& window)
 {
     const int slot = window.slot();
-    const common::DecisionFileHeader& header = shell::docSlot(slot).records.DecisionFileHeader;
+    const common::DecisionFileHeader& header = state::docSlot(slot).records.DecisionFileHeader;
     if (header.AltNum < 2) {
         platform::Beep();
         platform::MsgBox(QStringLiteral("The number of alternatives to be evaluated in Tandril should be greater than "
@@ -186,19 +187,19 @@ void EnterDecisionTable(document::frmTemplate& window)
         return;
     }
     const platform::Hourglass busy;
-    shell::SetWorkflowStage(window, 0);
-    shell::SetWorkflowStage(window, 10);
+    state::SetWorkflowStage(window, 0);
+    state::SetWorkflowStage(window, 10);
     const LayingOutTable layingOut;
-    shell::DocSlot& doc = shell::docSlot(slot);
+    state::DocSlot& doc = state::docSlot(slot);
     DisplayDecisionTable(window, doc.records.DocStatus.TableArrangement);
     doc.state.IsModified = -1;
     doc.records.DocStatus.WorkflowStage = TableStage;
-    shell::SetWorkflowStage(window, TableStage);
+    state::SetWorkflowStage(window, TableStage);
     ShowDecisionTableTab(window);
-    shell::SetStatusText(QStringLiteral(" Input the alternatives' performances with respect to each of the attributes."));
+    state::SetStatusText(QStringLiteral(" Input the alternatives' performances with respect to each of the attributes."));
 }
 
-void CommitDecisionTableEdit(document::frmTemplate& window, int& KeyAscii)
+void CommitDecisionTableEdit(TableWindow& window, int& KeyAscii)
 {
     if (KeyAscii != KeyEnter)
         return;
@@ -208,7 +209,7 @@ void CommitDecisionTableEdit(document::frmTemplate& window, int& KeyAscii)
     moveOn(window, *window.txtGridData, KeyDown);
 }
 
-void CommitDecisionTableCell(document::frmTemplate& window, platform::TextBox& Editor, int KeyCode)
+void CommitDecisionTableCell(TableWindow& window, platform::TextBox& Editor, int KeyCode)
 {
     if (!commitCurrentCell(window, Editor.text(), Editor.text()))
         return;

@@ -1,13 +1,14 @@
 #include "ScoreGuard.h"
 
-#include <document/frmTemplate.h>
+#include "TableWindow.h"
+
 
 #include <state/DocSlots.h>
 #include <state/WorkflowStage.h>
 
 #include <platform/ui/MsgBox.h>
 
-namespace document {
+namespace tables {
 
 namespace {
 
@@ -33,9 +34,9 @@ bool AskRebuildDecisionTable(const QString& sentence)
            == platform::vbYes;
 }
 
-bool MayChangeScores(frmTemplate& window)
+bool MayChangeScores(TableWindow& window)
 {
-    const common::DocStatus& status = shell::docSlot(window.slot()).records.DocStatus;
+    const common::DocStatus& status = state::docSlot(window.slot()).records.DocStatus;
     if (status.ScoresProtected != 0) {
         ShowScoresProtectedMessage();
         return false;
@@ -43,14 +44,14 @@ bool MayChangeScores(frmTemplate& window)
     return MayRebuildDecisionTable(window, QStringLiteral("You have to rebuild the decision table if you add a new alternative."));
 }
 
-bool MayRebuildDecisionTable(frmTemplate& window, const QString& sentence)
+bool MayRebuildDecisionTable(TableWindow& window, const QString& sentence)
 {
-    if (shell::docSlot(window.slot()).records.DocStatus.WorkflowStage <= TableStage)
+    if (state::docSlot(window.slot()).records.DocStatus.WorkflowStage <= TableStage)
         return true;
     if (!AskRebuildDecisionTable(sentence))
         return false;
-    shell::SetWorkflowStage(window, TableStage);
+    state::SetWorkflowStage(window, TableStage);
     return true;
 }
 
-} // namespace document
+} // namespace tables

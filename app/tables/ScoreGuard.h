@@ -5,9 +5,10 @@
 
 #include <QString>
 
-namespace document {
+namespace tables {
 
-class frmTemplate;
+class TableWindow;
+
 
 // A beep, then "The performance scores of the alternatives are under protection!" and how to unlock them
 // (exclamation, OK, "Orvex").
@@ -20,11 +21,11 @@ bool AskRebuildDecisionTable(const QString& sentence);
 // Whether an edit that invalidates the decision table of the window's document may go on. Above stage 30
 // the rebuild question with `sentence`: No gives false, Yes stores and applies stage 30 and gives true.
 // Otherwise true without a word.
-bool MayRebuildDecisionTable(frmTemplate& window, const QString& sentence);
+bool MayRebuildDecisionTable(TableWindow& window, const QString& sentence);
 
 // Whether the scores of the window's document may change now. Protected: the protection message, false.
 // Above stage 30: the rebuild question, with the sentence about adding an alternative as the score edits
 // always asked it; No gives false, Yes stores and applies stage 30 and gives true. Otherwise true.
-bool MayChangeScores(frmTemplate& window);
+bool MayChangeScores(TableWindow& window);
 
-} // namespace document
+} // namespace tables

@@ -16,12 +16,12 @@ constexpr double MinimumNameWidth = 1500;
 constexpr double IndistinctRange = 0.001;
 
 template <typename Test>
-std::optional<shell::ScoreIndex> firstScore(const common::DecisionRecords& records, Test test)
+std::optional<state::ScoreIndex> firstScore(const common::DecisionRecords& records, Test test)
 {
     for (int a = 0; a < records.DecisionFileHeader.AltNum; ++a)
         for (int j = 0; j < records.DecisionFileHeader.AttNum; ++j)
             if (test(records.DocScores.AltPScore(a, j)))
-                return shell::ScoreIndex{a, j};
+                return state::ScoreIndex{a, j};
     return std::nullopt;
 }
 
@@ -61,7 +61,7 @@ Arrangement ArrangeAttributesNormal(Arrangement current)
     return current;
 }
 
-std::optional<shell::ScoreIndex> FirstMissingScore(const common::DecisionRecords& records)
+std::optional<state::ScoreIndex> FirstMissingScore(const common::DecisionRecords& records)
 {
     return firstScore(records, [](const platform::Variant& score) {
         return score.isEmpty() || (score.isString() && score.stringValue().isEmpty());
@@ -76,7 +76,7 @@ std::optional<int> FirstIndistinctAttribute(const common::DecisionRecords& recor
     return std::nullopt;
 }
 
-std::optional<shell::ScoreIndex> FirstNonNumericScore(const common::DecisionRecords& records)
+std::optional<state::ScoreIndex> FirstNonNumericScore(const common::DecisionRecords& records)
 {
     return firstScore(records, [](const platform::Variant& score) { return !platform::IsNumeric(score); });
 }

@@ -51,9 +51,9 @@ Arrangement ArrangeAttributesNormal(Arrangement current);
 // The checks before a value table is built, in the order they are made (alternatives outer, attributes
 // inner): the first score that is Empty or "", the first attribute (from 1) whose largest and smallest
 // scores lie 0.001 or less apart, and the first score that is no number.
-std::optional<shell::ScoreIndex> FirstMissingScore(const common::DecisionRecords& records);
+std::optional<state::ScoreIndex> FirstMissingScore(const common::DecisionRecords& records);
 std::optional<int> FirstIndistinctAttribute(const common::DecisionRecords& records);
-std::optional<shell::ScoreIndex> FirstNonNumericScore(const common::DecisionRecords& records);
+std::optional<state::ScoreIndex> FirstNonNumericScore(const common::DecisionRecords& records);
 
 template <typename Names>
 int LongestName(const Names& names, int count)

@@ -1,6 +1,7 @@
 #include "TableServices.h"
 
-#include <document/frmTemplate.h>
+#include "TableWindow.h"
+
 #include <state/DocSlots.h>
 
 #include <platform/controls/TabStrip.h>
@@ -8,19 +9,19 @@
 namespace tables {
 
 namespace {
-void markModified(document::frmTemplate& window) { shell::docSlot(window.slot()).state.IsModified = -1; }
+void markModified(TableWindow& window) { state::docSlot(window.slot()).state.IsModified = -1; }
 } // namespace
 
-void DisplayVJInfoTable(document::frmTemplate& window) { markModified(window); }
-void RefreshVJInfoTable(document::frmTemplate&) {}
-void FormatVJInfoTable(document::frmTemplate&) {}
-void AnalyseCritHierarchy(document::frmTemplate&) {}
-void DisplayPCInfoTable(document::frmTemplate& window) { markModified(window); }
-void RefreshPCInfoTable(document::frmTemplate&) {}
-void FormatPCInfoTable(document::frmTemplate&) {}
+void DisplayVJInfoTable(TableWindow& window) { markModified(window); }
+void RefreshVJInfoTable(TableWindow&) {}
+void FormatVJInfoTable(TableWindow&) {}
+void AnalyseCritHierarchy(TableWindow&) {}
+void DisplayPCInfoTable(TableWindow& window) { markModified(window); }
+void RefreshPCInfoTable(TableWindow&) {}
+void FormatPCInfoTable(TableWindow&) {}
 
-void ShowVJInfoTableTab(document::frmTemplate& window) { window.tsTablePanels->setSelectedItem(4); }
-void ShowPCInfoTableTab(document::frmTemplate& window) { window.tsTablePanels->setSelectedItem(5); }
+void ShowVJInfoTableTab(TableWindow& window) { window.tsTablePanels->setSelectedItem(4); }
+void ShowPCInfoTableTab(TableWindow& window) { window.tsTablePanels->setSelectedItem(5); }
 
 void ShowPrintDialog() {}
 

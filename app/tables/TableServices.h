@@ -7,61 +7,59 @@
 // do nothing.
 #pragma once
 
-namespace document {
-class frmTemplate;
-}
-
 namespace platform {
 class TextBox;
 }
 
 namespace tables {
 
+class TableWindow;
+
 // The decision table (DT.cpp).
 //
 // Lays out and fills gridDTScores for the arrangement (0 to 3) from the document's scores: headings with
 // their pictures, score texts right-aligned, cell (1, 1) current. Any other arrangement only moves the
 // current cell. Changes neither the stage nor the modified flag.
-void DisplayDecisionTable(document::frmTemplate& window, int TableArrangement);
+void DisplayDecisionTable(TableWindow& window, int TableArrangement);
 // Selects the decision table's tab with cell (1, 1) current and its text in the edit line, and arranges
 // the main window's toolbars for it.
-void ShowDecisionTableTab(document::frmTemplate& window);
+void ShowDecisionTableTab(TableWindow& window);
 // Set Table Layout: refuses fewer than two alternatives or two attributes; otherwise lays the table out,
 // marks the document modified, takes it through stages 0 and 10 to 30 and shows the table's tab.
-void EnterDecisionTable(document::frmTemplate& window);
+void EnterDecisionTable(TableWindow& window);
 // Enter typed in the edit line (KeyAscii 13, then set to 0): the edit line's text is stored as the
 // current cell's score and the current cell moves down. Other keys pass untouched.
-void CommitDecisionTableEdit(document::frmTemplate& window, int& KeyAscii);
+void CommitDecisionTableEdit(TableWindow& window, int& KeyAscii);
 // The in-cell editor's text stored as the current cell's score; the current cell then moves by the
 // arrow key KeyCode (37 to 40).
-void CommitDecisionTableCell(document::frmTemplate& window, platform::TextBox& Editor, int KeyCode);
+void CommitDecisionTableCell(TableWindow& window, platform::TextBox& Editor, int KeyCode);
 
 // The value table (VT.cpp).
 //
 // Initialize Performance Values: checks the scores, computes the linear value functions and values, lays
 // out, fills and shows the value table at stage 40; above stage 30 only after the user agreed.
-void BuildValueTable(document::frmTemplate& window);
+void BuildValueTable(TableWindow& window);
 // Sizes and formats gridVTValues for the document's arrangement.
-void FormatValueTable(document::frmTemplate& window);
+void FormatValueTable(TableWindow& window);
 // Fills gridVTValues from the document's values for the arrangement; Display also marks the document
 // modified, Refresh (after a file was opened) does not.
-void DisplayValueTable(document::frmTemplate& window, int TableArrangement);
-void RefreshValueTable(document::frmTemplate& window, int TableArrangement);
+void DisplayValueTable(TableWindow& window, int TableArrangement);
+void RefreshValueTable(TableWindow& window, int TableArrangement);
 // Selects the value table's tab and arranges the main window's toolbars for it.
-void ShowValueTableTab(document::frmTemplate& window);
+void ShowValueTableTab(TableWindow& window);
 
-void DisplayVJInfoTable(document::frmTemplate& window);
-void RefreshVJInfoTable(document::frmTemplate& window);
-void FormatVJInfoTable(document::frmTemplate& window);
+void DisplayVJInfoTable(TableWindow& window);
+void RefreshVJInfoTable(TableWindow& window);
+void FormatVJInfoTable(TableWindow& window);
 // Brings the window's pairwise-comparison records in line with its criteria hierarchy.
-void AnalyseCritHierarchy(document::frmTemplate& window);
-void DisplayPCInfoTable(document::frmTemplate& window);
-void RefreshPCInfoTable(document::frmTemplate& window);
-void FormatPCInfoTable(document::frmTemplate& window);
+void AnalyseCritHierarchy(TableWindow& window);
+void DisplayPCInfoTable(TableWindow& window);
+void RefreshPCInfoTable(TableWindow& window);
+void FormatPCInfoTable(TableWindow& window);
 
 // Select tab 4 or 5 of the window's tab strip, which runs the window's tab handling.
-void ShowVJInfoTableTab(document::frmTemplate& window);
-void ShowPCInfoTableTab(document::frmTemplate& window);
+void ShowVJInfoTableTab(TableWindow& window);
+void ShowPCInfoTableTab(TableWindow& window);
 
 // The print dialog "Print Report" for the current document.
 void ShowPrintDialog();

@@ -1,18 +1,19 @@
 // The value table: building it from the decision table's scores, its layout and fill, and its tab.
 #include "TableServices.h"
+#include "TableWindow.h"
 
 #include "SingleAttValues.h"
 #include "TableLogos.h"
 #include "TableRules.h"
 
-#include <state/DocumentState.h>
-#include <document/frmTemplate.h>
+#include "DecisionTableCells.h"
+
 #include <state/DocSlots.h>
-#include <shell/DocumentSave.h>
+#include <state/DocumentState.h>
+#include <state/MainFrame.h>
 #include <state/ScoreCells.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
-#include <shell/frmMDI.h>
 
 #include <decision/CountBenefitAtts.h>
 #include <platform/controls/ControlProperties.h>
@@ -51,9 +52,9 @@ void refuse(const QString& text)
 }
 
 // The width of the letter "A" in the window's font as drawn, in twips.
-double letterWidth(const document::frmTemplate& window)
+double letterWidth(const TableWindow& window)
 {
-    return platform::pixelsToTwips(QFontMetricsF(window.font()).horizontalAdvance(QLatin1Char('A')));
+    return platform::pixelsToTwips(QFontMetricsF(window.tableFont()).horizontalAdvance(QLatin1Char('A')));
 }
 
 void headingFormat(platform::FlexGrid& grid, int row, int col, platform::OleColor colour)
@@ -64,23 +65,23 @@ void headingFormat(platform::FlexGrid& grid, int row, int col, platform::OleColo
     grid.setCellForeColor(colour);
 }
 
-void fillValueTable(document::frmTemplate& window, int layout)
+void fillValueTable(TableWindow& window, int layout)
 {
     platform::FlexGrid& grid = *window.gridVTValues;
     const int slot = window.slot();
-    const common::DecisionRecords& records = shell::docSlot(slot).records;
+    const common::DecisionRecords& records = state::docSlot(slot).records;
     const int altNum = records.DecisionFileHeader.AltNum;
     const int attNum = records.DecisionFileHeader.AttNum;
-    if (shell::TableSize(layout, altNum, attNum)) {
+    if (state::TableSize(layout, altNum, attNum)) {
         if (layout == 2 || layout == 3)
-            shell::BuildOrientationLists(slot);
-        const std::vector<int> order = shell::TableAttributeOrder(layout, attNum);
+            state::BuildOrientationLists(slot);
+        const std::vector<int> order = state::TableAttributeOrder(layout, attNum);
         const bool asRows = attributesAsRows(layout);
         grid.setRow(1);
         grid.setCol(1);
         grid.setCellAlignment(platform::FlexGrid::AlignCenterCenter);
         grid.setText(asRows ? QStringLiteral("[ATTs\\ALTs]") : QStringLiteral("[ALTs\\ATTs]"));
-        const auto heading = [&](shell::TableCell cell, const QString& name, TableLogo logo) {
+        const auto heading = [&](state::TableCell cell, const QString& name, TableLogo logo) {
             grid.setRow(cell.row);
             grid.setCol(cell.col);
             grid.setText(HeadingText(name));
@@ -90,17 +91,17 @@ void fillValueTable(document::frmTemplate& window, int layout)
             const int j = order[static_cast<std::size_t>(position)];
             const bool benefit = common::IsBenefitAtt(records.DocAttributes.AttProperty[j]);
             const int place = position + 1 + Offset;
-            heading(asRows ? shell::TableCell{place, Offset} : shell::TableCell{Offset, place},
+            heading(asRows ? state::TableCell{place, Offset} : state::TableCell{Offset, place},
                     records.DocAttributes.AttName[j], benefit ? BenefitValueLogo : CostValueLogo);
         }
         for (int a = 0; a < altNum; ++a) {
             const int place = a + 1 + Offset;
-            heading(asRows ? shell::TableCell{Offset, place} : shell::TableCell{place, Offset},
+            heading(asRows ? state::TableCell{Offset, place} : state::TableCell{place, Offset},
                     records.DocAlternatives.AltName[a], AlternativeValueLogo);
         }
         for (int position = 0; position < static_cast<int>(order.size()); ++position)
             for (int a = 0; a < altNum; ++a) {
-                const shell::TableCell cell = *shell::ScoreCell(layout, a, position);
+                const state::TableCell cell = *state::ScoreCell(layout, a, position);
                 grid.setTextMatrix(cell.row + Offset, cell.col + Offset,
                                    ValueText(records.DocValues.AttVData(a, order[static_cast<std::size_t>(position)])));
             }
@@ -111,10 +112,10 @@ void fillValueTable(document::frmTemplate& window, int layout)
 
 } // namespace
 
-void FormatValueTable(document::frmTemplate& window)
+void FormatValueTable(TableWindow& window)
 {
     platform::FlexGrid& grid = *window.gridVTValues;
-    const common::DecisionRecords& records = shell::docSlot(window.slot()).records;
+    const common::DecisionRecords& records = state::docSlot(window.slot()).records;
     const int layout = records.DocStatus.TableArrangement;
     const int altNum = records.DecisionFileHeader.AltNum;
     const int attNum = records.DecisionFileHeader.AttNum;
@@ -122,7 +123,7 @@ void FormatValueTable(document::frmTemplate& window)
     const double letter = letterWidth(window);
     const double altWidth = NameColumnWidth(LongestName(records.DocAlternatives.AltName, altNum), letter);
     const double attWidth = NameColumnWidth(LongestName(records.DocAttributes.AttName, attNum), letter);
-    if (shell::TableSize(layout, altNum, attNum)) {
+    if (state::TableSize(layout, altNum, attNum)) {
         const bool asRows = attributesAsRows(layout);
         const int columnItems = asRows ? altNum : attNum;
         const int rowItems = asRows ? attNum : altNum;
@@ -158,43 +159,43 @@ void FormatValueTable(document::frmTemplate& window)
     grid.setRow(1);
 }
 
-void DisplayValueTable(document::frmTemplate& window, int TableArrangement)
+void DisplayValueTable(TableWindow& window, int TableArrangement)
 {
-    shell::docSlot(window.slot()).state.IsModified = -1;
+    state::docSlot(window.slot()).state.IsModified = -1;
     fillValueTable(window, TableArrangement);
 }
 
-void RefreshValueTable(document::frmTemplate& window, int TableArrangement) { fillValueTable(window, TableArrangement); }
+void RefreshValueTable(TableWindow& window, int TableArrangement) { fillValueTable(window, TableArrangement); }
 
-void ShowValueTableTab(document::frmTemplate& window)
+void ShowValueTableTab(TableWindow& window)
 {
     window.gridVTValues->setRow(1);
     window.gridVTValues->setCol(1);
-    document::CurrentTableTab = ValueTab;
+    state::CurrentTableTab = ValueTab;
     window.tsTablePanels->setSelectedItem(ValueTab);
-    platform::zOrder(*window.Container[2], 0);
-    shell::ArrangeToolbars(document::CurrentTableTab);
+    platform::zOrder(*window.tablePanel(2), 0);
+    state::ArrangeToolbars(state::CurrentTableTab);
 }
 
-void BuildValueTable(document::frmTemplate& window)
+void BuildValueTable(TableWindow& window)
 {
     const int slot = window.slot();
-    shell::CollectDocumentData(slot, *window.gridDTScores);
-    common::DecisionRecords& records = shell::docSlot(slot).records;
+    CollectDocumentData(slot, *window.gridDTScores);
+    common::DecisionRecords& records = state::docSlot(slot).records;
     if (FirstMissingScore(records)) {
         refuse(QStringLiteral("You have to enter all data into the decision table before building a value table!"));
         return;
     }
-    if (const std::optional<shell::ScoreIndex> odd = FirstNonNumericScore(records)) {
+    if (const std::optional<state::ScoreIndex> odd = FirstNonNumericScore(records)) {
         // Values computed from a text that is no number would rest on scores the user never meant.
         refuse(QStringLiteral("The score of %1 on %2 is not a number.")
                    .arg(platform::Trim(records.DocAlternatives.AltName[odd->alternative]),
                         platform::Trim(records.DocAttributes.AttName[odd->attribute])));
         const int layout = records.DocStatus.TableArrangement;
-        const std::vector<int> order = shell::TableAttributeOrder(layout, records.DecisionFileHeader.AttNum);
+        const std::vector<int> order = state::TableAttributeOrder(layout, records.DecisionFileHeader.AttNum);
         if (const auto it = std::find(order.begin(), order.end(), odd->attribute); it != order.end()) {
             ShowDecisionTableTab(window);
-            const shell::TableCell cell = *shell::ScoreCell(layout, odd->alternative, static_cast<int>(it - order.begin()));
+            const state::TableCell cell = *state::ScoreCell(layout, odd->alternative, static_cast<int>(it - order.begin()));
             window.gridDTScores->setRow(cell.row);
             window.gridDTScores->setCol(cell.col);
         }
@@ -213,7 +214,7 @@ void BuildValueTable(document::frmTemplate& window)
         CalAllSingleAttValues(records);
         FormatValueTable(window);
         DisplayValueTable(window, layout);
-        shell::SetWorkflowStage(window, ValueStage);
+        state::SetWorkflowStage(window, ValueStage);
         ShowValueTableTab(window);
     } else {
         platform::Beep();
@@ -229,12 +230,12 @@ void BuildValueTable(document::frmTemplate& window)
             FormatValueTable(window);
             DisplayValueTable(window, layout);
             ShowValueTableTab(window);
-            shell::SetWorkflowStage(window, ValueStage);
+            state::SetWorkflowStage(window, ValueStage);
         } else {
             ShowValueTableTab(window);
         }
     }
-    shell::SetStatusText(QStringLiteral(" Ready."));
+    state::SetStatusText(QStringLiteral(" Ready."));
 }
 
 } // namespace tables

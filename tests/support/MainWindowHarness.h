@@ -4,12 +4,12 @@
 // file dialog goes to the scripted responder; saves go to a double that records what it was given.
 #pragma once
 
+#include <state/DocSlots.h>
+#include <state/Program.h>
 #include <document/frmDDG.h>
 #include <document/frmTemplate.h>
-#include <state/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
-#include <state/Program.h>
 #include <shell/frmMDI.h>
 #include <shell/frmWelcome.h>
 
@@ -43,9 +43,9 @@ struct SaveDouble final : shell::DocumentFiles {
     bool SaveActiveDocument(int slot, document::frmTemplate& window) override
     {
         calls.push_back({QStringLiteral("SaveActiveDocument"), slot, &window, {}});
-        if (succeed && shell::docSlot(slot).state.FileName.isEmpty()) {
-            shell::docSlot(slot).state.FileFolder = shell::MyDecisionsFolder();
-            shell::docSlot(slot).state.FileName = QStringLiteral("Saved%1.ORX").arg(slot + 1);
+        if (succeed && state::docSlot(slot).state.FileName.isEmpty()) {
+            state::docSlot(slot).state.FileFolder = state::MyDecisionsFolder();
+            state::docSlot(slot).state.FileName = QStringLiteral("Saved%1.ORX").arg(slot + 1);
         }
         return succeed;
     }
@@ -107,7 +107,7 @@ public:
         QDir().mkpath(programFolder());
         previousConfig_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", configFolder().toUtf8());
-        programScope_ = std::make_unique<shell::ScopedProgramFolder>(programFolder());
+        programScope_ = std::make_unique<state::ScopedProgramFolder>(programFolder());
         qApp->installEventFilter(&goalDialog);
         main = new shell::frmMDI;
         QTimer::singleShot(0, main, [this, choose] {
@@ -122,7 +122,7 @@ public:
     {
         // Whatever the test left open goes without questions.
         for (document::frmTemplate* window : shell::DocumentWindows())
-            shell::docSlot(window->slot()).state.IsModified = 0;
+            state::docSlot(window->slot()).state.IsModified = 0;
         delete main.data();
         QApplication::processEvents();
         qApp->removeEventFilter(&goalDialog);
@@ -152,7 +152,7 @@ private:
     QByteArray previousConfig_;
     platform::ScopedUiServices uiScope_;
     shell::ScopedDocumentFiles filesScope_;
-    std::unique_ptr<shell::ScopedProgramFolder> programScope_;
+    std::unique_ptr<state::ScopedProgramFolder> programScope_;
 };
 
 } // namespace harness

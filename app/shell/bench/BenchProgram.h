@@ -33,7 +33,7 @@ public:
         QApplication::setApplicationName(QStringLiteral("Orvex"));
         platform::installDesignFonts();
         qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
-        program_ = std::make_unique<shell::ScopedProgramFolder>(dir_.filePath(QStringLiteral("program")));
+        program_ = std::make_unique<state::ScopedProgramFolder>(dir_.filePath(QStringLiteral("program")));
         main = new shell::frmMDI;
         QTimer::singleShot(0, main, [] {
             for (QWidget* widget : QApplication::topLevelWidgets())
@@ -54,7 +54,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<shell::ScopedProgramFolder> program_;
+    std::unique_ptr<state::ScopedProgramFolder> program_;
 };
 
 inline double Median(std::vector<double> values)

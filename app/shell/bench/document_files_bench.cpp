@@ -3,9 +3,9 @@
 // Run under the offscreen platform:  QT_QPA_PLATFORM=offscreen build/bin/document_files_bench
 #include "BenchProgram.h"
 
+#include <state/DocSlots.h>
 #include <document/frmTemplate.h>
 #include <shell/DecisionFileCommands.h>
-#include <state/DocSlots.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
 
@@ -159,7 +159,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the save failed\n");
             return 1;
         }
-        shell::docSlot(window->slot()).state.IsModified = 0;
+        state::docSlot(window->slot()).state.IsModified = 0;
         window->menus.click(QStringLiteral("mnuFClose"));
         QApplication::processEvents();
     }

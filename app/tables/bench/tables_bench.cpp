@@ -3,13 +3,13 @@
 // decision table), and Initialize Performance Values (computing, laying out, filling and showing the value
 // table); median of 10 runs each.
 // Run under the offscreen platform:  QT_QPA_PLATFORM=offscreen build/bin/tables_bench
-#include <document/frmTemplate.h>
-#include <shell/bench/BenchProgram.h>
 #include <state/DocSlots.h>
-#include <shell/DocumentWindows.h>
-#include <shell/FileCommands.h>
 #include <state/WorkflowStage.h>
 #include <tables/TableServices.h>
+#include <document/frmTemplate.h>
+#include <shell/bench/BenchProgram.h>
+#include <shell/DocumentWindows.h>
+#include <shell/FileCommands.h>
 
 #include <platform/grid/FlexGrid.h>
 
@@ -75,18 +75,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no document window\n");
         return 1;
     }
-    shell::DocSlot& doc = shell::docSlot(window->slot());
+    state::DocSlot& doc = state::docSlot(window->slot());
     describeLargest(doc.records);
 
     constexpr int Runs = 10;
     const Figures enter = time(
-        Runs, [&] { shell::SetWorkflowStage(*window, 10); }, [&] { tables::EnterDecisionTable(*window); });
+        Runs, [&] { state::SetWorkflowStage(*window, 10); }, [&] { tables::EnterDecisionTable(*window); });
     if (window->gridDTScores->rows() != common::MaxAttributes + 1) {
         std::fprintf(stderr, "the decision table was not laid out\n");
         return 1;
     }
     const Figures build = time(
-        Runs, [&] { shell::SetWorkflowStage(*window, 30); }, [&] { tables::BuildValueTable(*window); });
+        Runs, [&] { state::SetWorkflowStage(*window, 30); }, [&] { tables::BuildValueTable(*window); });
     if (doc.records.DocStatus.WorkflowStage != 40 || window->gridVTValues->rows() != common::MaxAttributes + 4) {
         std::fprintf(stderr, "the value table was not built\n");
         return 1;

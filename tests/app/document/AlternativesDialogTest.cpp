@@ -4,9 +4,9 @@
 #include <MainWindowHarness.h>
 
 #include <state/DocumentState.h>
-#include <document/frmALT.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
+#include <document/frmALT.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ListControls.h>
@@ -64,7 +64,7 @@ private:
     std::function<void(frmALT&)> act_;
 };
 
-common::DecisionRecords& recordsOf(frmTemplate& window) { return shell::docSlot(window.slot()).records; }
+common::DecisionRecords& recordsOf(frmTemplate& window) { return state::docSlot(window.slot()).records; }
 
 QStringList listed(const frmALT& dialog)
 {
@@ -80,7 +80,7 @@ TEST(AlternativesDialog, ListModeOnANewDocumentStoresTheBoxesAtOK)
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     doc.state.IsModified = 0;
     QStringList shownList;
     QString statusWhileOpen, caption;
@@ -238,7 +238,7 @@ TEST(AlternativesDialog, OKWithAnEmptyDescriptionKeepsTheDialogAndWhatWasTyped)
     window.AddAlt(3);
     recordsOf(window).DocAlternatives.AltDescription[2] = QString();
     const common::DocAlternatives before = recordsOf(window).DocAlternatives;
-    shell::docSlot(window.slot()).state.IsModified = 0;
+    state::docSlot(window.slot()).state.IsModified = 0;
     const int beeps = app.ui.beeps();
     DialogScript script([&](frmALT& dialog) {
         dialog.txtAIName->setText("Volvo");
@@ -277,7 +277,7 @@ TEST(AlternativesDialog, CancelAndEscapeLeaveTheDocumentAsItWas)
         SCOPED_TRACE(escape ? "Escape" : "Cancel");
         MainWindowHarness app;
         frmTemplate& window = app.newDocument();
-        shell::DocSlot& doc = shell::docSlot(window.slot());
+        state::DocSlot& doc = state::docSlot(window.slot());
         doc.state.IsModified = 0;
         const common::DocAlternatives before = doc.records.DocAlternatives;
         DialogScript script([&](frmALT& dialog) {
@@ -385,7 +385,7 @@ TEST(AlternativesDialog, ADoubleClickDescribesThatAlternativeAlone)
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     kontura::Ovalis& a2 = *window.hierarchy().ovslAlt[2];
     a2.setToolTipText("before");
     doc.records.DocAlternatives.AltName[0] = "Car";
@@ -414,7 +414,7 @@ TEST(AlternativesDialog, ADoubleClickDescribesThatAlternativeAlone)
         EXPECT_EQ(caption, "Describing the selected Alternative");
         EXPECT_DOUBLE_EQ(height, platform::pixelsToTwips(platform::twipsToPixelsRounded(2900 - 384)));
         EXPECT_FALSE(listShown);
-        EXPECT_EQ(document::SelectedAlt, 2);
+        EXPECT_EQ(state::SelectedAlt, 2);
         EXPECT_EQ(doc.records.DocAlternatives.AltName[1], platform::Trim(QString::fromLatin1(step.name)));
         EXPECT_EQ(doc.records.DocAlternatives.AltDescription[1], "a car");
         EXPECT_EQ(a2.toolTipText(), step.tip);
@@ -426,10 +426,10 @@ TEST(AlternativesDialog, DescribeOnTheBoxIsSingleModeWhileTheCommandsForAllAreLi
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::SetWorkflowStage(window, 10); // where the main toolbar's button is on
+    state::SetWorkflowStage(window, 10); // where the main toolbar's button is on
     kontura::Ovalis& a1 = *window.hierarchy().ovslAlt[1];
     QTest::mouseClick(a1.window()->windowHandle(), Qt::LeftButton, {}, boxPoint(window, 1));
-    ASSERT_TRUE(document::DefineSelectedOnly);
+    ASSERT_TRUE(state::DefineSelectedOnly);
 
     QStringList captions;
     DialogScript script([&](frmALT& dialog) {
@@ -448,8 +448,8 @@ TEST(AlternativesDialog, DescribeOnTheBoxIsSingleModeWhileTheCommandsForAllAreLi
                                      "Describing Alternatives"}));
 
     // A selection that names none of this document's alternatives opens nothing.
-    document::DefineSelectedOnly = true;
-    document::SelectedAlt = 5;
+    state::DefineSelectedOnly = true;
+    state::SelectedAlt = 5;
     window.menus.click("mnuABMPopUp_Describe");
     EXPECT_EQ(script.shown, 3);
 }

@@ -4,10 +4,10 @@
 #include <MainWindowHarness.h>
 
 #include <state/DocumentState.h>
+#include <state/WorkflowStage.h>
 #include <shell/DecisionFileCommands.h>
 #include <shell/DocumentOpen.h>
 #include <shell/DocumentSave.h>
-#include <state/WorkflowStage.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -32,7 +32,7 @@ constexpr std::int32_t Red = 255;
 constexpr std::int32_t Normal = static_cast<std::int32_t>(0x8000000F);
 constexpr std::int32_t Green = 0xFF00;
 
-common::DecisionRecords& recordsOf(frmTemplate& window) { return shell::docSlot(window.slot()).records; }
+common::DecisionRecords& recordsOf(frmTemplate& window) { return state::docSlot(window.slot()).records; }
 
 kontura::Ovalis& box(frmTemplate& window, int k) { return *window.hierarchy().ovslAlt[k]; }
 
@@ -116,7 +116,7 @@ TEST(AlternativesPanel, TheAddButtonAppendsAGreenBoxAndItsRecordsWithoutAQuestio
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     ASSERT_EQ(doc.records.DocStatus.WorkflowStage, 0);
     doc.state.IsModified = 0;
 
@@ -167,7 +167,7 @@ TEST(AlternativesPanel, AddAheadOnThePressedBoxMovesBoxesAndRecordsUpAndLeavesTh
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.frameWhileOpen, Variant(Red)) << "the pop-up takes no focus from the box";
     EXPECT_EQ(seen.at, pointer) << "the menu opens at the pointer";
-    EXPECT_EQ(document::SelectedAlt, 2);
+    EXPECT_EQ(state::SelectedAlt, 2);
     const common::DecisionRecords& records = recordsOf(window);
     ASSERT_EQ(records.DecisionFileHeader.AltNum, 5);
     const char* names[] = {"P", "Alt.2", "Q", "R", "S"};
@@ -235,17 +235,17 @@ TEST(AlternativesPanel, MouseDownFramesOnlyThePressedBoxWhileAClickAddsAFrame)
         box(window, k).setFillFrameColor(Variant(Red));
 
     mouseDown(window, 2, Qt::MiddleButton);
-    EXPECT_EQ(document::SelectedAlt, 2);
-    EXPECT_TRUE(document::DefineSelectedOnly);
+    EXPECT_EQ(state::SelectedAlt, 2);
+    EXPECT_TRUE(state::DefineSelectedOnly);
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(box(window, k).fillFrameColor(), Variant(k == 2 ? Red : Normal)) << k;
-    EXPECT_EQ(shell::EditTargetKind, 4) << "the box took the focus";
+    EXPECT_EQ(state::EditTargetKind, 4) << "the box took the focus";
 
     // A click's own effect: the frame, no clearing of the others.
     box(window, 3).setFillFrameColor(Variant(Red));
     window.ovslAlt_Click(1);
-    EXPECT_EQ(document::SelectedAlt, 1);
-    EXPECT_EQ(document::PrevSelectedAlt, 2);
+    EXPECT_EQ(state::SelectedAlt, 1);
+    EXPECT_EQ(state::PrevSelectedAlt, 2);
     EXPECT_EQ(box(window, 1).fillFrameColor(), Variant(Red));
     EXPECT_EQ(box(window, 3).fillFrameColor(), Variant(Red));
 
@@ -300,13 +300,13 @@ TEST(AlternativesPanel, RefusalsAndRebuildQuestions)
         SCOPED_TRACE(c.what);
         MainWindowHarness app;
         frmTemplate& window = app.newDocument();
-        shell::DocSlot& doc = shell::docSlot(window.slot());
+        state::DocSlot& doc = state::docSlot(window.slot());
         while (doc.records.DecisionFileHeader.AltNum < c.alternatives)
             window.AddAlt(doc.records.DecisionFileHeader.AltNum + 1);
         doc.records.DecisionFileHeader.AttNum = 2;
         doc.records.DocStatus.WorkflowStage = static_cast<common::Integer>(c.stage);
         doc.state.IsModified = 0;
-        document::SelectedAlt = static_cast<std::int16_t>(c.selected);
+        state::SelectedAlt = static_cast<std::int16_t>(c.selected);
         const QString firstName = doc.records.DocAlternatives.AltName[0];
         if (c.answer)
             app.ui.answerMessage(c.answer);
@@ -348,7 +348,7 @@ TEST(AlternativesPanel, ASelectionInAnotherWindowDeletesNothingHere)
     app.main->activateChild(&first);
     QApplication::processEvents();
     mouseDown(first, 3, Qt::LeftButton);
-    ASSERT_EQ(document::SelectedAlt, 3);
+    ASSERT_EQ(state::SelectedAlt, 3);
 
     app.main->activateChild(&second);
     QApplication::processEvents();
@@ -359,7 +359,7 @@ TEST(AlternativesPanel, ASelectionInAnotherWindowDeletesNothingHere)
     // Back in the first window its own selection holds again.
     app.main->activateChild(&first);
     QApplication::processEvents();
-    EXPECT_EQ(document::SelectedAlt, 3);
+    EXPECT_EQ(state::SelectedAlt, 3);
     first.menus.click("mnuCBM_DeleteAlt");
     EXPECT_EQ(recordsOf(first).DecisionFileHeader.AltNum, 2);
 }
@@ -404,9 +404,9 @@ TEST(AlternativesPanel, PagingButtonsWalkTheRowOfEightBoxes)
 
     // Back to seven: the row fits again, the buttons go off.
     window.menus.click("mnuCBM_AddAlt");
-    document::SelectedAlt = 9;
+    state::SelectedAlt = 9;
     window.menus.click("mnuCBM_DeleteAlt");
-    document::SelectedAlt = 8;
+    state::SelectedAlt = 8;
     window.menus.click("mnuCBM_DeleteAlt");
     EXPECT_FALSE(window.cmdGo->isEnabled());
     EXPECT_FALSE(window.cmdBackFast->isEnabled());
@@ -423,13 +423,13 @@ TEST(AlternativesPanel, FromStage30TheDecisionTableIsBuiltAgainFromTheShiftedRec
     for (int a = 0; a < 2; ++a)
         for (int t = 0; t < 2; ++t)
             records.DocScores.AltPScore(a, t) = Variant(10.0 * (a + 1) + t);
-    shell::SetWorkflowStage(window, 10); // where Set Table Layout is offered
+    state::SetWorkflowStage(window, 10); // where Set Table Layout is offered
     window.menus.click("mnuPSetLayout");
     ASSERT_EQ(records.DocStatus.WorkflowStage, 30);
     platform::FlexGrid& grid = *window.gridDTScores;
     ASSERT_EQ(grid.textMatrix(0, 1).trimmed(), "P"); // headings leave room for their picture
 
-    document::SelectedAlt = 1;
+    state::SelectedAlt = 1;
     window.menus.click("mnuABMPopUp_AddAhead");
 
     // Attributes in rows, alternatives in columns: the new one first, empty, P and Q with their scores.
@@ -454,9 +454,9 @@ TEST(AlternativesPanel, FromStage30TheDecisionTableIsBuiltAgainFromTheShiftedRec
 // file again; returns the window it opened in.
 frmTemplate& saveCloseAndOpen(frmTemplate& window, const QString& name)
 {
-    const QString path = shell::MyDecisionsFolder() + name;
+    const QString path = state::MyDecisionsFolder() + name;
     EXPECT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
-    shell::docSlot(window.slot()).state.IsModified = 0;
+    state::docSlot(window.slot()).state.IsModified = 0;
     window.menus.click("mnuFClose");
     QApplication::processEvents();
     shell::OpenDecisionFile(path);

@@ -3,8 +3,8 @@
 #include <MainWindowHarness.h>
 
 #include <state/DocumentState.h>
-#include <document/HierarchyServices.h>
 #include <document/frmATT.h>
+#include <document/HierarchyServices.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ListControls.h>
@@ -37,7 +37,7 @@ void withDialog(bool selectedOnly, const std::function<void(frmATT&)>& drive)
             }
         ADD_FAILURE() << "the dialog did not show";
     });
-    document::DefineSelectedOnly = selectedOnly;
+    state::DefineSelectedOnly = selectedOnly;
     document::ShowAttributesDialog();
 }
 
@@ -67,7 +67,7 @@ TEST(AttributesDialog, ListModeWalksTheAttributesRefusesADuplicateAndWritesBackO
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     doc.records.DocAttributes.AttName[0] = QStringLiteral("Crit.1");
     doc.records.DocAttributes.AttName[1] = QStringLiteral("  Crit.2  ");
     doc.state.IsModified = 0;
@@ -125,7 +125,7 @@ TEST(AttributesDialog, CancelAfterSeveralEntersChangesNothing)
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     doc.state.IsModified = 0;
     const common::DecisionRecords before = doc.records;
     withDialog(false, [&](frmATT& d) {
@@ -144,7 +144,7 @@ TEST(AttributesDialog, SingleModeWritesTheNodeAndItsAttribute)
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     doc.records.DocHierarchy.CritName[3] = QStringLiteral("A name longer than twenty-five characters");
     document::SetSelectedCrit(window.hierarchy(), 3);
 
@@ -209,7 +209,7 @@ TEST(AttributesDialog, DuplicateMessagesNameThePositionAsOrdinal)
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     // Twenty-two attributes; the 21st is named "Cost".
     doc.records.DecisionFileHeader.AttNum = 22;
     for (int j = 0; j < 22; ++j)
@@ -239,7 +239,7 @@ TEST(AttributesDialog, AttributesOfAFileThatNameNoNodeAndAnEmptyListStoreNothing
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     // Attribute 1 names a node beyond the boxes in use, as a damaged file may.
     doc.records.DocAttributes.AttCritID[1] = 77;
     const auto names = doc.records.DocHierarchy.CritName;

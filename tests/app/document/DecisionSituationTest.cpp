@@ -1,12 +1,12 @@
 // The decision situation's formatting commands, font lists and selection shortcuts on a rich text box.
 #include <MainWindowHarness.h>
 
-#include <document/DS.h>
-#include <document/DecisionSituation.h>
-#include <document/Selection.h>
-#include <document/frmDDG.h>
-#include <shell/DecisionFileCommands.h>
 #include <state/WorkflowStage.h>
+#include <document/DecisionSituation.h>
+#include <document/DS.h>
+#include <document/frmDDG.h>
+#include <document/Selection.h>
+#include <shell/DecisionFileCommands.h>
 
 #include <decision/DecisionFile.h>
 #include <platform/controls/ListControls.h>
@@ -185,7 +185,7 @@ TEST(DecisionSituation, ShortcutsSelectTheWordOrSentenceAroundTheCaret)
 
 namespace {
 
-shell::DocSlotState& stateOf(const frmTemplate& window) { return shell::docSlot(window.slot()).state; }
+state::DocSlotState& stateOf(const frmTemplate& window) { return state::docSlot(window.slot()).state; }
 
 // Chooses the entry `text` of a drop-down list with the mouse.
 void chooseWithMouse(platform::ComboBox& list, const QString& text)
@@ -220,14 +220,14 @@ TEST(SituationWindow, TypingAndFormattingMarkTheDocumentAndTheTextIsSavedAsTyped
     ASSERT_EQ(stateOf(window).IsModified, 0);
     window.RTBoxDS->setText("");
     window.RTBoxDS->setFocus();
-    EXPECT_EQ(shell::EditTargetKind, 5);
+    EXPECT_EQ(state::EditTargetKind, 5);
     EXPECT_TRUE(window.menus.isEnabled("mnuECut"));
 
     QTest::keyClicks(window.RTBoxDS, "Car");
     QTest::keyClick(window.RTBoxDS, Qt::Key_Return);
     QTest::keyClicks(window.RTBoxDS, "Van");
     EXPECT_EQ(stateOf(window).IsModified, -1);
-    const QString path = shell::MyDecisionsFolder() + "typed.ORX";
+    const QString path = state::MyDecisionsFolder() + "typed.ORX";
     ASSERT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
     common::DecisionRecords read;
     ASSERT_TRUE(common::readDecisionFile(path, read).succeeded());

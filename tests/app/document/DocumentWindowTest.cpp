@@ -81,18 +81,18 @@ TEST(DocumentFrame, ScrollingMovesTheCanvasByTheChangeExceptWhileTheHierarchyIsR
     ASSERT_EQ(window.canvasLeft(), -10000);
     window.hscrHierarchy->setValue(500);
     EXPECT_EQ(window.canvasLeft(), -10500);
-    EXPECT_EQ(document::LastHScrollValue, 500);
+    EXPECT_EQ(state::LastHScrollValue, 500);
     window.hscrHierarchy->setValue(0);
     EXPECT_EQ(window.canvasLeft(), -10000);
     window.vscrHierarchy->setValue(1000);
     EXPECT_EQ(window.canvasTop(), -1000);
 
-    document::BusyState = 7;
+    state::BusyState = 7;
     window.hscrHierarchy->setValue(1500);
-    document::BusyState = 0;
+    state::BusyState = 0;
     EXPECT_EQ(window.canvasLeft(), -10000);
-    EXPECT_EQ(document::LastHScrollValue, 0);
-    EXPECT_EQ(document::LastVScrollValue, 1000);
+    EXPECT_EQ(state::LastHScrollValue, 0);
+    EXPECT_EQ(state::LastVScrollValue, 1000);
 }
 
 TEST(DocumentFrame, ActivationTakesTheScrollMemoryFromTheWindowsOwnBarsAndReappliesItsState)
@@ -100,15 +100,15 @@ TEST(DocumentFrame, ActivationTakesTheScrollMemoryFromTheWindowsOwnBarsAndReappl
     MainWindowHarness app;
     document::frmTemplate& first = app.newDocument();
     first.hscrHierarchy->setValue(2000);
-    shell::docSlot(first.slot()).records.DecisionFileHeader.SelMCDAMethod = 1;
-    shell::SetWorkflowStage(first, 60);
+    state::docSlot(first.slot()).records.DecisionFileHeader.SelMCDAMethod = 1;
+    state::SetWorkflowStage(first, 60);
     document::frmTemplate& second = app.newDocument();
     second.hscrHierarchy->setValue(-3000);
-    EXPECT_EQ(document::LastHScrollValue, -3000);
+    EXPECT_EQ(state::LastHScrollValue, -3000);
     EXPECT_EQ(app.main->sbStatusBar->panelText(2), "MAVT");
     app.main->activateChild(&first);
     QApplication::processEvents();
-    EXPECT_EQ(document::LastHScrollValue, first.hscrHierarchy->value());
+    EXPECT_EQ(state::LastHScrollValue, first.hscrHierarchy->value());
     EXPECT_EQ(app.main->sbStatusBar->panelText(2), "AHP");
     EXPECT_TRUE(app.main->tbValueFunctions->buttonEnabled("RankAlt"));
     // The next scroll moves the canvas by its own change only.
@@ -145,24 +145,24 @@ TEST(Tabs, BelowTheirStageTabsShowTheDecisionSituationAndStaySelected)
 {
     MainWindowHarness app;
     document::frmTemplate& window = app.newDocument();
-    shell::SetWorkflowStage(window, 30);
+    state::SetWorkflowStage(window, 30);
     window.gridDTScores->setTextMatrix(1, 1, "12.5");
     window.tsTablePanels->setSelectedItem(3);
     EXPECT_EQ(window.tsTablePanels->selectedItem(), 3);
-    EXPECT_EQ(document::CurrentTableTab, 1);
+    EXPECT_EQ(state::CurrentTableTab, 1);
     EXPECT_TRUE(inFront(*window.Container[0]));
 
     window.tsTablePanels->setSelectedItem(2);
-    EXPECT_EQ(document::CurrentTableTab, 2);
+    EXPECT_EQ(state::CurrentTableTab, 2);
     EXPECT_EQ(window.gridDTScores->row(), 1);
     EXPECT_EQ(window.gridDTScores->col(), 1);
     EXPECT_EQ(window.txtEditBox->text(), "12.5");
     EXPECT_TRUE(inFront(*window.Container[1]));
 
-    shell::SetWorkflowStage(window, 80);
+    state::SetWorkflowStage(window, 80);
     for (const int tab : {3, 4, 5}) {
         window.tsTablePanels->setSelectedItem(tab);
-        EXPECT_EQ(document::CurrentTableTab, tab);
+        EXPECT_EQ(state::CurrentTableTab, tab);
         EXPECT_TRUE(inFront(*window.Container[tab - 1])) << tab;
     }
 }
@@ -193,7 +193,7 @@ TEST(Views, TheArrangementButtonsSwapToolbarsAndItems)
 {
     MainWindowHarness app;
     document::frmTemplate& window = app.newDocument();
-    auto& status = shell::docSlot(window.slot()).records.DocStatus;
+    auto& status = state::docSlot(window.slot()).records.DocStatus;
     window.menus.setVisible("mnuCBM_DislpayH", true);
     const double canvasLeft = window.canvasLeft();
     window.tbViewBar_ButtonClick("VArrange"); // vertical already: nothing
@@ -331,9 +331,9 @@ TEST(ClosePrompt, TheAnswersToTheSaveQuestion)
         MainWindowHarness app;
         document::frmTemplate& window = app.newDocument();
         const int slot = window.slot();
-        shell::SetWorkflowStage(window, 30);
-        shell::docSlot(slot).records.DecisionFileHeader.DecisionTitle = "Fleet";
-        shell::docSlot(slot).state.IsModified = -1;
+        state::SetWorkflowStage(window, 30);
+        state::docSlot(slot).records.DecisionFileHeader.DecisionTitle = "Fleet";
+        state::docSlot(slot).state.IsModified = -1;
         app.saves.succeed = c.saveSucceeds;
         app.ui.answerMessage(c.answer);
         if (c.answer == platform::vbYes) {
@@ -365,13 +365,13 @@ TEST(ClosePrompt, TheAnswersToTheSaveQuestion)
         }
         EXPECT_EQ(alive.isNull() || !alive->isVisible(), c.closes) << c.name;
         if (c.closes) {
-            EXPECT_EQ(shell::docSlot(slot).state.IsFree, -1) << c.name;
-            EXPECT_EQ(shell::docSlot(slot).records.DocStatus.WorkflowStage, 0);
+            EXPECT_EQ(state::docSlot(slot).state.IsFree, -1) << c.name;
+            EXPECT_EQ(state::docSlot(slot).records.DocStatus.WorkflowStage, 0);
         } else {
-            EXPECT_EQ(shell::docSlot(slot).state.IsFree, 0) << c.name;
-            EXPECT_EQ(shell::docSlot(slot).state.IsModified, -1) << c.name;
-            EXPECT_EQ(shell::docSlot(slot).records.DecisionFileHeader.DecisionTitle, "Fleet") << c.name;
-            EXPECT_EQ(shell::docSlot(slot).records.DocStatus.WorkflowStage, 30) << c.name;
+            EXPECT_EQ(state::docSlot(slot).state.IsFree, 0) << c.name;
+            EXPECT_EQ(state::docSlot(slot).state.IsModified, -1) << c.name;
+            EXPECT_EQ(state::docSlot(slot).records.DecisionFileHeader.DecisionTitle, "Fleet") << c.name;
+            EXPECT_EQ(state::docSlot(slot).records.DocStatus.WorkflowStage, 30) << c.name;
             EXPECT_EQ(window.caption(), "Untitled1.ORX") << c.name;
         }
     }
@@ -382,12 +382,12 @@ TEST(ClosePrompt, AnUnmodifiedDocumentClosesWithoutAQuestion)
     MainWindowHarness app;
     document::frmTemplate& window = app.newDocument();
     const int slot = window.slot();
-    shell::docSlot(slot).records.DecisionFileHeader.AttNum = 2;
+    state::docSlot(slot).records.DecisionFileHeader.AttNum = 2;
     window.close();
     QApplication::processEvents();
     EXPECT_TRUE(app.ui.messages().empty());
-    EXPECT_EQ(shell::docSlot(slot).state.IsFree, -1);
-    EXPECT_EQ(shell::docSlot(slot).records.DecisionFileHeader.AttNum, 0);
+    EXPECT_EQ(state::docSlot(slot).state.IsFree, -1);
+    EXPECT_EQ(state::docSlot(slot).records.DecisionFileHeader.AttNum, 0);
 }
 
 TEST(ClosePrompt, AnUntitledCaptionLongerThanNineCharactersProposesItsFirstNine)
@@ -395,7 +395,7 @@ TEST(ClosePrompt, AnUntitledCaptionLongerThanNineCharactersProposesItsFirstNine)
     MainWindowHarness app;
     document::frmTemplate& window = app.newDocument();
     window.setCaption("Untitled12.ORX");
-    shell::docSlot(window.slot()).state.IsModified = -1;
+    state::docSlot(window.slot()).state.IsModified = -1;
     app.ui.answerMessage(platform::vbYes);
     app.ui.cancelDialog(ScriptedUi::DialogKind::Save);
     window.close();
@@ -411,13 +411,13 @@ TEST(ClosePrompt, MainWindowCloseCancelledByALaterWindowKeepsTheEarlierOnesRecor
     document::frmTemplate& first = app.newDocument();
     document::frmTemplate& second = app.newDocument();
     for (document::frmTemplate* window : {&first, &second}) {
-        auto& records = shell::docSlot(window->slot()).records;
+        auto& records = state::docSlot(window->slot()).records;
         records.DecisionFileHeader.DecisionTitle = "Fleet";
         records.DecisionFileHeader.AltNum = 3;
         records.DecisionFileHeader.AttNum = 2;
         records.DocScores.AltPScore(2, 1) = platform::Variant(7.5);
-        shell::SetWorkflowStage(*window, 60);
-        shell::docSlot(window->slot()).state.IsModified = -1;
+        state::SetWorkflowStage(*window, 60);
+        state::docSlot(window->slot()).state.IsModified = -1;
     }
     app.ui.answerMessage(platform::vbNo);
     app.ui.answerMessage(platform::vbCancel);
@@ -425,14 +425,14 @@ TEST(ClosePrompt, MainWindowCloseCancelledByALaterWindowKeepsTheEarlierOnesRecor
     ASSERT_EQ(app.ui.messages().size(), 2u);
     for (document::frmTemplate* window : {&first, &second}) {
         EXPECT_TRUE(window->isVisible());
-        const auto& records = shell::docSlot(window->slot()).records;
+        const auto& records = state::docSlot(window->slot()).records;
         EXPECT_EQ(records.DecisionFileHeader.DecisionTitle, "Fleet");
         EXPECT_EQ(records.DecisionFileHeader.AltNum, 3);
         EXPECT_EQ(records.DocScores.AltPScore(2, 1), platform::Variant(7.5));
         EXPECT_EQ(records.DocStatus.WorkflowStage, 60);
         EXPECT_FALSE(window->isClosingWithMainWindow());
     }
-    EXPECT_FALSE(shell::ProgramEnded() && app.main->isVisible() == false);
+    EXPECT_FALSE(state::ProgramEnded() && app.main->isVisible() == false);
 }
 
 // The prompt saves the asking window's own document, even while another window is current.
@@ -442,9 +442,9 @@ TEST(ClosePrompt, DuringTheMainWindowsCloseEachWindowSavesItsOwnSlot)
     document::frmTemplate& first = app.newDocument();
     document::frmTemplate& second = app.newDocument();
     first.setCaption("FLEET.ORX");
-    shell::docSlot(first.slot()).state.FileFolder = "/data/";
-    shell::docSlot(first.slot()).state.FileName = "fleet.ORX";
-    shell::docSlot(first.slot()).state.IsModified = -1;
+    state::docSlot(first.slot()).state.FileFolder = "/data/";
+    state::docSlot(first.slot()).state.FileName = "fleet.ORX";
+    state::docSlot(first.slot()).state.IsModified = -1;
     ASSERT_EQ(shell::ActiveDocumentWindow(), &second);
     app.ui.answerMessage(platform::vbYes);
     app.saves.succeed = true;
@@ -455,7 +455,7 @@ TEST(ClosePrompt, DuringTheMainWindowsCloseEachWindowSavesItsOwnSlot)
     EXPECT_EQ(app.saves.calls[0].slot, 0);
     EXPECT_EQ(app.saves.calls[0].path, "/data/fleet.ORX");
     EXPECT_TRUE(shell::DocumentWindows().isEmpty());
-    EXPECT_TRUE(shell::ProgramEnded());
+    EXPECT_TRUE(state::ProgramEnded());
 }
 
 TEST(FileCommands, SaveAsRenamesOnlyAfterASuccessfulSave)
@@ -467,14 +467,14 @@ TEST(FileCommands, SaveAsRenamesOnlyAfterASuccessfulSave)
     app.ui.answerSave("/data/plan.orx");
     window.menus.click("mnuFSaveAs");
     EXPECT_EQ(window.caption(), "Untitled1.ORX");
-    EXPECT_TRUE(shell::DocumentPath(slot).isEmpty());
+    EXPECT_TRUE(state::DocumentPath(slot).isEmpty());
     EXPECT_EQ(app.ui.fileDialogs()[0].fileName, "Untitled1");
     app.saves.succeed = true;
     app.ui.answerSave("/data/plan.orx");
     window.menus.click("mnuFSaveAs");
     EXPECT_EQ(window.caption(), "PLAN.ORX");
-    EXPECT_EQ(shell::DocumentPath(slot), "/data/plan.orx");
-    EXPECT_EQ(document::BusyState, 0);
+    EXPECT_EQ(state::DocumentPath(slot), "/data/plan.orx");
+    EXPECT_EQ(state::BusyState, 0);
 }
 
 } // namespace
@@ -489,20 +489,20 @@ TEST(TableServices, EnteringTheDecisionTableAndSelectingTabs)
     document::frmTemplate& window = app.newDocument();
     const int slot = window.slot();
     tables::DisplayDecisionTable(window, 0);
-    EXPECT_EQ(shell::docSlot(slot).state.IsModified, 0);
+    EXPECT_EQ(state::docSlot(slot).state.IsModified, 0);
     tables::EnterDecisionTable(window);
-    EXPECT_EQ(shell::docSlot(slot).records.DocStatus.WorkflowStage, 30);
-    EXPECT_EQ(shell::docSlot(slot).state.IsModified, -1);
+    EXPECT_EQ(state::docSlot(slot).records.DocStatus.WorkflowStage, 30);
+    EXPECT_EQ(state::docSlot(slot).state.IsModified, -1);
     EXPECT_TRUE(window.menus.isEnabled("mnuPIniPerfVal"));
     tables::ShowDecisionTableTab(window);
     EXPECT_EQ(window.tsTablePanels->selectedItem(), 2);
-    EXPECT_EQ(document::CurrentTableTab, 2);
+    EXPECT_EQ(state::CurrentTableTab, 2);
     tables::ShowValueTableTab(window); // below its stage: the decision situation, tab 3 selected
     EXPECT_EQ(window.tsTablePanels->selectedItem(), 3);
-    EXPECT_EQ(document::CurrentTableTab, 1);
-    shell::docSlot(slot).state.IsModified = 0;
+    EXPECT_EQ(state::CurrentTableTab, 1);
+    state::docSlot(slot).state.IsModified = 0;
     tables::DisplayValueTable(window, 0);
-    EXPECT_EQ(shell::docSlot(slot).state.IsModified, -1);
+    EXPECT_EQ(state::docSlot(slot).state.IsModified, -1);
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include <MainWindowHarness.h>
 
 #include <state/DocumentState.h>
-#include <shell/DecisionFileCommands.h>
 #include <document/frmATT.h>
 #include <document/frmTemplate.h>
+#include <shell/DecisionFileCommands.h>
 
 #include <platform/controls/ListControls.h>
 #include <platform/controls/RangeControls.h>
@@ -26,7 +26,7 @@ using document::frmTemplate;
 
 namespace {
 
-common::DecisionRecords& recordsOf(frmTemplate& window) { return shell::docSlot(window.slot()).records; }
+common::DecisionRecords& recordsOf(frmTemplate& window) { return state::docSlot(window.slot()).records; }
 
 kontura::Ovalis& box(frmTemplate& window, int k) { return *window.hierarchy().ovslCrit[k]; }
 platform::Line& line(frmTemplate& window, int k) { return *window.hierarchy().HierarchyLine[k]; }
@@ -61,7 +61,7 @@ TEST(HierarchyCommands, AddingACriterionToTheRightOfTheSelectedBox)
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     doc.state.IsModified = 0;
     ASSERT_EQ(document::SelectedCrit, 3);
     window.menus.click("mnuCBM_AddRight");
@@ -120,7 +120,7 @@ TEST(HierarchyCommands, DisplayCommandsSwitchTheArrangementAndBack)
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     doc.state.IsModified = 0;
     ASSERT_FALSE(window.menus.isVisible("mnuCBM_DislpayV"));
     window.menus.click("mnuCBM_DislpayH");
@@ -158,7 +158,7 @@ TEST(HierarchyCommands, DisplayCommandsSwitchTheArrangementAndBack)
     expectBoxAt(window, 1, 15000, 532);
     expectBoxAt(window, 3, 15863.75, 1349);
     expectLine(window, 3, 15363.75, 1064, 16591.25, 1349);
-    EXPECT_EQ(document::BusyState, 0);
+    EXPECT_EQ(state::BusyState, 0);
 }
 
 TEST(HierarchyCommands, TheCommandsFollowTheSelectedBox)
@@ -226,7 +226,7 @@ TEST(HierarchyCommands, DraggingWithTheMouseMovesTheSubtreeAcrossTheLevels)
     frmTemplate& window = app.newDocument();
     window.show();
     QApplication::processEvents();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     doc.state.IsModified = 0;
 
     QWidget* grip = captionOf(window, 2);
@@ -431,7 +431,7 @@ TEST(HierarchyCommands, AnEditedHierarchyComesBackFromItsFileUnmodified)
     EXPECT_EQ(after.DecisionFileHeader.CritCount, 4);
     EXPECT_EQ(after.DecisionFileHeader.AttNum, 3);
     EXPECT_EQ(after.DocStatus.HierarchyArrange, 1);
-    EXPECT_EQ(shell::docSlot(opened->slot()).state.IsModified, 0);
+    EXPECT_EQ(state::docSlot(opened->slot()).state.IsModified, 0);
     EXPECT_TRUE(opened->menus.isVisible("mnuCBM_DislpayV"));
     EXPECT_FALSE(opened->menus.isEnabled("mnuCBM_Delete")) << "the opened goal is selected";
     EXPECT_EQ(opened->cmbFontName->text(), "Times New Roman");
@@ -442,7 +442,7 @@ TEST(HierarchyCommands, AboveStage30TheQuestionComesFirstAndYesRebuildsTheDecisi
 {
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
-    shell::SetWorkflowStage(window, 40);
+    state::SetWorkflowStage(window, 40);
     const common::DecisionRecords before = recordsOf(window);
 
     app.ui.answerMessage(platform::vbNo);
@@ -497,5 +497,5 @@ TEST(HierarchyCommands, LosingTheFocusClearsOnlyThatBoxsFrame)
     EXPECT_EQ(box(window, 2).fillFrameColor(), longColor(255));
     EXPECT_EQ(box(window, 3).fillFrameColor(), longColor(255));
     window.ovslCrit_GotFocus(2);
-    EXPECT_EQ(shell::EditTargetKind, 3);
+    EXPECT_EQ(state::EditTargetKind, 3);
 }

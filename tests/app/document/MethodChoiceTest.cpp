@@ -51,7 +51,7 @@ TEST(MethodChoice, ConfirmationStageTabAndSaveByOldAndNewModel)
         SCOPED_TRACE(QStringLiteral("%1 from %2 at %3").arg(row.command).arg(row.from).arg(row.stage).toStdString());
         MainWindowHarness app;
         document::frmTemplate& window = app.newDocument();
-        shell::DocSlot& doc = shell::docSlot(window.slot());
+        state::DocSlot& doc = state::docSlot(window.slot());
         doc.state.FileFolder = app.programFolder() + "/";
         doc.state.FileName = "Titled.ORX";
         doc.records.DecisionFileHeader.SelMCDAMethod = static_cast<common::Integer>(row.from);
@@ -93,7 +93,7 @@ TEST(MethodChoice, AFailedOrCancelledSaveKeepsTheNewModelAndLeavesTheDocumentMod
 {
     MainWindowHarness app;
     document::frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     ASSERT_TRUE(doc.state.FileName.isEmpty());
     doc.state.IsModified = 0;
     app.saves.succeed = false;

@@ -34,7 +34,7 @@ TEST(Protection, EachCommandSetsItsFlagOffersTheOppositeItemAndMarksTheDocumentM
     };
     MainWindowHarness app;
     document::frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     ASSERT_FALSE(window.imgHierarchyLock->pixmap().toImage() == window.imgHierarchyUnlock->pixmap().toImage());
     EXPECT_TRUE(samePicture(*window.imgCHProtection, *window.imgHierarchyUnlock));
     for (const Step& step : steps) {

@@ -37,7 +37,7 @@ namespace {
 document::frmTemplate& offersDocument(harness::MainWindowHarness& app)
 {
     document::frmTemplate& window = app.newDocument();
-    auto& r = shell::docSlot(window.slot()).records;
+    auto& r = state::docSlot(window.slot()).records;
     r.DecisionFileHeader.SelMCDAMethod = common::ModelMAVT;
     r.DecisionFileHeader.AltNum = 3;
     r.DecisionFileHeader.AttNum = 3;
@@ -65,7 +65,7 @@ document::frmTemplate& offersDocument(harness::MainWindowHarness& app)
             r.DocValues.AttVData(i, j) = benefit ? v : 1 - v;
         }
     }
-    shell::SetWorkflowStage(window, 40);
+    state::SetWorkflowStage(window, 40);
     tables::FormatValueTable(window);
     tables::RefreshValueTable(window, r.DocStatus.TableArrangement);
     return window;
@@ -148,7 +148,7 @@ TEST(RealCurvanaTechniques, SequenceAndProbabilityRunsReachTheValueTableAndTheFi
     document::frmTemplate& window = offersDocument(app);
     ASSERT_EQ(valueCells(window), "1.00 | 0.50 | 0.00 | 0.00 | 0.33 | 1.00 | 0.00 | 0.50 | 1.00");
     // The first launch saves the untitled document under the name the user gives.
-    const QString path = shell::MyDecisionsFolder() + QStringLiteral("Offers.ORX");
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("Offers.ORX");
     app.ui.answerSave(path);
 
     {
@@ -189,7 +189,7 @@ TEST(RealCurvanaTechniques, SequenceAndProbabilityRunsReachTheValueTableAndTheFi
         ASSERT_TRUE(driver.finished()) << driver.pending();
     }
     EXPECT_EQ(valueCells(window), "100.00 | 59.80 | 0.00 | 0.00 | 36.04 | 100.00 | 0.00 | 50.00 | 100.00");
-    EXPECT_EQ(shell::docSlot(window.slot()).records.DocStatus.WorkflowStage, 50);
+    EXPECT_EQ(state::docSlot(window.slot()).records.DocStatus.WorkflowStage, 50);
 
     // The file the program saved after each run.
     common::DecisionRecords saved;
@@ -208,5 +208,5 @@ TEST(RealCurvanaTechniques, SequenceAndProbabilityRunsReachTheValueTableAndTheFi
     EXPECT_NEAR(saved.DocValues.AttVData(1, 0), 59.8, 1e-5);
     EXPECT_NEAR(saved.DocValues.AttVData(1, 1), 36.04, 0.005);
     EXPECT_EQ(vf.VFTechniqueID[2], 0) << "Speed was never judged";
-    EXPECT_EQ(saved, shell::docSlot(window.slot()).records);
+    EXPECT_EQ(saved, state::docSlot(window.slot()).records);
 }

@@ -7,9 +7,9 @@
 #include <ModalDriver.h>
 #include <fakes/FakeCurvanaDll.h>
 
+#include <state/WorkflowStage.h>
 #include <hosting/WizardHost.h>
 #include <shell/DecisionFileCommands.h>
-#include <state/WorkflowStage.h>
 
 #include <decision/DecisionFile.h>
 #include <platform/controls/Buttons.h>
@@ -30,7 +30,7 @@ namespace {
 document::frmTemplate& valueTableDocument(harness::MainWindowHarness& app)
 {
     document::frmTemplate& window = app.newDocument();
-    auto& r = shell::docSlot(window.slot()).records;
+    auto& r = state::docSlot(window.slot()).records;
     r.DecisionFileHeader.SelMCDAMethod = common::ModelMAVT;
     r.DecisionFileHeader.AltNum = 3;
     r.DecisionFileHeader.AttNum = 1;
@@ -52,7 +52,7 @@ document::frmTemplate& valueTableDocument(harness::MainWindowHarness& app)
         vf.SmpX(0, k) = Variant(static_cast<float>(10 + 5 * k));
         vf.SmpY(0, k) = Variant(static_cast<float>(0.25 * k));
     }
-    shell::SetWorkflowStage(window, 40);
+    state::SetWorkflowStage(window, 40);
     return window;
 }
 
@@ -75,9 +75,9 @@ bool runFromMenu(document::frmTemplate& window, const QStringList& presses)
 QString writeFixture(harness::MainWindowHarness& app, const QString& name)
 {
     document::frmTemplate& window = app.newDocument();
-    const QString path = shell::MyDecisionsFolder() + name;
+    const QString path = state::MyDecisionsFolder() + name;
     EXPECT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
-    shell::docSlot(window.slot()).state.IsModified = 0;
+    state::docSlot(window.slot()).state.IsModified = 0;
     window.menus.click(QStringLiteral("mnuFClose"));
     QApplication::processEvents();
 
@@ -184,10 +184,10 @@ TEST(RealCurvana, AnOpenedDecisionFileGetsItsValuesFromTheWizardAndKeepsThemWhen
         EXPECT_EQ(log->created, 1);
     }
     EXPECT_EQ(valueCells(*window), "0.00 | 100.00 | 100.00 | 37.50");
-    const auto& r = shell::docSlot(window->slot()).records;
+    const auto& r = state::docSlot(window->slot()).records;
     EXPECT_EQ(r.DocStatus.WorkflowStage, 50);
     EXPECT_EQ(files.saves, 2); // before the wizard and after it
-    EXPECT_EQ(shell::docSlot(window->slot()).state.IsModified, 0);
+    EXPECT_EQ(state::docSlot(window->slot()).state.IsModified, 0);
 
     // The file as saved under the file's own name.
     common::DecisionRecords saved;
@@ -206,11 +206,11 @@ TEST(RealCurvana, AnOpenedDecisionFileGetsItsValuesFromTheWizardAndKeepsThemWhen
     // works again.
     const common::DecisionRecords before = r;
     ASSERT_TRUE(runFromMenu(*window, {QStringLiteral("&Cancel")}));
-    EXPECT_EQ(shell::docSlot(window->slot()).records, before);
+    EXPECT_EQ(state::docSlot(window->slot()).records, before);
     EXPECT_EQ(files.saves, 4);
     EXPECT_FALSE(hosting::HostOf(*window).mCurvana);
     ASSERT_TRUE(runFromMenu(*window, {QStringLiteral("&Cancel")}));
-    EXPECT_EQ(shell::docSlot(window->slot()).records, before);
+    EXPECT_EQ(state::docSlot(window->slot()).records, before);
     EXPECT_EQ(valueCells(*window), "0.00 | 100.00 | 100.00 | 37.50");
     common::DecisionRecords again;
     ASSERT_TRUE(common::readDecisionFile(path, again).succeeded());
@@ -221,14 +221,14 @@ TEST(RealCurvana, CancelKeepsTheRecordsSavesAndLetsTheItemWorkAgain)
 {
     harness::MainWindowHarness app;
     document::frmTemplate& window = valueTableDocument(app);
-    const common::DecisionRecords before = shell::docSlot(window.slot()).records;
+    const common::DecisionRecords before = state::docSlot(window.slot()).records;
     ASSERT_TRUE(runFromMenu(window, {QStringLiteral("&Cancel")}));
-    EXPECT_EQ(shell::docSlot(window.slot()).records, before);
+    EXPECT_EQ(state::docSlot(window.slot()).records, before);
     EXPECT_EQ(app.saves.calls.size(), 2u);
     EXPECT_FALSE(hosting::HostOf(window).mCurvana);
 
     ASSERT_TRUE(runFromMenu(window, {QStringLiteral("&Next >"), QStringLiteral("&Finish")}));
-    const auto& r = shell::docSlot(window.slot()).records;
+    const auto& r = state::docSlot(window.slot()).records;
     EXPECT_EQ(r.DocStatus.WorkflowStage, 50);
     EXPECT_DOUBLE_EQ(r.DocValues.AttVData(1, 0), 0.5);
     EXPECT_DOUBLE_EQ(r.DocValues.AttVData(2, 0), 1.0);

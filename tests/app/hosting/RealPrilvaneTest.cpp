@@ -5,8 +5,8 @@
 #include <ModalDriver.h>
 #include <PriorityFixtures.h>
 
-#include <hosting/WizardHost.h>
 #include <state/WorkflowStage.h>
+#include <hosting/WizardHost.h>
 
 #include <platform/controls/Buttons.h>
 
@@ -49,16 +49,16 @@ TEST(RealPrilvane, ThePrioritiesOfTheMAVTAndAHPPagesLandInTheDocument)
         SCOPED_TRACE(c.name);
         harness::MainWindowHarness app;
         document::frmTemplate& window = app.newDocument();
-        shell::DocSlot& slot = shell::docSlot(window.slot());
+        state::DocSlot& slot = state::docSlot(window.slot());
         slot.records = c.records;
         // The decision as saved: the save before the launch is the harness's double and writes nothing.
         slot.state.FileFolder = app.programFolder() + QLatin1Char('/');
         slot.state.FileName = QStringLiteral("%1.ORX").arg(QString::fromLatin1(c.name));
-        QFile file(shell::DocumentPath(window.slot()));
+        QFile file(state::DocumentPath(window.slot()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(prilvane::test::encoded(c.records));
         file.close();
-        shell::SetWorkflowStage(window, 60);
+        state::SetWorkflowStage(window, 60);
 
         orvex::test::WizardDriver driver;
         for (const QString pressed : {QStringLiteral("&Next >"), QStringLiteral("&Finish")})

@@ -56,7 +56,7 @@ TEST(RealSendora, LaunchedFromTheButtonsAndTheMenusItStoresNothing)
     // Lenient: the message that no decision situation lies beside the file is answered with OK.
     harness::MainWindowHarness app(harness::closeWelcome, platform::ScriptedUi::Mode::Lenient);
     CountedFiles files;
-    const QString path = shell::MyDecisionsFolder() + QStringLiteral("MAVT3.ORX");
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("MAVT3.ORX");
     ASSERT_TRUE(common::writeDecisionFile(path, Mavt3()).succeeded());
     document::frmTemplate* window = openWithFileOpen(app, path);
     ASSERT_NE(window, nullptr);

@@ -2,9 +2,9 @@
 // its modeless window worked with the mouse through both pages, and its results stored in the document.
 #include <MainWindowHarness.h>
 
-#include <hosting/WizardHost.h>
 #include <state/DocSlots.h>
 #include <state/WorkflowStage.h>
+#include <hosting/WizardHost.h>
 
 #include <decision/DecisionFile.h>
 
@@ -32,7 +32,7 @@ namespace {
 document::frmTemplate& officeDocument(harness::MainWindowHarness& app)
 {
     document::frmTemplate& window = app.newDocument();
-    auto& r = shell::docSlot(window.slot()).records;
+    auto& r = state::docSlot(window.slot()).records;
     auto& h = r.DecisionFileHeader;
     h.SelMCDAMethod = common::ModelAHP;
     h.AltNum = 2;
@@ -73,13 +73,13 @@ document::frmTemplate& officeDocument(harness::MainWindowHarness& app)
                 pc.Element(i, j) = pc.ElementLow(i, j) = pc.ElementHigh(i, j) = Variant(common::Integer(1));
         }
     }
-    shell::SetWorkflowStage(window, 50);
+    state::SetWorkflowStage(window, 50);
     // The wizard reads the decision file as last saved: the harness's saves write nothing, so the file
     // is written here under the document's name.
-    auto& state = shell::docSlot(window.slot()).state;
+    auto& state = state::docSlot(window.slot()).state;
     state.FileFolder = app.programFolder() + QStringLiteral("/");
     state.FileName = QStringLiteral("Office.ORX");
-    EXPECT_TRUE(common::writeDecisionFile(shell::DocumentPath(window.slot()), r).succeeded());
+    EXPECT_TRUE(common::writeDecisionFile(state::DocumentPath(window.slot()), r).succeeded());
     return window;
 }
 
@@ -190,7 +190,7 @@ TEST(RealTolvaneAhp, JudgedThroughBothPagesAndFinishedIntoTheDocument)
     click("cmdFinish");
     EXPECT_EQ(wizardWindow(), nullptr);
     EXPECT_FALSE(hosting::HostOf(window).mTolvaneAHP);
-    const common::DecisionRecords& r = shell::docSlot(window.slot()).records;
+    const common::DecisionRecords& r = state::docSlot(window.slot()).records;
     EXPECT_EQ(r.DocWeights.VJType, "AHP_PAIRWISE_COMPARISONS");
     // Python transcription of the iteration; numpy's eigenvectors agree to 5e-6.
     const double weights[] = {0.389249353, 0.129749786, 0.303509168, 0.177491693};

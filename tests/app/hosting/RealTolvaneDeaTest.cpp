@@ -29,7 +29,7 @@ namespace {
 document::frmTemplate& branchesDocument(harness::MainWindowHarness& app)
 {
     document::frmTemplate& window = app.newDocument();
-    auto& r = shell::docSlot(window.slot()).records;
+    auto& r = state::docSlot(window.slot()).records;
     r.DecisionFileHeader.SelMCDAMethod = common::ModelDEA;
     r.DecisionFileHeader.AltNum = 2;
     r.DecisionFileHeader.AttNum = 5;
@@ -61,13 +61,13 @@ document::frmTemplate& branchesDocument(harness::MainWindowHarness& app)
     r.DocWeights.BRefAttID = Variant(common::Integer{1});
     r.DocWeights.CRefAttID = Variant(common::Integer{3});
     r.DocWeights.RefAttWR = Variant(2.0);
-    shell::SetWorkflowStage(window, 50);
+    state::SetWorkflowStage(window, 50);
     // The wizard reads the decision file as last saved: the harness's saves write nothing, so the file
     // is written here under the document's name.
-    auto& state = shell::docSlot(window.slot()).state;
+    auto& state = state::docSlot(window.slot()).state;
     state.FileFolder = app.programFolder() + QStringLiteral("/");
     state.FileName = QStringLiteral("Branches.ORX");
-    EXPECT_TRUE(common::writeDecisionFile(shell::DocumentPath(window.slot()), r).succeeded());
+    EXPECT_TRUE(common::writeDecisionFile(state::DocumentPath(window.slot()), r).succeeded());
     return window;
 }
 
@@ -110,7 +110,7 @@ TEST(RealTolvaneDea, AStoredDirectJudgementFinishedAgainFromTheDocumentWindow)
     harness::MainWindowHarness app;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     document::frmTemplate& window = branchesDocument(app);
-    const common::DecisionRecords before = shell::docSlot(window.slot()).records;
+    const common::DecisionRecords before = state::docSlot(window.slot()).records;
     window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
     ASSERT_NE(page("frmTlvSelMethod"), nullptr) << "the method page opens modeless";
     ASSERT_TRUE(hosting::HostOf(window).mTolvaneDEA);
@@ -119,7 +119,7 @@ TEST(RealTolvaneDea, AStoredDirectJudgementFinishedAgainFromTheDocumentWindow)
     EXPECT_FALSE(hosting::HostOf(window).mTolvaneDEA);
     EXPECT_EQ(page("frmTlvSelMethod"), nullptr);
 
-    const common::DecisionRecords& r = shell::docSlot(window.slot()).records;
+    const common::DecisionRecords& r = state::docSlot(window.slot()).records;
     EXPECT_EQ(r.DocWeights.VJType, "DEA_DIRECT");
     EXPECT_EQ(r.DocWeights.BRefAttID, Variant(common::Integer{1}));
     EXPECT_EQ(r.DocWeights.CRefAttID, Variant(common::Integer{3}));
@@ -136,7 +136,7 @@ TEST(RealTolvaneDea, TradeOffsFromTheToolbarKeepTheDocumentsPoints)
     harness::MainWindowHarness app;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     document::frmTemplate& window = branchesDocument(app);
-    const common::DecisionRecords before = shell::docSlot(window.slot()).records;
+    const common::DecisionRecords before = state::docSlot(window.slot()).records;
     platform::Toolbar* bar = app.main->toolbar(QStringLiteral("tbValueFunctions"));
     ASSERT_TRUE(bar && bar->buttonEnabled(QStringLiteral("ValueJudgments")));
     QTest::mouseClick(bar->buttonWidget(QStringLiteral("ValueJudgments")), Qt::LeftButton);
@@ -147,7 +147,7 @@ TEST(RealTolvaneDea, TradeOffsFromTheToolbarKeepTheDocumentsPoints)
 
     finishThrough("frmTradeOffsB");
     EXPECT_FALSE(hosting::HostOf(*app.main).mTolvaneDEA);
-    const common::DecisionRecords& r = shell::docSlot(window.slot()).records;
+    const common::DecisionRecords& r = state::docSlot(window.slot()).records;
     EXPECT_EQ(r.DocWeights.VJType, "DEA_TRADEOFFS");
     EXPECT_EQ(r.DocWeights.Weights, before.DocWeights.Weights);
     EXPECT_EQ(r.DocABCoords, before.DocABCoords) << "no points handed over, none stored";

@@ -13,10 +13,10 @@
 #include <fakes/FakeSndDEA.h>
 #include <fakes/FakeTlvWeights.h>
 
-#include <document/AnalysisMenus.h>
-#include <shell/DocumentWindows.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
+#include <document/AnalysisMenus.h>
+#include <shell/DocumentWindows.h>
 
 #include <platform/controls/StatusBar.h>
 #include <platform/controls/Toolbar.h>
@@ -207,7 +207,7 @@ public:
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window_ = &app.newDocument();
-        shell::DocSlot& slot = shell::docSlot(window_->slot());
+        state::DocSlot& slot = state::docSlot(window_->slot());
         auto& r = slot.records;
         r.DecisionFileHeader.SelMCDAMethod = static_cast<common::Integer>(model);
         r.DecisionFileHeader.AltNum = Alts;
@@ -225,8 +225,8 @@ public:
         slot.state.FileFolder = app.programFolder() + QStringLiteral("/My Decisions/");
         slot.state.FileName = QStringLiteral("Plant Site.orx");
         window_->setCaption(QStringLiteral("PLANT SITE.ORX"));
-        shell::SetWorkflowStage(*window_, 70);
-        shell::ShowSAMenus(*window_, window_->slot());
+        state::SetWorkflowStage(*window_, 70);
+        document::ShowSAMenus(*window_, window_->slot());
 
         log->probe = [this] {
             return at(app.main->sbStatusBar->panelText(1), QGuiApplication::overrideCursor() != nullptr);
@@ -244,7 +244,7 @@ public:
     // Clicks the control as the user does; false when it is not there to click.
     bool click(const Control& control)
     {
-        shell::SetStatusText(Before);
+        state::SetStatusText(Before);
         if (control.place == Place::MainToolbar) {
             platform::Toolbar* bar = app.main->toolbar(control.toolbar);
             if (!bar || !bar->buttonEnabled(control.name))

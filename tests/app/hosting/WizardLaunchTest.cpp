@@ -7,10 +7,10 @@
 #include <fakes/FakePrilvaneDll.h>
 #include <fakes/FakeTlvWeights.h>
 
-#include <hosting/WizardHost.h>
-#include <shell/DocumentWindows.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
+#include <hosting/WizardHost.h>
+#include <shell/DocumentWindows.h>
 
 #include <platform/controls/StatusBar.h>
 #include <platform/controls/TabStrip.h>
@@ -49,22 +49,22 @@ struct Launch {
     document::frmTemplate& document(int model, int alts, int atts, int stage)
     {
         document::frmTemplate& window = app.newDocument();
-        auto& h = shell::docSlot(window.slot()).records.DecisionFileHeader;
+        auto& h = state::docSlot(window.slot()).records.DecisionFileHeader;
         h.SelMCDAMethod = static_cast<common::Integer>(model);
         h.AltNum = static_cast<common::Integer>(alts);
         h.AttNum = static_cast<common::Integer>(atts);
         for (int j = 0; j < atts; ++j)
-            shell::docSlot(window.slot()).records.DocAttributes.AttProperty[static_cast<std::size_t>(j)] =
+            state::docSlot(window.slot()).records.DocAttributes.AttProperty[static_cast<std::size_t>(j)] =
                 j == atts - 1 ? QStringLiteral("1") : QStringLiteral("0");
-        shell::SetWorkflowStage(window, static_cast<std::int16_t>(stage));
+        state::SetWorkflowStage(window, static_cast<std::int16_t>(stage));
         return window;
     }
     common::DecisionRecords& records(const document::frmTemplate& window)
     {
-        return shell::docSlot(window.slot()).records;
+        return state::docSlot(window.slot()).records;
     }
     QString status() const { return app.main->sbStatusBar->panelText(1); }
-    QString path(const document::frmTemplate& window) const { return shell::DocumentPath(window.slot()); }
+    QString path(const document::frmTemplate& window) const { return state::DocumentPath(window.slot()); }
     QString fileData(const document::frmTemplate& window) const
     {
         return QStringLiteral("GetCurFileData(%1, %2, %3)").arg(app.programFolder()).arg(window.slot()).arg(path(window));
@@ -229,7 +229,7 @@ TEST(WizardLaunch, ClosingADocumentEndsTheWizardsLaunchedForItWithoutWriting)
     a.menus.click(QStringLiteral("mnuPElicitAttWeights")); // the document window's own
     t.clickToolbar(QStringLiteral("ValueJudgments"));     // and the main window's, for the same document
     ASSERT_EQ(t.log->created, 2);
-    shell::docSlot(a.slot()).state.IsModified = 0;
+    state::docSlot(a.slot()).state.IsModified = 0;
     shell::CloseActiveDocument();
     QApplication::processEvents();
     EXPECT_EQ(t.log->calls.count("UnloadTolvane"), 2);
@@ -245,7 +245,7 @@ TEST(WizardLaunch, DeaWithOneBenefitAndOneCostAttributeNeedsNoWizard)
     document::frmTemplate& window = t.document(common::ModelDEA, 3, 2, 50);
     const int saves = t.savesOf(window);
     t.app.ui.answerMessage(platform::vbOK);
-    shell::SetStatusText(QStringLiteral(" Before."));
+    state::SetStatusText(QStringLiteral(" Before."));
     window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
     EXPECT_EQ(t.status(), " Before.");
     ASSERT_EQ(t.app.ui.messages().size(), 1u);
@@ -268,7 +268,7 @@ TEST(WizardLaunch, DeaWithOneBenefitAndOneCostAttributeNeedsNoWizard)
     // The main window's toolbar applies the same rule, without a status text either.
     document::frmTemplate& viaToolbar = t.document(common::ModelDEA, 3, 2, 50);
     t.app.ui.answerMessage(platform::vbOK);
-    shell::SetStatusText(QStringLiteral(" Before."));
+    state::SetStatusText(QStringLiteral(" Before."));
     t.clickToolbar(QStringLiteral("ValueJudgments"));
     EXPECT_EQ(t.app.ui.messages().size(), 2u);
     EXPECT_EQ(t.app.ui.beeps(), 2);
@@ -410,7 +410,7 @@ TEST(WizardLaunch, PrioritiesFromTheToolbarStoreResultsAndSettings)
             EXPECT_EQ(r.DEAAttWeights(2, 1), Variant(0.75));
             EXPECT_EQ(r.DocStatus.SimplexSettings.IterationTimes, 200);
             EXPECT_DOUBLE_EQ(r.DocStatus.SimplexSettings.ZeroApproxVal, 1E-9);
-            EXPECT_EQ(shell::docSlot(window.slot()).state.IsModified, -1);
+            EXPECT_EQ(state::docSlot(window.slot()).state.IsModified, -1);
         }
     }
 }

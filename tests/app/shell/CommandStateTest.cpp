@@ -2,8 +2,8 @@
 // checked against a transcription of the command table written out per stage.
 #include <MainWindowHarness.h>
 
-#include <document/AnalysisMenus.h>
 #include <state/WorkflowStage.h>
+#include <document/AnalysisMenus.h>
 
 #include <platform/controls/Toolbar.h>
 
@@ -81,10 +81,10 @@ TEST(WorkflowStage, EveryRowSetsTheTwelveButtonsTheNineteenItemsAndItsPanels)
     for (const StageCase& row : stageCases()) {
         document::frmTemplate& window = app.newDocument();
         // The opposite end of the table first, so that every command must be set by the row itself.
-        shell::SetWorkflowStage(window, row.stage == 80 ? 0 : 80);
+        state::SetWorkflowStage(window, row.stage == 80 ? 0 : 80);
         for (int k = 1; k <= 4; ++k)
             window.Container[k]->hide();
-        shell::SetWorkflowStage(window, static_cast<std::int16_t>(row.stage));
+        state::SetWorkflowStage(window, static_cast<std::int16_t>(row.stage));
         for (const QString& key : AllButtons)
             EXPECT_EQ(buttonOn(*app.main, key), row.buttonsOn.contains(key))
                 << "stage " << row.stage << " button " << key.toStdString();
@@ -94,7 +94,7 @@ TEST(WorkflowStage, EveryRowSetsTheTwelveButtonsTheNineteenItemsAndItsPanels)
         for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(!window.Container[k]->isHidden(), row.panelsShown.contains(k))
                 << "stage " << row.stage << " panel " << k;
-        EXPECT_EQ(shell::docSlot(window.slot()).records.DocStatus.WorkflowStage, row.stage);
+        EXPECT_EQ(state::docSlot(window.slot()).records.DocStatus.WorkflowStage, row.stage);
     }
 }
 
@@ -102,10 +102,10 @@ TEST(WorkflowStage, AStageWithoutARowIsStoredAndChangesNothing)
 {
     MainWindowHarness app;
     document::frmTemplate& window = app.newDocument();
-    shell::SetWorkflowStage(window, 60);
+    state::SetWorkflowStage(window, 60);
     for (const int stage : {20, 5, -1, 81}) {
-        shell::SetWorkflowStage(window, static_cast<std::int16_t>(stage));
-        EXPECT_EQ(shell::docSlot(window.slot()).records.DocStatus.WorkflowStage, stage);
+        state::SetWorkflowStage(window, static_cast<std::int16_t>(stage));
+        EXPECT_EQ(state::docSlot(window.slot()).records.DocStatus.WorkflowStage, stage);
         EXPECT_TRUE(buttonOn(*app.main, "RankAlt")) << stage;
         EXPECT_FALSE(buttonOn(*app.main, "WEA")) << stage;
         EXPECT_TRUE(window.menus.isEnabled("mnuPEvaluateAltOverallP")) << stage;
@@ -127,10 +127,10 @@ TEST(WorkflowStage, TheButtonsFollowOnlyTheCurrentWindow)
     document::frmTemplate& first = app.newDocument();
     document::frmTemplate& second = app.newDocument();
     ASSERT_EQ(shell::ActiveDocumentWindow(), &second);
-    shell::SetWorkflowStage(first, 80);
+    state::SetWorkflowStage(first, 80);
     EXPECT_FALSE(buttonOn(*app.main, "FilePrint"));
     EXPECT_TRUE(first.menus.isEnabled("mnuFPrintR"));
-    EXPECT_EQ(shell::docSlot(first.slot()).records.DocStatus.WorkflowStage, 80);
+    EXPECT_EQ(state::docSlot(first.slot()).records.DocStatus.WorkflowStage, 80);
 }
 
 TEST(UpdateEditMenus, KindsZeroOneAndFiveEnableThreeAndFourDisableOthersChangeNothing)
@@ -156,12 +156,12 @@ TEST(UpdateEditMenus, KindsZeroOneAndFiveEnableThreeAndFourDisableOthersChangeNo
     const Case cases[] = {{0, 0, true},  {1, 0, true},  {5, 30, true}, {3, 70, false},
                           {4, 40, false}, {2, 0, false}, {2, 70, true}, {9, 70, true}};
     for (const Case& c : cases) {
-        shell::SetWorkflowStage(window, static_cast<std::int16_t>(c.stage));
-        shell::EditTargetKind = static_cast<std::int16_t>(c.kind);
-        shell::UpdateEditMenus(window);
+        state::SetWorkflowStage(window, static_cast<std::int16_t>(c.stage));
+        state::EditTargetKind = static_cast<std::int16_t>(c.kind);
+        state::UpdateEditMenus(window);
         EXPECT_TRUE(all(c.expected)) << "kind " << c.kind << " after stage " << c.stage;
     }
-    shell::EditTargetKind = 0;
+    state::EditTargetKind = 0;
 }
 
 TEST(ShowSAMenus, EachModelShowsItsOwnSensitivityItems)
@@ -169,7 +169,7 @@ TEST(ShowSAMenus, EachModelShowsItsOwnSensitivityItems)
     MainWindowHarness app;
     document::frmTemplate& window = app.newDocument();
     const int slot = window.slot();
-    auto& model = shell::docSlot(slot).records.DecisionFileHeader.SelMCDAMethod;
+    auto& model = state::docSlot(slot).records.DecisionFileHeader.SelMCDAMethod;
     const QStringList mavt = {"mnuASA_MAVT_Proportion"};
     const QStringList dea = {"mnuASA_DEA_Bars", "mnuASA_DEA_Cones", "mnuASA_DEA_Sliders"};
     const QStringList hiddenAlways = {"mnuASA_MAVT_Gradient", "mnuASA_MAVT_Scroll"};
@@ -181,14 +181,14 @@ TEST(ShowSAMenus, EachModelShowsItsOwnSensitivityItems)
     };
     for (const int code : {0, 1}) {
         model = static_cast<common::Integer>(code);
-        shell::ShowSAMenus(window, slot);
+        document::ShowSAMenus(window, slot);
         EXPECT_TRUE(visible(mavt, true) && visible(dea, false) && visible(hiddenAlways, false)) << code;
     }
     model = 5;
-    shell::ShowSAMenus(window, slot);
+    document::ShowSAMenus(window, slot);
     EXPECT_TRUE(visible(dea, true) && visible(mavt, false) && visible(hiddenAlways, false));
     model = 2;
-    shell::ShowSAMenus(window, slot);
+    document::ShowSAMenus(window, slot);
     EXPECT_TRUE(visible(dea, true) && visible(mavt, false));
     EXPECT_TRUE(window.menus.isVisible("mnuAUA_MAVT_Proportion"));
 }

@@ -2,14 +2,14 @@
 // Save and Save As into real files, and Open of a file into a new document window.
 #include <MainWindowHarness.h>
 
-#include <document/DS.h>
-#include <document/DefaultHierarchy.h>
 #include <state/DocumentState.h>
-#include <document/Selection.h>
-#include <document/frmDDG.h>
-#include <shell/DecisionFileCommands.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
+#include <document/DefaultHierarchy.h>
+#include <document/DS.h>
+#include <document/frmDDG.h>
+#include <document/Selection.h>
+#include <shell/DecisionFileCommands.h>
 
 #include <decision/DecisionFile.h>
 #include <platform/controls/Buttons.h>
@@ -45,12 +45,12 @@ QByteArray fileBytes(const QString& path)
 
 common::DecisionRecords& recordsOf(const document::frmTemplate& window)
 {
-    return shell::docSlot(window.slot()).records;
+    return state::docSlot(window.slot()).records;
 }
 
-shell::DocSlotState& stateOf(const document::frmTemplate& window)
+state::DocSlotState& stateOf(const document::frmTemplate& window)
 {
-    return shell::docSlot(window.slot()).state;
+    return state::docSlot(window.slot()).state;
 }
 
 // Forwards to the scripted responder and notes the status text each message box appeared under.
@@ -192,7 +192,7 @@ TEST(GoalDialog, OkStoresTheTrimmedTextsAndRaisesTheStage)
     EXPECT_EQ(stateOf(window).IsModified, -1);
     EXPECT_EQ(r.DocStatus.WorkflowStage, 10);
     EXPECT_EQ(panel(*app.main, 1), " Specify criteria and alternatives.");
-    EXPECT_EQ(document::BusyState, 0);
+    EXPECT_EQ(state::BusyState, 0);
 
     // A later stage stays; the document is still marked modified.
     recordsOf(window).DocStatus.WorkflowStage = 40;
@@ -261,7 +261,7 @@ TEST(SaveDocument, AnUntitledDocumentGoesThroughSaveAsAndATitledOneIsSavedInPlac
     RealFiles real;
     document::frmTemplate& window = app.newDocument();
     stateOf(window).IsModified = -1;
-    const QString folder = shell::MyDecisionsFolder();
+    const QString folder = state::MyDecisionsFolder();
 
     app.ui.cancelDialog(ScriptedUi::DialogKind::Save);
     EXPECT_FALSE(shell::SaveActiveDocument(window.slot(), window));
@@ -301,11 +301,11 @@ TEST(SaveDocument, AFailedSaveShowsOneMessageAndLeavesTheDocumentModified)
     MainWindowHarness app;
     RealFiles real;
     document::frmTemplate& window = app.newDocument();
-    const QString folder = shell::MyDecisionsFolder();
+    const QString folder = state::MyDecisionsFolder();
     // The document's file is in the way: a folder has taken its name.
     ASSERT_TRUE(QDir(folder).mkdir("taken.orx"));
-    shell::docSlot(window.slot()).state.FileFolder = folder;
-    shell::docSlot(window.slot()).state.FileName = "taken.orx";
+    state::docSlot(window.slot()).state.FileFolder = folder;
+    state::docSlot(window.slot()).state.FileName = "taken.orx";
     window.setCaption("TAKEN.ORX");
     stateOf(window).IsModified = -1;
 
@@ -332,7 +332,7 @@ namespace {
 QByteArray savedNewDocument(MainWindowHarness& app, const QString& name)
 {
     document::frmTemplate& window = app.newDocument();
-    const QString path = shell::MyDecisionsFolder() + name;
+    const QString path = state::MyDecisionsFolder() + name;
     EXPECT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
     return fileBytes(path);
 }
@@ -396,7 +396,7 @@ common::DecisionRecords newDocumentRecords(MainWindowHarness& app)
 {
     savedNewDocument(app, "template.ORX");
     common::DecisionRecords records;
-    EXPECT_TRUE(common::readDecisionFile(shell::MyDecisionsFolder() + "template.ORX", records).succeeded());
+    EXPECT_TRUE(common::readDecisionFile(state::MyDecisionsFolder() + "template.ORX", records).succeeded());
     for (document::frmTemplate* window : shell::DocumentWindows()) {
         app.main->activateChild(window);
         window->menus.click("mnuFClose");
@@ -437,7 +437,7 @@ TEST(OpenDocument, AFileComesBackInANewWindowWithItsDrawingProtectionAndAlternat
 
     // The slot the file goes into held a document at stage 70.
     document::frmTemplate& old = app.newDocument();
-    shell::SetWorkflowStage(old, 70);
+    state::SetWorkflowStage(old, 70);
     ASSERT_TRUE(app.main->tbFileAndEdit->buttonEnabled("FileSave"));
     old.menus.click("mnuFClose");
     QApplication::processEvents();
@@ -458,7 +458,7 @@ TEST(OpenDocument, AFileComesBackInANewWindowWithItsDrawingProtectionAndAlternat
     EXPECT_EQ(window.lblCriterionNo->caption(), "2");
     EXPECT_EQ(panel(*app.main, 2), "AHP");
     EXPECT_EQ(panel(*app.main, 1), " Ready.");
-    EXPECT_EQ(document::BusyState, 0);
+    EXPECT_EQ(state::BusyState, 0);
 
     EXPECT_TRUE(window.menus.isVisible("mnuTPUnprotCrtHirchy"));
     EXPECT_FALSE(window.menus.isVisible("mnuTPProtCrtHirchy"));
@@ -532,7 +532,7 @@ TEST(OpenDocument, AMissingSituationFileGivesThePlainCopyAndAnOpenNameIsRefused)
     shell::OpenDecisionFile(folder.filePath("none.ORX"));
     EXPECT_EQ(app.ui.messages().back().text, "Exit the file open.\rYour can open other Orvex file or establish a new templet.");
     EXPECT_EQ(shell::DocumentWindows().size(), 1);
-    EXPECT_EQ(shell::DocSlots.size(), 2u);
+    EXPECT_EQ(state::DocSlots.size(), 2u);
 }
 
 TEST(OpenDocument, OpenAndSaveChangeOnlyTheGoalsFrameAndKeepTheUsersFileName)
@@ -540,7 +540,7 @@ TEST(OpenDocument, OpenAndSaveChangeOnlyTheGoalsFrameAndKeepTheUsersFileName)
     MainWindowHarness app;
     RealFiles real;
     const QByteArray saved = savedNewDocument(app, "cycle.orx");
-    const QString path = shell::MyDecisionsFolder() + "cycle.orx";
+    const QString path = state::MyDecisionsFolder() + "cycle.orx";
     app.main->activateChild(shell::ActiveDocumentWindow());
     shell::ActiveDocumentWindow()->menus.click("mnuFClose");
     QApplication::processEvents();
@@ -563,7 +563,7 @@ TEST(OpenDocument, OpenAndSaveChangeOnlyTheGoalsFrameAndKeepTheUsersFileName)
     EXPECT_EQ(once.left(frame), saved.left(frame));
     EXPECT_EQ(once.mid(frame + 4), saved.mid(frame + 4));
     EXPECT_EQ(openAndSave(), once) << "a second cycle changes no byte";
-    QStringList files = QDir(shell::MyDecisionsFolder()).entryList(QDir::Files);
+    QStringList files = QDir(state::MyDecisionsFolder()).entryList(QDir::Files);
     files.sort();
     EXPECT_EQ(files, (QStringList{"cycle.RTF", "cycle.orx"})) << "no CYCLE.ORX beside the user's file";
 }

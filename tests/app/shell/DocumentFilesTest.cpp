@@ -1,9 +1,10 @@
 // Reading the decision table back, writing a document's two files with their failures, and reading a
 // decision file for opening, on the window's parts without the window.
 #include <state/DocSlots.h>
+#include <state/ErrorMessages.h>
+#include <tables/DecisionTableCells.h>
 #include <shell/DocumentOpen.h>
 #include <shell/DocumentSave.h>
-#include <state/ErrorMessages.h>
 #include <shell/FileCommands.h>
 
 #include <document/DefaultHierarchy.h>
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 using namespace shell;
+using namespace state;
 using platform::Variant;
 
 namespace {
@@ -98,7 +100,7 @@ TEST(CollectDocumentData, EveryScoreLandsAtItsAlternativeAndAttributeInEachArran
         parts.grid.setRow(2);
         parts.grid.setCol(2);
 
-        CollectDocumentData(parts.slot, parts.grid);
+        tables::CollectDocumentData(parts.slot, parts.grid);
         for (int a = 0; a < 3; ++a)
             for (int j = 0; j < 2; ++j)
                 EXPECT_EQ(r.DocScores.AltPScore(a, j), Variant(QString("%1.%2").arg(a).arg(j)))
@@ -114,12 +116,12 @@ TEST(CollectDocumentData, ATableNotLaidOutForTheDocumentIsNotRead)
     parts.grid.setRows(5); // not 2 attributes + 1
     parts.grid.setCols(3);
     parts.grid.setTextMatrix(1, 1, "7");
-    CollectDocumentData(parts.slot, parts.grid);
+    tables::CollectDocumentData(parts.slot, parts.grid);
     EXPECT_TRUE(parts.records().DocScores.AltPScore(0, 0).isEmpty());
 
     parts.grid.setRows(3);
     parts.records().DocStatus.TableArrangement = 4; // no such arrangement
-    CollectDocumentData(parts.slot, parts.grid);
+    tables::CollectDocumentData(parts.slot, parts.grid);
     EXPECT_TRUE(parts.records().DocScores.AltPScore(0, 0).isEmpty());
 }
 

@@ -5,8 +5,8 @@
 #include <MainWindowHarness.h>
 #include <ScoreMessages.h>
 
-#include <shell/EditCommands.h>
 #include <state/WorkflowStage.h>
+#include <shell/EditCommands.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/TextBox.h>
@@ -36,27 +36,27 @@ void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(t
 struct Fixture {
     MainWindowHarness app;
     document::frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
 
     Fixture()
     {
         app.main->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(app.main));
-        shell::PasteTargetKind = 0;
+        state::PasteTargetKind = 0;
     }
-    ~Fixture() { shell::PasteTargetKind = 0; }
+    ~Fixture() { state::PasteTargetKind = 0; }
 
     // The decision table's tab in front with the grid focused, at stage 30, as the last focused kind.
     FlexGrid& decisionTable()
     {
-        shell::SetWorkflowStage(window, 30);
+        state::SetWorkflowStage(window, 30);
         window.tsTablePanels->setSelectedItem(2);
         focusGrid(*window.gridDTScores);
         return *window.gridDTScores;
     }
     FlexGrid& valueTable()
     {
-        shell::SetWorkflowStage(window, 40);
+        state::SetWorkflowStage(window, 40);
         window.tsTablePanels->setSelectedItem(3);
         focusGrid(*window.gridVTValues);
         return *window.gridVTValues;
@@ -64,8 +64,8 @@ struct Fixture {
     void focusGrid(FlexGrid& grid)
     {
         grid.setFocus();
-        shell::EditTargetKind = 1;
-        shell::UpdateEditMenus(window);
+        state::EditTargetKind = 1;
+        state::UpdateEditMenus(window);
         doc.state.IsModified = 0;
     }
 };
@@ -134,7 +134,7 @@ TEST(GridCopy, ClipboardTextByBlockAndMode)
             grid.setTextMatrix(2, 2, "4 ");
         }
         select(grid, row.block.row, row.block.col, row.block.rowSel, row.block.colSel);
-        shell::PasteTargetKind = static_cast<std::int16_t>(row.pasteKind);
+        state::PasteTargetKind = static_cast<std::int16_t>(row.pasteKind);
         setClipboard("old");
         f.window.menus.click(row.item);
         EXPECT_EQ(clipboardText(), QString::fromLatin1(row.expected));
@@ -153,10 +153,10 @@ TEST(GridCopy, CtrlCOnTheGridCopiesAndCopySpecialIsForGridsOnly)
     EXPECT_EQ(clipboardText(), "11\r21\r");
 
     // The decision situation focused: Copy Special leaves the clipboard alone.
-    shell::PasteTargetKind = 6;
+    state::PasteTargetKind = 6;
     f.window.RTBoxDS->setText("abc");
     f.window.RTBoxDS->setFocus();
-    ASSERT_EQ(shell::EditTargetKind, 5);
+    ASSERT_EQ(state::EditTargetKind, 5);
     f.window.RTBoxDS->setSelStart(0);
     f.window.RTBoxDS->setSelLength(2);
     setClipboard("kept");
@@ -239,7 +239,7 @@ TEST(GridDelete, ClearsOnlyAfterADecisionTableMouseDownAndMarksOnlyTheDecisionTa
         EXPECT_EQ(grid.textMatrix(2, 2), "22");
         EXPECT_EQ(f.doc.state.IsModified, 0);
 
-        shell::PasteTargetKind = 6;
+        state::PasteTargetKind = 6;
         QTest::keyClick(&grid, Qt::Key_Delete);
         for (auto [r, c] : {std::pair{2, 2}, {2, 3}, {3, 2}, {3, 3}})
             EXPECT_EQ(grid.textMatrix(r, c), "") << r << "," << c;
@@ -266,7 +266,7 @@ struct ScoreTable : Fixture {
                 doc.records.DocScores.AltPScore(alt, att) = Variant(score);
                 grid.setTextMatrix(att + 1, alt + 1, QString::number(score));
             }
-        shell::PasteTargetKind = 6;
+        state::PasteTargetKind = 6;
         select(grid, 1, 1, 2, 2);
         doc.state.IsModified = 0;
     }
@@ -325,7 +325,7 @@ TEST(DecisionTableEdits, AboveStage30AskFirstAndStoreTheChangedCellsAsTextScores
         for (int answer : {vbNo, vbYes}) {
             SCOPED_TRACE(std::string(command.name) + (answer == vbYes ? " yes" : " no"));
             ScoreTable t;
-            shell::SetWorkflowStage(t.window, 70);
+            state::SetWorkflowStage(t.window, 70);
             select(t.grid, 1, 2, 2, 2); // alternative 1 on both attributes
             setClipboard("7\r\r");      // attribute 0 gets "7", attribute 1 ""
             t.app.ui.answerMessage(answer);
@@ -400,7 +400,7 @@ TEST(TextEdits, TheEditKeysActOnTheEditBoxAndTheDecisionSituation)
         if (row.situation) {
             f.window.RTBoxDS->setText(QString::fromLatin1(row.text));
             f.window.RTBoxDS->setFocus();
-            ASSERT_EQ(shell::EditTargetKind, 5);
+            ASSERT_EQ(state::EditTargetKind, 5);
             f.window.RTBoxDS->setSelStart(row.selStart);
             f.window.RTBoxDS->setSelLength(row.selLength);
             box = f.window.RTBoxDS;
@@ -409,8 +409,8 @@ TEST(TextEdits, TheEditKeysActOnTheEditBoxAndTheDecisionSituation)
             // Taking the focus puts the current cell's text into the edit box: the text to edit comes after.
             f.window.txtEditBox->setFocus();
             f.window.txtEditBox->setText(QString::fromLatin1(row.text));
-            shell::EditTargetKind = 0;
-            shell::UpdateEditMenus(f.window);
+            state::EditTargetKind = 0;
+            state::UpdateEditMenus(f.window);
             f.window.txtEditBox->setSelStart(row.selStart);
             f.window.txtEditBox->setSelLength(row.selLength);
             box = f.window.txtEditBox;
@@ -454,17 +454,17 @@ TEST(EditCommands, AFocusThatIsNotOfTheRecordedKindIsLeftAlone)
 
     // The grid recorded, a text focused; a text recorded, a button focused.
     f.window.RTBoxDS->setFocus();
-    shell::EditTargetKind = 1;
+    state::EditTargetKind = 1;
     shell::EditCutProc();
     shell::EditPasteProc();
-    shell::PasteTargetKind = 6;
+    state::PasteTargetKind = 6;
     shell::DeleteGridSelection();
     EXPECT_EQ(f.window.RTBoxDS->text(), "abc");
     EXPECT_EQ(grid.textMatrix(1, 1), "11");
 
     f.window.cmdGo->setFocus();
     for (int kind : {0, 5}) {
-        shell::EditTargetKind = static_cast<std::int16_t>(kind);
+        state::EditTargetKind = static_cast<std::int16_t>(kind);
         shell::EditCutProc();
         shell::EditPasteProc();
         shell::EditCopyProc(shell::PlainCopyMode);

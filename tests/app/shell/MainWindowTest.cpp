@@ -3,10 +3,10 @@
 #include <MainWindowHarness.h>
 
 #include <state/DocumentState.h>
-#include <shell/RecentFiles.h>
 #include <state/WorkflowStage.h>
 #include <shell/frmStart.h>
 #include <shell/frmWelcome.h>
+#include <shell/RecentFiles.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -63,7 +63,7 @@ TEST(StartUp, TheMainWindowOpensWithTheWelcomeDialogAndWritesTheProgramFolder)
     EXPECT_EQ(panel(*app.main, 1), " Ready.");
     EXPECT_EQ(panel(*app.main, 2), "SelMethod");
     EXPECT_FALSE(panel(*app.main, 3).isEmpty());
-    EXPECT_EQ(shell::OrvexDir, app.programFolder());
+    EXPECT_EQ(state::OrvexDir, app.programFolder());
     EXPECT_EQ(platform::GetPrivateProfileString("Recent Dir", "Directory", "", 255, "tandril.ini"), app.programFolder());
     EXPECT_TRUE(QFile::exists(app.configFolder() + "/tandril.ini"));
     // Closing the welcome dialog chose nothing: no document, the main window's File menu of New, Open, Exit.
@@ -75,7 +75,7 @@ TEST(StartUp, TheMainWindowOpensWithTheWelcomeDialogAndWritesTheProgramFolder)
 TEST(StartUp, BeforeTheFirstDocumentTheDocumentButtonsAreDisabled)
 {
     MainWindowHarness app;
-    for (const shell::DocumentButton& button : shell::DocumentButtons())
+    for (const state::DocumentButton& button : state::DocumentButtons())
         EXPECT_FALSE(app.main->toolbar(button.toolbar)->buttonEnabled(button.key)) << button.key;
     EXPECT_TRUE(app.main->tbFileAndEdit->buttonEnabled("NewFile"));
     EXPECT_TRUE(app.main->tbFileAndEdit->buttonEnabled("FileOpen"));
@@ -109,7 +109,7 @@ TEST(Welcome, OkOnCreateGivesAMaximisedUntitledDocument)
     EXPECT_EQ(shownMenuTitles(app.main->shownMenuBar()),
               (QStringList{"&File", "&Edit", "&View", "Hie&rarchy", "&Process", "&Analysis", "&Tools", "&Window",
                            "&Help"}));
-    EXPECT_EQ(document::BusyState, 0);
+    EXPECT_EQ(state::BusyState, 0);
 }
 
 TEST(Welcome, ExistingFileDialogRequestAndCancel)
@@ -162,7 +162,7 @@ TEST(Welcome, DoubleClickOnExistingSendsItsOwnStatusText)
 TEST(Welcome, ExitOrvexEndsTheProgram)
 {
     MainWindowHarness app([](shell::frmWelcome& welcome, MainWindowHarness&) { welcome.cmdExit->setValue(true); });
-    EXPECT_TRUE(shell::ProgramEnded());
+    EXPECT_TRUE(state::ProgramEnded());
     EXPECT_FALSE(app.main && app.main->isVisible());
 }
 
@@ -260,7 +260,7 @@ TEST(ClosingDocuments, TheLastCloseDisablesTheDocumentButtonsWhateverClosedIt)
     MainWindowHarness app;
     for (const int route : {0, 1, 2}) {
         document::frmTemplate& window = app.newDocument();
-        shell::SetWorkflowStage(window, 80);
+        state::SetWorkflowStage(window, 80);
         ASSERT_TRUE(app.main->tbFileAndEdit->buttonEnabled("FilePrint"));
         if (route == 0)
             window.menus.click("mnuFClose");
@@ -270,12 +270,12 @@ TEST(ClosingDocuments, TheLastCloseDisablesTheDocumentButtonsWhateverClosedIt)
             QTest::keySequence(app.main, QKeySequence("Ctrl+F4"));
         QApplication::processEvents();
         EXPECT_TRUE(shell::DocumentWindows().isEmpty()) << route;
-        for (const shell::DocumentButton& button : shell::DocumentButtons())
+        for (const state::DocumentButton& button : state::DocumentButtons())
             EXPECT_FALSE(app.main->toolbar(button.toolbar)->buttonEnabled(button.key)) << route << button.key;
         EXPECT_TRUE(app.main->tbFileAndEdit->buttonEnabled("NewFile"));
         EXPECT_TRUE(app.main->tbHelp->buttonEnabled("Help"));
         EXPECT_EQ(shownMenuTitles(app.main->shownMenuBar()), (QStringList{"&File", "&Help"})) << route;
-        EXPECT_EQ(document::BusyState, 0);
+        EXPECT_EQ(state::BusyState, 0);
     }
 }
 
@@ -283,8 +283,8 @@ TEST(ClosingDocuments, ClosingOneOfTwoReappliesTheStageAndModelOfTheNextCurrent)
 {
     MainWindowHarness app;
     document::frmTemplate& first = app.newDocument();
-    shell::docSlot(first.slot()).records.DecisionFileHeader.SelMCDAMethod = 5;
-    shell::SetWorkflowStage(first, 70);
+    state::docSlot(first.slot()).records.DecisionFileHeader.SelMCDAMethod = 5;
+    state::SetWorkflowStage(first, 70);
     document::frmTemplate& second = app.newDocument();
     ASSERT_FALSE(app.main->tbSensitivityAnalyses->buttonEnabled("WEA"));
     second.menus.click("mnuFClose");
@@ -294,7 +294,7 @@ TEST(ClosingDocuments, ClosingOneOfTwoReappliesTheStageAndModelOfTheNextCurrent)
     EXPECT_TRUE(first.menus.isVisible("mnuASA_DEA_Bars"));
     EXPECT_FALSE(first.menus.isVisible("mnuASA_MAVT_Proportion"));
     EXPECT_EQ(panel(*app.main, 2), "DEA");
-    EXPECT_EQ(shell::docSlot(1).state.IsFree, -1);
+    EXPECT_EQ(state::docSlot(1).state.IsFree, -1);
 }
 
 TEST(MainMenu, CtrlNRunsNewOnceAndHelpNamesTheHelpFile)

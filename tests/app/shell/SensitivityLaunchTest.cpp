@@ -6,8 +6,8 @@
 #include <fakes/FakeSendoraDll.h>
 #include <fakes/FakeSndDEA.h>
 
-#include <hosting/WizardHost.h>
 #include <state/WorkflowStage.h>
+#include <hosting/WizardHost.h>
 
 #include <platform/controls/StatusBar.h>
 #include <platform/ui/MsgBox.h>
@@ -26,8 +26,8 @@ struct Launch {
     document::frmTemplate& documentWithModel(int model)
     {
         document::frmTemplate& window = app.newDocument();
-        shell::docSlot(window.slot()).records.DecisionFileHeader.SelMCDAMethod = static_cast<common::Integer>(model);
-        shell::SetWorkflowStage(window, 70);
+        state::docSlot(window.slot()).records.DecisionFileHeader.SelMCDAMethod = static_cast<common::Integer>(model);
+        state::SetWorkflowStage(window, 70);
         return window;
     }
     QString status() const { return app.main->sbStatusBar->panelText(1); }

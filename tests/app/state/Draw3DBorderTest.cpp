@@ -25,7 +25,7 @@ public:
     QLabel* control;
 
 protected:
-    void onPaint() override { shell::Draw3DBorder(*this, *control, style_); }
+    void onPaint() override { state::Draw3DBorder(*this, *control, style_); }
 
 private:
     int style_;

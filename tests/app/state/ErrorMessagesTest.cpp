@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 using namespace platform;
-using namespace shell;
+using namespace state;
 
 namespace {
 
@@ -24,7 +24,7 @@ struct ErrorState {
     {
         LastErrorNumber = 0;
         ServerName.clear();
-        document::BusyState = 0;
+        state::BusyState = 0;
     }
 };
 
@@ -108,7 +108,7 @@ TEST(ErrorMessages, FileNotFoundIsSilentOnlyWhileADocumentIsCreatedOrOpened)
         SCOPED_TRACE(busy);
         ScriptedUi ui(ScriptedUi::Mode::Lenient);
         ScopedUiServices scope(ui);
-        document::BusyState = busy;
+        state::BusyState = busy;
         LastErrorNumber = 53;
         ShowErrorMessage();
         EXPECT_EQ(ui.messages().size(), busy == 2 ? 0u : 1u);
@@ -116,7 +116,7 @@ TEST(ErrorMessages, FileNotFoundIsSilentOnlyWhileADocumentIsCreatedOrOpened)
     // Other file errors still show while a document is opened.
     ScriptedUi ui(ScriptedUi::Mode::Lenient);
     ScopedUiServices scope(ui);
-    document::BusyState = 2;
+    state::BusyState = 2;
     LastErrorNumber = 61;
     ShowErrorMessage();
     EXPECT_EQ(ui.messages().size(), 1u);

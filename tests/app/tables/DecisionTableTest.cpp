@@ -46,7 +46,7 @@ struct SmallDecision : TableFixture {
         score(0, 0, Variant(12.5));
         score(1, 0, Variant(QStringLiteral("abc")));
         score(2, 1, Variant(3.0));
-        shell::SetWorkflowStage(window, 10);
+        state::SetWorkflowStage(window, 10);
         doc.state.IsModified = 0;
     }
 };
@@ -84,10 +84,10 @@ TEST(DecisionTableLayout, SetTableLayoutLaysOutTheNormalTable)
     EXPECT_EQ(t.stage(), 30);
     EXPECT_EQ(t.doc.state.IsModified, -1);
     EXPECT_EQ(t.window.tsTablePanels->selectedItem(), 2);
-    EXPECT_EQ(document::CurrentTableTab, 2);
+    EXPECT_EQ(state::CurrentTableTab, 2);
     EXPECT_EQ(t.app.main->sbStatusBar->panelText(1),
               " Input the alternatives' performances with respect to each of the attributes.");
-    EXPECT_EQ(document::BusyState, 0);
+    EXPECT_EQ(state::BusyState, 0);
     EXPECT_TRUE(t.app.ui.messages().empty());
 }
 
@@ -148,7 +148,7 @@ TEST(DecisionTableLayout, TableWithoutScoreCellsLaysOutAndCommitsNothing)
     tables::DisplayDecisionTable(t.window, 0);
     EXPECT_EQ(t.grid.rows(), 2);
     EXPECT_EQ(t.grid.cols(), 1);
-    shell::SetWorkflowStage(t.window, 30);
+    state::SetWorkflowStage(t.window, 30);
     t.window.tsTablePanels->setSelectedItem(2);
     t.grid.setFocus();
     QApplication::processEvents();
@@ -182,7 +182,7 @@ TEST(DecisionTableEntry, CountChecks)
         TableFixture t;
         t.doc.records.DecisionFileHeader.AltNum = static_cast<common::Integer>(c.alternatives);
         t.doc.records.DecisionFileHeader.AttNum = static_cast<common::Integer>(c.attributes);
-        shell::SetWorkflowStage(t.window, 10);
+        state::SetWorkflowStage(t.window, 10);
         t.doc.state.IsModified = 0;
         const int rows = t.grid.rows(), tab = t.window.tsTablePanels->selectedItem();
         t.app.ui.answerMessage(vbOK);
@@ -199,7 +199,7 @@ TEST(DecisionTableEntry, EnteringAgainTakesAnyStageBackTo30)
 {
     SmallDecision t;
     t.setTableLayout();
-    shell::SetWorkflowStage(t.window, 70);
+    state::SetWorkflowStage(t.window, 70);
     t.doc.state.IsModified = 0;
     tables::EnterDecisionTable(t.window);
     EXPECT_EQ(t.stage(), 30);
@@ -215,7 +215,7 @@ struct TypingTable : TableFixture {
         for (int a = 0; a < 3; ++a)
             for (int j = 0; j < 3; ++j)
                 score(a, j, Variant(0.0));
-        shell::SetWorkflowStage(window, 10);
+        state::SetWorkflowStage(window, 10);
         setTableLayout();
     }
     QString cell(int row, int col) const { return grid.textMatrix(row, col); }
@@ -301,19 +301,19 @@ TEST(DecisionTableTyping, TheInCellEditorWidensWithItsTextAndFollowsTheCellOnePr
     t.grid.setColWidth(2, 2400);
     t.grid.setRow(1);
     t.grid.setCol(1);
-    shell::PrepareCellEditor(*t.window.txtGridData, t.grid);
+    tables::PrepareCellEditor(*t.window.txtGridData, t.grid);
     const double top = controlTop(*t.window.txtGridData), left = controlLeft(*t.window.txtGridData);
     const double width = controlWidth(*t.window.txtGridData);
     t.grid.setRow(2);
     t.grid.setCol(2);
-    shell::MoveCellEditor(*t.window.txtGridData, t.grid);
+    tables::MoveCellEditor(*t.window.txtGridData, t.grid);
     EXPECT_GT(controlTop(*t.window.txtGridData), top);
     EXPECT_EQ(controlLeft(*t.window.txtGridData), left);
     EXPECT_EQ(controlWidth(*t.window.txtGridData), width);
-    shell::MoveCellEditor(*t.window.txtGridData, t.grid);
+    tables::MoveCellEditor(*t.window.txtGridData, t.grid);
     EXPECT_GT(controlLeft(*t.window.txtGridData), left);
     EXPECT_EQ(controlWidth(*t.window.txtGridData), width);
-    shell::MoveCellEditor(*t.window.txtGridData, t.grid);
+    tables::MoveCellEditor(*t.window.txtGridData, t.grid);
     EXPECT_NEAR(controlWidth(*t.window.txtGridData), 2400, 15);
 }
 
@@ -322,12 +322,12 @@ TEST(DecisionTableTyping, GroupedTableStoresTheCostAttributeOfItsRow)
     TableFixture t;
     t.describe({"A", "B"}, {{"cost", "1"}, {"b1", "0"}, {"b2", "0"}});
     t.doc.records.DocStatus.TableArrangement = 2;
-    shell::SetWorkflowStage(t.window, 10);
+    state::SetWorkflowStage(t.window, 10);
     t.setTableLayout();
     t.readyToType(3, 2);
     t.type("9");
     t.key(Qt::Key_Return);
-    EXPECT_EQ(shell::AttGroups::CostAttIDs[0], 0);
+    EXPECT_EQ(state::AttGroups::CostAttIDs[0], 0);
     EXPECT_EQ(t.score(1, 0), Variant(9.0));
 }
 
@@ -363,7 +363,7 @@ TEST(DecisionTableTyping, RebuildQuestionAboveStage30)
     for (const int answer : {vbNo, vbYes}) {
         SCOPED_TRACE(answer);
         TypingTable t;
-        shell::SetWorkflowStage(t.window, 40);
+        state::SetWorkflowStage(t.window, 40);
         t.readyToType(2, 2);
         t.app.ui.answerMessage(answer);
         t.type("7");
@@ -451,7 +451,7 @@ TEST(DecisionTableEditLine, EnterCommitsMarksAndAsksAboveStage30)
     // Above stage 30 (results computed from the old scores) the commit asks first.
     for (const int answer : {vbNo, vbYes}) {
         SCOPED_TRACE(answer);
-        shell::SetWorkflowStage(t.window, 70);
+        state::SetWorkflowStage(t.window, 70);
         t.readyToType(1, 3);
         t.window.txtEditBox->setFocus();
         QApplication::processEvents();
@@ -514,7 +514,7 @@ TEST(DecisionTableMouse, ClickDoubleClickAndScrollBars)
     EXPECT_EQ(t.current(), std::make_pair(3, 2));
     EXPECT_EQ(t.window.txtEditBox->text(), "6.5");
     EXPECT_EQ(t.window.CellTextBeforeEdit, "6.5");
-    EXPECT_EQ(shell::PasteTargetKind, 6);
+    EXPECT_EQ(state::PasteTargetKind, 6);
 
     QTest::mouseDClick(t.grid.viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();

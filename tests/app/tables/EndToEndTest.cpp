@@ -31,7 +31,7 @@ TEST(TablesEndToEnd, TypeComputeSaveAndReopen)
     ASSERT_TRUE(QTest::qWaitForWindowActive(app.main));
     document::frmTemplate* window = shell::ActiveDocumentWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(shell::docSlot(window->slot()).records.DocStatus.WorkflowStage, 10);
+    EXPECT_EQ(state::docSlot(window->slot()).records.DocStatus.WorkflowStage, 10);
 
     openMenuItem(*window, "mnuPSetLayout");
     ASSERT_EQ(window->gridDTScores->rows(), 3);
@@ -48,7 +48,7 @@ TEST(TablesEndToEnd, TypeComputeSaveAndReopen)
     TableFixture::key(Qt::Key_Return);
     TableFixture::type("5");
     TableFixture::key(Qt::Key_Return);
-    const common::DecisionRecords& typed = shell::docSlot(window->slot()).records;
+    const common::DecisionRecords& typed = state::docSlot(window->slot()).records;
     EXPECT_EQ(typed.DocScores.AltPScore(0, 0), Variant(10.0));
     EXPECT_EQ(typed.DocScores.AltPScore(0, 1), Variant(20.0));
     EXPECT_EQ(typed.DocScores.AltPScore(1, 0), Variant(3.0));
@@ -62,12 +62,12 @@ TEST(TablesEndToEnd, TypeComputeSaveAndReopen)
     EXPECT_EQ(values.textMatrix(2, 3), "0.00");
     EXPECT_EQ(values.textMatrix(3, 3), "0.00");
 
-    const QString path = shell::MyDecisionsFolder() + QStringLiteral("road.orx");
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("road.orx");
     app.ui.answerSave(path);
     openMenuItem(*window, "mnuFSave"); // through Save As, which names the file
     ASSERT_TRUE(QFile::exists(path));
     openMenuItem(*window, "mnuFSave");
-    EXPECT_EQ(shell::docSlot(window->slot()).state.IsModified, 0);
+    EXPECT_EQ(state::docSlot(window->slot()).state.IsModified, 0);
     openMenuItem(*window, "mnuFClose");
     ASSERT_TRUE(shell::DocumentWindows().empty());
 
@@ -75,7 +75,7 @@ TEST(TablesEndToEnd, TypeComputeSaveAndReopen)
     QApplication::processEvents();
     window = shell::ActiveDocumentWindow();
     ASSERT_NE(window, nullptr);
-    const shell::DocSlot& reopened = shell::docSlot(window->slot());
+    const state::DocSlot& reopened = state::docSlot(window->slot());
     EXPECT_EQ(reopened.state.IsModified, 0);
     EXPECT_EQ(reopened.records.DocStatus.WorkflowStage, 40);
     const FlexGrid& scores = *window->gridDTScores;

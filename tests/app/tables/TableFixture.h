@@ -34,16 +34,16 @@ using harness::RebuildText;
 struct TableFixture {
     harness::MainWindowHarness app;
     document::frmTemplate& window = app.newDocument();
-    shell::DocSlot& doc = shell::docSlot(window.slot());
+    state::DocSlot& doc = state::docSlot(window.slot());
     platform::FlexGrid& grid = *window.gridDTScores;
 
     TableFixture()
     {
         app.main->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(app.main));
-        shell::PasteTargetKind = 0;
+        state::PasteTargetKind = 0;
     }
-    ~TableFixture() { shell::PasteTargetKind = 0; }
+    ~TableFixture() { state::PasteTargetKind = 0; }
 
     // The document's alternatives and attributes, every score Empty.
     void describe(std::initializer_list<const char*> alternatives, std::initializer_list<Attribute> attributes)

@@ -1,31 +1,31 @@
 // The tables' rules that need no window: the one mapping between cells and scores in every arrangement,
 // texts and widths, the arrangement commands' transitions, the in-cell editor's moves and decimal point,
 // and the checks before a value table is built.
-#include <tables/CellEditor.h>
 #include <state/DocSlots.h>
 #include <state/ScoreCells.h>
+#include <tables/CellEditor.h>
 #include <tables/TableRules.h>
 
 #include <gtest/gtest.h>
 
 using platform::Variant;
-using shell::ScoreIndex;
-using shell::TableCell;
+using state::ScoreIndex;
+using state::TableCell;
 
 namespace {
 
 TEST(ScoreCellMapping, EveryArrangementWithCostBenefitCost)
 {
     // Three attributes oriented cost, benefit, cost: grouped, the benefit attribute 1 comes first.
-    shell::InitDocSlots();
-    const int slot = shell::GetFreeDocIndex();
-    common::DecisionRecords& r = shell::docSlot(slot).records;
+    state::InitDocSlots();
+    const int slot = state::GetFreeDocIndex();
+    common::DecisionRecords& r = state::docSlot(slot).records;
     r.DecisionFileHeader.AttNum = 3;
     r.DecisionFileHeader.AltNum = 2;
     r.DocAttributes.AttProperty[0] = QStringLiteral("1");
     r.DocAttributes.AttProperty[1] = QStringLiteral("0");
     r.DocAttributes.AttProperty[2] = QStringLiteral("1");
-    shell::BuildOrientationLists(slot);
+    state::BuildOrientationLists(slot);
 
     struct Case {
         int arrangement;
@@ -43,22 +43,22 @@ TEST(ScoreCellMapping, EveryArrangementWithCostBenefitCost)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arrangement);
-        const std::vector<int> order = shell::TableAttributeOrder(c.arrangement, 3);
+        const std::vector<int> order = state::TableAttributeOrder(c.arrangement, 3);
         EXPECT_EQ(order, c.order);
-        EXPECT_EQ(shell::TableSize(c.arrangement, 2, 3), c.size);
-        EXPECT_EQ(shell::ScoreAtCell(c.arrangement, c.cell, order), c.score);
+        EXPECT_EQ(state::TableSize(c.arrangement, 2, 3), c.size);
+        EXPECT_EQ(state::ScoreAtCell(c.arrangement, c.cell, order), c.score);
         // Every score cell maps back to the cell its score is written to.
         for (int a = 0; a < 2; ++a)
             for (int p = 0; p < 3; ++p) {
-                const TableCell cell = *shell::ScoreCell(c.arrangement, a, p);
-                EXPECT_EQ(shell::ScoreAtCell(c.arrangement, cell, order), (ScoreIndex{a, order[static_cast<std::size_t>(p)]}));
+                const TableCell cell = *state::ScoreCell(c.arrangement, a, p);
+                EXPECT_EQ(state::ScoreAtCell(c.arrangement, cell, order), (ScoreIndex{a, order[static_cast<std::size_t>(p)]}));
             }
-        EXPECT_FALSE(shell::ScoreAtCell(c.arrangement, {0, 1}, order));
-        EXPECT_FALSE(shell::ScoreAtCell(c.arrangement, {1, 0}, order));
+        EXPECT_FALSE(state::ScoreAtCell(c.arrangement, {0, 1}, order));
+        EXPECT_FALSE(state::ScoreAtCell(c.arrangement, {1, 0}, order));
     }
-    EXPECT_FALSE(shell::TableSize(4, 2, 3));
-    EXPECT_TRUE(shell::TableAttributeOrder(7, 3).empty());
-    shell::InitDocSlots();
+    EXPECT_FALSE(state::TableSize(4, 2, 3));
+    EXPECT_TRUE(state::TableAttributeOrder(7, 3).empty());
+    state::InitDocSlots();
 }
 
 TEST(TableTexts, HeadingsScoresAndValues)
@@ -128,16 +128,16 @@ TEST(CellEditorMoves, WrapDownAndRightStopUpAndLeft)
         {{2, 3}, 13, {2, 3}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shell::NextEditorCell(c.from, 4, 5, 1, 1, c.key), c.to) << "key " << c.key;
+        EXPECT_EQ(tables::NextEditorCell(c.from, 4, 5, 1, 1, c.key), c.to) << "key " << c.key;
 }
 
 TEST(CellEditorDecimal, TheSecondPointBeforeTheCaretGoes)
 {
-    EXPECT_EQ(shell::SecondDecimalPoint(QStringLiteral("1.5."), 4), 3);
-    EXPECT_EQ(shell::SecondDecimalPoint(QStringLiteral(".1.5"), 1), 0); // typed in front of the first one
-    EXPECT_FALSE(shell::SecondDecimalPoint(QStringLiteral("1.5"), 3));
-    EXPECT_FALSE(shell::SecondDecimalPoint(QStringLiteral("15"), 2));
-    EXPECT_FALSE(shell::SecondDecimalPoint(QStringLiteral("1.."), 0)); // caret at the start: nothing to take
+    EXPECT_EQ(tables::SecondDecimalPoint(QStringLiteral("1.5."), 4), 3);
+    EXPECT_EQ(tables::SecondDecimalPoint(QStringLiteral(".1.5"), 1), 0); // typed in front of the first one
+    EXPECT_FALSE(tables::SecondDecimalPoint(QStringLiteral("1.5"), 3));
+    EXPECT_FALSE(tables::SecondDecimalPoint(QStringLiteral("15"), 2));
+    EXPECT_FALSE(tables::SecondDecimalPoint(QStringLiteral("1.."), 0)); // caret at the start: nothing to take
 }
 
 common::DecisionRecords scores(std::initializer_list<std::initializer_list<Variant>> byAlternative)

@@ -4,12 +4,12 @@
 #include "TableFixture.h"
 
 #include <state/DocumentState.h>
-#include <shell/DecisionFileCommands.h>
-#include <shell/DocumentWindows.h>
-#include <shell/FileCommands.h>
 #include <state/StatusText.h>
 #include <tables/TableLogos.h>
 #include <tables/TableServices.h>
+#include <shell/DecisionFileCommands.h>
+#include <shell/DocumentWindows.h>
+#include <shell/FileCommands.h>
 
 #include <decision/DecisionFile.h>
 #include <platform/controls/StatusBar.h>
@@ -52,10 +52,10 @@ struct ScoredDecision : TableFixture {
         }
         doc.records.DocStatus.TableArrangement = static_cast<common::Integer>(arrangement);
         doc.records.DocStatus.TablePivoted = arrangement == 1 || arrangement == 3 ? 1 : 0;
-        shell::SetWorkflowStage(window, 10);
+        state::SetWorkflowStage(window, 10);
         setTableLayout();
         doc.state.IsModified = 0;
-        shell::SetStatusText(QStringLiteral(" before"));
+        state::SetStatusText(QStringLiteral(" before"));
     }
     FlexGrid& values() { return *window.gridVTValues; }
     void initialize() { window.menus.click(QStringLiteral("mnuPIniPerfVal")); QApplication::processEvents(); }
@@ -105,7 +105,7 @@ TEST(ValueTableBuild, NormalTableAtStage30)
     EXPECT_EQ(t.stage(), 40);
     EXPECT_EQ(t.doc.state.IsModified, -1);
     EXPECT_EQ(t.window.tsTablePanels->selectedItem(), 3);
-    EXPECT_EQ(document::CurrentTableTab, 3);
+    EXPECT_EQ(state::CurrentTableTab, 3);
     EXPECT_EQ(t.status(), " Ready.");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -131,7 +131,7 @@ TEST(ValueTableBuild, PivotedAndGroupedTables)
             t.score(1, j, Variant(4.0));
         }
         t.doc.records.DocStatus.TableArrangement = 2;
-        shell::SetWorkflowStage(t.window, 10);
+        state::SetWorkflowStage(t.window, 10);
         t.setTableLayout();
         t.window.menus.click(QStringLiteral("mnuPIniPerfVal"));
         FlexGrid& v = *t.window.gridVTValues;
@@ -208,7 +208,7 @@ TEST(ValueTableBuild, QuestionAboveStage30)
         SCOPED_TRACE(answer);
         ScoredDecision t;
         t.initialize();
-        shell::SetWorkflowStage(t.window, 60);
+        state::SetWorkflowStage(t.window, 60);
         t.doc.records.DocValues.AttVData(0, 0) = 0.25;
         t.window.tsTablePanels->setSelectedItem(2);
         t.app.ui.answerMessage(answer);
@@ -256,8 +256,8 @@ TEST(TableArrangementCommands, APastedScoreSurvivesAPivot)
 {
     ScoredDecision t;
     t.grid.setFocus();
-    shell::EditTargetKind = 1;
-    shell::PasteTargetKind = 6;
+    state::EditTargetKind = 1;
+    state::PasteTargetKind = 6;
     QGuiApplication::clipboard()->setText(QStringLiteral("77"));
     t.grid.setRow(2);
     t.grid.setCol(3);
@@ -277,7 +277,7 @@ TEST(TablesInFiles, AStage40FileOpensFilledAndUnmodified)
     RealFiles real;
     t.initialize();
     t.window.tbDT1_ButtonClick(QStringLiteral("PivotTable"));
-    const QString path = shell::MyDecisionsFolder() + QStringLiteral("tables.orx");
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("tables.orx");
     t.app.ui.answerSave(path);
     ASSERT_TRUE(shell::SaveActiveDocument(t.window.slot(), t.window));
     t.doc.state.IsModified = 0;
@@ -288,7 +288,7 @@ TEST(TablesInFiles, AStage40FileOpensFilledAndUnmodified)
     shell::OpenDecisionFile(path);
     QApplication::processEvents();
     document::frmTemplate& window = *shell::ActiveDocumentWindow();
-    const shell::DocSlot& doc = shell::docSlot(window.slot());
+    const state::DocSlot& doc = state::docSlot(window.slot());
     EXPECT_EQ(doc.state.IsModified, 0);
     EXPECT_EQ(doc.records.DocStatus.WorkflowStage, 40);
     EXPECT_EQ(doc.records.DocStatus.TableArrangement, 1);
