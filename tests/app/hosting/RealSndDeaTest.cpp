@@ -84,7 +84,7 @@ TEST(RealSndDea, TheConeChartNarrowsARegionAndTheDocumentKeepsItsScores)
 {
     harness::MainWindowHarness app(harness::closeWelcome, platform::ScriptedUi::Mode::Lenient);
     hosting::test::CountedFiles files; // the program's own opening and saving
-    const QString path = shell::MyDecisionsFolder() + QStringLiteral("SENS6.ORX");
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("SENS6.ORX");
     ASSERT_TRUE(common::writeDecisionFile(path, snddea::test::Sens6()).succeeded());
     document::frmTemplate* window = openWithFileOpen(app, path);
     ASSERT_NE(window, nullptr);
@@ -108,7 +108,7 @@ TEST(RealSndDea, TheConeChartNarrowsARegionAndTheDocumentKeepsItsScores)
     const int ranks[] = {1, 1, 3, 5, 4, 6};
     common::DecisionRecords saved;
     ASSERT_TRUE(common::readDecisionFile(path, saved).succeeded());
-    for (const common::DecisionRecords* r : {&shell::docSlot(window->slot()).records, &saved}) {
+    for (const common::DecisionRecords* r : {&state::docSlot(window->slot()).records, &saved}) {
         EXPECT_GE(r->DocStatus.WorkflowStage, 70);
         for (int i = 0; i < 6; ++i) {
             EXPECT_NEAR(r->DocResults.AltPriorityVal[i].numberOrZero(), dropped[i], 1e-6) << i;
@@ -132,7 +132,7 @@ TEST(RealSndDea, TheConeChartNarrowsARegionAndTheDocumentKeepsItsScores)
         window->menus.click(QStringLiteral("mnuASA_DEA_Cones"));
         EXPECT_TRUE(driver.finished()) << driver.pending();
     }
-    const auto& r = shell::docSlot(window->slot()).records;
+    const auto& r = state::docSlot(window->slot()).records;
     const double own[] = {1, 1, 0.859036, 0.523420, 0.557039, 0.418070};
     for (int i = 0; i < 6; ++i) {
         EXPECT_NEAR(r.DocResults.AltPriorityVal[i].numberOrZero(), own[i], 1e-6) << i;
