@@ -2,7 +2,9 @@
 // aggregated values of 51 alternatives over 13 benefit and 13 cost attributes, the 51 constant-returns
 // programs through the Simplo component, and the chart data; once with both references fixed
 // (4,096 + 4,096 corners) and once with every interval open (8,192 + 8,192). The same programs are then
-// solved by the bare solver in the same run, and the ratio of the two is printed. Asserts nothing.
+// solved by the bare solver in the same run, and the ratio of the two is printed. Last, the cone form
+// (offscreen) on the model with the references fixed: a drop on a handle, from the preparation to the
+// last of its 51 chart redraws. Asserts nothing.
 //
 //   sendora_bench [--seed N] [--rounds N]
 #include <DeaEngine.h>
@@ -15,7 +17,9 @@
 #include <platform/components/Component.h>
 #include <solver/clsSimplo.h>
 
-#include <QCoreApplication>
+#include <frmCones.h>
+
+#include <QApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -97,7 +101,9 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[a], "--rounds") == 0)
             rounds = std::max(1, std::atoi(argv[a + 1]));
     }
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const auto solver = platform::CreateObject<clsSimplo>(QString::fromLatin1(clsSimploClassId));
     if (!solver) {
         std::fprintf(stderr, "no clsSimplo in %s\n", qPrintable(platform::componentsDirectory()));
@@ -157,5 +163,18 @@ int main(int argc, char** argv)
         std::printf("%-22s %8d %8d %12.3f %12.3f %8.2f\n", open ? "every interval open" : "references fixed", nVB,
                     nVC, best, bestBare, best / bestBare);
     }
+
+    // The cone form: a drop on a handle of the largest model with the references fixed.
+    double bestDrop = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        std::mt19937_64 random(seed);
+        auto data = std::make_shared<snddea::mdMain>(Decision(random, false));
+        snddea::frmCones form(data, std::make_shared<snddea::mdGraphs>());
+        form.load();
+        const auto start = Clock::now();
+        form.picHandle_DragDrop(0);
+        bestDrop = std::min(bestDrop, Seconds(Clock::now() - start));
+    }
+    std::printf("%-22s %8s %8s %12.3f\n", "cone form, one drop", "4096", "4096", bestDrop);
     return 0;
 }
