@@ -16,6 +16,7 @@
 #include <platform/ui/UiServices.h>
 #include <widgets/dlgSimploSettings.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -23,9 +24,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace {
+
+// An access key presses its button with a short pressed look and clicks it when that ends; a fixed
+// pause can end first on a loaded machine, so wait until no button of the window is still down.
+void waitForAccessKeyClick(QWidget* window)
+{
+    const auto released = [window] {
+        const auto buttons = window->findChildren<QAbstractButton*>();
+        return std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isDown(); });
+    };
+    QTest::qWait(1);
+    EXPECT_TRUE(QTest::qWaitFor(released, 5000));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
 
 using namespace prilvane;
 using namespace prilvane::test;
@@ -449,7 +468,7 @@ TEST_F(PrilvaneProtocol, TheSolverSettingsDialogEditsTheDocumentsSettings)
     // An access key clicks its button the way a mouse does, after the button's short pressed look.
     const auto accessKey = [](QWidget* w, Qt::Key key) {
         QTest::keyClick(w, key, Qt::AltModifier);
-        QTest::qWait(150);
+        waitForAccessKeyClick(w);
     };
     const auto ok = [&](dlgSimploSettings& d) { accessKey(&d, Qt::Key_O); };
     const Case cases[] = {
@@ -535,7 +554,7 @@ TEST_F(PrilvaneProtocol, TheSolverSettingsDialogShowsTheDefaultsAfterResetAll)
         QApplication::setActiveWindow(dialog());
         EXPECT_EQ(dialog()->pos(), QPoint(0, 0)); // not centred: where the form puts itself
         QTest::keyClick(dialog(), Qt::Key_H, Qt::AltModifier); // nothing to open
-        QTest::qWait(150);
+        waitForAccessKeyClick(dialog());
         QTest::mouseClick(dialog()->cmdResetAll, Qt::LeftButton);
         QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
     });
