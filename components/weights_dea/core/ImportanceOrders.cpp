@@ -5,6 +5,7 @@
 #include <platform/core/Conversions.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace tlvdea {
@@ -110,6 +111,16 @@ StoredRanks GetPreviousOrder(const TlvMainData& d, const std::vector<int>& group
         }
     }
     return r;
+}
+
+std::optional<int> AddScrollValue(const OrderPositions& ranks, int n, double viewportHeight, int max)
+{
+    const weightratios::OrderRow& row = ranks.rows.at(static_cast<std::size_t>(n));
+    if (row.top + row.height <= viewportHeight)
+        return std::nullopt;
+    const double value = n >= 2 ? ranks.rows.at(static_cast<std::size_t>(n - 2)).top - 60
+                                : row.top + row.height - viewportHeight;
+    return std::clamp(static_cast<int>(std::lround(value)), 0, max);
 }
 
 void CalcIniWeightRatios(TlvMainData& d)

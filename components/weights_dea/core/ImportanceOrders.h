@@ -8,6 +8,7 @@
 #include <analysis/weightratios/OrderPositions.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tlvdea {
@@ -41,6 +42,11 @@ struct StoredRanks {
     std::vector<std::int16_t> AttOrder;
 };
 StoredRanks GetPreviousOrder(const TlvMainData& d, const std::vector<int>& groupAtts);
+
+// Add's scroll position when the new last row (element n) ends below the viewport: the Top of row element
+// n - 2 less 60, so that it and the two rows above show; for an element below 2, where no such row
+// exists, the new row's bottom less the viewport's height. Within 0 .. max; none while the row fits.
+std::optional<int> AddScrollValue(const OrderPositions& ranks, int n, double viewportHeight, int max);
 
 // Starting ratios from the levels against the references: more important than its reference 1.2, on
 // its level 1.0 and judged, less important 0.8 (all three bounds Doubles); RefAttWR the Integer 1. An

@@ -1,6 +1,7 @@
 // The attribute lists, the rank rows and the reference page's levels of frmIniImpOrder: the controls of
 // each group are laid out from the group's model in twips.
 #include "frmIniImpOrder.h"
+#include "IniImpOrderDesign.h"
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlColors.h>
@@ -8,6 +9,10 @@
 #include <platform/controls/StaticControls.h>
 #include <platform/drawing/OleColor.h>
 #include <platform/drawing/PictureBox.h>
+#include <platform/controls/DragDrop.h>
+#include <platform/controls/RangeControls.h>
+
+#include <widgets/PictureArray.h>
 
 namespace tlvdea {
 
@@ -15,17 +20,6 @@ namespace {
 
 using platform::moveControl;
 using platform::RGB;
-
-constexpr double h = OrderPositions::ButtonHeight;
-constexpr double RowWidth = 3135;
-constexpr double OrderLabelLeft = 240;
-constexpr double ReferenceButtonLeft = 770;
-constexpr platform::OleColor RowColour = RGB(255, 255, 192);
-constexpr platform::OleColor NumberColour = RGB(192, 255, 192);
-
-platform::OleColor groupColour(Group g) { return g == Group::Benefit ? RGB(255, 192, 192) : RGB(192, 192, 255); }
-QChar listLetter(Group g) { return g == Group::Benefit ? u'A' : u'C'; }
-QChar placedLetter(Group g) { return g == Group::Benefit ? u'B' : u'D'; }
 
 template <class T>
 T* designed(T* control, double left, double top, double width, double height)
@@ -61,6 +55,7 @@ RankGroup::RankGroup(Group g, platform::PictureBox& rankPanel, platform::Picture
                         300, g == Group::Benefit ? 180 : 120, 2775, 255)),
       picAttPanel(designed(pictureBox(fmOA, platform::vbButtonFace), 240, g == Group::Benefit ? 400 : 360, 3555, 2295)),
       picAttPLst(designed(pictureBox(picAttPanel, platform::vbButtonFace), 0, 0, 3495, 2295)),
+      vsrAtt(designed(new platform::ScrollBar(Qt::Vertical, picAttPanel), 3240, 0, 255, 2175)),
       optAttInfo(designed(new platform::OptionButton(QString(), picAttPLst), 120, 120, 255, 315)),
       cmdAttA(designed(new platform::CommandButton(QStringLiteral("Attribute"), picAttPLst), 360, 120, 2800, 315)),
       lblAttName(designed(colouredLabel(QString(), picAttPLst, RGB(224, 224, 224)), 360, 600, 2805, 315)),
@@ -69,6 +64,7 @@ RankGroup::RankGroup(Group g, platform::PictureBox& rankPanel, platform::Picture
       picOrderPanel(designed(pictureBox(fmOA, platform::vbWindowBackground), 4200, g == Group::Benefit ? 400 : 360,
                              4035, 2280)),
       picOrderCon(designed(pictureBox(picOrderPanel, platform::vbWindowBackground), -60, 0, 4400, 32000)),
+      vsrOrder(designed(new platform::ScrollBar(Qt::Vertical, picOrderPanel), 3730, 60, 255, 2055)),
       picOrder(designed(pictureBox(picOrderCon, RowColour), 540, 120, RowWidth, 455)),
       lblOrderID(designed(colouredLabel(QStringLiteral("1"), picOrderCon, NumberColour), OrderLabelLeft, 120, 315, 255)),
       cmdAttB(designed(new platform::CommandButton(QString(), picOrderCon), 600, 180, 2800, h)),
@@ -85,6 +81,7 @@ RankGroup::RankGroup(Group g, platform::PictureBox& rankPanel, platform::Picture
       picOrderFrame(designed(pictureBox(&referencePanel, platform::vbButtonFace), g == Group::Benefit ? 300 : 5000, 300,
                              4275, 4500)),
       picOP(designed(pictureBox(picOrderFrame, platform::vbWindowBackground), 0, 0, 4900, 32000)),
+      vsrO(designed(new platform::ScrollBar(Qt::Vertical, picOrderFrame), 3960, 60, 255, 4395)),
       picO(designed(pictureBox(picOP, RowColour), 540, 120, 3375, 495)),
       lblOID(designed(colouredLabel(QStringLiteral("1"), picOP, NumberColour), 240, 120, 315, 255)),
       cmdAttButtons(designed(new platform::CommandButton(QString(), picOP), ReferenceButtonLeft, 120, 2800, h)),
@@ -96,6 +93,13 @@ RankGroup::RankGroup(Group g, platform::PictureBox& rankPanel, platform::Picture
                              g == Group::Benefit ? 315 : 255)),
       lblRefAtt(designed(new platform::Label(QString(), &referencePanel), g == Group::Benefit ? 300 : 5040, 5160, 3435, 315))
 {
+    for (platform::ScrollBar* bar : {vsrAtt, vsrOrder, vsrO}) {
+        bar->setMin(0);
+        bar->setMax(32767);
+        bar->setSmallChange(50);
+        bar->setLargeChange(bar == vsrO ? 200 : 100);
+        bar->hide();
+    }
     cmdAttB[0]->hide();
     picO[0]->hide();
     lblOID[0]->hide();
@@ -113,6 +117,7 @@ void frmIniImpOrder::IniAttList()
             const QString tag = listLetter(g->group) + QString::number(att);
             const double top = 120 + k * (h + 30);
             platform::CommandButton& button = *g->cmdAttA.load(k);
+            platform::setDragMode(button, 1);
             moveControl(button, 360, top);
             button.setText(caption);
             platform::setControlTag(button, tag);
@@ -137,6 +142,15 @@ void frmIniImpOrder::IniAttList()
     }
     data().BAttNum = static_cast<std::int16_t>(B->atts.size());
     data().CAttNum = static_cast<std::int16_t>(C->atts.size());
+    for (RankGroup* g : {B.get(), C.get()}) {
+        const int n = static_cast<int>(g->atts.size());
+        // Five rows fit the list's design height; more make the list longer and show its bar.
+        if (n > 5)
+            platform::setControlHeight(*g->picAttPLst, (platform::controlHeight(*g->lblAttName[0]) + 100) * n);
+        g->vsrAtt->setVisible(n > 5);
+        moveControl(*g->vsrAtt, platform::controlLeft(*g->vsrAtt), 0, -1, platform::controlHeight(*g->picAttPanel) - 60);
+        g->vsrAtt->setValue(n);
+    }
 }
 
 void frmIniImpOrder::showRankRows(RankGroup& g)
@@ -144,10 +158,9 @@ void frmIniImpOrder::showRankRows(RankGroup& g)
     const OrderPositions& m = *g.ranks;
     for (int k = 0; k < static_cast<int>(m.rows.size()); ++k) {
         const weightratios::OrderRow& r = m.rows[static_cast<std::size_t>(k)];
-        platform::PictureBox& row = *g.picOrder.load(k);
-        platform::Label& number = *g.lblOrderID.load(k);
-        // A loaded picture box starts with the form's colour, not element 0's.
-        row.setBackColor(RowColour);
+        loadRow(g, k);
+        platform::PictureBox& row = *g.picOrder[k];
+        platform::Label& number = *g.lblOrderID[k];
         moveControl(row, m.rowLeft(), r.top, RowWidth, r.height);
         platform::setControlTag(row, QString::number(r.position));
         moveControl(number, OrderLabelLeft, r.top);
@@ -160,6 +173,7 @@ void frmIniImpOrder::showRankRows(RankGroup& g)
     for (int j = 0; j < m.PlacedAttNum && j < static_cast<int>(m.buttons.size()); ++j) {
         const weightratios::OrderButton& b = m.buttons[static_cast<std::size_t>(j)];
         platform::CommandButton& button = *g.cmdAttB.load(j);
+        platform::setDragMode(button, 1);
         const int att = g.atts[static_cast<std::size_t>(b.att)];
         button.setText(data().AttName(att).trimmed());
         platform::setControlTag(button, placedLetter(g.group) + QString::number(att));
@@ -179,6 +193,9 @@ void frmIniImpOrder::IniOrderList()
     for (RankGroup* g : {B.get(), C.get()}) {
         g->ranks = std::make_unique<OrderPositions>(static_cast<int>(g->atts.size()), weightratios::DeaOrderOptions);
         showRankRows(*g);
+        g->vsrOrder->hide();
+        moveControl(*g->vsrOrder, platform::controlLeft(*g->vsrOrder), 0, -1,
+                    platform::controlHeight(*g->picOrderPanel) - 60);
     }
 }
 
@@ -186,45 +203,18 @@ void frmIniImpOrder::GetPreviousOrder()
 {
     for (RankGroup* g : {B.get(), C.get()}) {
         const StoredRanks stored = tlvdea::GetPreviousOrder(data(), g->atts);
-        g->ranks->rebuild(stored.AttOrder, stored.OrderNum, stored.OrderAttNum);
+        // A group with nothing ranked keeps its single empty row of rank 1.
+        if (stored.OrderNum > 0)
+            g->ranks->rebuild(stored.AttOrder, stored.OrderNum, stored.OrderAttNum);
     }
 }
 
 void frmIniImpOrder::DisplayPreviousOrder()
 {
-    for (RankGroup* g : {B.get(), C.get()})
+    for (RankGroup* g : {B.get(), C.get()}) {
         showRankRows(*g);
-}
-
-void frmIniImpOrder::Drow_Rectangle(Group, int) {}
-
-void frmIniImpOrder::cmdAdd_Click(Group group)
-{
-    RankGroup& g = this->group(group);
-    const int row = g.ranks->add();
-    showRankRows(g);
-    Drow_Rectangle(group, row);
-}
-
-void frmIniImpOrder::cmdInsert_Click(Group group)
-{
-    RankGroup& g = this->group(group);
-    const int row = g.ranks->insert();
-    showRankRows(g);
-    Drow_Rectangle(group, row);
-}
-
-void frmIniImpOrder::dropListButton(Group group, int listIndex, int rowElement)
-{
-    RankGroup& g = this->group(group);
-    if (listIndex < 0 || listIndex >= static_cast<int>(g.atts.size()) || g.ranks->AttOrderPos[listIndex] != 0)
-        return;
-    g.ranks->place(rowElement, listIndex);
-    data().OrdersChanged = true;
-    showRankRows(g);
-    Drow_Rectangle(group, rowElement);
-    if (allPlaced())
-        cmdNext->setEnabled(true);
+        g->vsrOrder->setVisible(g->ranks->lastRowBottom() > platform::controlHeight(*g->picOrderPanel) + 20);
+    }
 }
 
 bool frmIniImpOrder::allPlaced() const
@@ -240,10 +230,11 @@ void frmIniImpOrder::DisplayFinalOrder()
         for (const int att : g->atts)
             levelOf.push_back(data().ImportanceOrder[static_cast<std::size_t>(att)]);
         const weightratios::LevelLayout layout = weightratios::LayOutLevels(levels, levelOf, h);
+        g->vsrO->hide();
+        moveControl(*g->vsrO, platform::controlLeft(*g->vsrO), 0, -1, platform::controlHeight(*g->picOrderFrame) - 60);
         for (int k = 0; k < levels; ++k) {
-            platform::PictureBox& box = *g->picO.load(k);
+            platform::PictureBox& box = *common::LoadPicture(g->picO, k);
             platform::Label& number = *g->lblOID.load(k);
-            box.setBackColor(RowColour);
             moveControl(box, 540, layout.rowTop[static_cast<std::size_t>(k)], 3375,
                         layout.rowHeight[static_cast<std::size_t>(k)]);
             platform::setControlTag(box, QString::number(k + 1));
@@ -253,6 +244,14 @@ void frmIniImpOrder::DisplayFinalOrder()
             platform::zOrder(box, 0);
             number.show();
             platform::zOrder(number, 0);
+        }
+        const double bottom = levels > 0 ? layout.rowTop.back() + layout.rowHeight.back() : 0;
+        if (bottom > platform::controlHeight(*g->picOrderFrame) + 20) {
+            g->vsrO->show();
+        } else {
+            // A position kept from an earlier entry would hold the top levels out of view with no bar to
+            // bring them back.
+            g->vsrO->setValue(0);
         }
         g->referenceTops = layout.buttonTop;
         for (int b = 0; b < static_cast<int>(g->atts.size()); ++b) {

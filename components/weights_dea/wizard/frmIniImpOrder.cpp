@@ -1,6 +1,8 @@
 #include "frmIniImpOrder.h"
 
 #include <platform/controls/Buttons.h>
+#include <platform/controls/ControlEvents.h>
+#include <platform/controls/RangeControls.h>
 #include <platform/controls/ControlColors.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/StaticControls.h>
@@ -8,6 +10,7 @@
 #include <platform/drawing/OleColor.h>
 #include <platform/drawing/PictureBox.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -67,11 +70,14 @@ frmIniImpOrder::frmIniImpOrder(std::shared_ptr<TlvMainData> data)
     connect(cmdCancel, &platform::CommandButton::Click, this, [this] { cmdCancel_Click(); });
     connect(cmdHelp, &platform::CommandButton::Click, this, [this] { cmdHelp_Click(); });
     connect(Timer1, &platform::Timer::Tick, this, [this] { Timer1_Timer(); });
+    connect(&events(), &platform::ControlEvents::DragOver, this,
+            [this](QWidget* s, double, double, int state) { Form_DragOver(s, state); });
+    for (platform::PictureBox* panel : picPanel)
+        platform::controlEvents(*panel);
     for (RankGroup* g : {B.get(), C.get()}) {
         const Group group = g->group;
         g->cmdAttButtons.on(&platform::CommandButton::Click, [this, group](int index) { cmdAttButtons_Click(group, index); });
-        connect(g->cmdAdd, &platform::CommandButton::Click, this, [this, group] { cmdAdd_Click(group); });
-        connect(g->cmdInsert, &platform::CommandButton::Click, this, [this, group] { cmdInsert_Click(group); });
+        hookEvents(*g);
     }
 }
 
@@ -98,6 +104,10 @@ void frmIniImpOrder::onLoad()
     B->ranks->CurOrderPos = 1;
     C->ranks->CurOrderPos = 1;
     Timer1->setInterval(0);
+    for (RankGroup* g : {B.get(), C.get()}) {
+        g->vsrOrder->setMax(static_cast<int>(std::min(platform::controlHeight(*g->picOrderCon), 32767.0)));
+        g->vsrOrder->setValue(0);
+    }
     setCaption(RankCaption);
     CurPage = 0;
     raise([](TlvPageEvents& e) {

@@ -17,6 +17,8 @@
 
 #include <platform/controls/ControlArray.h>
 
+#include <QWidget>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -45,12 +47,14 @@ struct RankGroup {
     platform::Label* lblTitle;    // "Benefit-oriented attributes:" / "Cost-oriented attributes:"
     platform::PictureBox* picAttPanel;
     platform::PictureBox* picAttPLst;
+    platform::ScrollBar* vsrAtt;
     platform::ControlArray<platform::OptionButton> optAttInfo;
     platform::ControlArray<platform::CommandButton> cmdAttA;
     platform::ControlArray<platform::Label> lblAttName;
     platform::Label* lblRankOrder; // "Rank order:"
     platform::PictureBox* picOrderPanel;
     platform::PictureBox* picOrderCon;
+    platform::ScrollBar* vsrOrder;
     platform::ControlArray<platform::PictureBox> picOrder;
     platform::ControlArray<platform::Label> lblOrderID;
     platform::ControlArray<platform::CommandButton> cmdAttB;
@@ -62,6 +66,7 @@ struct RankGroup {
     platform::Label* lblHeading;   // Label3(0), Label3(1)
     platform::PictureBox* picOrderFrame;
     platform::PictureBox* picOP;
+    platform::ScrollBar* vsrO;
     platform::ControlArray<platform::PictureBox> picO;
     platform::ControlArray<platform::Label> lblOID;
     platform::ControlArray<platform::CommandButton> cmdAttButtons;
@@ -87,14 +92,22 @@ public:
     // (cmdAttButtons1_Click): the attribute of that reference button.
     void cmdAttButtons_Click(Group group, int Index);
     void Timer1_Timer();
-    // Add and Insert of a group's rank rows (cmdAdd_Click, cmdInsert_Click and their cost twins).
+    // The rank rows' commands and drags (RankRows.cpp); the cost twins are the same with the cost group.
     void cmdAdd_Click(Group group);
     void cmdInsert_Click(Group group);
+    void picOrder_Click(Group group, int Index);
+    void lblOrderID_Click(Group group, int Index);
+    void cmdAttB_Click(Group group, int Index);
+    void lblAttName_Click(Group group, int Index);
+    void cmdReset_Click(Group group); // cmdResetB_Click, cmdResetC_Click
+    void picOrder_DragDrop(Group group, int Index, QWidget* Source);
+    void cmdAttB_DragDrop(Group group, int Index, QWidget* Source);
+    void picOrder_DragOver(Group group, int Index, QWidget* Source, int State);
+    void cmdAttB_DragOver(Group group, int Index, QWidget* Source);
+    // lblAttName_DragOver and picAttPanel_DragOver: the dragged button's option in the group's list.
+    void lblAttName_DragOver(Group group, QWidget* Source);
+    void Form_DragOver(QWidget* Source, int State);
 
-    // A list button of a group dropped on a rank row (row element of that group): the attribute is
-    // placed there, the ranking differs from the stored one, and Next is enabled once every attribute of
-    // both groups is placed.
-    void dropListButton(Group group, int listIndex, int rowElement);
 
     RankGroup& group(Group g) { return *(g == Group::Benefit ? B : C); }
     std::int16_t CurPage = 0;
@@ -120,7 +133,16 @@ private:
     void DisplayPreviousOrder();
     void Drow_Rectangle(Group group, int Index);
     void DisplayFinalOrder();
+    void ResetOrderList(Group group);
+    // The group's rows, rank labels and placed buttons where its model has them.
     void showRankRows(RankGroup& g);
+    // Loads row element k with its rank label and hooks the row's drag events once.
+    void loadRow(RankGroup& g, int k);
+    void hookEvents(RankGroup& g);
+    void drawMarker(RankGroup& g, int rowElement);
+    // The group position of the attribute a dragged control stands for; -1 for a control of no attribute
+    // of this group.
+    int groupPosition(const RankGroup& g, const QWidget* Source) const;
 
     // The stored judgement's ranking in the group models.
     void GetPreviousOrder();

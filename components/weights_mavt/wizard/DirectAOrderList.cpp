@@ -1,7 +1,7 @@
 // The order-group list on the ratio step's tab "Importance order": one numbered row per importance
 // level holding the buttons of its attributes, laid out afresh each time the page enters the step.
 #include "AttributeColours.h"
-#include "PictureArray.h"
+#include <widgets/PictureArray.h>
 #include "frmDirectA.h"
 
 #include <platform/controls/Buttons.h>
@@ -68,7 +68,7 @@ void frmDirectA::DisplayOrderList()
     const int g = d.OrderGrpNum;
     const LevelLayout layout = LayOutLevels(g, d.ImportanceOrder, h);
     for (int k = 0; k < g; ++k) {
-        platform::PictureBox& row = *LoadPicture(*picOrderGrp, k);
+        platform::PictureBox& row = *common::LoadPicture(*picOrderGrp, k);
         platform::Label& number = *lblOrderGrp->load(k);
         platform::moveControl(row, 540, layout.rowTop[k], -1, layout.rowHeight[k]);
         platform::setControlTag(row, QString::number(k + 1));

@@ -2,8 +2,8 @@
 // with its positions, the drag and drop between them, and the page's blink timer and scroll bars. The
 // positions and their geometry are the OrderPositions model; the widgets follow it.
 #include "AttributeColours.h"
-#include "OrderDrawing.h"
-#include "PictureArray.h"
+#include <widgets/OrderDrawing.h>
+#include <widgets/PictureArray.h>
 #include "frmDirectA.h"
 
 #include <platform/controls/Buttons.h>
@@ -191,7 +191,7 @@ void frmDirectA::buildOrderingStep()
 // A row element with its drop handling; element 0 is the design's.
 void frmDirectA::loadRow(int element)
 {
-    platform::PictureBox* row = LoadPicture(*picOrder, element);
+    platform::PictureBox* row = common::LoadPicture(*picOrder, element);
     lblOrderID->load(element);
     if (platform::findControlEvents(*row))
         return; // hooked already
@@ -309,12 +309,12 @@ void frmDirectA::Drow_Rectangle(std::int16_t Index)
 {
     clearRowDrawings();
     const OrderRow& r = Order->rows[Index];
-    DrawCurrentPositionBox(*picOrderCon, LabelLeft, r.top, LabelWidth, RowWidth, r.height);
+    common::DrawCurrentPositionBox(*picOrderCon, LabelLeft, r.top, LabelWidth, RowWidth, r.height);
 }
 
 void frmDirectA::drawInsertionMarker(int rowElement, int position)
 {
-    DrawInsertionMarker(*(*picOrder)[rowElement], Order->OrderPosSize[position], h, RowWidth);
+    common::DrawInsertionMarker(*(*picOrder)[rowElement], Order->OrderPosSize[position], h, RowWidth);
 }
 
 bool frmDirectA::suppressedMarker(QWidget* source, int position) const

@@ -2,7 +2,7 @@
 // the ratio step: the initial ratios, the target list and the target's names, faces and score ranges.
 #include "AttributeColours.h"
 #include "AttributeFaces.h"
-#include "PictureArray.h"
+#include <widgets/PictureArray.h>
 #include "frmDirectA.h"
 
 #include <platform/controls/Buttons.h>
@@ -91,12 +91,12 @@ void frmDirectA::DisplayFinalOrder()
     vsrO->setVisible(false);
     platform::moveControl(*vsrO, platform::controlLeft(*vsrO), 0, -1, platform::controlHeight(*picOrderFrame) - 60);
     for (int k = LoadedRowMax; k < g; ++k) {
-        LoadPicture(*picO, k);
+        common::LoadPicture(*picO, k);
         lblOID->load(k);
     }
     const LevelLayout layout = LayOutLevels(g, d.ImportanceOrder, h);
     for (int k = 0; k < g; ++k) {
-        platform::PictureBox& row = *LoadPicture(*picO, k);
+        platform::PictureBox& row = *common::LoadPicture(*picO, k);
         platform::Label& number = *lblOID->load(k);
         platform::moveControl(row, 540, layout.rowTop[k], 3615, layout.rowHeight[k]);
         row.setVisible(true);

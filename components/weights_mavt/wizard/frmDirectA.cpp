@@ -1,6 +1,6 @@
 #include "frmDirectA.h"
 
-#include "PictureArray.h"
+#include <widgets/PictureArray.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlEvents.h>
@@ -102,7 +102,7 @@ void frmDirectA::onLoad()
     IniAttList();
     // The rows of the order-group list, hidden until the ratio step lays them out.
     for (int k = 1; k < n; ++k) {
-        LoadPicture(*picOrderGrp, k);
+        common::LoadPicture(*picOrderGrp, k);
         lblOrderGrp->load(k);
     }
     IniOrderList();

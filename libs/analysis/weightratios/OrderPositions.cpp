@@ -168,6 +168,19 @@ bool OrderPositions::move(int rowElement, int att)
     return true;
 }
 
+void OrderPositions::reset()
+{
+    rows.resize(1);
+    newRow(0, 1, FirstRowTop);
+    buttons.clear();
+    OrderPosNum = 1;
+    CurOrderPos = 1;
+    OrderPosSize.assign(OrderPosSize.size(), 0);
+    PlacedAttNum = 0;
+    AttOrderPos.assign(AttOrderPos.size(), 0);
+    canAddPosition = attNum_ > 1;
+}
+
 void OrderPositions::rebuild(const std::vector<std::int16_t>& attOrderPos, std::int16_t orderPosNum,
                              const std::vector<std::int16_t>& orderPosSize)
 {

@@ -98,6 +98,9 @@ public:
     // A placed attribute dropped on a row of another position: moved below the attributes there. False
     // when it already lies in that position (nothing changes).
     bool move(int rowElement, int att);
+    // Back to the first layout of a single empty position, nothing placed; Add and Insert allowed again
+    // for more than one attribute.
+    void reset();
     // The panel rebuilt from a stored order: every attribute placed, order button i for attribute i.
     void rebuild(const std::vector<std::int16_t>& attOrderPos, std::int16_t orderPosNum,
                  const std::vector<std::int16_t>& orderPosSize);

@@ -9,6 +9,7 @@
 #include <frmTlvSelMethod.h>
 
 #include <ModalDriver.h>
+#include <MouseDrag.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ListControls.h>
@@ -26,6 +27,7 @@
 using namespace tlvdea;
 using deatest::Host;
 using orvex::test::WizardDriver;
+using orvex::test::dragTo;
 using platform::Variant;
 
 namespace {
@@ -306,14 +308,14 @@ TEST_F(DeaPages, WithoutAStoredJudgementEveryAttributeIsRankedAndBothReferencesD
         frmIniImpOrder* form = rankForm();
         EXPECT_FALSE(form->cmdNext->isEnabled());
         EXPECT_TRUE(form->B->cmdAdd->isEnabled());
-        form->dropListButton(Group::Benefit, 0, 0);
-        form->dropListButton(Group::Benefit, 1, 0);
+        dragTo(form->B->cmdAttA[0], form->B->picOrder[0]);
+        dragTo(form->B->cmdAttA[1], form->B->picOrder[0]);
         click(form->B->cmdAdd);
-        form->dropListButton(Group::Benefit, 2, form->B->ranks->rowOf(2));
-        form->dropListButton(Group::Cost, 1, 0);
+        dragTo(form->B->cmdAttA[2], form->B->picOrder[form->B->ranks->rowOf(2)]);
+        dragTo(form->C->cmdAttA[1], form->C->picOrder[0]);
         EXPECT_FALSE(form->cmdNext->isEnabled());
         EXPECT_FALSE(form->B->cmdAttA[2]->isVisible()) << "a placed attribute leaves its list";
-        form->dropListButton(Group::Cost, 0, 0);
+        dragTo(form->C->cmdAttA[0], form->C->picOrder[0]);
         EXPECT_TRUE(form->cmdNext->isEnabled()) << "the last placement";
         EXPECT_TRUE(data().OrdersChanged);
         click(form->cmdNext);

@@ -4,7 +4,8 @@
 // by their timer, and the numbers Finish stores. Refusals go to a scripted responder.
 #include "TlvFixture.h"
 
-#include <OrderDrawing.h>
+#include <MouseDrag.h>
+#include <widgets/OrderDrawing.h>
 #include <frmDirectA.h>
 
 #include <platform/controls/Buttons.h>
@@ -85,27 +86,9 @@ struct Page {
     platform::EventConnection connection;
 };
 
-QPoint centre(const QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
-
-// The real mouse on a control in drag mode: pressed on it, moved over other controls (the dragged control
-// holds the mouse, so positions are given in its coordinates), released.
-struct Drag {
-    explicit Drag(QWidget* source) : source(source) { QTest::mousePress(source, Qt::LeftButton, {}, centre(source)); }
-    QPoint in(QWidget* over, QPoint at) const { return source->mapFromGlobal(over->mapToGlobal(at)); }
-    void moveTo(QWidget* over, QPoint at) { QTest::mouseMove(source, in(over, at)); }
-    void moveTo(QWidget* over) { moveTo(over, centre(over)); }
-    void dropOn(QWidget* over, QPoint at) { QTest::mouseRelease(source, Qt::LeftButton, {}, in(over, at)); }
-    void dropOn(QWidget* over) { dropOn(over, centre(over)); }
-    QWidget* source;
-};
-
-void dragTo(QWidget* source, QWidget* target)
-{
-    Drag drag(source);
-    drag.moveTo(target, QPoint(target->width() / 2, 4));
-    drag.moveTo(target);
-    drag.dropOn(target);
-}
+using orvex::test::centre;
+using orvex::test::Drag;
+using orvex::test::dragTo;
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, centre(w)); }
 
@@ -170,7 +153,7 @@ TEST(DirectAOrdering, AttributePanelAndFirstPositions)
     EXPECT_TRUE(p.cmdAdd->isEnabled());
     // The box itself, as drawn.
     platform::RecordingCanvas canvas;
-    DrawCurrentPositionBox(canvas, 120, 120, 315, 3555, 455);
+    common::DrawCurrentPositionBox(canvas, 120, 120, 315, 3555, 455);
     ASSERT_EQ(canvas.calls().size(), 1u);
     EXPECT_EQ(canvas.calls()[0].kind, platform::CanvasCall::Kind::Box);
     EXPECT_EQ(canvas.calls()[0].from, QPointF(110, 110));

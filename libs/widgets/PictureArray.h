@@ -5,7 +5,7 @@
 #include <platform/controls/ControlArray.h>
 #include <platform/drawing/PictureBox.h>
 
-namespace tolvane {
+namespace common {
 
 inline platform::PictureBox* LoadPicture(platform::ControlArray<platform::PictureBox>& array, int index)
 {
@@ -18,4 +18,4 @@ inline platform::PictureBox* LoadPicture(platform::ControlArray<platform::Pictur
     return element;
 }
 
-} // namespace tolvane
+} // namespace common

@@ -1,6 +1,6 @@
 #include "OrderDrawing.h"
 
-namespace tolvane {
+namespace common {
 
 namespace {
 
@@ -33,4 +33,4 @@ void DrawInsertionMarker(platform::Canvas& row, int placed, double buttonHeight,
     row.line({x2, y - 30}, {x2, y + 30}, red);
 }
 
-} // namespace tolvane
+} // namespace common
