@@ -223,3 +223,25 @@ TEST(ABPoints, ZeroRecordsAfterAReadAndTheHostsPointsTakenAsSingles)
     EXPECT_EQ(out[4](2), Variant(std::int16_t{2}));
     EXPECT_EQ(out[3](4), Variant(34.0f));
 }
+
+TEST(AddScrollValue, TheNewLastRowAndTheTwoAboveComeIntoView)
+{
+    // Rows of one attribute each: the fourth ends at 2300, past the 2280 high viewport.
+    OrderPositions group(6, weightratios::DeaOrderOptions);
+    EXPECT_EQ(AddScrollValue(group, 0, 2280, 32000), std::nullopt);
+    group.add();
+    group.add();
+    EXPECT_EQ(AddScrollValue(group, 2, 2280, 32000), std::nullopt) << "1845 fits";
+    const int fourth = group.add();
+    EXPECT_EQ(AddScrollValue(group, fourth, 2280, 32000), 635) << "rank 2's Top 695 less 60";
+    EXPECT_EQ(AddScrollValue(group, fourth, 2280, 500), 500) << "within the bar's range";
+
+    // Five attributes in rank 1 make it 1735 high; Add's row 1 ends at 2430 and no row -1 exists.
+    OrderPositions crowded(6, weightratios::DeaOrderOptions);
+    for (int a = 0; a < 5; ++a)
+        crowded.place(0, a);
+    EXPECT_DOUBLE_EQ(crowded.rows[0].height, 1735);
+    const int second = crowded.add();
+    EXPECT_DOUBLE_EQ(crowded.rows[1].top + crowded.rows[1].height, 2430);
+    EXPECT_EQ(AddScrollValue(crowded, second, 2280, 32000), 150);
+}

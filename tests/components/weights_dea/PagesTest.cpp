@@ -13,6 +13,8 @@
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ListControls.h>
+#include <platform/controls/RangeControls.h>
+#include <platform/controls/ControlProperties.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/drawing/OleColor.h>
 #include <platform/drawing/PictureBox.h>
@@ -350,4 +352,143 @@ TEST_F(DeaPages, WithoutAStoredJudgementEveryAttributeIsRankedAndBothReferencesD
     });
     run(driver);
     EXPECT_EQ(host.count("UnloadTolvane(4, False)"), 1);
+}
+
+TEST_F(DeaPages, RankRowsFollowTheMouseAndReset)
+{
+    // Benefit 0, 1, 2 and cost 3, 4, nothing stored.
+    launch(deatest::decision(deatest::fiveAttributes()));
+    WizardDriver driver;
+    driver.addModeless("method: Next", [] { return methodPage(); }, [] { click(methodPage()->cmdNext); });
+    driver.add("rank page: drags", [] { return rankForm(); }, [this] {
+        constexpr platform::OleColor Blue = platform::RGB(0, 0, 255);
+        constexpr platform::OleColor Red = platform::RGB(255, 0, 0);
+        frmIniImpOrder* form = rankForm();
+        RankGroup& b = *form->B;
+        const OrderPositions& m = *b.ranks;
+        EXPECT_TRUE(b.cmdAdd->isEnabled());
+        EXPECT_EQ(form->picPanel[0]->isVisible(), true);
+        // Rank 1 framed from the start: the frame's left side at 230 twips.
+        EXPECT_EQ(b.picOrderCon->point(230, 300), Blue);
+
+        dragTo(b.cmdAttA[0], b.picOrder[0]);
+        dragTo(b.cmdAttA[1], b.picOrder[0]);
+        EXPECT_EQ(m.buttons[0].top, 180);
+        EXPECT_EQ(m.buttons[1].top, 495);
+        EXPECT_EQ(m.buttons[1].left, 740);
+        EXPECT_EQ(m.rows[0].height, 790);
+        EXPECT_FALSE(b.cmdAttA[0]->isVisible());
+        EXPECT_TRUE(b.lblAttName[0]->isVisible()) << "the name stays in the list";
+        EXPECT_TRUE(data().OrdersChanged);
+        click(b.cmdAdd);
+        EXPECT_EQ(m.rows[1].top, 1030);
+        EXPECT_EQ(b.picOrderCon->point(230, 1100), Blue) << "the new row is framed";
+        EXPECT_NE(b.picOrderCon->point(230, 300), Blue) << "one frame per group";
+
+        // The marker where a drop would land, gone when the pointer leaves the row.
+        {
+            // Over the row's own surface, right of its buttons.
+            orvex::test::Drag drag(b.cmdAttA[2]);
+            drag.moveTo(b.picOrder[0], QPoint(b.picOrder[0]->width() - 3, 4));
+            EXPECT_EQ(b.picOrder[0]->point(1000, 2 * 315 + 60), Red);
+            drag.moveTo(b.picOrder[1], QPoint(b.picOrder[1]->width() - 3, 4));
+            EXPECT_NE(b.picOrder[0]->point(1000, 2 * 315 + 60), Red);
+            EXPECT_EQ(b.picOrder[1]->point(1000, 60), Red) << "the next row's first slot";
+            drag.dropOn(b.picOrder[1]);
+        }
+        EXPECT_EQ(m.AttOrderPos, (std::vector<std::int16_t>{1, 1, 2}));
+        // A placed button moved into the other row: rank 1 loses h, rank 2 moves up by h and grows by h.
+        dragTo(b.cmdAttB[1], b.picOrder[1]);
+        EXPECT_EQ(m.rows[0].height, 790 - 315);
+        EXPECT_EQ(m.rows[1].top, 1030 - 315);
+        EXPECT_EQ(m.rows[1].height, 770);
+        EXPECT_EQ(m.buttons[1].top, 715 + 60 + 315);
+        EXPECT_EQ(m.buttons[1].left, 740) << "a move keeps the Left";
+        // Drops that change nothing: its own row, a cost row, a rank label.
+        const std::vector<std::int16_t> before = m.AttOrderPos;
+        dragTo(b.cmdAttB[0], b.picOrder[0]);
+        dragTo(b.cmdAttB[0], form->C->picOrder[0]);
+        dragTo(b.cmdAttB[2], b.lblOrderID[0]);
+        EXPECT_EQ(m.AttOrderPos, before);
+        EXPECT_EQ(form->C->ranks->PlacedAttNum, 0);
+        // Pressed and released on itself: a click that frames its row.
+        QTest::mouseClick(b.cmdAttB[0], Qt::LeftButton);
+        EXPECT_EQ(m.CurOrderPos, 1);
+        EXPECT_EQ(b.picOrderCon->point(230, 300), Blue);
+
+        dragTo(form->C->cmdAttA[0], form->C->picOrder[0]);
+        EXPECT_FALSE(form->cmdNext->isEnabled());
+        dragTo(form->C->cmdAttA[1], form->C->picOrder[0]);
+        EXPECT_TRUE(form->cmdNext->isEnabled()) << "every attribute placed";
+
+        click(b.cmdReset);
+        EXPECT_EQ(m.OrderPosNum, 1);
+        EXPECT_EQ(m.PlacedAttNum, 0);
+        EXPECT_FALSE(b.picOrder[1]) << "rows 1.. go";
+        EXPECT_FALSE(b.cmdAttB[0]->isVisible());
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(b.cmdAttA[k]->isVisible()) << k;
+        EXPECT_FALSE(form->cmdNext->isEnabled());
+        EXPECT_FALSE(b.cmdReset->isEnabled());
+        EXPECT_EQ(form->C->ranks->PlacedAttNum, 2) << "the cost group keeps its ranking";
+        dragTo(b.cmdAttA[2], b.picOrder[0]);
+        EXPECT_TRUE(b.cmdReset->isEnabled());
+        click(form->cmdCancel);
+    });
+    run(driver);
+}
+
+TEST_F(DeaPages, ListsAndLevelsScrollWhenTheyOutgrowTheirPanels)
+{
+    // Six benefit attributes "  Cost  ", ..., stored on eight levels with two cost attributes: the benefit
+    // list needs its bar and the reference page's benefit levels theirs.
+    std::vector<QString> orientations(8, QStringLiteral("0"));
+    orientations.push_back(QStringLiteral("1"));
+    orientations.push_back(QStringLiteral("1"));
+    deatest::Stored stored = deatest::storedDirect();
+    stored.BRefAttID = Variant(std::int16_t{0});
+    stored.CRefAttID = Variant(std::int16_t{8});
+    stored.Weights = {1.8, 1.7, 1.6, 1.5, 1.4, 1.3, 1.2, 1.1, 1, 0.5};
+    stored.WeightsH = stored.WeightsL = stored.Weights;
+    common::DecisionRecords records = deatest::decision(orientations, stored);
+    records.DocAttributes.AttName[0] = QStringLiteral("  Cost  ");
+    launch(records);
+    WizardDriver driver;
+    driver.addModeless("method: Next", [] { return methodPage(); }, [] { click(methodPage()->cmdNext); });
+    driver.add("rank and reference pages", [] { return rankForm(); }, [] {
+        frmIniImpOrder* form = rankForm();
+        RankGroup& b = *form->B;
+        EXPECT_EQ(b.cmdAttA[0]->text(), "Cost");
+        EXPECT_EQ(b.lblAttName[0]->caption(), "Cost");
+        EXPECT_EQ(b.cmdAttButtons[0]->text(), "Cost");
+        EXPECT_TRUE(b.vsrAtt->isVisible());
+        EXPECT_NEAR(platform::controlHeight(*b.picAttPLst), 8 * 415, 15);
+        EXPECT_FALSE(form->C->vsrAtt->isVisible());
+        // Eight one-attribute ranks end at 4600 in the rows' 2280: the bar shows.
+        EXPECT_TRUE(b.vsrOrder->isVisible());
+        // Dragging the list's thumb moves the list while it is dragged.
+        b.vsrAtt->setSliderDown(true);
+        b.vsrAtt->setSliderPosition(600);
+        EXPECT_NEAR(platform::controlTop(*b.picAttPLst), -600, 15);
+        b.vsrAtt->setSliderDown(false);
+
+        click(form->cmdNext);
+        EXPECT_TRUE(b.vsrO->isVisible()) << "eight levels end at 4600 > 4520";
+        EXPECT_FALSE(form->C->vsrO->isVisible());
+        EXPECT_NEAR(platform::controlTop(*b.picIndicator), 120 + 60 + 80, 15) << "beside the stored reference";
+        b.vsrO->setValue(3000);
+        EXPECT_NEAR(platform::controlTop(*b.picOP), -3000, 15);
+        click(form->cmdBack);
+        click(b.cmdReset);
+        dragTo(b.cmdAttA[0], b.picOrder[0]);
+        for (int k = 1; k < 8; ++k)
+            dragTo(b.cmdAttA[k], b.picOrder[0]);
+        click(form->cmdNext);
+        EXPECT_FALSE(b.vsrO->isVisible()) << "one level fits";
+        EXPECT_EQ(b.vsrO->value(), 0) << "and shows from its top";
+        EXPECT_NEAR(platform::controlHeight(*b.picO[0]), 8 * 315 + 140, 15);
+        EXPECT_FALSE(b.picO[1]->isVisible());
+        click(form->cmdCancel);
+    });
+    run(driver);
 }

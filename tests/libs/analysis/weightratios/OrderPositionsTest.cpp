@@ -132,6 +132,33 @@ TEST(OrderPositions, RankRowsOfAnAttributeGroup)
     expectInvariants(group);
 }
 
+TEST(OrderPositions, ResetGivesBackTheFirstRowAndTheCommands)
+{
+    for (const int size : {1, 4}) {
+        SCOPED_TRACE(size);
+        OrderPositions group(size, DeaOrderOptions);
+        for (int a = 0; a < size; ++a) {
+            if (a > 0 && group.canAddPosition)
+                group.add();
+            group.place(group.rowOf(group.OrderPosNum), a);
+        }
+        group.reset();
+        EXPECT_EQ(tops(group), std::vector<double>{120});
+        EXPECT_EQ(heights(group), std::vector<double>{455});
+        EXPECT_EQ(group.OrderPosNum, 1);
+        EXPECT_EQ(group.CurOrderPos, 1);
+        EXPECT_EQ(group.PlacedAttNum, 0);
+        EXPECT_EQ(group.AttOrderPos, std::vector<std::int16_t>(size, 0));
+        EXPECT_EQ(std::count(group.OrderPosSize.begin(), group.OrderPosSize.end(), 0),
+                  static_cast<long>(group.OrderPosSize.size()));
+        EXPECT_EQ(group.canAddPosition, size > 1);
+        expectInvariants(group);
+        // Placing again starts from element 0 in the first row.
+        EXPECT_EQ(group.place(0, size - 1), 0);
+        EXPECT_DOUBLE_EQ(group.buttons[0].top, 180);
+    }
+}
+
 TEST(OrderPositions, PlacingGrowsTheRowAndMovesEverythingBelow)
 {
     OrderPositions o(4);
