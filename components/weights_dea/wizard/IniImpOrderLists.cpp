@@ -93,6 +93,7 @@ RankGroup::RankGroup(Group g, platform::PictureBox& rankPanel, platform::Picture
                              g == Group::Benefit ? 315 : 255)),
       lblRefAtt(designed(new platform::Label(QString(), &referencePanel), g == Group::Benefit ? 300 : 5040, 5160, 3435, 315))
 {
+    cmdAdd->setObjectName(designName("cmdAdd"));
     for (platform::ScrollBar* bar : {vsrAtt, vsrOrder, vsrO}) {
         bar->setMin(0);
         bar->setMax(32767);
@@ -117,6 +118,7 @@ void frmIniImpOrder::IniAttList()
             const QString tag = listLetter(g->group) + QString::number(att);
             const double top = 120 + k * (h + 30);
             platform::CommandButton& button = *g->cmdAttA.load(k);
+            button.setObjectName(g->designName("cmdAttA"));
             platform::setDragMode(button, 1);
             moveControl(button, 360, top);
             button.setText(caption);
@@ -134,6 +136,7 @@ void frmIniImpOrder::IniAttList()
             platform::zOrder(button, 0);
 
             platform::CommandButton& reference = *g->cmdAttButtons.load(k);
+            reference.setObjectName(g->designName("cmdAttButtons"));
             reference.setText(caption);
             platform::setControlTag(reference, tag);
             platform::setControlBackColor(reference, groupColour(g->group));
@@ -160,6 +163,7 @@ void frmIniImpOrder::showRankRows(RankGroup& g)
         const weightratios::OrderRow& r = m.rows[static_cast<std::size_t>(k)];
         loadRow(g, k);
         platform::PictureBox& row = *g.picOrder[k];
+        row.setObjectName(g.designName("picOrder"));
         platform::Label& number = *g.lblOrderID[k];
         moveControl(row, m.rowLeft(), r.top, RowWidth, r.height);
         platform::setControlTag(row, QString::number(r.position));

@@ -17,6 +17,7 @@
 
 #include <platform/controls/ControlArray.h>
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -40,6 +41,11 @@ struct RankGroup {
     RankGroup(Group group, platform::PictureBox& rankPanel, platform::PictureBox& referencePanel);
 
     Group group;
+    // A control's name in the design: the benefit group's as given, the cost group's with the suffix 1.
+    QString designName(const char* name) const
+    {
+        return QString::fromLatin1(name) + (group == Group::Cost ? QStringLiteral("1") : QString());
+    }
     std::vector<int> atts; // the group's attributes in document order: list position -> attribute
 
     // Rank page.

@@ -3,6 +3,7 @@
 // its result stored in the document.
 #include <MainWindowHarness.h>
 #include <ModalDriver.h>
+#include <MouseDrag.h>
 
 #include <hosting/WizardHost.h>
 #include <state/DocSlots.h>
@@ -26,7 +27,7 @@ namespace {
 
 // Benefit attributes 0, 1, 2 and cost attributes 3, 4 at stage 50, with a stored direct judgement
 // (references 1 and 3, ratio 2) and trade-off points exact in single precision.
-document::frmTemplate& branchesDocument(harness::MainWindowHarness& app)
+document::frmTemplate& branchesDocument(harness::MainWindowHarness& app, bool stored = true)
 {
     document::frmTemplate& window = app.newDocument();
     auto& r = state::docSlot(window.slot()).records;
@@ -61,6 +62,10 @@ document::frmTemplate& branchesDocument(harness::MainWindowHarness& app)
     r.DocWeights.BRefAttID = Variant(common::Integer{1});
     r.DocWeights.CRefAttID = Variant(common::Integer{3});
     r.DocWeights.RefAttWR = Variant(2.0);
+    if (!stored) {
+        r.DocWeights = {};
+        r.DocWeights.VJType = QStringLiteral("No approach used");
+    }
     state::SetWorkflowStage(window, 50);
     // The wizard reads the decision file as last saved: the harness's saves write nothing, so the file
     // is written here under the document's name.
@@ -76,6 +81,16 @@ QWidget* page(const char* name)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String(name) && w->isVisible())
             return w;
+    return nullptr;
+}
+
+// Element `index` of a control array of the page, found by its design name.
+QWidget* element(const char* pageName, const char* name, int index)
+{
+    for (QWidget* w : page(pageName)->findChildren<QWidget*>(QString::fromLatin1(name)))
+        if (w->property("Index").toInt() == index && w->isVisible())
+            return w;
+    ADD_FAILURE() << name << "(" << index << ")";
     return nullptr;
 }
 
@@ -152,4 +167,64 @@ TEST(RealTolvaneDea, TradeOffsFromTheToolbarKeepTheDocumentsPoints)
     EXPECT_EQ(r.DocWeights.Weights, before.DocWeights.Weights);
     EXPECT_EQ(r.DocABCoords, before.DocABCoords) << "no points handed over, none stored";
     EXPECT_EQ(r.DocStatus.WorkflowStage, 60);
+}
+
+TEST(RealTolvaneDea, AttributesDraggedIntoRanksAndReferencesClickedThenRebuiltOnTheNextLaunch)
+{
+    harness::MainWindowHarness app;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    document::frmTemplate& window = branchesDocument(app, false);
+    const auto launchAndRank = [&window](std::function<void()> rank) {
+        window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
+        orvex::test::WizardDriver driver;
+        driver.addModeless("method page: Next", [] { return page("frmTlvSelMethod"); },
+                           [] { click("frmTlvSelMethod", "cmdNext"); });
+        driver.add("rank page, then reference page", [] { return page("frmIniImpOrder"); }, rank);
+        driver.add("direct page: Finish", [] { return page("frmDirectB"); }, [] { click("frmDirectB", "cmdFinish"); });
+        while (!driver.pending().empty())
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_TRUE(driver.finished());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const char* form = "frmIniImpOrder";
+    launchAndRank([form] {
+        using orvex::test::dragTo;
+        dragTo(element(form, "cmdAttA", 0), element(form, "picOrder", 0));
+        dragTo(element(form, "cmdAttA", 1), element(form, "picOrder", 0));
+        QTest::mouseClick(element(form, "cmdAdd", 0), Qt::LeftButton);
+        dragTo(element(form, "cmdAttA", 2), element(form, "picOrder", 1));
+        dragTo(element(form, "cmdAttA1", 0), element(form, "picOrder1", 0));
+        QTest::mouseClick(element(form, "cmdAdd1", 0), Qt::LeftButton);
+        EXPECT_FALSE(page(form)->findChild<platform::CommandButton*>(QStringLiteral("cmdNext"))->isEnabled());
+        dragTo(element(form, "cmdAttA1", 1), element(form, "picOrder1", 1));
+        click(form, "cmdNext");
+        QTest::mouseClick(element(form, "cmdAttButtons", 1), Qt::LeftButton);
+        QTest::mouseClick(element(form, "cmdAttButtons1", 1), Qt::LeftButton);
+        click(form, "cmdNext");
+    });
+    const common::DecisionRecords& r = state::docSlot(window.slot()).records;
+    EXPECT_EQ(r.DocWeights.VJType, "DEA_DIRECT");
+    EXPECT_EQ(r.DocWeights.BRefAttID, Variant(common::Integer{1}));
+    EXPECT_EQ(r.DocWeights.CRefAttID, Variant(common::Integer{4}));
+    EXPECT_EQ(platform::CDbl(r.DocWeights.RefAttWR), 1.0);
+    const double weights[] = {1, 1, 0.8, 1.2, 1};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(r.DocWeights.Weights[i], weights[i]) << i;
+        EXPECT_EQ(r.DocWeights.WeightsL[i], weights[i]) << i;
+        EXPECT_EQ(r.DocWeights.WeightsH[i], weights[i]) << i;
+    }
+    EXPECT_EQ(r.DocStatus.WorkflowStage, 60);
+
+    // The host saved the result; the next launch reads it and rebuilds the ranking and the references.
+    EXPECT_TRUE(common::writeDecisionFile(state::DocumentPath(window.slot()), r).succeeded());
+    launchAndRank([form] {
+        EXPECT_TRUE(page(form)->findChild<platform::CommandButton*>(QStringLiteral("cmdNext"))->isEnabled());
+        EXPECT_FALSE(element(form, "cmdAdd1", 0)->isEnabled());
+        click(form, "cmdNext");
+        EXPECT_TRUE(page(form)->findChild<platform::CommandButton*>(QStringLiteral("cmdNext"))->isEnabled())
+            << "both stored references designated again";
+        click(form, "cmdNext");
+    });
+    EXPECT_EQ(r.DocWeights.CRefAttID, Variant(common::Integer{4}));
+    EXPECT_EQ(r.DocWeights.Weights[3], 1.2);
 }
