@@ -225,6 +225,37 @@ QString ScoreEffectPanels::ScoreTitleOf(int AltIndex) const
     return QStringLiteral("Scores of ") + AltName.at(AltIndex).trimmed();
 }
 
+void ScoreEffectPanels::LoadDecision(const RelatedRecords& records, int altNum, int attNum)
+{
+    AltNum = altNum;
+    AttNum = attNum;
+    SelScoreRow = SelAttIndex = SelPerfRow = SelAltIndex = 0;
+    WorkScores.assign(AltNum, std::vector<double>(AttNum, 0.0));
+    for (int i = 0; i < AltNum; ++i)
+        for (int j = 0; j < AttNum; ++j)
+            WorkScores[i][j] = platform::tryCDbl(records.DocScores.AltPScore(i, j)).value_or(0.0);
+    AltName.assign(records.DocAlternatives.AltName.begin(), records.DocAlternatives.AltName.begin() + AltNum);
+    AttName.assign(records.DocAttributes.AttName.begin(), records.DocAttributes.AttName.begin() + AttNum);
+    OrigOverallValues.assign(AltNum, 0.0);
+    for (int k = 0; k < AltNum; ++k)
+        OrigOverallValues[k] = platform::CDbl(records.DocResults.AltPriorityVal[k]);
+    OverallValues = OrigOverallValues;
+    state.AttVData.assign(AltNum, std::vector<double>(AttNum, 0.0));
+    for (int i = 0; i < AltNum; ++i)
+        for (int j = 0; j < AttNum; ++j)
+            state.AttVData[i][j] = records.DocValues.AttVData(i, j);
+    state.MinScores.assign(AttNum, 0.0);
+    state.MaxScores.assign(AttNum, 0.0);
+    for (int j = 0; j < AttNum; ++j) {
+        state.MinScores[j] = records.DocValueFunctions.ScoreMinimum[j];
+        state.MaxScores[j] = records.DocValueFunctions.ScoreMaximum[j];
+    }
+    if (AltNum > 0)
+        LoadAltScores(SelAltIndex);
+    else
+        OrigScores.assign(AttNum, 0.0), state.CurScores = OrigScores;
+}
+
 void ScoreEffectPanels::ShowOverallValue(int AltIndex)
 {
     const int r = visibleAltRow(AltIndex);

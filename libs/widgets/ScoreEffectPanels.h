@@ -15,6 +15,7 @@
 
 #include <analysis/valuefunctions/ScoreEffect.h>
 #include <decision/DecisionRecords.h>
+#include <decision/RelatedRecords.h>
 
 #include <platform/controls/ControlArray.h>
 
@@ -94,6 +95,11 @@ public:
     int SelAltIndex = 0;
     int SelAttIndex = 0;
 
+    // The analysis state from the decision the wizard read: counts, names, the document's scores (a score
+    // that is not a number reads as 0), values and score ranges, the results' overall values as the
+    // original and current ones, nothing selected beyond the first rows, and the first alternative's
+    // scores.
+    void LoadDecision(const RelatedRecords& records, int altNum, int attNum);
     void BuildPerformancePanel();
     void BuildScorePanel();
     // The alternative's document scores, to four decimals, become its original and current scores.

@@ -48,6 +48,11 @@ public:
     const std::int16_t FormID;
 
 protected:
+    // A status text for the host's status bar.
+    void status(const QString& text)
+    {
+        raise([&](SndFormEvents& e) { e.SendMasseges(text); });
+    }
     // Cancel: the form asks to be closed and exports nothing.
     void cancel()
     {

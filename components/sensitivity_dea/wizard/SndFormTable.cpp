@@ -3,6 +3,7 @@
 #include "SndFormStandIn.h"
 #include "dlgEnvelopChart.h"
 #include "frmCones.h"
+#include "frmDEASEA.h"
 
 #include <widgets/dlgLegend.h>
 #include <widgets/dlgSimploSettings.h>
@@ -20,6 +21,9 @@ SndFormTable defaultFormTable()
         };
     table.forms[1] = [](std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts) -> std::unique_ptr<SndForm> {
         return std::make_unique<frmCones>(std::move(data), std::move(charts));
+    };
+    table.forms[3] = [](std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts) -> std::unique_ptr<SndForm> {
+        return std::make_unique<frmDEASEA>(std::move(data), std::move(charts));
     };
     // The settings the dialog changes are this object's: every later program of its forms uses them.
     table.dlgSimploSettings = [](std::shared_ptr<mdMain> data,

@@ -300,11 +300,6 @@ void frmCones::cmdHelp_Click()
 
 // --- the engine's view ---------------------------------------------------------------------------------
 
-void frmCones::status(const QString& text)
-{
-    raise([&](SndFormEvents& e) { e.SendMasseges(text); });
-}
-
 void frmCones::SendMasseges(const QString& Msg)
 {
     status(Msg);

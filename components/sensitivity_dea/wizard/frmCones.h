@@ -102,7 +102,6 @@ private:
 
     void buildControls();
     void fillPolygon(platform::PictureBox& pic, platform::OleColor color, platform::OleColor outline);
-    void status(const QString& text);
     // The chart's point in its scale for a position in twips relative to the chart.
     QPointF chartPoint(platform::PictureBox& pic, double xTwips, double yTwips) const;
     void setLineEnds(int group, int k, double x, double y);

@@ -56,53 +56,13 @@ void frmSEA::onLoad()
 {
     const platform::Hourglass busy;
     common::ScoreEffectPanels& p = *panels_;
-    p.AltNum = std::clamp(data().AltNum(), 0, common::MaxAlternatives);
-    p.AttNum = std::clamp(data().AttNum(), 0, common::MaxAttributes);
-    p.SelScoreRow = p.SelAttIndex = p.SelPerfRow = p.SelAltIndex = 0;
+    p.LoadDecision(data(), std::clamp(data().AltNum(), 0, common::MaxAlternatives),
+                   std::clamp(data().AttNum(), 0, common::MaxAttributes));
     shareSelection();
-    LoadWorkingScores();
-    LoadAnalysisData();
+    AttWeights.assign(data().DocWeights.Weights.begin(), data().DocWeights.Weights.begin() + p.AttNum);
     p.BuildPerformancePanel();
     p.BuildScorePanel();
     raiseSendMasseges(QStringLiteral(" Change the scores to analyze overall values of the selected alternatives."));
-}
-
-void frmSEA::LoadWorkingScores()
-{
-    common::ScoreEffectPanels& p = *panels_;
-    p.WorkScores.assign(p.AltNum, std::vector<double>(p.AttNum, 0.0));
-    // An empty score, or one that is not a number, reads as 0.
-    for (int i = 0; i < p.AltNum; ++i)
-        for (int j = 0; j < p.AttNum; ++j)
-            p.WorkScores[i][j] = platform::tryCDbl(data().DocScores.AltPScore(i, j)).value_or(0.0);
-}
-
-void frmSEA::LoadAnalysisData()
-{
-    common::ScoreEffectPanels& p = *panels_;
-    const SndMainData& d = data();
-    p.AltName.assign(d.DocAlternatives.AltName.begin(), d.DocAlternatives.AltName.begin() + p.AltNum);
-    p.AttName.assign(d.DocAttributes.AttName.begin(), d.DocAttributes.AttName.begin() + p.AttNum);
-    p.OrigOverallValues.assign(p.AltNum, 0.0);
-    for (int k = 0; k < p.AltNum; ++k)
-        p.OrigOverallValues[k] = platform::CDbl(d.DocResults.AltPriorityVal[k]);
-    p.OverallValues = p.OrigOverallValues;
-    p.state.AttVData.assign(p.AltNum, std::vector<double>(p.AttNum, 0.0));
-    for (int i = 0; i < p.AltNum; ++i)
-        for (int j = 0; j < p.AttNum; ++j)
-            p.state.AttVData[i][j] = d.DocValues.AttVData(i, j);
-    AttWeights.assign(p.AttNum, 0.0);
-    p.state.MinScores.assign(p.AttNum, 0.0);
-    p.state.MaxScores.assign(p.AttNum, 0.0);
-    for (int j = 0; j < p.AttNum; ++j) {
-        AttWeights[j] = d.DocWeights.Weights[j];
-        p.state.MinScores[j] = d.DocValueFunctions.ScoreMinimum[j];
-        p.state.MaxScores[j] = d.DocValueFunctions.ScoreMaximum[j];
-    }
-    if (p.AltNum > 0)
-        p.LoadAltScores(p.SelAltIndex);
-    else
-        p.OrigScores.assign(p.AttNum, 0.0), p.state.CurScores = p.OrigScores;
 }
 
 void frmSEA::UpdatePerformanceBars()

@@ -33,8 +33,6 @@ protected:
     void onLoad() override;
 
 private:
-    void LoadWorkingScores();
-    void LoadAnalysisData();
     void UpdatePerformanceBars();
     void PrintCharts();
     void labAltName_Click(int Index);

@@ -402,7 +402,7 @@ TEST(SensComponent, EachFormShowsCentredAndEndsWithCancel)
             caption = shown->windowTitle();
             wasCentred = centred(*shown);
             for (auto* button : shown->findChildren<QAbstractButton*>())
-                if (button->text() == QStringLiteral("&Cancel"))
+                if (button->text() == QStringLiteral("&Cancel") || button->text() == QStringLiteral("Cancel"))
                     button->click();
         });
         {
@@ -410,11 +410,14 @@ TEST(SensComponent, EachFormShowsCentredAndEndsWithCancel)
             launch->ShowSendora_DEA(n);
         }
         EXPECT_TRUE(driver.finished());
-        EXPECT_EQ(caption, QStringLiteral("Sensitivity Analysis Wizard: DEA"));
+        EXPECT_EQ(caption, n == 3 ? QStringLiteral("Uncertainty Analtsis: Score Effect Analysis")
+                                  : QStringLiteral("Sensitivity Analysis Wizard: DEA"));
         EXPECT_TRUE(wasCentred);
         std::vector<std::string> expected;
         if (n == 1) // the cone form's load
             expected.assign(3, "SendMasseges");
+        if (n == 3) // the score-effect form's load
+            expected.assign(1, "SendMasseges");
         expected.push_back("UnloadSndDEA(" + std::to_string(n) + ")");
         EXPECT_EQ(host.events, expected);
         EXPECT_TRUE(alive.expired());
