@@ -492,3 +492,43 @@ TEST_F(DeaPages, ListsAndLevelsScrollWhenTheyOutgrowTheirPanels)
     });
     run(driver);
 }
+
+TEST_F(DeaPages, AnEmptyGroupAndAListTooShortForTheDraggedIndexLeaveThePageWorking)
+{
+    // Three cost attributes and one benefit attribute: cost list button 2 has no option at index 2 in
+    // the benefit list.
+    auto d = std::make_shared<TlvMainData>();
+    d->records = deatest::decision({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")});
+    d->DecisionRead = true;
+    {
+        frmIniImpOrder form(d);
+        form.showModeless();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_FALSE(form.B->cmdAdd->isEnabled()) << "one benefit attribute";
+        dragTo(form.C->cmdAttA[2], form.B->picOrder[0]);
+        EXPECT_FALSE(form.B->optAttInfo[0]->value());
+        EXPECT_EQ(form.B->ranks->PlacedAttNum, 0);
+        EXPECT_EQ(form.C->ranks->PlacedAttNum, 0) << "a cost attribute never lands in a benefit row";
+        EXPECT_TRUE(form.C->cmdAttA[2]->isVisible());
+        form.hide();
+    }
+    // No cost attribute at all, with a stored judgement: the cost group keeps its one empty row and shows
+    // no level on the reference page.
+    deatest::Stored stored = deatest::storedDirect();
+    stored.Weights = {1, 0.5};
+    stored.WeightsL = stored.WeightsH = stored.Weights;
+    d->records = deatest::decision({QStringLiteral("0"), QStringLiteral("0")}, stored);
+    frmIniImpOrder form(d);
+    form.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.C->ranks->OrderPosNum, 1);
+    EXPECT_TRUE(form.C->picOrder[0]->isVisible());
+    EXPECT_FALSE(form.C->vsrOrder->isVisible());
+    click(form.cmdNext);
+    EXPECT_EQ(form.CurPage, 1);
+    EXPECT_EQ(d->CLevelNum, 0);
+    EXPECT_FALSE(form.C->picO[0]->isVisible());
+    EXPECT_FALSE(form.C->vsrO->isVisible());
+    EXPECT_TRUE(form.B->picO[1]->isVisible());
+    form.hide();
+}
