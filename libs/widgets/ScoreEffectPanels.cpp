@@ -194,6 +194,12 @@ void ScoreEffectPanels::BuildScorePanel()
         SetScoreTitle(QStringLiteral("Scores of ") + AltName.at(0).trimmed());
 }
 
+void ScoreEffectPanels::MarkShownAlternative()
+{
+    if (const int r = visibleAltRow(SelAltIndex); r >= 0)
+        paintPerformanceRow(r, true);
+}
+
 void ScoreEffectPanels::setScoreBar(int r, double width) { platform::setControlWidth(*labScoreBar[r], width); }
 
 void ScoreEffectPanels::paintPerformanceRow(int r, bool selected)

@@ -102,6 +102,8 @@ public:
     void LoadDecision(const RelatedRecords& records, int altNum, int attNum);
     void BuildPerformancePanel();
     void BuildScorePanel();
+    // Marks the shown alternative's performance row (red bar and percentage), when it is in view.
+    void MarkShownAlternative();
     // The alternative's document scores, to four decimals, become its original and current scores.
     void LoadAltScores(int AltIndex);
     // Shows the overall value of an alternative in its row, when the row is in view.

@@ -79,6 +79,7 @@ void frmDEASEA::onLoad()
     p.LoadDecision(d, d.AltNum(), d.AttNum());
     engine_->OverallValues = p.OrigOverallValues;
     p.BuildPerformancePanel();
+    p.MarkShownAlternative();
     p.BuildScorePanel();
     status(QStringLiteral(" Change the scores to analyze overall values of the selected alternatives."));
 }

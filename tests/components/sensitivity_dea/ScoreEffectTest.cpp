@@ -12,6 +12,7 @@
 #include <widgets/ScoreEffectPanels.h>
 
 #include <platform/controls/Buttons.h>
+#include <platform/controls/ControlColors.h>
 #include <platform/controls/StaticControls.h>
 
 #include <QApplication>
@@ -72,6 +73,9 @@ TEST(SensScoreEffect, ADraggedScoreReEvaluatesTheShownAlternativeOnly)
             common::ScoreEffectPanels& p = f.panels();
             EXPECT_EQ(f.windowTitle(), QStringLiteral("Uncertainty Analtsis: Score Effect Analysis"));
             EXPECT_EQ(Percentages(p, 6), c.atLoad);
+            // The shown alternative's row is marked, the others not.
+            EXPECT_EQ(platform::controlBackColor(*p.labPerformanceBar[0]), platform::RGB(255, 0, 0));
+            EXPECT_EQ(platform::controlBackColor(*p.labPerformanceBar[1]), platform::RGB(0, 255, 0));
             mouse(*p.labPerformanceBar[3], QEvent::MouseButtonPress, 30, 30);
             mouse(*p.labPerformanceBar[3], QEvent::MouseButtonRelease, 30, 30);
             EXPECT_EQ(p.SelAltIndex, 3);
@@ -97,6 +101,48 @@ TEST(SensScoreEffect, ADraggedScoreReEvaluatesTheShownAlternativeOnly)
         EXPECT_EQ(host.events.back(), "UnloadSndDEA(3)");
         EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "ExportData"), 0);
     }
+}
+
+// Costs all 0: the program has no optimum; the efficiency shows 0 and the status bar says why.
+TEST(SensScoreEffect, AProgramWithoutOptimumShowsZeroAndNamesTheAlternative)
+{
+    QTemporaryDir tmp;
+    platform::ScriptedUi ui;
+    platform::ScopedUiServices scope{ui};
+    Host host;
+    auto made = std::make_shared<clsSnd_DEAObject>();
+    clsSnd_DEAObject* object = made.get();
+    host.mSendora_DEA.set(made, host);
+    made.reset();
+    Variant dir(tmp.path());
+    host.mSendora_DEA->GetCurFileData(dir, 1, WriteDecision(tmp, "Sens6.ORX", Sens6()));
+    WizardDriver driver;
+    const auto form = [object]() -> QWidget* { return object->window(clsSnd_DEAObject::mScores); };
+    driver.add("score effect: A3's Price, then Upkeep, to 0; Cancel", form, [&] {
+        auto& f = *static_cast<frmDEASEA*>(object->window(clsSnd_DEAObject::mScores));
+        common::ScoreEffectPanels& p = f.panels();
+        mouse(*p.labPerformanceBar[3], QEvent::MouseButtonPress, 30, 30);
+        mouse(*p.labPerformanceBar[3], QEvent::MouseButtonRelease, 30, 30);
+        for (int row : {2, 4}) {
+            QWidget& bar = *p.labScoreBar[row];
+            mouse(bar, QEvent::MouseButtonPress, 200, 60);
+            mouse(bar, QEvent::MouseMove, 0, 60);
+            mouse(bar, QEvent::MouseButtonRelease, 0, 60);
+            if (row == 2)
+                EXPECT_EQ(p.labAltPerf[3]->caption(), QStringLiteral("100.00%"));
+        }
+        EXPECT_EQ(p.labAltPerf[3]->caption(), QStringLiteral("0.00%"));
+        EXPECT_EQ(host.messages.back(),
+                  QStringLiteral("The DEA model has no optimal solution for: A3. Their scores are shown as 0."));
+        EXPECT_TRUE(ui.messages().empty());
+        f.cmdSEACancel->click();
+    });
+    {
+        std::shared_ptr<clsSnd_DEA> launching = host.mSendora_DEA.get();
+        std::int16_t n = 3;
+        launching->ShowSendora_DEA(n);
+    }
+    EXPECT_TRUE(driver.finished()) << driver.pending();
 }
 
 } // namespace
