@@ -15,10 +15,12 @@
 #include <decision/DecisionFile.h>
 
 #include <platform/controls/Buttons.h>
+#include <platform/controls/StatusBar.h>
 #include <platform/controls/TabStrip.h>
 #include <platform/drawing/PictureBox.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QTest>
 
@@ -139,6 +141,50 @@ TEST(RealSndDea, TheConeChartNarrowsARegionAndTheDocumentKeepsItsScores)
         EXPECT_EQ(r.DocResults.AltPriOrder[i].numberOrZero(), ranks[i]) << i;
     }
     EXPECT_NEAR(r.DocResults.FinalWeightsU[4].numberOrZero(), 1.25, 1e-6);
+}
+
+// The uncertainty item: the score-effect form, no save before it, a score dragged with the mouse and
+// Close: nothing reaches the document or its file.
+TEST(RealSndDea, TheScoreEffectChangesNothingInTheDocument)
+{
+    harness::MainWindowHarness app(harness::closeWelcome, platform::ScriptedUi::Mode::Lenient);
+    hosting::test::CountedFiles files;
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("SENS6.ORX");
+    ASSERT_TRUE(common::writeDecisionFile(path, snddea::test::Sens6()).succeeded());
+    const auto bytes = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    document::frmTemplate* window = openWithFileOpen(app, path);
+    ASSERT_NE(window, nullptr);
+    QString afterDrag;
+    {
+        orvex::test::WizardDriver driver;
+        driver.add("score effect: A0's Quality to 0, Close",
+                   [] { return modalTitled(QStringLiteral("Uncertainty Analtsis: Score Effect Analysis")); }, [&] {
+                       QWidget& f = *QApplication::activeModalWidget();
+                       QWidget* quality = nullptr;
+                       for (auto* w : f.findChildren<QWidget*>())
+                           if (w->objectName() == QLatin1String("labScoreBar") && w->isVisible() && !quality)
+                               quality = w;
+                       ASSERT_NE(quality, nullptr);
+                       QTest::mousePress(quality, Qt::LeftButton, {}, QPoint(10, 5));
+                       QTest::mouseMove(quality, QPoint(0, 5));
+                       QTest::mouseRelease(quality, Qt::LeftButton, {}, QPoint(0, 5));
+                       afterDrag = app.main->sbStatusBar->panelText(1);
+                       button(f, QStringLiteral("&Close"))->click();
+                   });
+        window->menus.click(QStringLiteral("mnuAUA_MAVT_Proportion"));
+        EXPECT_TRUE(driver.finished()) << driver.pending();
+    }
+    EXPECT_EQ(afterDrag, QStringLiteral("Operating the Value-focused DEA model for evaluating the alternative: A0 ..."));
+    EXPECT_EQ(files.saves, 0);
+    EXPECT_FALSE(hosting::HostOf(*window).mSendora_DEA);
+    EXPECT_EQ(bytes(), before);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(state::docSlot(window->slot()).records.DocResults.AltPriorityVal[i].numberOrZero(),
+                    snddea::test::Sens6Crs[i], 1e-12);
 }
 
 } // namespace
