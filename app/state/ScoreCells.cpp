@@ -1,6 +1,6 @@
 #include "ScoreCells.h"
 
-#include "DocSlots.h"
+#include <decision/CountBenefitAtts.h>
 
 #include <numeric>
 
@@ -20,17 +20,17 @@ bool known(int arrangement)
 
 } // namespace
 
-std::vector<int> TableAttributeOrder(int arrangement, int attNum)
+std::vector<int> TableAttributeOrder(int arrangement, const common::DocAttributes& attributes, int attNum)
 {
     std::vector<int> order;
     if (arrangement == 0 || arrangement == 1) {
         order.resize(static_cast<std::size_t>(std::max(attNum, 0)));
         std::iota(order.begin(), order.end(), 0);
     } else if (arrangement == 2 || arrangement == 3) {
-        for (int k = 0; k < AttGroups::BenefitAttNum; ++k)
-            order.push_back(AttGroups::BenefitAttIDs[static_cast<std::size_t>(k)]);
-        for (int k = 0; k < AttGroups::CostAttNum; ++k)
-            order.push_back(AttGroups::CostAttIDs[static_cast<std::size_t>(k)]);
+        for (const bool benefit : {true, false})
+            for (int j = 0; j < attNum; ++j)
+                if (common::IsBenefitAtt(attributes.AttProperty[j]) == benefit)
+                    order.push_back(j);
     }
     return order;
 }

@@ -6,6 +6,8 @@
 // reads the table back.
 #pragma once
 
+#include <decision/DecisionRecords.h>
+
 #include <optional>
 #include <vector>
 
@@ -26,9 +28,10 @@ struct ScoreIndex {
 };
 
 // The attributes 0 to attNum - 1 in the order the table shows them: attribute order for arrangements 0
-// and 1; for 2 and 3 the benefit attributes, then the cost attributes, from the lists BuildOrientationLists
-// made last. Empty for any other arrangement.
-std::vector<int> TableAttributeOrder(int arrangement, int attNum);
+// and 1; for 2 and 3 the benefit attributes, then the cost attributes, each in attribute order, as these
+// attributes group (never the lists of whichever document was grouped last). Empty for any other
+// arrangement.
+std::vector<int> TableAttributeOrder(int arrangement, const common::DocAttributes& attributes, int attNum);
 
 // The rows and columns (headings included) of the table for altNum alternatives and attNum attributes;
 // nullopt for an arrangement other than 0 to 3.

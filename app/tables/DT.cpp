@@ -106,7 +106,7 @@ void DisplayDecisionTable(TableWindow& window, int TableArrangement)
     if (const std::optional<state::TableCell> size = state::TableSize(TableArrangement, altNum, attNum)) {
         if (TableArrangement == 2 || TableArrangement == 3)
             state::BuildOrientationLists(slot);
-        const std::vector<int> order = state::TableAttributeOrder(TableArrangement, attNum);
+        const std::vector<int> order = state::TableAttributeOrder(TableArrangement, records.DocAttributes, attNum);
         const bool asRows = attributesAsRows(TableArrangement);
         grid.setCols(size->col);
         grid.setRows(size->row);

@@ -20,7 +20,7 @@ std::optional<std::vector<int>> laidOutOrder(int slot, const platform::FlexGrid&
         return std::nullopt;
     if (arrangement == 2 || arrangement == 3)
         state::BuildOrientationLists(slot);
-    return state::TableAttributeOrder(arrangement, attNum);
+    return state::TableAttributeOrder(arrangement, records.DocAttributes, attNum);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ void fillValueTable(TableWindow& window, int layout)
     if (state::TableSize(layout, altNum, attNum)) {
         if (layout == 2 || layout == 3)
             state::BuildOrientationLists(slot);
-        const std::vector<int> order = state::TableAttributeOrder(layout, attNum);
+        const std::vector<int> order = state::TableAttributeOrder(layout, records.DocAttributes, attNum);
         const bool asRows = attributesAsRows(layout);
         grid.setRow(1);
         grid.setCol(1);
@@ -192,7 +192,7 @@ void BuildValueTable(TableWindow& window)
                    .arg(platform::Trim(records.DocAlternatives.AltName[odd->alternative]),
                         platform::Trim(records.DocAttributes.AttName[odd->attribute])));
         const int layout = records.DocStatus.TableArrangement;
-        const std::vector<int> order = state::TableAttributeOrder(layout, records.DecisionFileHeader.AttNum);
+        const std::vector<int> order = state::TableAttributeOrder(layout, records.DocAttributes, records.DecisionFileHeader.AttNum);
         if (const auto it = std::find(order.begin(), order.end(), odd->attribute); it != order.end()) {
             ShowDecisionTableTab(window);
             const state::TableCell cell = *state::ScoreCell(layout, odd->alternative, static_cast<int>(it - order.begin()));

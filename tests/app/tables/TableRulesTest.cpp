@@ -25,7 +25,6 @@ TEST(ScoreCellMapping, EveryArrangementWithCostBenefitCost)
     r.DocAttributes.AttProperty[0] = QStringLiteral("1");
     r.DocAttributes.AttProperty[1] = QStringLiteral("0");
     r.DocAttributes.AttProperty[2] = QStringLiteral("1");
-    state::BuildOrientationLists(slot);
 
     struct Case {
         int arrangement;
@@ -43,7 +42,7 @@ TEST(ScoreCellMapping, EveryArrangementWithCostBenefitCost)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arrangement);
-        const std::vector<int> order = state::TableAttributeOrder(c.arrangement, 3);
+        const std::vector<int> order = state::TableAttributeOrder(c.arrangement, r.DocAttributes, 3);
         EXPECT_EQ(order, c.order);
         EXPECT_EQ(state::TableSize(c.arrangement, 2, 3), c.size);
         EXPECT_EQ(state::ScoreAtCell(c.arrangement, c.cell, order), c.score);
@@ -57,7 +56,7 @@ TEST(ScoreCellMapping, EveryArrangementWithCostBenefitCost)
         EXPECT_FALSE(state::ScoreAtCell(c.arrangement, {1, 0}, order));
     }
     EXPECT_FALSE(state::TableSize(4, 2, 3));
-    EXPECT_TRUE(state::TableAttributeOrder(7, 3).empty());
+    EXPECT_TRUE(state::TableAttributeOrder(7, r.DocAttributes, 3).empty());
     state::InitDocSlots();
 }
 

@@ -185,6 +185,42 @@ TEST(ValueTableBuild, RefusalsChangeNothing)
     }
 }
 
+// Two documents whose attributes group differently: the refused score of one is selected in its own table's
+// grouped order, although the other's table was laid out after this one was activated, and although this
+// table, no longer laid out for its document's counts, is not read back first.
+TEST(ValueTableBuild, ARefusedScoreIsSelectedInItsOwnDocumentsGroups)
+{
+    TableFixture a;
+    a.describe({"a1", "a2", "a3"}, {{"x", "1"}, {"y", "1"}, {"z", "0"}}); // grouped order: z, x, y
+    for (int alt = 0; alt < 3; ++alt)
+        for (int att = 0; att < 3; ++att)
+            a.score(alt, att, Variant(1.0 + alt + 3 * att));
+    a.score(1, 2, Variant(QStringLiteral("abc")));
+    a.doc.records.DocStatus.TableArrangement = 2;
+    state::SetWorkflowStage(a.window, 10);
+    a.setTableLayout();
+    a.doc.records.DecisionFileHeader.AltNum = 2; // a3 gone from the records since the layout
+
+    document::frmTemplate& b = a.app.newDocument();
+    common::DecisionRecords& other = state::docSlot(b.slot()).records;
+    other.DecisionFileHeader.AltNum = 2;
+    other.DecisionFileHeader.AttNum = 3;
+    for (int att = 0; att < 3; ++att)
+        other.DocAttributes.AttProperty[att] = att == 2 ? QStringLiteral("1") : QStringLiteral("0"); // order 0, 1, 2
+    other.DocStatus.TableArrangement = 2;
+    a.app.main->activateChild(&a.window);
+    QApplication::processEvents();
+    tables::DisplayDecisionTable(b, 2);
+
+    a.app.ui.answerMessage(vbOK);
+    a.window.menus.click(QStringLiteral("mnuPIniPerfVal"));
+    QApplication::processEvents();
+    a.expectMessages({{"The score of a2 on z is not a number.", vbOKOnly + vbExclamation}});
+    // z stands first in this document's order: row 1; a2 in column 2.
+    EXPECT_EQ(a.grid.row(), 1);
+    EXPECT_EQ(a.grid.col(), 2);
+}
+
 TEST(ValueTableBuild, CloseScoresAndAZeroScore)
 {
     for (const auto& [second, refused] : {std::pair{"1.001", true}, std::pair{"1.0011", false}}) {
