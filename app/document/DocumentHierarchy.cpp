@@ -30,11 +30,9 @@ void hideItems(frmTemplate& window, std::initializer_list<const char*> names)
 // Scroll values set from code fire the scroll handlers; with BusyState 7 they move nothing.
 void setScrollValues(frmTemplate& window, int h, int v)
 {
-    const std::int16_t busy = state::BusyState;
-    state::BusyState = 7;
+    const state::BusyScope redrawing(state::Busy::RedrawingHierarchy, state::BusyState);
     window.hscrHierarchy->setValue(h);
     window.vscrHierarchy->setValue(v);
-    state::BusyState = busy;
 }
 
 void showVertical(frmTemplate& window)

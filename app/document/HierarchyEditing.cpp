@@ -2,6 +2,7 @@
 
 #include "HierarchyAttributes.h"
 
+#include <state/WorkflowStage.h>
 #include <tables/ScoreGuard.h>
 
 #include <platform/ui/MsgBox.h>
@@ -13,7 +14,6 @@ namespace document {
 
 namespace {
 
-constexpr int TableStage = 30;
 constexpr int MaxLevel = 5;
 constexpr int MaxChildren = 9;
 // Offsets of a new box from the box it is added beside.
@@ -44,18 +44,18 @@ bool isProtected(const HierarchyEdit& edit) { return edit.records.DocStatus.Hier
 bool confirmRebuild(HierarchyEdit& edit, const QString& change)
 {
     common::DocStatus& status = edit.records.DocStatus;
-    if (status.WorkflowStage <= TableStage)
+    if (status.WorkflowStage <= state::Stage::TableEntered)
         return true;
     if (!tables::AskRebuildDecisionTable(QStringLiteral("You have to rebuild the decision table if you ") + change))
         return false;
-    status.WorkflowStage = TableStage;
-    edit.setWorkflowStage(TableStage);
+    status.WorkflowStage = state::Stage::TableEntered;
+    edit.setWorkflowStage(state::Stage::TableEntered);
     return true;
 }
 
 void rebuildTableIfBuilt(HierarchyEdit& edit)
 {
-    if (edit.records.DocStatus.WorkflowStage >= TableStage)
+    if (edit.records.DocStatus.WorkflowStage >= state::Stage::TableEntered)
         edit.enterDecisionTable();
 }
 

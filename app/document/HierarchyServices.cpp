@@ -48,7 +48,7 @@ namespace {
 void display(frmTemplate& window, int hValue, int vValue, double left, double top,
              GoalPlace (*layOut)(HierarchyModel&))
 {
-    state::BusyState = 7;
+    const state::BusyScope redrawing(state::Busy::RedrawingHierarchy);
     window.hscrHierarchy->setValue(hValue);
     window.vscrHierarchy->setValue(vValue);
     state::LastHScrollValue = static_cast<std::int16_t>(hValue);
@@ -62,7 +62,6 @@ void display(frmTemplate& window, int hValue, int vValue, double left, double to
         hierarchy.HierarchyTop = static_cast<float>(goal.top);
         ApplyHierarchyModel(window.hierarchy(), model);
     }
-    state::BusyState = 0;
 }
 
 } // namespace

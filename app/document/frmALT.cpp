@@ -33,7 +33,6 @@ namespace document {
 namespace {
 
 constexpr int HelpContext = 400500505;
-constexpr int DefinedStage = 10;
 constexpr int NameLength = 25;
 constexpr int DescriptionLength = 500;
 constexpr double ClientWidth = 5460;
@@ -287,10 +286,10 @@ void frmALT::finishOK(int slot)
 {
     const platform::Hourglass busy;
     frmTemplate& window = *window_;
-    state::docSlot(slot).state.IsModified = -1;
+    state::docSlot(slot).state.IsModified = true;
     unload();
-    if (state::docSlot(slot).records.DocStatus.WorkflowStage < DefinedStage)
-        state::SetWorkflowStage(window, DefinedStage);
+    if (state::docSlot(slot).records.DocStatus.WorkflowStage < state::Stage::Defined)
+        state::SetWorkflowStage(window, state::Stage::Defined);
     RefreshTablesAfterEdit(slot);
     state::SetStatusText(QStringLiteral(" Ready."));
 }

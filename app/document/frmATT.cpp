@@ -35,7 +35,6 @@ namespace {
 using platform::Trim;
 
 constexpr int HelpContext = 400500503;
-constexpr int DefinedStage = 10;
 constexpr double ListHeight = 5565;
 constexpr double SingleHeight = 4620;
 
@@ -377,10 +376,10 @@ void frmATT::CmdOK_Click()
                 }
         }
     }
-    doc.state.IsModified = -1;
+    doc.state.IsModified = true;
     unload();
-    if (window_ && records.DocStatus.WorkflowStage < DefinedStage)
-        state::SetWorkflowStage(*window_, DefinedStage);
+    if (window_ && records.DocStatus.WorkflowStage < state::Stage::Defined)
+        state::SetWorkflowStage(*window_, state::Stage::Defined);
     RefreshTablesAfterEdit(slot_);
     state::SetStatusText(QStringLiteral(" Ready."));
 }

@@ -26,7 +26,6 @@ namespace document {
 namespace {
 
 constexpr int HelpContext = 400500501;
-constexpr int DefinedStage = 10;
 
 } // namespace
 
@@ -120,12 +119,12 @@ void frmDDG::CmdOK_Click()
     window.lblAttributeNo->setCaption(QString::number(header.AttNum));
     window.lblTitle->setCaption(header.DecisionTitle);
 
-    state::docSlot(slot).state.IsModified = -1;
+    state::docSlot(slot).state.IsModified = true;
     unload();
-    if (state::docSlot(slot).records.DocStatus.WorkflowStage < DefinedStage)
-        state::SetWorkflowStage(window, DefinedStage);
+    if (state::docSlot(slot).records.DocStatus.WorkflowStage < state::Stage::Defined)
+        state::SetWorkflowStage(window, state::Stage::Defined);
     state::SetStatusText(QStringLiteral(" Specify criteria and alternatives."));
-    state::BusyState = 0;
+    state::BusyState = state::Busy::Idle;
 }
 
 void frmDDG::CmdCancel_Click()

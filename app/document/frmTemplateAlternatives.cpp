@@ -30,7 +30,6 @@ using platform::Variant;
 namespace {
 
 constexpr std::int32_t AltBackColor = 0xFF00; // green
-constexpr int RebuildStage = 30;
 
 Variant longValue(std::int32_t value) { return Variant(value); }
 
@@ -141,7 +140,7 @@ void frmTemplate::ovslAlt_DblClick(int Index)
 
 void frmTemplate::ovslAlt_GotFocus(int)
 {
-    state::EditTargetKind = 4;
+    state::EditTargetKind = state::EditTarget::AlternativeBox;
     state::UpdateEditMenus(*this);
 }
 
@@ -280,8 +279,8 @@ void finishAltEdit(frmTemplate& window, int Position, const QString& action)
     state::DocSlot& doc = state::docSlot(window.slot());
     ShiftAltArrays(doc.records, Position, action);
     window.ArrangeAltBoxes();
-    doc.state.IsModified = -1;
-    if (doc.records.DocStatus.WorkflowStage >= RebuildStage)
+    doc.state.IsModified = true;
+    if (doc.records.DocStatus.WorkflowStage >= state::Stage::TableEntered)
         tables::EnterDecisionTable(window);
 }
 

@@ -13,7 +13,7 @@ void frmTemplate::mnuECopy_Click() { shell::EditCopyProc(shell::PlainCopyMode); 
 
 void frmTemplate::mnuECopyS_Click()
 {
-    if (state::EditTargetKind == 1)
+    if (state::EditTargetKind == state::EditTarget::Grid)
         shell::EditCopyProc(shell::CopySpecialMode);
 }
 

@@ -45,7 +45,7 @@ QSizeF screenTwips(const QWidget& widget)
 
 void frmTemplate::onLoad()
 {
-    state::BusyState = 1;
+    state::BusyState = state::Busy::LoadingWindow;
     FillFontLists(*this);
     setFormWindowState(2);
     const QSizeF screen = screenTwips(*this);
@@ -89,7 +89,7 @@ void frmTemplate::onResize()
     tbHierarchyToolsV->setButtonValue(QStringLiteral("SelectSingle"), true);
     tbHierarchyToolsH->setButtonValue(QStringLiteral("SelectSingle"), true);
     RedrawHierarchy(*this);
-    state::BusyState = 0;
+    state::BusyState = state::Busy::Idle;
 }
 
 void frmTemplate::onQueryUnload(bool& cancel, UnloadMode mode)
@@ -98,7 +98,7 @@ void frmTemplate::onQueryUnload(bool& cancel, UnloadMode mode)
     // unloads next, and none of them is to become current again.
     closingWithMain_ = mode == UnloadMode::FormMdiForm;
     const int s = slot();
-    if (state::docSlot(s).state.IsModified == 0)
+    if (!state::docSlot(s).state.IsModified)
         return;
     const QString title = shell::MainWindow() ? shell::MainWindow()->windowTitle() : QStringLiteral("Orvex");
     const int answer = MsgBox(QStringLiteral("The contents in [") + caption() + QStringLiteral("] has changed.")
@@ -124,7 +124,7 @@ void frmTemplate::onUnload(bool&)
     const int s = slot();
     // The records are emptied only now that the window is certain to go.
     state::ClearDocumentData(s);
-    state::docSlot(s).state.IsFree = -1;
+    state::docSlot(s).state.IsFree = true;
     state::ArrangeToolbars(0);
     shell::AfterDocumentWindowUnload(*this);
 }
@@ -154,7 +154,7 @@ void frmTemplate::imgSplitter_MouseUp(int, int, double, double)
 
 void frmTemplate::hscrHierarchy_Change()
 {
-    if (state::BusyState == 7)
+    if (state::BusyState == state::Busy::RedrawingHierarchy)
         return;
     const int value = hscrHierarchy->value();
     const int d = std::abs(static_cast<std::int16_t>(value - state::LastHScrollValue));
@@ -164,7 +164,7 @@ void frmTemplate::hscrHierarchy_Change()
 
 void frmTemplate::vscrHierarchy_Change()
 {
-    if (state::BusyState == 7)
+    if (state::BusyState == state::Busy::RedrawingHierarchy)
         return;
     const int value = vscrHierarchy->value();
     const int d = std::abs(static_cast<std::int16_t>(value - state::LastVScrollValue));

@@ -100,7 +100,7 @@ bool frmTemplate::editHierarchy(const std::function<bool(HierarchyEdit&)>& opera
     ApplyHierarchyModel(hierarchy(), model);
     if (changed) {
         // The file keeps the structure: without this, a change below stage 30 would go unsaved unasked.
-        doc.state.IsModified = -1;
+        doc.state.IsModified = true;
         showCounts();
     }
     return changed;
@@ -213,7 +213,7 @@ void frmTemplate::mnuCBM_DislpayH_Click()
     doc.records.DocStatus.HierarchyArrange = Horizontal;
     swapArrangementItems(true);
     // The file keeps the arrangement and the drawing.
-    doc.state.IsModified = -1;
+    doc.state.IsModified = true;
 }
 
 void frmTemplate::mnuCBM_DislpayV_Click()
@@ -224,7 +224,7 @@ void frmTemplate::mnuCBM_DislpayV_Click()
     state::DocSlot& doc = state::docSlot(slot());
     doc.records.DocStatus.HierarchyArrange = Vertical;
     swapArrangementItems(false);
-    doc.state.IsModified = -1;
+    doc.state.IsModified = true;
 }
 
 void frmTemplate::mnuCBM_CrtSubcrit_Click()
@@ -302,7 +302,7 @@ void frmTemplate::ovslCrit_Click(int Index) { selectCritBox(Index); }
 
 void frmTemplate::ovslCrit_MouseDown(int Index, int Button, int, float X, float Y)
 {
-    state::EditTargetKind = 3;
+    state::EditTargetKind = state::EditTarget::CriterionBox;
     selectCritBox(Index);
     state::UpdateEditMenus(*this);
     if (Button == 1) {
@@ -362,7 +362,7 @@ void frmTemplate::defineCrit(int index)
 
 void frmTemplate::ovslCrit_GotFocus(int)
 {
-    state::EditTargetKind = 3;
+    state::EditTargetKind = state::EditTarget::CriterionBox;
     state::UpdateEditMenus(*this);
 }
 

@@ -301,10 +301,9 @@ void frmTemplate::mnuFSave_Click() { shell::SaveActiveDocument(slot(), *this); }
 
 void frmTemplate::mnuFSaveAs_Click()
 {
-    state::BusyState = 4;
+    const state::BusyScope savingAs(state::Busy::SavingAs);
     const QString name = caption();
     shell::SaveDocumentAs(slot(), *this, name.left(name.size() - 4));
-    state::BusyState = 0;
 }
 
 void frmTemplate::mnuRecentFile_Click(int index)

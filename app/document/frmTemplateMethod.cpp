@@ -54,7 +54,7 @@ void frmTemplate::chooseMethod(common::Integer model)
     if (askMethodChange(model) != platform::vbYes)
         return;
     doc.records.DecisionFileHeader.SelMCDAMethod = model;
-    doc.state.IsModified = -1;
+    doc.state.IsModified = true;
     state::SetModelPanel(model);
     document::ShowSAMenus(*this, slot);
 
@@ -77,7 +77,7 @@ void frmTemplate::chooseMethod(common::Integer model)
     }
 
     if (shell::SaveActiveDocument(slot, *this))
-        state::docSlot(slot).state.IsModified = 0;
+        state::docSlot(slot).state.IsModified = false;
 }
 
 } // namespace document

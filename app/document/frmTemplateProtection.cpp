@@ -23,7 +23,7 @@ void frmTemplate::setProtection(bool hierarchy, bool scores)
     state::DocSlot& doc = state::docSlot(slot());
     doc.records.DocStatus.HierarchyProtected = hierarchy ? -1 : 0;
     doc.records.DocStatus.ScoresProtected = scores ? -1 : 0;
-    doc.state.IsModified = -1;
+    doc.state.IsModified = true;
     ShowProtection(hierarchy, scores);
 }
 

@@ -32,8 +32,8 @@ void frmTemplate::connectDecisionSituation()
 // The lists also click when code fills them while the window loads: that is no change.
 void frmTemplate::markSituationChanged()
 {
-    if (hasTag() && state::BusyState == 0)
-        state::docSlot(slot()).state.IsModified = -1;
+    if (hasTag() && state::BusyState == state::Busy::Idle)
+        state::docSlot(slot()).state.IsModified = true;
 }
 
 void frmTemplate::cmbFontName_Click()
@@ -71,12 +71,12 @@ void frmTemplate::RTBoxDS_KeyDown(int& KeyCode, int Shift)
 void frmTemplate::RTBoxDS_KeyPress(int&)
 {
     if (hasTag())
-        state::docSlot(slot()).state.IsModified = -1;
+        state::docSlot(slot()).state.IsModified = true;
 }
 
 void frmTemplate::RTBoxDS_GotFocus()
 {
-    state::EditTargetKind = 5;
+    state::EditTargetKind = state::EditTarget::Situation;
     state::UpdateEditMenus(*this);
 }
 

@@ -43,8 +43,6 @@ constexpr int KeyPoint = 190;
 constexpr int ShiftMask = 1;
 constexpr int LeftButton = 1;
 constexpr int FirstPrintable = 32;
-constexpr int DecisionTableClicked = 6;
-constexpr int TableStage = 30;
 // The in-cell editor is at least this wide per character of its text.
 constexpr double TwipsPerCharacter = 110;
 
@@ -113,7 +111,7 @@ void frmTemplate::connectTables()
 
     // The other grids only tell the Edit commands that a grid has the focus.
     for (FlexGrid* other : {gridVTValues, gridVJInfo, gridPCInfo})
-        connect(&other->events(), &ControlEvents::GotFocus, this, [] { state::EditTargetKind = 1; });
+        connect(&other->events(), &ControlEvents::GotFocus, this, [] { state::EditTargetKind = state::EditTarget::Grid; });
 
     ControlEvents& line = txtEditBox->events();
     connect(txtEditBox, &TextBox::Change, this, &frmTemplate::txtEditBox_Change);
@@ -146,15 +144,15 @@ void frmTemplate::mnuPIniPerfVal_Click()
 
 void frmTemplate::gridDTScores_GotFocus()
 {
-    state::EditTargetKind = 1;
+    state::EditTargetKind = state::EditTarget::Grid;
     state::UpdateEditMenus(*this);
 }
 
 void frmTemplate::gridDTScores_MouseDown(int button, int, double, double)
 {
     editLineAfterDoubleClick_ = false; // a new click, not the end of a double click
-    state::EditTargetKind = 1;
-    state::PasteTargetKind = DecisionTableClicked;
+    state::EditTargetKind = state::EditTarget::Grid;
+    state::PasteTargetKind = state::PasteTarget::DecisionTableClicked;
     state::UpdateEditMenus(*this);
     if (button == LeftButton) {
         tables::PrepareCellEditor(*txtGridData, *gridDTScores);
@@ -200,7 +198,7 @@ void frmTemplate::gridDTScores_DblClick()
 
 void frmTemplate::gridDTScores_SelectionChange()
 {
-    if (state::BusyState == 2)
+    if (state::BusyState == state::Busy::OpeningDocument)
         return;
     txtEditBox->setText(gridDTScores->text());
     CellTextBeforeEdit = gridDTScores->text();
@@ -225,7 +223,7 @@ void frmTemplate::gridDTScores_KeyPress(int& KeyAscii)
         KeyAscii = 0;
         return;
     }
-    state::docSlot(slot()).state.IsModified = -1;
+    state::docSlot(slot()).state.IsModified = true;
     if (!tables::ScoreAtTableCell(slot(), *gridDTScores, {gridDTScores->row(), gridDTScores->col()})) {
         // A table without score cells (no alternative or no attribute): nothing to edit or move to.
         KeyAscii = 0;
@@ -259,7 +257,7 @@ void frmTemplate::txtEditBox_Change() { txtGridData->setText(txtEditBox->text())
 
 void frmTemplate::txtEditBox_GotFocus()
 {
-    state::EditTargetKind = 0;
+    state::EditTargetKind = state::EditTarget::EditBox;
     state::UpdateEditMenus(*this);
     tables::PrepareCellEditor(*txtGridData, *gridDTScores);
     txtGridData->setVisible(true);
@@ -365,9 +363,9 @@ void frmTemplate::arrangeTables(int command)
     status.TableArrangement = after.TableArrangement;
     // The arrangement is saved with the document, so changing it is a change to save.
     if (after != before)
-        doc.state.IsModified = -1;
+        doc.state.IsModified = true;
     tables::DisplayDecisionTable(*this, after.TableArrangement);
-    if (status.WorkflowStage > TableStage) {
+    if (status.WorkflowStage > state::Stage::TableEntered) {
         tables::FormatValueTable(*this);
         tables::DisplayValueTable(*this, after.TableArrangement);
     }

@@ -106,7 +106,7 @@ void frmTemplate::showHierarchyToolbars(bool shown)
     tbHierarchyToolsH->setVisible(shown);
     ArrangeHierarchyPanel();
     RedrawHierarchy(*this);
-    state::BusyState = 0;
+    state::BusyState = state::Busy::Idle;
 }
 
 void frmTemplate::mnuVHideHierarchyTB_Click() { showHierarchyToolbars(false); }

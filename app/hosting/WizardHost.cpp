@@ -555,7 +555,7 @@ void WizardHost::mCurvana_ExportResults(VariantArray& AttVData, VariantArray& Sc
     frmTemplate* window = served(Curvana);
     if (!window)
         return;
-    raiseStage(*window, 50);
+    raiseStage(*window, state::Stage::ValueFunctions);
     common::DecisionRecords& records = recordsOf(*window);
     StoreValueFunctionResults(records, {AttVData, ScoreMinimum, ScoreMiddle, ScoreMaximum, MaxVal, VFTechniqueID,
                                         SmpSize, SmpX, SmpY, VFunParA, VFunParB, VFunParC, VFunParD, VFunType});
@@ -606,7 +606,7 @@ void WizardHost::weightsDone(Reference which, bool WeightsDone)
     frmTemplate* window = served(which);
     if (!WeightsDone || !window)
         return;
-    raiseStage(*window, 60);
+    raiseStage(*window, state::Stage::Weights);
     tables::FormatVJInfoTable(*window);
     tables::DisplayVJInfoTable(*window);
     tables::ShowVJInfoTableTab(*window);
@@ -709,7 +709,7 @@ bool storeResults(frmTemplate& window, const PriorityResults& results, const std
     tables::FormatPCInfoTable(window);
     tables::DisplayPCInfoTable(window);
     tables::ShowPCInfoTableTab(window);
-    raiseStage(window, 70);
+    raiseStage(window, state::Stage::Priorities);
     shell::SaveActiveDocument(window.slot(), window);
     return true;
 }
@@ -758,7 +758,7 @@ void WizardHost::mPrilvane_ExportSimploSettings(std::int16_t IterationTimes, dou
     state::DocSlot& slot = state::docSlot(window->slot());
     slot.records.DocStatus.SimplexSettings = {IterationTimes, ZeroApproxVal};
     // They arrive after the results' save: without the mark, closing would lose them silently.
-    slot.state.IsModified = -1;
+    slot.state.IsModified = true;
 }
 
 void WizardHost::mPrilvane_SendMasseges(const QString& Msg) { state::SetStatusText(Msg); }

@@ -48,15 +48,15 @@ void openDecisionFile(const QString& FileName)
         return;
 
     state::SetStatusText(QStringLiteral(" Opening a selected file ..."));
-    state::BusyState = 2;
+    state::BusyState = state::Busy::OpeningDocument;
     const platform::Hourglass busy;
     const int s = state::GetFreeDocIndex();
     const QFileInfo file(FileName);
     {
         state::DocSlot& doc = state::docSlot(s);
         doc.records = std::move(read);
-        doc.state.IsFree = 0;
-        doc.state.IsModified = 0;
+        doc.state.IsFree = false;
+        doc.state.IsModified = false;
         doc.state.FileFolder = file.absolutePath() + QLatin1Char('/');
         doc.state.FileName = file.fileName();
     }
@@ -83,7 +83,7 @@ void openDecisionFile(const QString& FileName)
     RefreshTablesAfterLoad(*window, s);
     document::ShowSAMenus(*window, s);
     state::SetWorkflowStage(*window, records.DocStatus.WorkflowStage);
-    state::BusyState = 0;
+    state::BusyState = state::Busy::Idle;
     state::SetStatusText(QStringLiteral(" Ready."));
     main->activateChild(window);
 }
@@ -97,7 +97,7 @@ public:
             return SaveDocumentAs(slot, window, window.caption().left(9));
         if (!shell::SaveDecisionFile(slot, window, path))
             return false;
-        state::docSlot(slot).state.IsModified = 0;
+        state::docSlot(slot).state.IsModified = false;
         return true;
     }
 
@@ -123,7 +123,7 @@ DocumentFiles& ProgramDocumentFiles()
 bool CheckFileNotOpen(const QString& FileName)
 {
     for (const state::DocSlot& doc : state::DocSlots) {
-        if (doc.state.IsFree != 0 || !doc.fDocument)
+        if (doc.state.IsFree || !doc.fDocument)
             continue;
         if (doc.fDocument->caption().compare(FileName, Qt::CaseInsensitive) == 0) {
             platform::Beep();

@@ -2,6 +2,7 @@
 
 #include <state/DocSlots.h>
 #include <state/ErrorMessages.h>
+#include <state/WorkflowStage.h>
 
 #include <document/HierarchyControls.h>
 #include <document/HierarchyShapes.h>
@@ -18,7 +19,6 @@ namespace shell {
 
 namespace {
 
-constexpr int TableStage = 30;
 
 void showFileError(QFileDevice::FileError error, const QString& path)
 {
@@ -38,7 +38,7 @@ bool WriteDocumentFiles(int slot, const DocumentViews& views, const QString& pat
     const platform::Hourglass busy;
     common::DecisionRecords& records = state::docSlot(slot).records;
     records.DecisionFileHeader.FormatTag = QString::fromLatin1(common::CurrentFormatTag);
-    if (records.DocStatus.WorkflowStage >= TableStage)
+    if (records.DocStatus.WorkflowStage >= state::Stage::TableEntered)
         tables::CollectDocumentData(slot, views.gridDTScores);
     records.DecisionFileHeader.SituationText = common::makeSituationText(views.RTBoxDS.text());
     document::SaveHierarchyShapes(views.hierarchy, records.DocHierarchyShapes, records.DocHierarchy.TotalCritNum);

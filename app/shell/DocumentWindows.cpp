@@ -32,12 +32,12 @@ QList<document::frmTemplate*> DocumentWindows()
 
 void CloseActiveDocument()
 {
-    state::BusyState = 3;
+    state::BusyState = state::Busy::ClosingWindow;
     document::frmTemplate* window = ActiveDocumentWindow();
     // The window's unload puts the commands in line with what remains; a cancelled close leaves all as
     // it was.
     if (!window || !window->unload(platform::UnloadMode::FormCode))
-        state::BusyState = 0;
+        state::BusyState = state::Busy::Idle;
 }
 
 namespace {
@@ -53,7 +53,7 @@ document::frmTemplate* nextCurrent(const document::frmTemplate& closing)
         auto* window = qobject_cast<document::frmTemplate*>((*it)->widget());
         if (!window || window == &closing || !window->isLoaded() || window->isClosingWithMainWindow())
             continue;
-        if (state::docSlot(window->slot()).state.IsFree == 0)
+        if (!state::docSlot(window->slot()).state.IsFree)
             return window;
     }
     return nullptr;
@@ -74,7 +74,7 @@ void AfterDocumentWindowUnload(document::frmTemplate& closing)
     } else {
         state::SetDocumentButtonsEnabled(false);
     }
-    state::BusyState = 0;
+    state::BusyState = state::Busy::Idle;
 }
 
 } // namespace shell

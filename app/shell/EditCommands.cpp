@@ -25,10 +25,8 @@ namespace shell {
 
 namespace {
 
-constexpr int TextKind = 0;
-constexpr int GridKind = 1;
-constexpr int SituationKind = 5;
-constexpr int DecisionTableClicked = 6;
+using state::EditTarget;
+using state::PasteTarget;
 
 // The document window's own focus: while another window (the Find dialog) is active the application's
 // focus is there.
@@ -40,7 +38,7 @@ QWidget* activeControl()
 
 platform::FlexGrid* activeGrid() { return qobject_cast<platform::FlexGrid*>(activeControl()); }
 
-bool isTextKind(int kind) { return kind == TextKind || kind == SituationKind; }
+bool isTextKind(EditTarget kind) { return kind == EditTarget::EditBox || kind == EditTarget::Situation; }
 
 void putOnClipboard(const QString& text)
 {
@@ -144,7 +142,7 @@ bool mayEdit(document::frmTemplate& window, const platform::FlexGrid& grid)
 void markModified()
 {
     if (document::frmTemplate* window = ActiveDocumentWindow())
-        state::docSlot(window->slot()).state.IsModified = -1;
+        state::docSlot(window->slot()).state.IsModified = true;
 }
 
 } // namespace
@@ -154,7 +152,7 @@ void EditCopyProc(int mode)
     if (isTextKind(state::EditTargetKind)) {
         if (TextTarget target(activeControl()); target.isValid())
             putOnClipboard(target.selText());
-    } else if (state::EditTargetKind == GridKind) {
+    } else if (state::EditTargetKind == EditTarget::Grid) {
         CopyGridSelection(mode);
     }
 }
@@ -168,7 +166,7 @@ void CopyGridSelection(int mode)
     QString result;
     if (mode != CopySpecialMode)
         result = plainBlockText(*grid, block);
-    else if (state::PasteTargetKind == DecisionTableClicked)
+    else if (state::PasteTargetKind == PasteTarget::DecisionTableClicked)
         result = specialBlockText(*grid, block);
     putOnClipboard(result);
     restoreBlock(*grid, block);
@@ -176,14 +174,14 @@ void CopyGridSelection(int mode)
 
 void EditCutProc()
 {
-    const int kind = state::EditTargetKind;
+    const EditTarget kind = state::EditTargetKind;
     if (isTextKind(kind)) {
         TextTarget target(activeControl());
         if (!target.isValid())
             return;
         putOnClipboard(target.selText());
         target.setSelText(QString());
-    } else if (kind == GridKind) {
+    } else if (kind == EditTarget::Grid) {
         document::frmTemplate* window = ActiveDocumentWindow();
         platform::FlexGrid* grid = activeGrid();
         if (!grid || !mayEdit(*window, *grid))
@@ -194,7 +192,7 @@ void EditCutProc()
         grid->setCol(block.col);
         grid->setRow(block.row);
         grid->setFocus();
-    } else if (kind < 0 || kind > SituationKind) {
+    } else if (kind < EditTarget::EditBox || kind > EditTarget::Situation) {
         return;
     }
     markModified();
@@ -202,21 +200,21 @@ void EditCutProc()
 
 void EditPasteProc()
 {
-    const int kind = state::EditTargetKind;
+    const EditTarget kind = state::EditTargetKind;
     const QString text = QGuiApplication::clipboard()->text();
     if (isTextKind(kind)) {
         TextTarget target(activeControl());
         if (!target.isValid())
             return;
         target.setSelText(text);
-    } else if (kind == GridKind) {
+    } else if (kind == EditTarget::Grid) {
         document::frmTemplate* window = ActiveDocumentWindow();
         platform::FlexGrid* grid = activeGrid();
         if (!grid || !mayEdit(*window, *grid))
             return;
         editGrid(*window, *grid, [&] { grid->setClip(text); });
         grid->setFocus();
-    } else if (kind < 0 || kind > SituationKind) {
+    } else if (kind < EditTarget::EditBox || kind > EditTarget::Situation) {
         return;
     }
     markModified();
@@ -235,8 +233,8 @@ void EditDeleteProc(int slot)
         if (target.selLength() == 0)
             target.select(start, text.at(start) == QLatin1Char('\r') ? 2 : 1);
         target.setSelText(QString());
-        state::docSlot(slot).state.IsModified = -1;
-    } else if (state::EditTargetKind == GridKind) {
+        state::docSlot(slot).state.IsModified = true;
+    } else if (state::EditTargetKind == EditTarget::Grid) {
         DeleteGridSelection();
     }
 }
@@ -253,7 +251,7 @@ void ClearGridBlock(platform::FlexGrid& grid, int colFrom, int colTo, int rowFro
 
 void DeleteGridSelection()
 {
-    if (state::PasteTargetKind != DecisionTableClicked)
+    if (state::PasteTargetKind != PasteTarget::DecisionTableClicked)
         return;
     document::frmTemplate* window = ActiveDocumentWindow();
     platform::FlexGrid* grid = activeGrid();
@@ -265,7 +263,7 @@ void DeleteGridSelection()
     grid->setRow(block.row);
     grid->setFocus();
     if (grid == window->gridDTScores)
-        state::docSlot(window->slot()).state.IsModified = -1;
+        state::docSlot(window->slot()).state.IsModified = true;
 }
 
 } // namespace shell

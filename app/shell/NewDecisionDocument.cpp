@@ -24,7 +24,7 @@ void NewDecisionDocument()
     const int s = state::GetFreeDocIndex();
     // A reused slot still holds its former document's values, weights and results.
     state::ResetDocumentRecords(s);
-    state::BusyState = 2;
+    state::BusyState = state::Busy::OpeningDocument;
     // The window knows its slot before it is first shown, so its activation reads the right records.
     auto* window = new document::frmTemplate;
     window->setSlot(s);
@@ -33,23 +33,23 @@ void NewDecisionDocument()
     main->addChild(window, &window->menus);
 
     state::DocSlot& doc = state::docSlot(s);
-    doc.state.IsModified = 0;
-    doc.state.IsFree = 0;
+    doc.state.IsModified = false;
+    doc.state.IsFree = false;
     doc.state.FileName.clear();
     window->setCaption(QStringLiteral("Untitled%1.ORX").arg(s + 1));
     doc.records.DecisionFileHeader.SelMCDAMethod = common::ModelMAVT;
     state::SetModelPanel(common::ModelMAVT);
     document::ShowSAMenus(*window, s);
-    state::SetWorkflowStage(*window, 0);
+    state::SetWorkflowStage(*window, state::Stage::New);
     common::DocStatus& status = doc.records.DocStatus;
-    status.WorkflowStage = 0;
+    status.WorkflowStage = state::Stage::New;
     status.SimplexSettings.IterationTimes = 100;
     status.SimplexSettings.ZeroApproxVal = 1E-09;
     status.SpareValue = 0.001;
     document::DrawDefaultHierarchy(*window);
     InitNewDocumentData(s, 50, 30);
     LoadRecentFileList();
-    state::BusyState = 0;
+    state::BusyState = state::Busy::Idle;
     main->activateChild(window);
 }
 

@@ -34,7 +34,7 @@ void LoadRecentFileList()
         if (frmMDI* main = MainWindow())
             showEntry(main->menus(), i, value);
         for (document::frmTemplate* window : DocumentWindows())
-            if (window->hasTag() && state::docSlot(window->slot()).state.IsFree != -1)
+            if (window->hasTag() && !state::docSlot(window->slot()).state.IsFree)
                 showEntry(window->menus, i, value);
     }
 }

@@ -275,11 +275,11 @@ void frmMDI::tbFileAndEdit_ButtonClick(const QString& key)
         NewDecisionDocument();
         document::ShowDecisionGoalDialog();
     } else if (key == QLatin1String("FileOpen")) {
-        state::BusyState = 2;
+        state::BusyState = state::Busy::OpeningDocument;
         FileOpenCommand();
         // Nothing opened: no operation is left to end the busy state.
-        if (state::BusyState == 2)
-            state::BusyState = 0;
+        if (state::BusyState == state::Busy::OpeningDocument)
+            state::BusyState = state::Busy::Idle;
     } else if (key == QLatin1String("FileSave")) {
         if (window)
             SaveActiveDocument(window->slot(), *window);

@@ -10,9 +10,6 @@ namespace state {
 
 namespace {
 
-constexpr Integer Free = -1;
-constexpr Integer InUse = 0;
-
 // Handed-out slots: all but the spare element.
 int handedOut()
 {
@@ -50,8 +47,8 @@ int GetFreeDocIndex()
         return 0;
     }
     for (int slot = 0; slot < used; ++slot) {
-        if (DocSlots[slot].state.IsFree == Free) {
-            DocSlots[slot].state.IsFree = InUse;
+        if (DocSlots[slot].state.IsFree) {
+            DocSlots[slot].state.IsFree = false;
             return slot;
         }
     }
@@ -69,7 +66,7 @@ bool IsAnyDocumentOpen()
 {
     const int used = handedOut();
     for (int slot = 0; slot < used; ++slot)
-        if (DocSlots[slot].state.IsFree != Free)
+        if (!DocSlots[slot].state.IsFree)
             return true;
     return false;
 }
@@ -79,7 +76,7 @@ int CountDocumentsInUse()
     const int used = handedOut();
     int count = 0;
     for (int slot = 0; slot < used; ++slot)
-        if (DocSlots[slot].state.IsFree == InUse)
+        if (!DocSlots[slot].state.IsFree)
             ++count;
     return count;
 }

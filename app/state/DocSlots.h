@@ -22,8 +22,8 @@ using common::Integer;
 
 // Slot bookkeeping; never written to the decision file.
 struct DocSlotState {
-    Integer IsFree = 0;     // -1: free for reuse; 0: in use
-    Integer IsModified = 0; // -1: changes not yet saved
+    bool IsFree = false;     // free for reuse; a slot handed out is in use
+    bool IsModified = false; // changes not yet saved
     QString FileFolder;     // folder of the decision file, ending in a separator
     QString FileName;       // the decision file's own name; empty while the document is untitled
 };
@@ -69,7 +69,7 @@ QString DocumentPath(int slot);
 // True when a handed-out slot is not free.
 bool IsAnyDocumentOpen();
 
-// The number of handed-out slots in use (IsFree 0): what remains after a document window has closed.
+// The number of handed-out slots in use (not IsFree): what remains after a document window has closed.
 int CountDocumentsInUse();
 
 // Attributes 0 to AttNum - 1 whose orientation text, read as a number, equals code. A text that is no

@@ -6,11 +6,29 @@
 
 namespace state {
 
-// What the program is in the middle of, for the document windows' handlers: 0 nothing, 1 a document
-// window loads, 2 a document is created or opened (also while the decision table is entered),
-// 3 a document window closes, 4 a document window's Save As, 7 the hierarchy is redrawn.
-// The operation that sets a value sets 0 when it ends.
-inline std::int16_t BusyState = 0;
+// What the program is in the middle of, for the document windows' handlers.
+enum class Busy : std::int16_t {
+    Idle = 0,
+    LoadingWindow = 1,      // a document window loads (its first resize ends it)
+    OpeningDocument = 2,    // a document is created or opened, also while the decision table is entered
+    ClosingWindow = 3,      // a document window closes
+    SavingAs = 4,           // a document window's Save As
+    RedrawingHierarchy = 7, // the hierarchy is redrawn
+};
+inline Busy BusyState = Busy::Idle;
+
+// The operation that sets a value ends it: BusyState is `during` for the guard's lifetime and `after`
+// (Idle unless given) at its end, whatever was set in between.
+class BusyScope {
+public:
+    explicit BusyScope(Busy during, Busy after = Busy::Idle) : after_(after) { BusyState = during; }
+    ~BusyScope() { BusyState = after_; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    Busy after_;
+};
 
 // The selected alternative box (its index in ovslAlt) and its value before the last selection; a document
 // window writes its own last selection back here when it is activated.

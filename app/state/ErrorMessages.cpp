@@ -130,7 +130,7 @@ void ShowFileError()
         {75, "The file cannot be accessed.", 0},
     };
     const int number = LastErrorNumber;
-    if (number == FileError::FileNotFound && state::BusyState == 2)
+    if (number == FileError::FileNotFound && state::BusyState == state::Busy::OpeningDocument)
         return;
     if (const ErrorText* entry = findText(texts, number))
         MsgBox(QString::fromUtf8(entry->text), vbOKOnly + entry->icon, OrvexTitle);

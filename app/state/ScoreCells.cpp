@@ -8,25 +8,30 @@ namespace state {
 
 namespace {
 
-bool attributesAsRows(int arrangement)
-{
-    return arrangement == 0 || arrangement == 2;
-}
-
 bool known(int arrangement)
 {
-    return arrangement >= 0 && arrangement <= 3;
+    return arrangement >= Arrangements::AttributeRows && arrangement <= Arrangements::GroupedAlternativeRows;
 }
 
 } // namespace
 
+bool AttributesAsRows(int arrangement)
+{
+    return arrangement == Arrangements::AttributeRows || arrangement == Arrangements::GroupedAttributeRows;
+}
+
+bool GroupsAttributes(int arrangement)
+{
+    return arrangement == Arrangements::GroupedAttributeRows || arrangement == Arrangements::GroupedAlternativeRows;
+}
+
 std::vector<int> TableAttributeOrder(int arrangement, const common::DocAttributes& attributes, int attNum)
 {
     std::vector<int> order;
-    if (arrangement == 0 || arrangement == 1) {
+    if (arrangement == Arrangements::AttributeRows || arrangement == Arrangements::AlternativeRows) {
         order.resize(static_cast<std::size_t>(std::max(attNum, 0)));
         std::iota(order.begin(), order.end(), 0);
-    } else if (arrangement == 2 || arrangement == 3) {
+    } else if (GroupsAttributes(arrangement)) {
         for (const bool benefit : {true, false})
             for (int j = 0; j < attNum; ++j)
                 if (common::IsBenefitAtt(attributes.AttProperty[j]) == benefit)
@@ -39,7 +44,7 @@ std::optional<TableCell> TableSize(int arrangement, int altNum, int attNum)
 {
     if (!known(arrangement))
         return std::nullopt;
-    if (attributesAsRows(arrangement))
+    if (AttributesAsRows(arrangement))
         return TableCell{attNum + 1, altNum + 1};
     return TableCell{altNum + 1, attNum + 1};
 }
@@ -48,7 +53,7 @@ std::optional<TableCell> ScoreCell(int arrangement, int alternative, int positio
 {
     if (!known(arrangement))
         return std::nullopt;
-    if (attributesAsRows(arrangement))
+    if (AttributesAsRows(arrangement))
         return TableCell{position + 1, alternative + 1};
     return TableCell{alternative + 1, position + 1};
 }
@@ -57,8 +62,8 @@ std::optional<ScoreIndex> ScoreAtCell(int arrangement, TableCell cell, const std
 {
     if (!known(arrangement) || cell.row < 1 || cell.col < 1)
         return std::nullopt;
-    const int position = attributesAsRows(arrangement) ? cell.row - 1 : cell.col - 1;
-    const int alternative = attributesAsRows(arrangement) ? cell.col - 1 : cell.row - 1;
+    const int position = AttributesAsRows(arrangement) ? cell.row - 1 : cell.col - 1;
+    const int alternative = AttributesAsRows(arrangement) ? cell.col - 1 : cell.row - 1;
     if (position >= static_cast<int>(order.size()))
         return std::nullopt;
     return ScoreIndex{alternative, order[static_cast<std::size_t>(position)]};

@@ -13,6 +13,18 @@
 
 namespace state {
 
+// The four arrangements as a document's status stores them (DocStatus.TableArrangement).
+namespace Arrangements {
+inline constexpr int AttributeRows = 0;
+inline constexpr int AlternativeRows = 1;
+inline constexpr int GroupedAttributeRows = 2;
+inline constexpr int GroupedAlternativeRows = 3;
+} // namespace Arrangements
+
+// True for the arrangements with the attributes as rows, and for those that group the attributes.
+bool AttributesAsRows(int arrangement);
+bool GroupsAttributes(int arrangement);
+
 struct TableCell {
     int row = 0;
     int col = 0;

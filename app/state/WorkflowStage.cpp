@@ -45,14 +45,14 @@ constexpr std::array<bool, 19> Items80 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
 std::optional<StageRow> rowOf(int stage)
 {
     switch (stage) {
-    case 0: return StageRow{{1, 0, 0, 0}, Buttons0, Items0};
-    case 10: return StageRow{{1, 0, 0, 0}, Buttons10, Items10};
-    case 30: return StageRow{{1, 0, 0, 0}, Buttons10, Items30};
-    case 40:
-    case 50: return StageRow{{1, 1, 0, 0}, Buttons40, Items40};
-    case 60: return StageRow{{1, 1, 1, 0}, Buttons60, Items60};
-    case 70: return StageRow{{1, 1, 1, 0}, Buttons70, Items70};
-    case 80: return StageRow{{1, 1, 1, 1}, Buttons80, Items80};
+    case Stage::New: return StageRow{{1, 0, 0, 0}, Buttons0, Items0};
+    case Stage::Defined: return StageRow{{1, 0, 0, 0}, Buttons10, Items10};
+    case Stage::TableEntered: return StageRow{{1, 0, 0, 0}, Buttons10, Items30};
+    case Stage::ValueTable:
+    case Stage::ValueFunctions: return StageRow{{1, 1, 0, 0}, Buttons40, Items40};
+    case Stage::Weights: return StageRow{{1, 1, 1, 0}, Buttons60, Items60};
+    case Stage::Priorities: return StageRow{{1, 1, 1, 0}, Buttons70, Items70};
+    case Stage::Final: return StageRow{{1, 1, 1, 1}, Buttons80, Items80};
     default: return std::nullopt;
     }
 }
@@ -116,11 +116,11 @@ void UpdateEditMenus(StageWindow& window)
 {
     bool enabled = false;
     switch (EditTargetKind) {
-    case 0:
-    case 1:
-    case 5: enabled = true; break;
-    case 3:
-    case 4: enabled = false; break;
+    case EditTarget::EditBox:
+    case EditTarget::Grid:
+    case EditTarget::Situation: enabled = true; break;
+    case EditTarget::CriterionBox:
+    case EditTarget::AlternativeBox: enabled = false; break;
     default: return;
     }
     if (isCurrent(window))

@@ -32,13 +32,33 @@ protected:
     ~StageWindow() = default;
 };
 
-// The kind of control that last took the focus in a document window: 0 the edit box txtEditBox, 1 a
-// grid, 3 a criterion box, 4 an alternative box, 5 the decision situation. 2 is never assigned.
-inline std::int16_t EditTargetKind = 0;
+// The workflow stages as a document's status stores them (DocStatus.WorkflowStage), in the order the
+// analysis reaches them.
+namespace Stage {
+inline constexpr std::int16_t New = 0;            // new or opened
+inline constexpr std::int16_t Defined = 10;       // goal, alternatives or attributes defined
+inline constexpr std::int16_t TableEntered = 30;  // the decision table laid out, to be rebuilt when it changes
+inline constexpr std::int16_t ValueTable = 40;    // the value table built
+inline constexpr std::int16_t ValueFunctions = 50; // value functions received
+inline constexpr std::int16_t Weights = 60;       // weights received
+inline constexpr std::int16_t Priorities = 70;    // overall priorities received
+inline constexpr std::int16_t Final = 80;         // accepted, never set
+} // namespace Stage
 
-// 6 once the decision table of any document window has had a mouse-down, 0 before; never reset. Copy
-// Special and deleting in a grid act only while it is 6.
-inline std::int16_t PasteTargetKind = 0;
+// The kind of control that last took the focus in a document window.
+enum class EditTarget : std::int16_t {
+    EditBox = 0,        // the edit line txtEditBox
+    Grid = 1,
+    CriterionBox = 3,
+    AlternativeBox = 4,
+    Situation = 5,      // the decision situation
+};
+inline EditTarget EditTargetKind = EditTarget::EditBox;
+
+// Whether the decision table of any document window has had a mouse-down; never reset. Copy Special and
+// deleting in a grid act only once it has.
+enum class PasteTarget : std::int16_t { None = 0, DecisionTableClicked = 6 };
+inline PasteTarget PasteTargetKind = PasteTarget::None;
 
 // The main window's twelve document buttons as (toolbar, key), in the order the stage rows set them.
 struct DocumentButton {

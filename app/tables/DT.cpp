@@ -33,18 +33,8 @@ namespace {
 constexpr double RowHeight = 300;
 constexpr int KeyEnter = 13;
 constexpr int KeyDown = 40;
-constexpr std::int16_t TableStage = 30;
 constexpr std::int16_t TableTab = 2;
 
-// BusyState 2 for as long as the table is laid out, 0 afterwards, whichever way the layout ends.
-struct LayingOutTable {
-    LayingOutTable() { state::BusyState = 2; }
-    ~LayingOutTable() { state::BusyState = 0; }
-    LayingOutTable(const LayingOutTable&) = delete;
-    LayingOutTable& operator=(const LayingOutTable&) = delete;
-};
-
-bool attributesAsRows(int arrangement) { return arrangement == 0 || arrangement == 2; }
 
 void heading(platform::FlexGrid& grid, int row, int col, const QString& name, const QPixmap& picture)
 {
@@ -80,7 +70,7 @@ bool commitCurrentCell(TableWindow& window, const QString& text, const QString& 
     state::DocSlot& doc = state::docSlot(slot);
     doc.records.DocScores.AltPScore(score->alternative, score->attribute) = platform::Variant(platform::Val(text));
     grid.setText(shown);
-    doc.state.IsModified = -1;
+    doc.state.IsModified = true;
     return true;
 }
 
@@ -104,10 +94,10 @@ void DisplayDecisionTable(TableWindow& window, int TableArrangement)
     const int altNum = records.DecisionFileHeader.AltNum;
     const int attNum = records.DecisionFileHeader.AttNum;
     if (const std::optional<state::TableCell> size = state::TableSize(TableArrangement, altNum, attNum)) {
-        if (TableArrangement == 2 || TableArrangement == 3)
+        if (state::GroupsAttributes(TableArrangement))
             state::BuildOrientationLists(slot);
         const std::vector<int> order = state::TableAttributeOrder(TableArrangement, records.DocAttributes, attNum);
-        const bool asRows = attributesAsRows(TableArrangement);
+        const bool asRows = state::AttributesAsRows(TableArrangement);
         grid.setCols(size->col);
         grid.setRows(size->row);
         grid.setColWidth(-1, DecisionColumnWidth(platform::controlWidth(grid)));
@@ -187,14 +177,14 @@ void EnterDecisionTable(TableWindow& window)
         return;
     }
     const platform::Hourglass busy;
-    state::SetWorkflowStage(window, 0);
-    state::SetWorkflowStage(window, 10);
-    const LayingOutTable layingOut;
+    state::SetWorkflowStage(window, state::Stage::New);
+    state::SetWorkflowStage(window, state::Stage::Defined);
+    const state::BusyScope layingOut(state::Busy::OpeningDocument);
     state::DocSlot& doc = state::docSlot(slot);
     DisplayDecisionTable(window, doc.records.DocStatus.TableArrangement);
-    doc.state.IsModified = -1;
-    doc.records.DocStatus.WorkflowStage = TableStage;
-    state::SetWorkflowStage(window, TableStage);
+    doc.state.IsModified = true;
+    doc.records.DocStatus.WorkflowStage = state::Stage::TableEntered;
+    state::SetWorkflowStage(window, state::Stage::TableEntered);
     ShowDecisionTableTab(window);
     state::SetStatusText(QStringLiteral(" Input the alternatives' performances with respect to each of the attributes."));
 }

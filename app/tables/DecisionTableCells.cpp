@@ -18,7 +18,7 @@ std::optional<std::vector<int>> laidOutOrder(int slot, const platform::FlexGrid&
     const std::optional<state::TableCell> size = state::TableSize(arrangement, records.DecisionFileHeader.AltNum, attNum);
     if (!size || gridDTScores.rows() != size->row || gridDTScores.cols() != size->col)
         return std::nullopt;
-    if (arrangement == 2 || arrangement == 3)
+    if (state::GroupsAttributes(arrangement))
         state::BuildOrientationLists(slot);
     return state::TableAttributeOrder(arrangement, records.DocAttributes, attNum);
 }

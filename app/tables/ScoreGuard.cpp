@@ -12,7 +12,6 @@ namespace tables {
 
 namespace {
 
-constexpr int TableStage = 30;
 
 } // namespace
 
@@ -46,11 +45,11 @@ bool MayChangeScores(TableWindow& window)
 
 bool MayRebuildDecisionTable(TableWindow& window, const QString& sentence)
 {
-    if (state::docSlot(window.slot()).records.DocStatus.WorkflowStage <= TableStage)
+    if (state::docSlot(window.slot()).records.DocStatus.WorkflowStage <= state::Stage::TableEntered)
         return true;
     if (!AskRebuildDecisionTable(sentence))
         return false;
-    state::SetWorkflowStage(window, TableStage);
+    state::SetWorkflowStage(window, state::Stage::TableEntered);
     return true;
 }
 

@@ -49,14 +49,15 @@ Arrangement PivotTable(Arrangement current)
 
 Arrangement GroupAttributes(Arrangement current)
 {
-    if (current.TableArrangement == 0 || current.TableArrangement == 1)
+    if (current.TableArrangement == state::Arrangements::AttributeRows
+        || current.TableArrangement == state::Arrangements::AlternativeRows)
         current.TableArrangement = static_cast<common::Integer>(current.TableArrangement + 2);
     return current;
 }
 
 Arrangement ArrangeAttributesNormal(Arrangement current)
 {
-    if (current.TableArrangement == 2 || current.TableArrangement == 3)
+    if (state::GroupsAttributes(current.TableArrangement))
         current.TableArrangement = static_cast<common::Integer>(current.TableArrangement - 2);
     return current;
 }

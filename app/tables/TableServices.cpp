@@ -9,7 +9,7 @@
 namespace tables {
 
 namespace {
-void markModified(TableWindow& window) { state::docSlot(window.slot()).state.IsModified = -1; }
+void markModified(TableWindow& window) { state::docSlot(window.slot()).state.IsModified = true; }
 } // namespace
 
 void DisplayVJInfoTable(TableWindow& window) { markModified(window); }

@@ -37,13 +37,10 @@ constexpr double RowHeight = 300;
 constexpr double FirstColumnWidth = 400;
 constexpr platform::OleColor AttributeColour = 192;       // dark red
 constexpr platform::OleColor AlternativeColour = 0xFF0000; // blue
-constexpr std::int16_t TableStage = 30;
-constexpr std::int16_t ValueStage = 40;
 constexpr std::int16_t ValueTab = 3;
 // The value table's cells lie one row and one column further than the decision table's.
 constexpr int Offset = 1;
 
-bool attributesAsRows(int arrangement) { return arrangement == 0 || arrangement == 2; }
 
 void refuse(const QString& text)
 {
@@ -73,10 +70,10 @@ void fillValueTable(TableWindow& window, int layout)
     const int altNum = records.DecisionFileHeader.AltNum;
     const int attNum = records.DecisionFileHeader.AttNum;
     if (state::TableSize(layout, altNum, attNum)) {
-        if (layout == 2 || layout == 3)
+        if (state::GroupsAttributes(layout))
             state::BuildOrientationLists(slot);
         const std::vector<int> order = state::TableAttributeOrder(layout, records.DocAttributes, attNum);
-        const bool asRows = attributesAsRows(layout);
+        const bool asRows = state::AttributesAsRows(layout);
         grid.setRow(1);
         grid.setCol(1);
         grid.setCellAlignment(platform::FlexGrid::AlignCenterCenter);
@@ -124,7 +121,7 @@ void FormatValueTable(TableWindow& window)
     const double altWidth = NameColumnWidth(LongestName(records.DocAlternatives.AltName, altNum), letter);
     const double attWidth = NameColumnWidth(LongestName(records.DocAttributes.AttName, attNum), letter);
     if (state::TableSize(layout, altNum, attNum)) {
-        const bool asRows = attributesAsRows(layout);
+        const bool asRows = state::AttributesAsRows(layout);
         const int columnItems = asRows ? altNum : attNum;
         const int rowItems = asRows ? attNum : altNum;
         grid.setCols(1);
@@ -161,7 +158,7 @@ void FormatValueTable(TableWindow& window)
 
 void DisplayValueTable(TableWindow& window, int TableArrangement)
 {
-    state::docSlot(window.slot()).state.IsModified = -1;
+    state::docSlot(window.slot()).state.IsModified = true;
     fillValueTable(window, TableArrangement);
 }
 
@@ -209,12 +206,12 @@ void BuildValueTable(TableWindow& window)
         return;
     }
     const int layout = records.DocStatus.TableArrangement;
-    if (records.DocStatus.WorkflowStage <= TableStage) {
+    if (records.DocStatus.WorkflowStage <= state::Stage::TableEntered) {
         const platform::Hourglass busy;
         CalAllSingleAttValues(records);
         FormatValueTable(window);
         DisplayValueTable(window, layout);
-        state::SetWorkflowStage(window, ValueStage);
+        state::SetWorkflowStage(window, state::Stage::ValueTable);
         ShowValueTableTab(window);
     } else {
         platform::Beep();
@@ -230,7 +227,7 @@ void BuildValueTable(TableWindow& window)
             FormatValueTable(window);
             DisplayValueTable(window, layout);
             ShowValueTableTab(window);
-            state::SetWorkflowStage(window, ValueStage);
+            state::SetWorkflowStage(window, state::Stage::ValueTable);
         } else {
             ShowValueTableTab(window);
         }

@@ -122,7 +122,7 @@ public:
     {
         // Whatever the test left open goes without questions.
         for (document::frmTemplate* window : shell::DocumentWindows())
-            state::docSlot(window->slot()).state.IsModified = 0;
+            state::docSlot(window->slot()).state.IsModified = false;
         delete main.data();
         QApplication::processEvents();
         qApp->removeEventFilter(&goalDialog);

@@ -159,7 +159,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the save failed\n");
             return 1;
         }
-        state::docSlot(window->slot()).state.IsModified = 0;
+        state::docSlot(window->slot()).state.IsModified = false;
         window->menus.click(QStringLiteral("mnuFClose"));
         QApplication::processEvents();
     }

@@ -96,6 +96,6 @@ int main(int argc, char** argv)
     print("Set Table Layout, 51 x 31 (enter and fill the decision table)", enter);
     print("Initialize Performance Values, 51 x 31 (compute, lay out, fill and show the value table)", build);
     print("Pivot at stage 40 (both tables laid out and filled again)", pivot);
-    doc.state.IsModified = 0;
+    doc.state.IsModified = false;
     return 0;
 }

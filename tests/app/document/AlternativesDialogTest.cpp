@@ -81,7 +81,7 @@ TEST(AlternativesDialog, ListModeOnANewDocumentStoresTheBoxesAtOK)
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
     state::DocSlot& doc = state::docSlot(window.slot());
-    doc.state.IsModified = 0;
+    doc.state.IsModified = false;
     QStringList shownList;
     QString statusWhileOpen, caption;
     double height = 0;
@@ -110,7 +110,7 @@ TEST(AlternativesDialog, ListModeOnANewDocumentStoresTheBoxesAtOK)
     EXPECT_EQ(doc.records.DocAlternatives.AltDescription[0], "estate car");
     EXPECT_EQ(window.hierarchy().ovslAlt[1]->toolTipText(), "Volvo");
     EXPECT_EQ(window.hierarchy().ovslAlt[2]->toolTipText(), "Alt.2");
-    EXPECT_EQ(doc.state.IsModified, -1);
+    EXPECT_TRUE(doc.state.IsModified);
     EXPECT_EQ(doc.records.DocStatus.WorkflowStage, 10);
     EXPECT_EQ(statusText(app), " Ready.");
 }
@@ -238,7 +238,7 @@ TEST(AlternativesDialog, OKWithAnEmptyDescriptionKeepsTheDialogAndWhatWasTyped)
     window.AddAlt(3);
     recordsOf(window).DocAlternatives.AltDescription[2] = QString();
     const common::DocAlternatives before = recordsOf(window).DocAlternatives;
-    state::docSlot(window.slot()).state.IsModified = 0;
+    state::docSlot(window.slot()).state.IsModified = false;
     const int beeps = app.ui.beeps();
     DialogScript script([&](frmALT& dialog) {
         dialog.txtAIName->setText("Volvo");
@@ -278,7 +278,7 @@ TEST(AlternativesDialog, CancelAndEscapeLeaveTheDocumentAsItWas)
         MainWindowHarness app;
         frmTemplate& window = app.newDocument();
         state::DocSlot& doc = state::docSlot(window.slot());
-        doc.state.IsModified = 0;
+        doc.state.IsModified = false;
         const common::DocAlternatives before = doc.records.DocAlternatives;
         DialogScript script([&](frmALT& dialog) {
             dialog.txtAIName->setText("Volvo");
@@ -294,7 +294,7 @@ TEST(AlternativesDialog, CancelAndEscapeLeaveTheDocumentAsItWas)
         EXPECT_FALSE(script.leftOpen);
         EXPECT_EQ(doc.records.DocAlternatives, before);
         EXPECT_EQ(doc.records.DocStatus.WorkflowStage, 0);
-        EXPECT_EQ(doc.state.IsModified, 0);
+        EXPECT_FALSE(doc.state.IsModified);
         EXPECT_EQ(statusText(app), " Ready.");
     }
 }

@@ -118,7 +118,7 @@ TEST(AlternativesPanel, TheAddButtonAppendsAGreenBoxAndItsRecordsWithoutAQuestio
     frmTemplate& window = app.newDocument();
     state::DocSlot& doc = state::docSlot(window.slot());
     ASSERT_EQ(doc.records.DocStatus.WorkflowStage, 0);
-    doc.state.IsModified = 0;
+    doc.state.IsModified = false;
 
     clickAddButton(window);
 
@@ -133,7 +133,7 @@ TEST(AlternativesPanel, TheAddButtonAppendsAGreenBoxAndItsRecordsWithoutAQuestio
     EXPECT_EQ(doc.records.DocAlternatives.AltDescription[2], "[none]");
     EXPECT_TRUE(app.ui.messages().empty());
     EXPECT_EQ(doc.records.DocStatus.WorkflowStage, 0) << "the decision table is not entered";
-    EXPECT_EQ(doc.state.IsModified, -1);
+    EXPECT_TRUE(doc.state.IsModified);
 
     // The row as placed: centred between the toolbar and the panel's right edge, 60 apart.
     const double panel = platform::controlWidth(*window.picAltPanel);
@@ -239,7 +239,7 @@ TEST(AlternativesPanel, MouseDownFramesOnlyThePressedBoxWhileAClickAddsAFrame)
     EXPECT_TRUE(state::DefineSelectedOnly);
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(box(window, k).fillFrameColor(), Variant(k == 2 ? Red : Normal)) << k;
-    EXPECT_EQ(state::EditTargetKind, 4) << "the box took the focus";
+    EXPECT_EQ(state::EditTargetKind, state::EditTarget::AlternativeBox) << "the box took the focus";
 
     // A click's own effect: the frame, no clearing of the others.
     box(window, 3).setFillFrameColor(Variant(Red));
@@ -305,7 +305,7 @@ TEST(AlternativesPanel, RefusalsAndRebuildQuestions)
             window.AddAlt(doc.records.DecisionFileHeader.AltNum + 1);
         doc.records.DecisionFileHeader.AttNum = 2;
         doc.records.DocStatus.WorkflowStage = static_cast<common::Integer>(c.stage);
-        doc.state.IsModified = 0;
+        doc.state.IsModified = false;
         state::SelectedAlt = static_cast<std::int16_t>(c.selected);
         const QString firstName = doc.records.DocAlternatives.AltName[0];
         if (c.answer)
@@ -329,7 +329,7 @@ TEST(AlternativesPanel, RefusalsAndRebuildQuestions)
         EXPECT_EQ(doc.records.DecisionFileHeader.AltNum, c.altNumAfter);
         EXPECT_EQ(doc.records.DocStatus.WorkflowStage, c.stageAfter);
         const bool changed = c.altNumAfter != c.alternatives;
-        EXPECT_EQ(doc.state.IsModified, changed ? -1 : 0);
+        EXPECT_EQ(doc.state.IsModified, changed);
         if (!changed)
             EXPECT_EQ(doc.records.DocAlternatives.AltName[0], firstName);
     }
@@ -456,7 +456,7 @@ frmTemplate& saveCloseAndOpen(frmTemplate& window, const QString& name)
 {
     const QString path = state::MyDecisionsFolder() + name;
     EXPECT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
-    state::docSlot(window.slot()).state.IsModified = 0;
+    state::docSlot(window.slot()).state.IsModified = false;
     window.menus.click("mnuFClose");
     QApplication::processEvents();
     shell::OpenDecisionFile(path);

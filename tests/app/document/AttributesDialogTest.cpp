@@ -70,7 +70,7 @@ TEST(AttributesDialog, ListModeWalksTheAttributesRefusesADuplicateAndWritesBackO
     state::DocSlot& doc = state::docSlot(window.slot());
     doc.records.DocAttributes.AttName[0] = QStringLiteral("Crit.1");
     doc.records.DocAttributes.AttName[1] = QStringLiteral("  Crit.2  ");
-    doc.state.IsModified = 0;
+    doc.state.IsModified = false;
     app.ui.answerMessage(platform::vbOK);
 
     QStringList listed;
@@ -117,7 +117,7 @@ TEST(AttributesDialog, ListModeWalksTheAttributesRefusesADuplicateAndWritesBackO
     EXPECT_EQ(window.hierarchy().ovslCrit[2]->caption(), "Crit.1");
     EXPECT_EQ(window.hierarchy().ovslCrit[3]->caption(), "Price");
     EXPECT_EQ(r.DocStatus.WorkflowStage, 10);
-    EXPECT_EQ(doc.state.IsModified, -1);
+    EXPECT_TRUE(doc.state.IsModified);
     EXPECT_EQ(app.main->sbStatusBar->panelText(1), " Ready.");
 }
 
@@ -126,7 +126,7 @@ TEST(AttributesDialog, CancelAfterSeveralEntersChangesNothing)
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
     state::DocSlot& doc = state::docSlot(window.slot());
-    doc.state.IsModified = 0;
+    doc.state.IsModified = false;
     const common::DecisionRecords before = doc.records;
     withDialog(false, [&](frmATT& d) {
         retype(*d.txtCIName, "First");
@@ -136,7 +136,7 @@ TEST(AttributesDialog, CancelAfterSeveralEntersChangesNothing)
         QTest::keyClick(d.txtCIName, Qt::Key_Escape);
     });
     EXPECT_TRUE(doc.records == before);
-    EXPECT_EQ(doc.state.IsModified, 0);
+    EXPECT_FALSE(doc.state.IsModified);
     EXPECT_EQ(window.hierarchy().ovslCrit[2]->caption(), "Untitled Criterion");
 }
 
@@ -254,7 +254,7 @@ TEST(AttributesDialog, AttributesOfAFileThatNameNoNodeAndAnEmptyListStoreNothing
 
     // No attribute at all: the list is empty and OK stores nothing.
     doc.records.DecisionFileHeader.AttNum = 0;
-    doc.state.IsModified = 0;
+    doc.state.IsModified = false;
     const common::DecisionRecords before = doc.records;
     int listed = -1;
     withDialog(false, [&](frmATT& d) {
@@ -263,5 +263,5 @@ TEST(AttributesDialog, AttributesOfAFileThatNameNoNodeAndAnEmptyListStoreNothing
     });
     EXPECT_EQ(listed, 0);
     EXPECT_TRUE(doc.records == before);
-    EXPECT_EQ(doc.state.IsModified, 0);
+    EXPECT_FALSE(doc.state.IsModified);
 }

@@ -217,16 +217,16 @@ TEST(SituationWindow, TypingAndFormattingMarkTheDocumentAndTheTextIsSavedAsTyped
     harness::MainWindowHarness app;
     shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
     frmTemplate& window = app.newDocument();
-    ASSERT_EQ(stateOf(window).IsModified, 0);
+    ASSERT_FALSE(stateOf(window).IsModified);
     window.RTBoxDS->setText("");
     window.RTBoxDS->setFocus();
-    EXPECT_EQ(state::EditTargetKind, 5);
+    EXPECT_EQ(state::EditTargetKind, state::EditTarget::Situation);
     EXPECT_TRUE(window.menus.isEnabled("mnuECut"));
 
     QTest::keyClicks(window.RTBoxDS, "Car");
     QTest::keyClick(window.RTBoxDS, Qt::Key_Return);
     QTest::keyClicks(window.RTBoxDS, "Van");
-    EXPECT_EQ(stateOf(window).IsModified, -1);
+    EXPECT_TRUE(stateOf(window).IsModified);
     const QString path = state::MyDecisionsFolder() + "typed.ORX";
     ASSERT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
     common::DecisionRecords read;
@@ -247,20 +247,20 @@ TEST(SituationWindow, TypingAndFormattingMarkTheDocumentAndTheTextIsSavedAsTyped
     // The lists with the mouse, then the toolbar: each marks the document.
     window.RTBoxDS->setSelStart(0);
     window.RTBoxDS->setSelLength(3);
-    stateOf(window).IsModified = 0;
+    stateOf(window).IsModified = false;
     chooseWithMouse(*window.cmbFontSize, "16");
-    EXPECT_EQ(stateOf(window).IsModified, -1);
+    EXPECT_TRUE(stateOf(window).IsModified);
     chooseWithMouse(*window.cmbFontName, "Arial");
     EXPECT_EQ(window.RTBoxDS->selFontName(), "Arial");
     EXPECT_EQ(window.RTBoxDS->selFontSize(), 16.0);
-    stateOf(window).IsModified = 0;
+    stateOf(window).IsModified = false;
     window.tbDS2_ButtonClick("FontBold");
     EXPECT_EQ(window.RTBoxDS->selBold(), true);
-    EXPECT_EQ(stateOf(window).IsModified, -1);
-    stateOf(window).IsModified = 0;
+    EXPECT_TRUE(stateOf(window).IsModified);
+    stateOf(window).IsModified = false;
     app.ui.cancelDialog(platform::ScriptedUi::DialogKind::Color);
     window.tbDS2_ButtonClick("FontColor");
-    EXPECT_EQ(stateOf(window).IsModified, 0) << "a cancelled colour changes nothing";
+    EXPECT_FALSE(stateOf(window).IsModified) << "a cancelled colour changes nothing";
     EXPECT_TRUE(app.ui.messages().empty());
 }
 

@@ -87,9 +87,9 @@ TEST(DocumentFrame, ScrollingMovesTheCanvasByTheChangeExceptWhileTheHierarchyIsR
     window.vscrHierarchy->setValue(1000);
     EXPECT_EQ(window.canvasTop(), -1000);
 
-    state::BusyState = 7;
+    state::BusyState = state::Busy::RedrawingHierarchy;
     window.hscrHierarchy->setValue(1500);
-    state::BusyState = 0;
+    state::BusyState = state::Busy::Idle;
     EXPECT_EQ(window.canvasLeft(), -10000);
     EXPECT_EQ(state::LastHScrollValue, 0);
     EXPECT_EQ(state::LastVScrollValue, 1000);
@@ -333,7 +333,7 @@ TEST(ClosePrompt, TheAnswersToTheSaveQuestion)
         const int slot = window.slot();
         state::SetWorkflowStage(window, 30);
         state::docSlot(slot).records.DecisionFileHeader.DecisionTitle = "Fleet";
-        state::docSlot(slot).state.IsModified = -1;
+        state::docSlot(slot).state.IsModified = true;
         app.saves.succeed = c.saveSucceeds;
         app.ui.answerMessage(c.answer);
         if (c.answer == platform::vbYes) {
@@ -365,11 +365,11 @@ TEST(ClosePrompt, TheAnswersToTheSaveQuestion)
         }
         EXPECT_EQ(alive.isNull() || !alive->isVisible(), c.closes) << c.name;
         if (c.closes) {
-            EXPECT_EQ(state::docSlot(slot).state.IsFree, -1) << c.name;
+            EXPECT_TRUE(state::docSlot(slot).state.IsFree) << c.name;
             EXPECT_EQ(state::docSlot(slot).records.DocStatus.WorkflowStage, 0);
         } else {
-            EXPECT_EQ(state::docSlot(slot).state.IsFree, 0) << c.name;
-            EXPECT_EQ(state::docSlot(slot).state.IsModified, -1) << c.name;
+            EXPECT_FALSE(state::docSlot(slot).state.IsFree) << c.name;
+            EXPECT_TRUE(state::docSlot(slot).state.IsModified) << c.name;
             EXPECT_EQ(state::docSlot(slot).records.DecisionFileHeader.DecisionTitle, "Fleet") << c.name;
             EXPECT_EQ(state::docSlot(slot).records.DocStatus.WorkflowStage, 30) << c.name;
             EXPECT_EQ(window.caption(), "Untitled1.ORX") << c.name;
@@ -386,7 +386,7 @@ TEST(ClosePrompt, AnUnmodifiedDocumentClosesWithoutAQuestion)
     window.close();
     QApplication::processEvents();
     EXPECT_TRUE(app.ui.messages().empty());
-    EXPECT_EQ(state::docSlot(slot).state.IsFree, -1);
+    EXPECT_TRUE(state::docSlot(slot).state.IsFree);
     EXPECT_EQ(state::docSlot(slot).records.DecisionFileHeader.AttNum, 0);
 }
 
@@ -395,7 +395,7 @@ TEST(ClosePrompt, AnUntitledCaptionLongerThanNineCharactersProposesItsFirstNine)
     MainWindowHarness app;
     document::frmTemplate& window = app.newDocument();
     window.setCaption("Untitled12.ORX");
-    state::docSlot(window.slot()).state.IsModified = -1;
+    state::docSlot(window.slot()).state.IsModified = true;
     app.ui.answerMessage(platform::vbYes);
     app.ui.cancelDialog(ScriptedUi::DialogKind::Save);
     window.close();
@@ -417,7 +417,7 @@ TEST(ClosePrompt, MainWindowCloseCancelledByALaterWindowKeepsTheEarlierOnesRecor
         records.DecisionFileHeader.AttNum = 2;
         records.DocScores.AltPScore(2, 1) = platform::Variant(7.5);
         state::SetWorkflowStage(*window, 60);
-        state::docSlot(window->slot()).state.IsModified = -1;
+        state::docSlot(window->slot()).state.IsModified = true;
     }
     app.ui.answerMessage(platform::vbNo);
     app.ui.answerMessage(platform::vbCancel);
@@ -444,7 +444,7 @@ TEST(ClosePrompt, DuringTheMainWindowsCloseEachWindowSavesItsOwnSlot)
     first.setCaption("FLEET.ORX");
     state::docSlot(first.slot()).state.FileFolder = "/data/";
     state::docSlot(first.slot()).state.FileName = "fleet.ORX";
-    state::docSlot(first.slot()).state.IsModified = -1;
+    state::docSlot(first.slot()).state.IsModified = true;
     ASSERT_EQ(shell::ActiveDocumentWindow(), &second);
     app.ui.answerMessage(platform::vbYes);
     app.saves.succeed = true;
@@ -474,7 +474,7 @@ TEST(FileCommands, SaveAsRenamesOnlyAfterASuccessfulSave)
     window.menus.click("mnuFSaveAs");
     EXPECT_EQ(window.caption(), "PLAN.ORX");
     EXPECT_EQ(state::DocumentPath(slot), "/data/plan.orx");
-    EXPECT_EQ(state::BusyState, 0);
+    EXPECT_EQ(state::BusyState, state::Busy::Idle);
 }
 
 } // namespace
@@ -489,10 +489,10 @@ TEST(TableServices, EnteringTheDecisionTableAndSelectingTabs)
     document::frmTemplate& window = app.newDocument();
     const int slot = window.slot();
     tables::DisplayDecisionTable(window, 0);
-    EXPECT_EQ(state::docSlot(slot).state.IsModified, 0);
+    EXPECT_FALSE(state::docSlot(slot).state.IsModified);
     tables::EnterDecisionTable(window);
     EXPECT_EQ(state::docSlot(slot).records.DocStatus.WorkflowStage, 30);
-    EXPECT_EQ(state::docSlot(slot).state.IsModified, -1);
+    EXPECT_TRUE(state::docSlot(slot).state.IsModified);
     EXPECT_TRUE(window.menus.isEnabled("mnuPIniPerfVal"));
     tables::ShowDecisionTableTab(window);
     EXPECT_EQ(window.tsTablePanels->selectedItem(), 2);
@@ -500,9 +500,9 @@ TEST(TableServices, EnteringTheDecisionTableAndSelectingTabs)
     tables::ShowValueTableTab(window); // below its stage: the decision situation, tab 3 selected
     EXPECT_EQ(window.tsTablePanels->selectedItem(), 3);
     EXPECT_EQ(state::CurrentTableTab, 1);
-    state::docSlot(slot).state.IsModified = 0;
+    state::docSlot(slot).state.IsModified = false;
     tables::DisplayValueTable(window, 0);
-    EXPECT_EQ(state::docSlot(slot).state.IsModified, -1);
+    EXPECT_TRUE(state::docSlot(slot).state.IsModified);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(HierarchyCommands, AddingACriterionToTheRightOfTheSelectedBox)
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
     state::DocSlot& doc = state::docSlot(window.slot());
-    doc.state.IsModified = 0;
+    doc.state.IsModified = false;
     ASSERT_EQ(document::SelectedCrit, 3);
     window.menus.click("mnuCBM_AddRight");
 
@@ -88,7 +88,7 @@ TEST(HierarchyCommands, AddingACriterionToTheRightOfTheSelectedBox)
     EXPECT_EQ((std::vector<int>{ids[0], ids[1], ids[2]}), (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(doc.records.DocStatus.WorkflowStage, 0);
     EXPECT_TRUE(app.ui.messages().empty());
-    EXPECT_EQ(doc.state.IsModified, -1);
+    EXPECT_TRUE(doc.state.IsModified);
 }
 
 TEST(HierarchyCommands, CreatingASubCriterionUnderTheSelectedLeaf)
@@ -121,7 +121,7 @@ TEST(HierarchyCommands, DisplayCommandsSwitchTheArrangementAndBack)
     MainWindowHarness app;
     frmTemplate& window = app.newDocument();
     state::DocSlot& doc = state::docSlot(window.slot());
-    doc.state.IsModified = 0;
+    doc.state.IsModified = false;
     ASSERT_FALSE(window.menus.isVisible("mnuCBM_DislpayV"));
     window.menus.click("mnuCBM_DislpayH");
 
@@ -137,7 +137,7 @@ TEST(HierarchyCommands, DisplayCommandsSwitchTheArrangementAndBack)
     EXPECT_DOUBLE_EQ(window.canvasTop(), -10000);
     EXPECT_EQ(doc.records.DocStatus.HierarchyArrange, 1);
     EXPECT_TRUE(window.tbViewBar->buttonValue("HArrange"));
-    EXPECT_EQ(doc.state.IsModified, -1);
+    EXPECT_TRUE(doc.state.IsModified);
     for (const char* item : {"mnuCBM_DislpayV", "mnuCBM_AddTop", "mnuCBM_AddBottom", "mnuCBMPopUp_AddTop",
                              "mnuCBMPopUp_AddBottom"})
         EXPECT_TRUE(window.menus.isVisible(item)) << item;
@@ -158,7 +158,7 @@ TEST(HierarchyCommands, DisplayCommandsSwitchTheArrangementAndBack)
     expectBoxAt(window, 1, 15000, 532);
     expectBoxAt(window, 3, 15863.75, 1349);
     expectLine(window, 3, 15363.75, 1064, 16591.25, 1349);
-    EXPECT_EQ(state::BusyState, 0);
+    EXPECT_EQ(state::BusyState, state::Busy::Idle);
 }
 
 TEST(HierarchyCommands, TheCommandsFollowTheSelectedBox)
@@ -227,7 +227,7 @@ TEST(HierarchyCommands, DraggingWithTheMouseMovesTheSubtreeAcrossTheLevels)
     window.show();
     QApplication::processEvents();
     state::DocSlot& doc = state::docSlot(window.slot());
-    doc.state.IsModified = 0;
+    doc.state.IsModified = false;
 
     QWidget* grip = captionOf(window, 2);
     ASSERT_NE(grip, nullptr);
@@ -242,7 +242,7 @@ TEST(HierarchyCommands, DraggingWithTheMouseMovesTheSubtreeAcrossTheLevels)
     EXPECT_DOUBLE_EQ(line(window, 2).x1(), 15363.75);
     expectBoxAt(window, 3, 15863.75, 1349);
     expectLine(window, 3, 15363.75, 1064, 16591.25, 1349);
-    EXPECT_EQ(doc.state.IsModified, -1);
+    EXPECT_TRUE(doc.state.IsModified);
 
     // The right button moves nothing.
     QWidget* third = captionOf(window, 3);
@@ -431,7 +431,7 @@ TEST(HierarchyCommands, AnEditedHierarchyComesBackFromItsFileUnmodified)
     EXPECT_EQ(after.DecisionFileHeader.CritCount, 4);
     EXPECT_EQ(after.DecisionFileHeader.AttNum, 3);
     EXPECT_EQ(after.DocStatus.HierarchyArrange, 1);
-    EXPECT_EQ(state::docSlot(opened->slot()).state.IsModified, 0);
+    EXPECT_FALSE(state::docSlot(opened->slot()).state.IsModified);
     EXPECT_TRUE(opened->menus.isVisible("mnuCBM_DislpayV"));
     EXPECT_FALSE(opened->menus.isEnabled("mnuCBM_Delete")) << "the opened goal is selected";
     EXPECT_EQ(opened->cmbFontName->text(), "Times New Roman");
@@ -497,5 +497,5 @@ TEST(HierarchyCommands, LosingTheFocusClearsOnlyThatBoxsFrame)
     EXPECT_EQ(box(window, 2).fillFrameColor(), longColor(255));
     EXPECT_EQ(box(window, 3).fillFrameColor(), longColor(255));
     window.ovslCrit_GotFocus(2);
-    EXPECT_EQ(state::EditTargetKind, 3);
+    EXPECT_EQ(state::EditTargetKind, state::EditTarget::CriterionBox);
 }

@@ -56,7 +56,7 @@ TEST(MethodChoice, ConfirmationStageTabAndSaveByOldAndNewModel)
         doc.state.FileName = "Titled.ORX";
         doc.records.DecisionFileHeader.SelMCDAMethod = static_cast<common::Integer>(row.from);
         doc.records.DocStatus.WorkflowStage = static_cast<common::Integer>(row.stage);
-        doc.state.IsModified = 0;
+        doc.state.IsModified = false;
         app.main->sbStatusBar->setPanelText(2, "before");
         std::vector<int> tabsClicked;
         QObject::connect(window.tsTablePanels, &TabStrip::Click, &window,
@@ -72,7 +72,7 @@ TEST(MethodChoice, ConfirmationStageTabAndSaveByOldAndNewModel)
         EXPECT_EQ(app.saves.calls.size(), row.saved ? 1u : 0u);
         if (row.saved) {
             EXPECT_EQ(app.saves.calls.at(0).slot, window.slot());
-            EXPECT_EQ(doc.state.IsModified, 0);
+            EXPECT_FALSE(doc.state.IsModified);
         }
         EXPECT_EQ(app.main->sbStatusBar->panelText(2), row.panel ? row.panel : "before");
         ASSERT_EQ(app.ui.messages().size(), row.text ? 1u : 0u);
@@ -95,14 +95,14 @@ TEST(MethodChoice, AFailedOrCancelledSaveKeepsTheNewModelAndLeavesTheDocumentMod
     document::frmTemplate& window = app.newDocument();
     state::DocSlot& doc = state::docSlot(window.slot());
     ASSERT_TRUE(doc.state.FileName.isEmpty());
-    doc.state.IsModified = 0;
+    doc.state.IsModified = false;
     app.saves.succeed = false;
     app.ui.answerMessage(vbYes);
     window.menus.click("mnuSelDEA");
     EXPECT_EQ(doc.records.DecisionFileHeader.SelMCDAMethod, 5);
     ASSERT_EQ(app.saves.calls.size(), 1u);
     EXPECT_EQ(app.saves.calls.at(0).kind, "SaveActiveDocument");
-    EXPECT_EQ(doc.state.IsModified, -1);
+    EXPECT_TRUE(doc.state.IsModified);
 }
 
 TEST(MethodChoice, TheOtherMethodsCanNeverBeChosen)

@@ -39,7 +39,7 @@ TEST(Protection, EachCommandSetsItsFlagOffersTheOppositeItemAndMarksTheDocumentM
     EXPECT_TRUE(samePicture(*window.imgCHProtection, *window.imgHierarchyUnlock));
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
-        doc.state.IsModified = 0;
+        doc.state.IsModified = false;
         ASSERT_TRUE(window.menus.isVisible(step.command));
         window.menus.click(step.command);
         EXPECT_EQ(doc.records.DocStatus.HierarchyProtected, step.hierarchy);
@@ -50,7 +50,7 @@ TEST(Protection, EachCommandSetsItsFlagOffersTheOppositeItemAndMarksTheDocumentM
         EXPECT_EQ(window.menus.isVisible("mnuTPUnprotPerfScor"), step.scores != 0);
         EXPECT_TRUE(samePicture(*window.imgCHProtection,
                                 step.locked ? *window.imgHierarchyLock : *window.imgHierarchyUnlock));
-        EXPECT_EQ(doc.state.IsModified, -1);
+        EXPECT_TRUE(doc.state.IsModified);
         EXPECT_TRUE(app.saves.calls.empty());
     }
 }

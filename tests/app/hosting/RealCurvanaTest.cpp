@@ -77,7 +77,7 @@ QString writeFixture(harness::MainWindowHarness& app, const QString& name)
     document::frmTemplate& window = app.newDocument();
     const QString path = state::MyDecisionsFolder() + name;
     EXPECT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
-    state::docSlot(window.slot()).state.IsModified = 0;
+    state::docSlot(window.slot()).state.IsModified = false;
     window.menus.click(QStringLiteral("mnuFClose"));
     QApplication::processEvents();
 
@@ -187,7 +187,7 @@ TEST(RealCurvana, AnOpenedDecisionFileGetsItsValuesFromTheWizardAndKeepsThemWhen
     const auto& r = state::docSlot(window->slot()).records;
     EXPECT_EQ(r.DocStatus.WorkflowStage, 50);
     EXPECT_EQ(files.saves, 2); // before the wizard and after it
-    EXPECT_EQ(state::docSlot(window->slot()).state.IsModified, 0);
+    EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
 
     // The file as saved under the file's own name.
     common::DecisionRecords saved;

@@ -83,7 +83,7 @@ TEST(RealPaywick, NumbersAndIntervalsFromTheAnalysisMenuStoringNothing)
         EXPECT_EQ(numbers, (QStringList{"1.25", "7.5", "1"}));
         EXPECT_EQ(intervals, (QStringList{"[1,    2]", "[6.6667,    10]", "1"}));
         EXPECT_FALSE(hosting::HostOf(*window).mPaywick);
-        EXPECT_EQ(state::docSlot(window->slot()).state.IsModified, 0);
+        EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
         EXPECT_EQ(bytesOf(path), before);
         EXPECT_EQ(files.saves, 0);
     }
@@ -115,7 +115,7 @@ TEST(RealPaywick, ADeaDocumentGetsItsWeightsFromTheHost)
     // C2 the money, the first alternative's weights (0.6, 0.4 | 0.7, 0.3) as the host handed them over.
     EXPECT_EQ(wtps, (QStringList{"2.5", "0.1667", "1", "0.0214"}));
     EXPECT_EQ(app.main->sbStatusBar->panelText(1), " Ready.");
-    EXPECT_EQ(state::docSlot(window->slot()).state.IsModified, 0);
+    EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
     EXPECT_EQ(bytesOf(path), before);
 }
 

@@ -229,7 +229,7 @@ TEST(WizardLaunch, ClosingADocumentEndsTheWizardsLaunchedForItWithoutWriting)
     a.menus.click(QStringLiteral("mnuPElicitAttWeights")); // the document window's own
     t.clickToolbar(QStringLiteral("ValueJudgments"));     // and the main window's, for the same document
     ASSERT_EQ(t.log->created, 2);
-    state::docSlot(a.slot()).state.IsModified = 0;
+    state::docSlot(a.slot()).state.IsModified = false;
     shell::CloseActiveDocument();
     QApplication::processEvents();
     EXPECT_EQ(t.log->calls.count("UnloadTolvane"), 2);
@@ -410,7 +410,7 @@ TEST(WizardLaunch, PrioritiesFromTheToolbarStoreResultsAndSettings)
             EXPECT_EQ(r.DEAAttWeights(2, 1), Variant(0.75));
             EXPECT_EQ(r.DocStatus.SimplexSettings.IterationTimes, 200);
             EXPECT_DOUBLE_EQ(r.DocStatus.SimplexSettings.ZeroApproxVal, 1E-9);
-            EXPECT_EQ(state::docSlot(window.slot()).state.IsModified, -1);
+            EXPECT_TRUE(state::docSlot(window.slot()).state.IsModified);
         }
     }
 }

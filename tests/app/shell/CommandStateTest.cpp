@@ -157,11 +157,11 @@ TEST(UpdateEditMenus, KindsZeroOneAndFiveEnableThreeAndFourDisableOthersChangeNo
                           {4, 40, false}, {2, 0, false}, {2, 70, true}, {9, 70, true}};
     for (const Case& c : cases) {
         state::SetWorkflowStage(window, static_cast<std::int16_t>(c.stage));
-        state::EditTargetKind = static_cast<std::int16_t>(c.kind);
+        state::EditTargetKind = static_cast<state::EditTarget>(c.kind);
         state::UpdateEditMenus(window);
         EXPECT_TRUE(all(c.expected)) << "kind " << c.kind << " after stage " << c.stage;
     }
-    state::EditTargetKind = 0;
+    state::EditTargetKind = state::EditTarget::EditBox;
 }
 
 TEST(ShowSAMenus, EachModelShowsItsOwnSensitivityItems)

@@ -116,7 +116,7 @@ TEST(NewDecision, UntitledBySlotWithTheDefaultRecordsAndPicture)
     EXPECT_EQ(r.DocStatus.SimplexSettings.ZeroApproxVal, 1E-09);
     EXPECT_EQ(r.DocStatus.SpareValue, 0.001);
     EXPECT_EQ(r.DocStatus.WorkflowStage, 0) << "the goal dialog was cancelled";
-    EXPECT_EQ(stateOf(first).IsModified, 0) << "filling the font lists changed nothing";
+    EXPECT_FALSE(stateOf(first).IsModified) << "filling the font lists changed nothing";
     EXPECT_EQ(panel(*app.main, 2), "MAVT");
 
     // The worked example, read from the boxes in twips.
@@ -189,18 +189,18 @@ TEST(GoalDialog, OkStoresTheTrimmedTextsAndRaisesTheStage)
     EXPECT_EQ(window.lblTitle->caption(), "Car choice");
     EXPECT_EQ(window.lblObjective->caption(), "Choose a car");
     EXPECT_EQ(window.lblAlternativeNo->caption(), "2");
-    EXPECT_EQ(stateOf(window).IsModified, -1);
+    EXPECT_TRUE(stateOf(window).IsModified);
     EXPECT_EQ(r.DocStatus.WorkflowStage, 10);
     EXPECT_EQ(panel(*app.main, 1), " Specify criteria and alternatives.");
-    EXPECT_EQ(state::BusyState, 0);
+    EXPECT_EQ(state::BusyState, state::Busy::Idle);
 
     // A later stage stays; the document is still marked modified.
     recordsOf(window).DocStatus.WorkflowStage = 40;
-    stateOf(window).IsModified = 0;
+    stateOf(window).IsModified = false;
     app.goalDialog.answer = [](document::frmDDG& dialog) { dialog.CmdOK_Click(); };
     document::ShowDecisionGoalDialog(window);
     EXPECT_EQ(recordsOf(window).DocStatus.WorkflowStage, 40);
-    EXPECT_EQ(stateOf(window).IsModified, -1);
+    EXPECT_TRUE(stateOf(window).IsModified);
 }
 
 TEST(GoalDialog, EnterShowsTheTextsAsTypedEscapeCancelsAndHelpAndPaint)
@@ -237,7 +237,7 @@ TEST(GoalDialog, EnterShowsTheTextsAsTypedEscapeCancelsAndHelpAndPaint)
     EXPECT_EQ(panel(*app.main, 1), " Ready.");
     EXPECT_EQ(recordsOf(window).DecisionFileHeader, before);
     EXPECT_EQ(window.lblObjective->caption(), "Go far ") << "the labels keep what Enter put there";
-    EXPECT_EQ(stateOf(window).IsModified, 0);
+    EXPECT_FALSE(stateOf(window).IsModified);
 
     // The light grey drop shadow, 3 pixels down and right of the goal box.
     ASSERT_FALSE(painted.isNull());
@@ -260,7 +260,7 @@ TEST(SaveDocument, AnUntitledDocumentGoesThroughSaveAsAndATitledOneIsSavedInPlac
     MainWindowHarness app;
     RealFiles real;
     document::frmTemplate& window = app.newDocument();
-    stateOf(window).IsModified = -1;
+    stateOf(window).IsModified = true;
     const QString folder = state::MyDecisionsFolder();
 
     app.ui.cancelDialog(ScriptedUi::DialogKind::Save);
@@ -282,12 +282,12 @@ TEST(SaveDocument, AnUntitledDocumentGoesThroughSaveAsAndATitledOneIsSavedInPlac
     EXPECT_EQ(window.caption(), "PLAN.ORX");
     EXPECT_EQ(stateOf(window).FileFolder, folder);
     EXPECT_EQ(stateOf(window).FileName, "plan.orx");
-    EXPECT_EQ(stateOf(window).IsModified, -1) << "Save As leaves the flag as it was";
+    EXPECT_TRUE(stateOf(window).IsModified) << "Save As leaves the flag as it was";
     EXPECT_EQ(panel(*app.main, 1), " Ready");
 
     EXPECT_TRUE(shell::SaveActiveDocument(window.slot(), window));
     EXPECT_EQ(app.ui.fileDialogs().size(), 2u) << "a titled document is saved without a dialog";
-    EXPECT_EQ(stateOf(window).IsModified, 0);
+    EXPECT_FALSE(stateOf(window).IsModified);
     common::DecisionRecords read;
     ASSERT_TRUE(common::readDecisionFile(folder + "plan.orx", read).succeeded());
     EXPECT_EQ(read.DocHierarchy, recordsOf(window).DocHierarchy);
@@ -307,13 +307,13 @@ TEST(SaveDocument, AFailedSaveShowsOneMessageAndLeavesTheDocumentModified)
     state::docSlot(window.slot()).state.FileFolder = folder;
     state::docSlot(window.slot()).state.FileName = "taken.orx";
     window.setCaption("TAKEN.ORX");
-    stateOf(window).IsModified = -1;
+    stateOf(window).IsModified = true;
 
     app.ui.answerMessage(platform::vbOK);
     EXPECT_FALSE(shell::SaveActiveDocument(window.slot(), window));
     ASSERT_EQ(app.ui.messages().size(), 1u);
     EXPECT_EQ(app.ui.messages()[0].text, "The file cannot be accessed.");
-    EXPECT_EQ(stateOf(window).IsModified, -1);
+    EXPECT_TRUE(stateOf(window).IsModified);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 
     // Closing still asks; Cancel keeps the window.
@@ -450,7 +450,7 @@ TEST(OpenDocument, AFileComesBackInANewWindowWithItsDrawingProtectionAndAlternat
     EXPECT_EQ(window.slot(), 0);
     EXPECT_EQ(stateOf(window).FileFolder, folder.path() + "/");
     EXPECT_EQ(stateOf(window).FileName, "car.orx");
-    EXPECT_EQ(stateOf(window).IsModified, 0);
+    EXPECT_FALSE(stateOf(window).IsModified);
     EXPECT_EQ(window.RTBoxDS->text(), "Two cars\r\nOne van");
     EXPECT_EQ(window.lblTitle->caption(), "Car choice");
     EXPECT_EQ(window.lblObjective->caption(), "The best car");
@@ -458,7 +458,7 @@ TEST(OpenDocument, AFileComesBackInANewWindowWithItsDrawingProtectionAndAlternat
     EXPECT_EQ(window.lblCriterionNo->caption(), "2");
     EXPECT_EQ(panel(*app.main, 2), "AHP");
     EXPECT_EQ(panel(*app.main, 1), " Ready.");
-    EXPECT_EQ(state::BusyState, 0);
+    EXPECT_EQ(state::BusyState, state::Busy::Idle);
 
     EXPECT_TRUE(window.menus.isVisible("mnuTPUnprotCrtHirchy"));
     EXPECT_FALSE(window.menus.isVisible("mnuTPProtCrtHirchy"));
@@ -517,7 +517,7 @@ TEST(OpenDocument, AMissingSituationFileGivesThePlainCopyAndAnOpenNameIsRefused)
     EXPECT_EQ(app.ui.messages()[0].icon, platform::vbInformation);
     document::frmTemplate& window = *shell::ActiveDocumentWindow();
     EXPECT_EQ(window.RTBoxDS->text(), QString("Decision Context:  \u00A4 "));
-    EXPECT_EQ(stateOf(window).IsModified, 0);
+    EXPECT_FALSE(stateOf(window).IsModified);
 
     app.ui.answerMessage(platform::vbOK);
     EXPECT_FALSE(shell::CheckFileNotOpen("van.orx"));

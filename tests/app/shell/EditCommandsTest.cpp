@@ -42,9 +42,9 @@ struct Fixture {
     {
         app.main->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(app.main));
-        state::PasteTargetKind = 0;
+        state::PasteTargetKind = state::PasteTarget::None;
     }
-    ~Fixture() { state::PasteTargetKind = 0; }
+    ~Fixture() { state::PasteTargetKind = state::PasteTarget::None; }
 
     // The decision table's tab in front with the grid focused, at stage 30, as the last focused kind.
     FlexGrid& decisionTable()
@@ -64,9 +64,9 @@ struct Fixture {
     void focusGrid(FlexGrid& grid)
     {
         grid.setFocus();
-        state::EditTargetKind = 1;
+        state::EditTargetKind = state::EditTarget::Grid;
         state::UpdateEditMenus(window);
-        doc.state.IsModified = 0;
+        doc.state.IsModified = false;
     }
 };
 
@@ -134,12 +134,12 @@ TEST(GridCopy, ClipboardTextByBlockAndMode)
             grid.setTextMatrix(2, 2, "4 ");
         }
         select(grid, row.block.row, row.block.col, row.block.rowSel, row.block.colSel);
-        state::PasteTargetKind = static_cast<std::int16_t>(row.pasteKind);
+        state::PasteTargetKind = static_cast<state::PasteTarget>(row.pasteKind);
         setClipboard("old");
         f.window.menus.click(row.item);
         EXPECT_EQ(clipboardText(), QString::fromLatin1(row.expected));
         EXPECT_TRUE(selectionOf(grid) == row.block);
-        EXPECT_EQ(f.doc.state.IsModified, 0);
+        EXPECT_FALSE(f.doc.state.IsModified);
     }
 }
 
@@ -153,10 +153,10 @@ TEST(GridCopy, CtrlCOnTheGridCopiesAndCopySpecialIsForGridsOnly)
     EXPECT_EQ(clipboardText(), "11\r21\r");
 
     // The decision situation focused: Copy Special leaves the clipboard alone.
-    state::PasteTargetKind = 6;
+    state::PasteTargetKind = state::PasteTarget::DecisionTableClicked;
     f.window.RTBoxDS->setText("abc");
     f.window.RTBoxDS->setFocus();
-    ASSERT_EQ(state::EditTargetKind, 5);
+    ASSERT_EQ(state::EditTargetKind, state::EditTarget::Situation);
     f.window.RTBoxDS->setSelStart(0);
     f.window.RTBoxDS->setSelLength(2);
     setClipboard("kept");
@@ -180,17 +180,17 @@ TEST(GridCut, CopiesEmptiesCollapsesFocusesAndMarksModified)
     EXPECT_EQ(grid.textMatrix(3, 2), "32");
     EXPECT_TRUE(selectionOf(grid) == (Block{1, 2, 1, 2}));
     EXPECT_EQ(f.window.focusWidget(), &grid);
-    EXPECT_EQ(f.doc.state.IsModified, -1);
+    EXPECT_TRUE(f.doc.state.IsModified);
 
     // Upwards: nothing copied, nothing cleared; the command still marks the document.
-    f.doc.state.IsModified = 0;
+    f.doc.state.IsModified = false;
     fillDigits(grid, 4, 4);
     select(grid, 3, 2, 2, 2);
     QTest::mouseClick(f.app.main->tbFileAndEdit->buttonWidget("EditCut"), Qt::LeftButton);
     EXPECT_EQ(clipboardText(), "");
     EXPECT_EQ(grid.textMatrix(2, 2), "22");
     EXPECT_EQ(grid.textMatrix(3, 2), "32");
-    EXPECT_EQ(f.doc.state.IsModified, -1);
+    EXPECT_TRUE(f.doc.state.IsModified);
 }
 
 TEST(GridPaste, WritesInsideTheSelectionWhateverTheLineEnds)
@@ -222,7 +222,7 @@ TEST(GridPaste, WritesInsideTheSelectionWhateverTheLineEnds)
             EXPECT_EQ(grid.textMatrix(cell.first, cell.second), QString::fromLatin1(text))
                 << cell.first << "," << cell.second;
         EXPECT_EQ(f.window.focusWidget(), &grid);
-        EXPECT_EQ(f.doc.state.IsModified, -1);
+        EXPECT_TRUE(f.doc.state.IsModified);
         EXPECT_TRUE(selectionOf(grid) == row.block);
     }
 }
@@ -237,15 +237,15 @@ TEST(GridDelete, ClearsOnlyAfterADecisionTableMouseDownAndMarksOnlyTheDecisionTa
         select(grid, 2, 2, 3, 3);
         QTest::keyClick(&grid, Qt::Key_Delete);
         EXPECT_EQ(grid.textMatrix(2, 2), "22");
-        EXPECT_EQ(f.doc.state.IsModified, 0);
+        EXPECT_FALSE(f.doc.state.IsModified);
 
-        state::PasteTargetKind = 6;
+        state::PasteTargetKind = state::PasteTarget::DecisionTableClicked;
         QTest::keyClick(&grid, Qt::Key_Delete);
         for (auto [r, c] : {std::pair{2, 2}, {2, 3}, {3, 2}, {3, 3}})
             EXPECT_EQ(grid.textMatrix(r, c), "") << r << "," << c;
         EXPECT_EQ(grid.textMatrix(1, 1), "11");
         EXPECT_TRUE(selectionOf(grid) == (Block{2, 2, 2, 2}));
-        EXPECT_EQ(f.doc.state.IsModified, decisionTable ? -1 : 0);
+        EXPECT_EQ(f.doc.state.IsModified, decisionTable);
     }
 }
 
@@ -266,9 +266,9 @@ struct ScoreTable : Fixture {
                 doc.records.DocScores.AltPScore(alt, att) = Variant(score);
                 grid.setTextMatrix(att + 1, alt + 1, QString::number(score));
             }
-        state::PasteTargetKind = 6;
+        state::PasteTargetKind = state::PasteTarget::DecisionTableClicked;
         select(grid, 1, 1, 2, 2);
-        doc.state.IsModified = 0;
+        doc.state.IsModified = false;
     }
     Variant score(int alt, int att) const { return doc.records.DocScores.AltPScore(alt, att); }
 
@@ -301,7 +301,7 @@ TEST(DecisionTableEdits, RefusedWhileTheScoresAreProtectedCopyIsNot)
         SCOPED_TRACE(command.name);
         ScoreTable t;
         t.window.menus.click("mnuTPProtPerfScor");
-        t.doc.state.IsModified = 0;
+        t.doc.state.IsModified = false;
         setClipboard("5\t6\r7\t8\r");
         t.app.ui.answerMessage(vbOK);
         QTest::keyClick(&t.grid, command.key, command.modifiers);
@@ -309,7 +309,7 @@ TEST(DecisionTableEdits, RefusedWhileTheScoresAreProtectedCopyIsNot)
         EXPECT_EQ(t.grid.textMatrix(1, 1), "11");
         EXPECT_EQ(t.grid.textMatrix(2, 2), "22");
         EXPECT_EQ(clipboardText(), "5\t6\r7\t8\r");
-        EXPECT_EQ(t.doc.state.IsModified, 0);
+        EXPECT_FALSE(t.doc.state.IsModified);
         EXPECT_TRUE(t.score(0, 0) == Variant(11.0));
     }
     ScoreTable t;
@@ -334,13 +334,13 @@ TEST(DecisionTableEdits, AboveStage30AskFirstAndStoreTheChangedCellsAsTextScores
             if (answer == vbNo) {
                 EXPECT_EQ(t.doc.records.DocStatus.WorkflowStage, 70);
                 EXPECT_EQ(t.grid.textMatrix(1, 2), "12");
-                EXPECT_EQ(t.doc.state.IsModified, 0);
+                EXPECT_FALSE(t.doc.state.IsModified);
                 EXPECT_EQ(clipboardText(), "7\r\r");
                 continue;
             }
             EXPECT_EQ(t.doc.records.DocStatus.WorkflowStage, 30);
             EXPECT_FALSE(t.window.menus.isEnabled("mnuPElicitAttWeights")); // stage 30 applied
-            EXPECT_EQ(t.doc.state.IsModified, -1);
+            EXPECT_TRUE(t.doc.state.IsModified);
             const bool paste = std::string(command.name) == "paste";
             EXPECT_EQ(t.grid.textMatrix(1, 2), paste ? "7" : "");
             EXPECT_EQ(t.grid.textMatrix(2, 2), "");
@@ -400,7 +400,7 @@ TEST(TextEdits, TheEditKeysActOnTheEditBoxAndTheDecisionSituation)
         if (row.situation) {
             f.window.RTBoxDS->setText(QString::fromLatin1(row.text));
             f.window.RTBoxDS->setFocus();
-            ASSERT_EQ(state::EditTargetKind, 5);
+            ASSERT_EQ(state::EditTargetKind, state::EditTarget::Situation);
             f.window.RTBoxDS->setSelStart(row.selStart);
             f.window.RTBoxDS->setSelLength(row.selLength);
             box = f.window.RTBoxDS;
@@ -409,7 +409,7 @@ TEST(TextEdits, TheEditKeysActOnTheEditBoxAndTheDecisionSituation)
             // Taking the focus puts the current cell's text into the edit box: the text to edit comes after.
             f.window.txtEditBox->setFocus();
             f.window.txtEditBox->setText(QString::fromLatin1(row.text));
-            state::EditTargetKind = 0;
+            state::EditTargetKind = state::EditTarget::EditBox;
             state::UpdateEditMenus(f.window);
             f.window.txtEditBox->setSelStart(row.selStart);
             f.window.txtEditBox->setSelLength(row.selLength);
@@ -417,12 +417,12 @@ TEST(TextEdits, TheEditKeysActOnTheEditBoxAndTheDecisionSituation)
         }
         ASSERT_EQ(f.window.focusWidget(), box);
         setClipboard(QString::fromLatin1(row.clipBefore));
-        f.doc.state.IsModified = 0;
+        f.doc.state.IsModified = false;
         QTest::keyClick(box, row.key, row.key == Qt::Key_Delete ? Qt::NoModifier : Qt::ControlModifier);
         const QString after = row.situation ? f.window.RTBoxDS->text() : f.window.txtEditBox->text();
         EXPECT_EQ(after, QString::fromLatin1(row.textAfter));
         EXPECT_EQ(clipboardText(), QString::fromLatin1(row.clipAfter));
-        EXPECT_EQ(f.doc.state.IsModified, row.modified ? -1 : 0);
+        EXPECT_EQ(f.doc.state.IsModified, row.modified);
     }
 }
 
@@ -454,24 +454,24 @@ TEST(EditCommands, AFocusThatIsNotOfTheRecordedKindIsLeftAlone)
 
     // The grid recorded, a text focused; a text recorded, a button focused.
     f.window.RTBoxDS->setFocus();
-    state::EditTargetKind = 1;
+    state::EditTargetKind = state::EditTarget::Grid;
     shell::EditCutProc();
     shell::EditPasteProc();
-    state::PasteTargetKind = 6;
+    state::PasteTargetKind = state::PasteTarget::DecisionTableClicked;
     shell::DeleteGridSelection();
     EXPECT_EQ(f.window.RTBoxDS->text(), "abc");
     EXPECT_EQ(grid.textMatrix(1, 1), "11");
 
     f.window.cmdGo->setFocus();
     for (int kind : {0, 5}) {
-        state::EditTargetKind = static_cast<std::int16_t>(kind);
+        state::EditTargetKind = static_cast<state::EditTarget>(kind);
         shell::EditCutProc();
         shell::EditPasteProc();
         shell::EditCopyProc(shell::PlainCopyMode);
         shell::EditDeleteProc(f.window.slot());
     }
     EXPECT_EQ(clipboardText(), "x");
-    EXPECT_EQ(f.doc.state.IsModified, 0);
+    EXPECT_FALSE(f.doc.state.IsModified);
 }
 
 } // namespace

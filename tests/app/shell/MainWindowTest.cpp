@@ -109,7 +109,7 @@ TEST(Welcome, OkOnCreateGivesAMaximisedUntitledDocument)
     EXPECT_EQ(shownMenuTitles(app.main->shownMenuBar()),
               (QStringList{"&File", "&Edit", "&View", "Hie&rarchy", "&Process", "&Analysis", "&Tools", "&Window",
                            "&Help"}));
-    EXPECT_EQ(state::BusyState, 0);
+    EXPECT_EQ(state::BusyState, state::Busy::Idle);
 }
 
 TEST(Welcome, ExistingFileDialogRequestAndCancel)
@@ -275,7 +275,7 @@ TEST(ClosingDocuments, TheLastCloseDisablesTheDocumentButtonsWhateverClosedIt)
         EXPECT_TRUE(app.main->tbFileAndEdit->buttonEnabled("NewFile"));
         EXPECT_TRUE(app.main->tbHelp->buttonEnabled("Help"));
         EXPECT_EQ(shownMenuTitles(app.main->shownMenuBar()), (QStringList{"&File", "&Help"})) << route;
-        EXPECT_EQ(state::BusyState, 0);
+        EXPECT_EQ(state::BusyState, state::Busy::Idle);
     }
 }
 
@@ -294,7 +294,7 @@ TEST(ClosingDocuments, ClosingOneOfTwoReappliesTheStageAndModelOfTheNextCurrent)
     EXPECT_TRUE(first.menus.isVisible("mnuASA_DEA_Bars"));
     EXPECT_FALSE(first.menus.isVisible("mnuASA_MAVT_Proportion"));
     EXPECT_EQ(panel(*app.main, 2), "DEA");
-    EXPECT_EQ(state::docSlot(1).state.IsFree, -1);
+    EXPECT_TRUE(state::docSlot(1).state.IsFree);
 }
 
 TEST(MainMenu, CtrlNRunsNewOnceAndHelpNamesTheHelpFile)

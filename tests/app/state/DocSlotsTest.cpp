@@ -36,14 +36,14 @@ TEST_F(DocSlotsTest, HandsOutSlotsLowestFreeFirstAndGrowsByOne)
     EXPECT_EQ(GetFreeDocIndex(), 2);
     EXPECT_EQ(DocSlots.size(), 4u);
 
-    docSlot(1).state.IsFree = -1; // its window closed
+    docSlot(1).state.IsFree = true; // its window closed
     EXPECT_EQ(CountDocumentsInUse(), 2);
     EXPECT_EQ(GetFreeDocIndex(), 1);
-    EXPECT_EQ(docSlot(1).state.IsFree, 0);
+    EXPECT_FALSE(docSlot(1).state.IsFree);
     EXPECT_EQ(DocSlots.size(), 4u); // bounds stay 0 to 3
 
-    docSlot(2).state.IsFree = -1;
-    docSlot(0).state.IsFree = -1;
+    docSlot(2).state.IsFree = true;
+    docSlot(0).state.IsFree = true;
     EXPECT_EQ(GetFreeDocIndex(), 0);
     EXPECT_EQ(GetFreeDocIndex(), 2);
     EXPECT_EQ(GetFreeDocIndex(), 3);
@@ -54,14 +54,14 @@ TEST_F(DocSlotsTest, NoDocumentIsOpenOnceEveryWindowHasClosed)
 {
     const int a = GetFreeDocIndex();
     const int b = GetFreeDocIndex();
-    docSlot(a).state.IsFree = -1;
+    docSlot(a).state.IsFree = true;
     EXPECT_TRUE(IsAnyDocumentOpen());
     EXPECT_EQ(CountDocumentsInUse(), 1);
-    docSlot(b).state.IsFree = -1;
+    docSlot(b).state.IsFree = true;
     EXPECT_FALSE(IsAnyDocumentOpen());
     EXPECT_EQ(CountDocumentsInUse(), 0);
     // The spare element never counts, whatever it holds.
-    DocSlots.back().state.IsFree = 0;
+    DocSlots.back().state.IsFree = false;
     EXPECT_FALSE(IsAnyDocumentOpen());
 }
 
@@ -76,7 +76,7 @@ TEST_F(DocSlotsTest, GrowingKeepsRecordsAndAReusedSlotCanStartFresh)
     EXPECT_EQ(docSlot(first).records.DecisionFileHeader.DecisionTitle, "Car");
 
     // A reused slot holds what its last document left ...
-    docSlot(first).state.IsFree = -1;
+    docSlot(first).state.IsFree = true;
     ASSERT_EQ(GetFreeDocIndex(), first);
     EXPECT_EQ(docSlot(first).records.DocScores.AltPScore(4, 2), Variant(12.5));
     // ... until the operation that fills it asks for fresh records.
@@ -85,7 +85,7 @@ TEST_F(DocSlotsTest, GrowingKeepsRecordsAndAReusedSlotCanStartFresh)
     EXPECT_EQ(docSlot(first).records, common::DecisionRecords{});
     EXPECT_TRUE(docSlot(first).records.DocScores.AltPScore(4, 2).isEmpty());
     EXPECT_EQ(docSlot(first).records.DEAAttWeights.dims(), 0);
-    EXPECT_EQ(docSlot(first).state.IsFree, 0);
+    EXPECT_FALSE(docSlot(first).state.IsFree);
     EXPECT_EQ(docSlot(first).state.FileFolder, "/decisions/"); // bookkeeping is not a record
 }
 

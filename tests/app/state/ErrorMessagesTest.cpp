@@ -24,7 +24,7 @@ struct ErrorState {
     {
         LastErrorNumber = 0;
         ServerName.clear();
-        state::BusyState = 0;
+        state::BusyState = state::Busy::Idle;
     }
 };
 
@@ -104,19 +104,21 @@ TEST(ErrorMessages, ServerTextsCarryTheServerName)
 TEST(ErrorMessages, FileNotFoundIsSilentOnlyWhileADocumentIsCreatedOrOpened)
 {
     ErrorState state;
-    for (std::int16_t busy : {0, 1, 2, 3, 4, 7}) {
-        SCOPED_TRACE(busy);
+    using state::Busy;
+    for (Busy busy : {Busy::Idle, Busy::LoadingWindow, Busy::OpeningDocument, Busy::ClosingWindow, Busy::SavingAs,
+                      Busy::RedrawingHierarchy}) {
+        SCOPED_TRACE(static_cast<int>(busy));
         ScriptedUi ui(ScriptedUi::Mode::Lenient);
         ScopedUiServices scope(ui);
         state::BusyState = busy;
         LastErrorNumber = 53;
         ShowErrorMessage();
-        EXPECT_EQ(ui.messages().size(), busy == 2 ? 0u : 1u);
+        EXPECT_EQ(ui.messages().size(), busy == Busy::OpeningDocument ? 0u : 1u);
     }
     // Other file errors still show while a document is opened.
     ScriptedUi ui(ScriptedUi::Mode::Lenient);
     ScopedUiServices scope(ui);
-    state::BusyState = 2;
+    state::BusyState = state::Busy::OpeningDocument;
     LastErrorNumber = 61;
     ShowErrorMessage();
     EXPECT_EQ(ui.messages().size(), 1u);

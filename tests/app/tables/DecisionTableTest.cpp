@@ -47,7 +47,7 @@ struct SmallDecision : TableFixture {
         score(1, 0, Variant(QStringLiteral("abc")));
         score(2, 1, Variant(3.0));
         state::SetWorkflowStage(window, 10);
-        doc.state.IsModified = 0;
+        doc.state.IsModified = false;
     }
 };
 
@@ -82,12 +82,12 @@ TEST(DecisionTableLayout, SetTableLayoutLaysOutTheNormalTable)
     EXPECT_EQ(grid.rowHeight(2), 300);
 
     EXPECT_EQ(t.stage(), 30);
-    EXPECT_EQ(t.doc.state.IsModified, -1);
+    EXPECT_TRUE(t.doc.state.IsModified);
     EXPECT_EQ(t.window.tsTablePanels->selectedItem(), 2);
     EXPECT_EQ(state::CurrentTableTab, 2);
     EXPECT_EQ(t.app.main->sbStatusBar->panelText(1),
               " Input the alternatives' performances with respect to each of the attributes.");
-    EXPECT_EQ(state::BusyState, 0);
+    EXPECT_EQ(state::BusyState, state::Busy::Idle);
     EXPECT_TRUE(t.app.ui.messages().empty());
 }
 
@@ -122,7 +122,7 @@ TEST(DecisionTableLayout, GroupedArrangementsPutBenefitAttributesFirst)
     for (int arrangement : {2, 3}) {
         SCOPED_TRACE(arrangement);
         const bool rows = arrangement == 2;
-        t.doc.state.IsModified = 0;
+        t.doc.state.IsModified = false;
         tables::DisplayDecisionTable(t.window, arrangement);
         const auto heading = [&](int k) { return rows ? t.grid.textMatrix(k, 0) : t.grid.textMatrix(0, k); };
         const auto scoreOfB = [&](int k) { return rows ? t.grid.textMatrix(k, 2) : t.grid.textMatrix(2, k); };
@@ -137,7 +137,7 @@ TEST(DecisionTableLayout, GroupedArrangementsPutBenefitAttributesFirst)
         EXPECT_TRUE(samePicture(picture(2), t.window.imgListLogo.image(tables::CostLogo)));
         EXPECT_TRUE(samePicture(picture(3), t.window.imgListLogo.image(tables::CostLogo)));
         // Laying out changes neither the flag nor the stage.
-        EXPECT_EQ(t.doc.state.IsModified, 0);
+        EXPECT_FALSE(t.doc.state.IsModified);
     }
 }
 
@@ -157,13 +157,13 @@ TEST(DecisionTableLayout, TableWithoutScoreCellsLaysOutAndCommitsNothing)
     t.key(Qt::Key_Return);
     EXPECT_FALSE(t.window.txtGridData->isVisible());
     EXPECT_EQ(t.grid.textMatrix(1, 0), "      x");
-    t.doc.state.IsModified = 0;
+    t.doc.state.IsModified = false;
     t.window.txtGridData->setText(QStringLiteral("5"));
     tables::CommitDecisionTableCell(t.window, *t.window.txtGridData, 40);
     int enter = 13;
     tables::CommitDecisionTableEdit(t.window, enter);
     EXPECT_EQ(t.score(0, 0), Variant());
-    EXPECT_EQ(t.doc.state.IsModified, 0);
+    EXPECT_FALSE(t.doc.state.IsModified);
 }
 
 TEST(DecisionTableEntry, CountChecks)
@@ -183,13 +183,13 @@ TEST(DecisionTableEntry, CountChecks)
         t.doc.records.DecisionFileHeader.AltNum = static_cast<common::Integer>(c.alternatives);
         t.doc.records.DecisionFileHeader.AttNum = static_cast<common::Integer>(c.attributes);
         state::SetWorkflowStage(t.window, 10);
-        t.doc.state.IsModified = 0;
+        t.doc.state.IsModified = false;
         const int rows = t.grid.rows(), tab = t.window.tsTablePanels->selectedItem();
         t.app.ui.answerMessage(vbOK);
         t.setTableLayout();
         t.expectMessages({{QString::fromLatin1(c.text), vbOKOnly + vbInformation}}, QString::fromLatin1(c.title));
         EXPECT_EQ(t.stage(), 10);
-        EXPECT_EQ(t.doc.state.IsModified, 0);
+        EXPECT_FALSE(t.doc.state.IsModified);
         EXPECT_EQ(t.grid.rows(), rows);
         EXPECT_EQ(t.window.tsTablePanels->selectedItem(), tab);
     }
@@ -200,10 +200,10 @@ TEST(DecisionTableEntry, EnteringAgainTakesAnyStageBackTo30)
     SmallDecision t;
     t.setTableLayout();
     state::SetWorkflowStage(t.window, 70);
-    t.doc.state.IsModified = 0;
+    t.doc.state.IsModified = false;
     tables::EnterDecisionTable(t.window);
     EXPECT_EQ(t.stage(), 30);
-    EXPECT_EQ(t.doc.state.IsModified, -1);
+    EXPECT_TRUE(t.doc.state.IsModified);
     EXPECT_TRUE(t.app.ui.messages().empty());
 }
 
@@ -242,7 +242,7 @@ TEST(DecisionTableTyping, EnterCommitsTheTypedScoreAndMovesDown)
     EXPECT_EQ(t.current(), std::make_pair(3, 3));
     EXPECT_FALSE(t.window.txtGridData->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &t.grid);
-    EXPECT_EQ(t.doc.state.IsModified, -1);
+    EXPECT_TRUE(t.doc.state.IsModified);
     EXPECT_TRUE(t.app.ui.messages().empty());
 }
 
@@ -368,7 +368,7 @@ TEST(DecisionTableTyping, RebuildQuestionAboveStage30)
         t.app.ui.answerMessage(answer);
         t.type("7");
         t.expectMessages({{tabletest::RebuildText, vbYesNo + vbQuestion + vbDefaultButton2}});
-        EXPECT_EQ(t.doc.state.IsModified, -1);
+        EXPECT_TRUE(t.doc.state.IsModified);
         if (answer == vbNo) {
             EXPECT_EQ(t.stage(), 40);
             EXPECT_FALSE(t.window.txtGridData->isVisible());
@@ -395,7 +395,7 @@ TEST(DecisionTableTyping, ProtectedScoresRefuseEveryKey)
             } else {
                 t.readyToType(2, 2);
             }
-            t.doc.state.IsModified = 0;
+            t.doc.state.IsModified = false;
             const QString line = t.window.txtEditBox->text();
             const std::size_t before = t.app.ui.messages().size();
             t.app.ui.answerMessage(vbOK);
@@ -406,7 +406,7 @@ TEST(DecisionTableTyping, ProtectedScoresRefuseEveryKey)
             EXPECT_EQ(t.current(), std::make_pair(2, 2));
             EXPECT_FALSE(t.window.txtGridData->isVisible() && !editLine);
             EXPECT_EQ(t.window.txtEditBox->text(), line);
-            EXPECT_EQ(t.doc.state.IsModified, 0);
+            EXPECT_FALSE(t.doc.state.IsModified);
         }
     }
     for (int r = 1; r <= 3; ++r)
@@ -446,7 +446,7 @@ TEST(DecisionTableEditLine, EnterCommitsMarksAndAsksAboveStage30)
     EXPECT_EQ(t.score(1, 0), Variant(42.0));
     EXPECT_EQ(t.cell(1, 2), "42");
     EXPECT_EQ(t.current(), std::make_pair(2, 2));
-    EXPECT_EQ(t.doc.state.IsModified, -1);
+    EXPECT_TRUE(t.doc.state.IsModified);
 
     // Above stage 30 (results computed from the old scores) the commit asks first.
     for (const int answer : {vbNo, vbYes}) {
@@ -469,7 +469,7 @@ TEST(DecisionTableEditLine, EnterCommitsMarksAndAsksAboveStage30)
         } else {
             EXPECT_EQ(t.score(2, 0), Variant(8.0));
             EXPECT_EQ(t.stage(), 30);
-            EXPECT_EQ(t.doc.state.IsModified, -1);
+            EXPECT_TRUE(t.doc.state.IsModified);
         }
     }
 }
@@ -514,7 +514,7 @@ TEST(DecisionTableMouse, ClickDoubleClickAndScrollBars)
     EXPECT_EQ(t.current(), std::make_pair(3, 2));
     EXPECT_EQ(t.window.txtEditBox->text(), "6.5");
     EXPECT_EQ(t.window.CellTextBeforeEdit, "6.5");
-    EXPECT_EQ(state::PasteTargetKind, 6);
+    EXPECT_EQ(state::PasteTargetKind, state::PasteTarget::DecisionTableClicked);
 
     QTest::mouseDClick(t.grid.viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();

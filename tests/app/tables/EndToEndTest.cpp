@@ -67,7 +67,7 @@ TEST(TablesEndToEnd, TypeComputeSaveAndReopen)
     openMenuItem(*window, "mnuFSave"); // through Save As, which names the file
     ASSERT_TRUE(QFile::exists(path));
     openMenuItem(*window, "mnuFSave");
-    EXPECT_EQ(state::docSlot(window->slot()).state.IsModified, 0);
+    EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
     openMenuItem(*window, "mnuFClose");
     ASSERT_TRUE(shell::DocumentWindows().empty());
 
@@ -76,7 +76,7 @@ TEST(TablesEndToEnd, TypeComputeSaveAndReopen)
     window = shell::ActiveDocumentWindow();
     ASSERT_NE(window, nullptr);
     const state::DocSlot& reopened = state::docSlot(window->slot());
-    EXPECT_EQ(reopened.state.IsModified, 0);
+    EXPECT_FALSE(reopened.state.IsModified);
     EXPECT_EQ(reopened.records.DocStatus.WorkflowStage, 40);
     const FlexGrid& scores = *window->gridDTScores;
     EXPECT_EQ(scores.textMatrix(1, 1), "10");

@@ -41,9 +41,9 @@ struct TableFixture {
     {
         app.main->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(app.main));
-        state::PasteTargetKind = 0;
+        state::PasteTargetKind = state::PasteTarget::None;
     }
-    ~TableFixture() { state::PasteTargetKind = 0; }
+    ~TableFixture() { state::PasteTargetKind = state::PasteTarget::None; }
 
     // The document's alternatives and attributes, every score Empty.
     void describe(std::initializer_list<const char*> alternatives, std::initializer_list<Attribute> attributes)
@@ -87,7 +87,7 @@ struct TableFixture {
         QApplication::processEvents();
         grid.setRow(row);
         grid.setCol(col);
-        doc.state.IsModified = 0;
+        doc.state.IsModified = false;
     }
 
     static QWidget* focused()

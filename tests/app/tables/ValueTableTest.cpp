@@ -54,7 +54,7 @@ struct ScoredDecision : TableFixture {
         doc.records.DocStatus.TablePivoted = arrangement == 1 || arrangement == 3 ? 1 : 0;
         state::SetWorkflowStage(window, 10);
         setTableLayout();
-        doc.state.IsModified = 0;
+        doc.state.IsModified = false;
         state::SetStatusText(QStringLiteral(" before"));
     }
     FlexGrid& values() { return *window.gridVTValues; }
@@ -103,7 +103,7 @@ TEST(ValueTableBuild, NormalTableAtStage30)
     EXPECT_GE(v.colWidth(2), 1500);
 
     EXPECT_EQ(t.stage(), 40);
-    EXPECT_EQ(t.doc.state.IsModified, -1);
+    EXPECT_TRUE(t.doc.state.IsModified);
     EXPECT_EQ(t.window.tsTablePanels->selectedItem(), 3);
     EXPECT_EQ(state::CurrentTableTab, 3);
     EXPECT_EQ(t.status(), " Ready.");
@@ -174,7 +174,7 @@ TEST(ValueTableBuild, RefusalsChangeNothing)
         t.initialize();
         t.expectMessages({{c.message, vbOKOnly + vbExclamation}});
         EXPECT_EQ(t.stage(), 30);
-        EXPECT_EQ(t.doc.state.IsModified, 0);
+        EXPECT_FALSE(t.doc.state.IsModified);
         EXPECT_EQ(t.status(), " Initialize the single-attribute values.") << "no \" Ready.\" after a refusal";
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(t.doc.records.DocValues.AttVData(0, 0), 0);
@@ -262,17 +262,17 @@ TEST(ValueTableBuild, QuestionAboveStage30)
 TEST(TableArrangementCommands, DecisionTableAloneAt30AndBothTablesAbove)
 {
     ScoredDecision t;
-    t.doc.state.IsModified = 0;
+    t.doc.state.IsModified = false;
     t.window.tbDT1_ButtonClick(QStringLiteral("PivotTable"));
     EXPECT_EQ(t.doc.records.DocStatus.TablePivoted, 1);
     EXPECT_EQ(t.doc.records.DocStatus.TableArrangement, 1);
     EXPECT_EQ(t.grid.rows(), 4);
     EXPECT_EQ(t.values().rows(), 2) << "no value table below stage 40";
-    EXPECT_EQ(t.doc.state.IsModified, -1);
+    EXPECT_TRUE(t.doc.state.IsModified);
 
-    t.doc.state.IsModified = 0;
+    t.doc.state.IsModified = false;
     t.window.tbDT1_ButtonClick(QStringLiteral("NormalAtt")); // nothing to change
-    EXPECT_EQ(t.doc.state.IsModified, 0);
+    EXPECT_FALSE(t.doc.state.IsModified);
 
     t.initialize();
     t.window.tbDT1_ButtonClick(QStringLiteral("GroupAtt"));
@@ -292,8 +292,8 @@ TEST(TableArrangementCommands, APastedScoreSurvivesAPivot)
 {
     ScoredDecision t;
     t.grid.setFocus();
-    state::EditTargetKind = 1;
-    state::PasteTargetKind = 6;
+    state::EditTargetKind = state::EditTarget::Grid;
+    state::PasteTargetKind = state::PasteTarget::DecisionTableClicked;
     QGuiApplication::clipboard()->setText(QStringLiteral("77"));
     t.grid.setRow(2);
     t.grid.setCol(3);
@@ -316,7 +316,7 @@ TEST(TablesInFiles, AStage40FileOpensFilledAndUnmodified)
     const QString path = state::MyDecisionsFolder() + QStringLiteral("tables.orx");
     t.app.ui.answerSave(path);
     ASSERT_TRUE(shell::SaveActiveDocument(t.window.slot(), t.window));
-    t.doc.state.IsModified = 0;
+    t.doc.state.IsModified = false;
     t.window.menus.click(QStringLiteral("mnuFClose"));
     QApplication::processEvents();
     ASSERT_TRUE(shell::DocumentWindows().empty());
@@ -325,7 +325,7 @@ TEST(TablesInFiles, AStage40FileOpensFilledAndUnmodified)
     QApplication::processEvents();
     document::frmTemplate& window = *shell::ActiveDocumentWindow();
     const state::DocSlot& doc = state::docSlot(window.slot());
-    EXPECT_EQ(doc.state.IsModified, 0);
+    EXPECT_FALSE(doc.state.IsModified);
     EXPECT_EQ(doc.records.DocStatus.WorkflowStage, 40);
     EXPECT_EQ(doc.records.DocStatus.TableArrangement, 1);
     EXPECT_EQ(window.gridDTScores->rows(), 4);
