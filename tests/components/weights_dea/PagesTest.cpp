@@ -416,6 +416,24 @@ TEST_F(DeaPages, RankRowsFollowTheMouseAndReset)
         EXPECT_EQ(m.CurOrderPos, 1);
         EXPECT_EQ(b.picOrderCon->point(230, 300), Blue);
 
+        // Insert in front of rank 1: the new row is rank 1 at 120, every old row and button 575 lower
+        // and a rank higher; clicks still find rows by their rank.
+        const double button0 = m.buttons[0].top;
+        click(b.cmdInsert);
+        EXPECT_EQ(m.rows[2].top, 120);
+        EXPECT_EQ(m.rows[2].position, 1);
+        EXPECT_EQ(m.rows[0].top, 695);
+        EXPECT_EQ(m.rows[0].position, 2);
+        EXPECT_EQ(m.rows[1].top, 715 + 575);
+        EXPECT_EQ(m.buttons[0].top, button0 + 575);
+        EXPECT_EQ(m.AttOrderPos, (std::vector<std::int16_t>{2, 3, 3}));
+        EXPECT_EQ(m.CurOrderPos, 1);
+        EXPECT_EQ(b.picOrderCon->point(230, 300), Blue) << "the new row is framed";
+        EXPECT_FALSE(b.cmdAdd->isEnabled()) << "three rows for three attributes";
+        EXPECT_FALSE(b.cmdInsert->isEnabled());
+        QTest::mouseClick(b.lblOrderID[1], Qt::LeftButton);
+        EXPECT_EQ(m.CurOrderPos, 3);
+
         dragTo(form->C->cmdAttA[0], form->C->picOrder[0]);
         EXPECT_FALSE(form->cmdNext->isEnabled());
         dragTo(form->C->cmdAttA[1], form->C->picOrder[0]);
