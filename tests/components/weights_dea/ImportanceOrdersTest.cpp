@@ -118,6 +118,18 @@ TEST(GetPreviousOrder, StoredPointWeightsRankTheGroup)
         OrderPositions model(static_cast<int>(k.weights.size()), weightratios::DeaOrderOptions);
         model.rebuild(r.AttOrder, r.OrderNum, r.OrderAttNum);
         EXPECT_EQ(model.canAddPosition, k.canAdd) << "Add and Insert";
+        if (k.weights.size() == 4) {
+            // Rows n h + 140 high from 120 on, buttons in attribute order from 60 below their row's top,
+            // at the rebuilt buttons' Left 600.
+            const std::vector<double> tops{model.rows[0].top, model.rows[1].top, model.rows[2].top};
+            EXPECT_EQ(tops, (std::vector<double>{120, 1010, 1585}));
+            EXPECT_EQ(model.rows[0].height, 770);
+            const std::vector<double> buttons{model.buttons[0].top, model.buttons[1].top, model.buttons[2].top,
+                                              model.buttons[3].top};
+            EXPECT_EQ(buttons, (std::vector<double>{1070, 180, 495, 1645}));
+            EXPECT_EQ(model.buttons[3].left, 600);
+            EXPECT_EQ(model.lastRowBottom(), 2040);
+        }
         const StoredRanks cost = GetPreviousOrder(d, GroupAttributes(d, Group::Cost));
         EXPECT_EQ(cost.AttOrder, std::vector<std::int16_t>{1}) << "the cost group ranks its own weights only";
     }

@@ -215,6 +215,11 @@ TEST_F(DeaPages, RankPageToReferencePageAndBackWithAStoredJudgement)
         EXPECT_EQ(form->CurPage, 1);
         EXPECT_EQ(form->caption(), "Value Judgment Wizard: Designate reference attributes");
         EXPECT_EQ(form->Timer1->interval(), 300);
+        // The indicators blink together by the timer.
+        const platform::OleColor shown = form->B->picIndicator->backColor();
+        QTest::qWait(360);
+        EXPECT_NE(form->B->picIndicator->backColor(), shown);
+        EXPECT_EQ(form->C->picIndicator->backColor(), form->B->picIndicator->backColor());
         EXPECT_EQ(form->B->lblRefAtt->caption(), "Attribute 2");
         EXPECT_EQ(form->C->lblRefAtt->caption(), "Attribute 4");
         EXPECT_TRUE(form->cmdNext->isEnabled());
@@ -528,6 +533,23 @@ TEST_F(DeaPages, AnEmptyGroupAndAListTooShortForTheDraggedIndexLeaveThePageWorki
         EXPECT_EQ(form.B->ranks->PlacedAttNum, 0);
         EXPECT_EQ(form.C->ranks->PlacedAttNum, 0) << "a cost attribute never lands in a benefit row";
         EXPECT_TRUE(form.C->cmdAttA[2]->isVisible());
+        form.hide();
+    }
+    // Interleaved groups rebuilt from a stored judgement: placed buttons by group, tagged with their
+    // attributes' document indices.
+    {
+        deatest::Stored stored = deatest::storedDirect();
+        stored.Weights = {1, 1, 0.5};
+        stored.WeightsL = stored.WeightsH = stored.Weights;
+        d->records = deatest::decision({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}, stored);
+        frmIniImpOrder form(d);
+        form.showModeless();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_EQ(platform::controlTag(*form.B->cmdAttB[0]), "B0");
+        EXPECT_EQ(platform::controlTag(*form.B->cmdAttB[1]), "B2");
+        EXPECT_EQ(platform::controlTag(*form.C->cmdAttB[0]), "D1");
+        EXPECT_EQ(form.B->cmdAttB[1]->text(), "Attribute 3");
+        EXPECT_FALSE(form.B->cmdAttA[0]->isVisible()) << "placed, so not in the list";
         form.hide();
     }
     // No cost attribute at all, with a stored judgement: the cost group keeps its one empty row and shows
