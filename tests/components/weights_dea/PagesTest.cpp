@@ -217,8 +217,7 @@ TEST_F(DeaPages, RankPageToReferencePageAndBackWithAStoredJudgement)
         EXPECT_EQ(form->Timer1->interval(), 300);
         // The indicators blink together by the timer.
         const platform::OleColor shown = form->B->picIndicator->backColor();
-        QTest::qWait(360);
-        EXPECT_NE(form->B->picIndicator->backColor(), shown);
+        EXPECT_TRUE(waitFor([form, shown] { return form->B->picIndicator->backColor() != shown; }));
         EXPECT_EQ(form->C->picIndicator->backColor(), form->B->picIndicator->backColor());
         EXPECT_EQ(form->B->lblRefAtt->caption(), "Attribute 2");
         EXPECT_EQ(form->C->lblRefAtt->caption(), "Attribute 4");
