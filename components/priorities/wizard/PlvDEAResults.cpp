@@ -88,15 +88,16 @@ void frmPlvDEA::buildResultsStep()
 
     // "Attribute Weights": the two tables with their titles, the two view buttons in one place.
     platform::PictureBox& weights = *picTabCont[2];
-    const double half = (panelHeight - 480) / 2;
+    // Title, table, title, table, each table half of what the titles leave.
+    const double tableHeight = (panelHeight - 840) / 2;
     lblBAttWTitle = new platform::Label(QStringLiteral("Normalized weights on the benefit-oriented attributes"), &weights);
     moveControl(*lblBAttWTitle, 60, 120, 6000, 255);
     gridWeightsB = new platform::FlexGrid(&weights);
-    moveControl(*gridWeightsB, 60, 420, PageWidth - 360, half - 120);
+    moveControl(*gridWeightsB, 60, 420, PageWidth - 360, tableHeight);
     lblCAttWTitle = new platform::Label(QStringLiteral("Normalized weights on the cost-oriented attributes"), &weights);
-    moveControl(*lblCAttWTitle, 60, 420 + half, 6000, 255);
+    moveControl(*lblCAttWTitle, 60, 480 + tableHeight, 6000, 255);
     gridWeightsC = new platform::FlexGrid(&weights);
-    moveControl(*gridWeightsC, 60, 720 + half, PageWidth - 360, half - 120);
+    moveControl(*gridWeightsC, 60, 780 + tableHeight, PageWidth - 360, tableHeight);
     cmdRelWeights = new platform::CommandButton(QStringLiteral("&Relative weights"), &weights);
     cmdNormWeights = new platform::CommandButton(QStringLiteral("&Normalized weights"), &weights);
     moveControl(*cmdRelWeights, 7380, 60, 1575, 315);

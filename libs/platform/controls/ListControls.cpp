@@ -1,7 +1,10 @@
 #include "ListControls.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace platform {
 
@@ -16,6 +19,27 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), events_(new ControlEven
         if (!quiet_)
             emit Click();
     });
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    const int before = currentRow();
+    QListWidget::mousePressEvent(event);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    pressedSelected_ = event->button() == Qt::LeftButton && at.isValid() && at.row() == before && currentRow() == before
+                           ? before
+                           : -1;
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    // The classic list box clicks again for the selected item; a change of row has clicked already.
+    const int pressed = std::exchange(pressedSelected_, -1);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && pressed >= 0 && at.isValid() && at.row() == pressed
+        && currentRow() == pressed)
+        emit Click();
 }
 
 void ListBox::addItem(const QString& text, int index)

@@ -37,12 +37,18 @@ public:
     QString text() const;
 
 signals:
+    // A new selection, from the user or from code; and a mouse click on the item already selected.
     void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     ControlEvents* events_;
     int newIndex_ = -1;
     bool quiet_ = false; // item maintenance in progress: selection changes are not the user's
+    int pressedSelected_ = -1; // the selected row the left button was pressed on, while it is held
 };
 
 class ComboBox : public QComboBox {

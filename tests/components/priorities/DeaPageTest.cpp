@@ -25,9 +25,11 @@ using platform::VariantArray;
 
 class DeaPage : public ::testing::Test {
 protected:
-    explicit DeaPage(const DeaDecision& decision = FixtureA()) : data(std::make_shared<PCMainData>())
+    explicit DeaPage(const DeaDecision& decision = FixtureA(), int stage = 60) : data(std::make_shared<PCMainData>())
     {
-        TakeRecords(*data, RecordsOf(decision));
+        common::DecisionRecords records = RecordsOf(decision);
+        records.DocStatus.WorkflowStage = static_cast<common::Integer>(stage);
+        TakeRecords(*data, std::move(records));
         data->ReadSucceeded = true;
         charts->MaxVal = data->DocValueFunctions.MaxVal;
         page = std::make_unique<frmPlvDEA>(data, charts);
@@ -58,13 +60,15 @@ protected:
                 return w == panel;
         return false;
     }
+    // An option clicked on its round button.
+    static void choose(QWidget* option) { QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2)); }
     void next() { QTest::mouseClick(page->cmdNext, Qt::LeftButton); }
     void back() { QTest::mouseClick(page->cmdBack, Qt::LeftButton); }
     // Steps 0 -> 1 -> 2 under constant returns to scale.
     void evaluate()
     {
         next();
-        QTest::mouseClick(page->optCRTS, Qt::LeftButton);
+        choose(page->optCRTS);
         next();
     }
 
@@ -132,18 +136,18 @@ TEST_F(DeaPage, ReturnsToScalePicturesAlternateWhileTheStepIsShown)
     EXPECT_EQ(page->lblStep2->caption(), " Clarify the preferential characteristics of returns-to-scale (RTS) in "
                                           "seeking for value-efficient alternative(s).");
     EXPECT_EQ(page->Timer1->interval(), 200);
-    QTest::mouseClick(page->optCRTS, Qt::LeftButton);
+    choose(page->optCRTS);
     EXPECT_EQ(page->rtsPicture(), 1);
     page->Timer1_Timer();
     EXPECT_EQ(page->rtsPicture(), 2);
     page->Timer1_Timer();
     EXPECT_EQ(page->rtsPicture(), 1);
-    QTest::mouseClick(page->optVRTS, Qt::LeftButton);
+    choose(page->optVRTS);
     EXPECT_EQ(page->state().RTSType, ReturnsToScale::Variable);
     EXPECT_EQ(page->rtsPicture(), 3);
     page->Timer1_Timer();
     EXPECT_EQ(page->rtsPicture(), 4);
-    QTest::mouseClick(page->optCRTS, Qt::LeftButton);
+    choose(page->optCRTS);
     next();
     EXPECT_EQ(page->Timer1->interval(), 0);
     back();
@@ -186,6 +190,21 @@ TEST_F(DeaPage, TheEvaluationFillsTheResultViews)
     EXPECT_EQ(page->state().TargetAlt, 1);
     QTest::keyClick(page->lstAlternatives, Qt::Key_Down);
     EXPECT_EQ(page->lblCurAlt->caption(), "A2");
+    // The targeted alternative chosen again draws its chart again.
+    const auto drawn = [&] {
+        const QImage image = page->picEnvelopmentChart->image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    return true;
+        return false;
+    };
+    page->picEnvelopmentChart->cls();
+    ASSERT_FALSE(drawn());
+    const QRect third = page->lstAlternatives->visualItemRect(page->lstAlternatives->item(2));
+    QTest::mouseClick(page->lstAlternatives->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(page->lblCurAlt->caption(), "A2");
+    EXPECT_TRUE(drawn());
 
     // A click while the page is busy changes nothing.
     page->core().setIsBusy(1);
@@ -277,6 +296,135 @@ TEST_F(DeaPage, FinishExportsInOrderAndCancelExportsNothing)
     page->core().setSimplo(nullptr);
     page->close(); // the close box is Cancel
     EXPECT_EQ(sink.endEvents(), (std::vector<std::string>{"UnloadPage", "UnloadPrilvane"}));
+}
+
+TEST_F(DeaPage, StepsByNextAndBack)
+{
+    enum Action { Start, Next, Back, Robustness, Narrowing };
+    struct Row {
+        Action action;
+        int step;
+        int panel;
+        bool back, next, finish;
+    };
+    const Row rows[] = {
+        {Start, 0, 0, false, true, false},  {Back, 0, 0, false, true, false},   {Next, 1, 1, true, true, false},
+        {Back, 0, 0, false, true, false},   {Next, 1, 1, true, true, false},    {Next, 2, 2, true, true, true},
+        {Back, 1, 1, true, true, false},    {Next, 2, 2, true, true, true},     {Next, 3, 3, true, true, true},
+        {Next, 3, 3, true, true, true},     {Back, 2, 2, true, true, true},     {Next, 3, 3, true, true, true},
+        {Narrowing, 4, 4, true, true, true}, {Next, 6, 5, true, false, true},   {Back, 4, 4, true, true, true},
+        {Back, 3, 3, true, true, true},     {Robustness, 5, 5, true, false, true}, {Back, 3, 3, true, true, true},
+    };
+    // Narrow enough to scroll: column 5 becomes the leftmost scrolling column at the editor.
+    page->gridNewAltVPRsPri->resize(240, page->gridNewAltVPRsPri->height());
+    int k = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(k++);
+        switch (r.action) {
+        case Start: break;
+        case Next: next(); break;
+        case Back: back(); break;
+        case Robustness:
+            choose(page->optAppRobustness);
+            next();
+            break;
+        case Narrowing:
+            choose(page->optAppCones);
+            next();
+            break;
+        }
+        EXPECT_EQ(page->state().CurStep, r.step);
+        EXPECT_TRUE(inFront(page->picTabs[static_cast<std::size_t>(r.panel)]));
+        EXPECT_EQ(page->cmdBack->isEnabled(), r.back);
+        EXPECT_EQ(page->cmdNext->isEnabled(), r.next);
+        EXPECT_EQ(page->cmdFinish->isEnabled(), r.finish);
+        if (r.step == 4)
+            EXPECT_EQ(page->gridNewAltVPRsPri->leftCol(), 5);
+    }
+    EXPECT_TRUE(sink.messages.contains("Move one of the arrow marks under a weight ratio interval to change it."));
+    EXPECT_TRUE(sink.messages.contains("Investigating efficiency robustness of the alternatives. Please wait ..."));
+}
+
+TEST_F(DeaPage, BackFromTheEditorEvaluatesTheRegionsOfTheSourceAgain)
+{
+    evaluate();
+    next();
+    choose(page->optAppCones);
+    next();
+    ASSERT_EQ(page->state().CurStep, 4);
+    // A narrowing as the editor makes it: b2 to (0.5, 0.75, 1) and the re-evaluation.
+    page->core().setVPRInterval(1, {0.5f, 0.75f, 1.0f});
+    ASSERT_TRUE(page->core().CalVPRVertices());
+    page->core().CalAggValues();
+    ASSERT_EQ(page->core().RunValueFocusedDEA(DeaRunMode::NarrowedRegions), QString());
+    EXPECT_NEAR(platform::CDbl(data->DocResults.AltPriorityVal[3]), 0.392865, 1e-6);
+    EXPECT_EQ(column(page->gridNewAltVPRsPri, 5), (std::vector<QString>{"100.00%", "100.00%", "84.63%", "39.29%"}));
+
+    back();
+    EXPECT_EQ(page->state().CurStep, 3);
+    EXPECT_FLOAT_EQ(page->state().VPRIntervals[1].Upper, 2.0f);
+    EXPECT_NEAR(platform::CDbl(data->DocResults.AltPriorityVal[2]), 0.864968, 1e-6);
+    EXPECT_NEAR(platform::CDbl(data->DocResults.AltPriorityVal[3]), 0.410187, 1e-6);
+    EXPECT_EQ(column(page->gridPriInfo, 1), (std::vector<QString>{"100.00%", "100.00%", "86.50%", "41.02%"}));
+    EXPECT_NEAR(page->state().AttW(0, 0).numberOrZero(), 0.6667, 1e-6);
+}
+
+TEST_F(DeaPage, RobustnessOfEachChosenAlternative)
+{
+    evaluate();
+    next();
+    choose(page->optAppRobustness);
+    next();
+    ASSERT_EQ(page->state().CurStep, 5);
+    EXPECT_TRUE(sink.messages.contains("Testing efficiency robustness of the alternative: A0"));
+    EXPECT_EQ(page->lblEVP->caption(), "4");
+    EXPECT_EQ(page->lblValEffTimes->caption(), "2");
+    EXPECT_EQ(page->lblLVES->caption(), "0.605");
+    EXPECT_EQ(page->lblAVES->caption(), "0.833");
+    EXPECT_EQ(page->lblHVES->caption(), "1.");
+    platform::FlexGrid* g = page->gridNewAltRobstPri;
+    EXPECT_EQ((std::vector<QString>{cell(g, 2, 5), cell(g, 2, 6), cell(g, 2, 7), cell(g, 2, 8), cell(g, 2, 9)}),
+              (std::vector<QString>{"0.5", "1", "0.605", "0.833", "1"}));
+    EXPECT_EQ(column(g, 6), (std::vector<QString>{"1", "2", "3", "4"}));
+
+    QTest::mouseClick(page->cmdDistType, Qt::LeftButton);
+    EXPECT_EQ(page->cmdDistType->text(), "Overview");
+    QTest::mouseClick(page->cmdDistType, Qt::LeftButton);
+    EXPECT_EQ(page->cmdDistType->text(), "Frequency");
+    QTest::mouseClick(page->cmdDistType, Qt::LeftButton);
+
+    // The next alternative by the keys of the focused list: the chart back to its overview, A1 tested.
+    page->cmbAltList->setFocus();
+    QTest::keyClick(page->cmbAltList, Qt::Key_Down);
+    EXPECT_EQ(page->cmbAltList->listIndex(), 1);
+    EXPECT_EQ(page->cmdDistType->text(), "Frequency");
+    EXPECT_EQ(cell(g, 3, 5), "0.5");
+    EXPECT_EQ(column(g, 6), (std::vector<QString>{"1", "1", "3", "4"}));
+    EXPECT_EQ(charts->GridLineColor, 9);
+    EXPECT_TRUE(charts->GridFullFrame);
+
+    // Back and in again: the earlier figures are gone before the first test runs again.
+    back();
+    page->gridNewAltRobstPri->setTextMatrix(3, 7, "stale");
+    next();
+    EXPECT_EQ(cell(g, 3, 7), "");
+}
+
+class DeaPageAtStage55 : public DeaPage {
+protected:
+    DeaPageAtStage55() : DeaPage(FixtureA(), 55) {}
+};
+
+TEST_F(DeaPageAtStage55, OpensOnTheReturnsToScaleAndEvaluatesIntoLaidOutGrids)
+{
+    EXPECT_EQ(page->state().CurStep, 1);
+    EXPECT_TRUE(inFront(page->picTabs[1]));
+    EXPECT_FALSE(page->cmdBack->isEnabled());
+    EXPECT_EQ(page->lblStep2->caption(),
+              " Clarify your preferential return-to-scale (RTS) in seeking for the most preferred alternative.");
+    next();
+    EXPECT_EQ(page->state().CurStep, 2);
+    EXPECT_EQ(column(page->gridPriInfo, 4), (std::vector<QString>{"1", "1", "3", "4"}));
 }
 
 } // namespace

@@ -65,8 +65,14 @@ TEST(ListBoxRules, UserClickRaisesClickAndItemDataFollowsItems)
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(list.listIndex(), 2);
     EXPECT_EQ(list.itemData(list.listIndex()), 3);
+    // The selected item clicked again clicks again; code setting the same index and the right button do not.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(list, 2));
+    EXPECT_EQ(clicks.count(), 2);
+    list.setListIndex(2);
+    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, rowCentre(list, 2));
+    EXPECT_EQ(clicks.count(), 2);
     list.removeItem(2);
-    EXPECT_EQ(clicks.count(), 1) << "removing the selected item raises no Click";
+    EXPECT_EQ(clicks.count(), 2) << "removing the selected item raises no Click";
 }
 
 TEST(ComboBoxRules, ProgrammaticIndexAlwaysClicksAndChoosingIsNoChange)
