@@ -4,7 +4,8 @@
 // (4,096 + 4,096 corners) and once with every interval open (8,192 + 8,192). The same programs are then
 // solved by the bare solver in the same run, and the ratio of the two is printed. Last, the cone form
 // (offscreen) on the model with the references fixed: a drop on a handle, from the preparation to the
-// last of its 51 chart redraws. Asserts nothing.
+// last of its 51 chart redraws; and the score-effect release on the model with every interval open:
+// the aggregated values rebuilt from the working values, then one program. Asserts nothing.
 //
 //   sendora_bench [--seed N] [--rounds N]
 #include <DeaEngine.h>
@@ -176,5 +177,28 @@ int main(int argc, char** argv)
         bestDrop = std::min(bestDrop, Seconds(Clock::now() - start));
     }
     std::printf("%-22s %8s %8s %12.3f\n", "cone form, one drop", "4096", "4096", bestDrop);
+
+    // The score-effect release: every alternative's aggregated values from the working values, then the
+    // one program of the changed alternative, with every interval open.
+    double bestRelease = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        std::mt19937_64 random(seed);
+        snddea::mdMain d = Decision(random, true);
+        QuietView view;
+        snddea::DeaEngine engine(d, view, solver,
+                                 {.store = snddea::EngineOptions::Store::OverallValues, .keepImpliedWeights = false});
+        snddea::PrepareGroups(d);
+        snddea::CalVPRVertices(d);
+        std::vector<std::vector<double>> working(Alternatives, std::vector<double>(2 * GroupSize));
+        for (int i = 0; i < Alternatives; ++i)
+            for (int j = 0; j < 2 * GroupSize; ++j)
+                working[i][j] = d.DocValues.AttVData(i, j);
+        working[7][3] = 0.99;
+        const auto start = Clock::now();
+        engine.AggregateWorkingValues(working);
+        engine.RunValueFocusedDEA(7);
+        bestRelease = std::min(bestRelease, Seconds(Clock::now() - start));
+    }
+    std::printf("%-22s %8s %8s %12.3f\n", "score effect, release", "8192", "8192", bestRelease);
     return 0;
 }
