@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 
 namespace snddea::test {
 namespace {
@@ -86,6 +87,11 @@ TEST(Envelopment, TheDialogOpensFromTheConeFormAndRetargetsOnAClick)
         EXPECT_EQ(dialog.drawings(), 2);
         EXPECT_EQ(object->data().TargetAltIndex, 1);
         EXPECT_EQ(dialog.lblCurAlt->caption(), QStringLiteral("A1"));
+        // A click on the selected row draws the same chart again.
+        const QRect row = dialog.lstAlternatives->visualItemRect(dialog.lstAlternatives->item(1));
+        QTest::mouseClick(dialog.lstAlternatives->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(dialog.drawings(), 3);
+        EXPECT_EQ(object->data().TargetAltIndex, 1);
         dialog.cmdClose->click();
         EXPECT_EQ(object->window(clsSnd_DEAObject::mEnvelopChart), nullptr);
     });
