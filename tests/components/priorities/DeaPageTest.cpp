@@ -410,6 +410,37 @@ TEST_F(DeaPage, RobustnessOfEachChosenAlternative)
     EXPECT_EQ(cell(g, 3, 7), "");
 }
 
+TEST_F(DeaPage, ModelSettingsEvaluateAgainAndHelp)
+{
+    data->OrvexDir = QStringLiteral("/opt/orvex");
+    evaluate();
+    QTest::mouseClick(page->cmdSimploSettings, Qt::LeftButton);
+    EXPECT_EQ(sink.endEvents(), (std::vector<std::string>{"ShowSimploSettings"}));
+
+    // One iteration, as the settings dialog would store it: every program stops at the limit with the
+    // solver's message, every score is 0 and every alternative ranks first.
+    data->DocStatus.SimplexSettings.IterationTimes = 1;
+    for (int i = 0; i < 4; ++i)
+        ui.answerMessage(platform::vbOK);
+    sink.messages.clear();
+    QTest::mouseClick(page->cmdReEval, Qt::LeftButton);
+    EXPECT_EQ(ui.messages().size(), 4u);
+    EXPECT_EQ(column(page->gridPriInfo, 1), (std::vector<QString>(4, "0.00%")));
+    EXPECT_EQ(column(page->gridPriInfo, 4), (std::vector<QString>(4, "1")));
+    EXPECT_EQ(sink.messages.value(sink.messages.size() - 1),
+              "The DEA model has no optimal solution for: A0, A1, A2, A3. Their scores are shown as 0.");
+
+    data->DocStatus.SimplexSettings.IterationTimes = 100;
+    QTest::mouseClick(page->cmdReEval, Qt::LeftButton);
+    EXPECT_EQ(column(page->gridPriInfo, 1), (std::vector<QString>{"100.00%", "100.00%", "86.50%", "41.02%"}));
+
+    ui.answerMessage(platform::vbOK);
+    QTest::mouseClick(page->cmdHelp, Qt::LeftButton);
+    ASSERT_EQ(ui.messages().size(), 5u);
+    EXPECT_TRUE(ui.messages()[4].text.contains(QStringLiteral("/opt/orvex/Orvex.HLP"))) << ui.messages()[4].text.toStdString();
+    EXPECT_TRUE(ui.messages()[4].text.contains(QStringLiteral("4005030")));
+}
+
 class DeaPageAtStage55 : public DeaPage {
 protected:
     DeaPageAtStage55() : DeaPage(FixtureA(), 55) {}
