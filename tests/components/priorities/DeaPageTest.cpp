@@ -25,7 +25,9 @@ using platform::VariantArray;
 
 class DeaPage : public ::testing::Test {
 protected:
-    explicit DeaPage(const DeaDecision& decision = FixtureA(), int stage = 60) : data(std::make_shared<PCMainData>())
+    explicit DeaPage(const DeaDecision& decision = FixtureA(), int stage = 60,
+                     std::shared_ptr<common::mdPlvGraphs> chartModule = std::make_shared<common::mdPlvGraphs>())
+        : data(std::make_shared<PCMainData>()), charts(std::move(chartModule))
     {
         common::DecisionRecords records = RecordsOf(decision);
         records.DocStatus.WorkflowStage = static_cast<common::Integer>(stage);
@@ -75,7 +77,7 @@ protected:
     platform::ScriptedUi ui;
     platform::ScopedUiServices scope{ui};
     std::shared_ptr<PCMainData> data;
-    std::shared_ptr<common::mdPlvGraphs> charts = std::make_shared<common::mdPlvGraphs>();
+    std::shared_ptr<common::mdPlvGraphs> charts;
     PageEventLog sink;
     std::unique_ptr<frmPlvDEA> page;
     platform::EventConnection connection;
@@ -456,6 +458,46 @@ TEST_F(DeaPageAtStage55, OpensOnTheReturnsToScaleAndEvaluatesIntoLaidOutGrids)
     next();
     EXPECT_EQ(page->state().CurStep, 2);
     EXPECT_EQ(column(page->gridPriInfo, 4), (std::vector<QString>{"1", "1", "3", "4"}));
+}
+
+// A chart module that counts the robustness overviews painted and keeps the last one's data.
+class CountingCharts final : public common::mdPlvGraphs {
+public:
+    void Display_VBarGraphCMain(platform::Canvas& Pic, const QString& Caption, common::Integer NumItems,
+                                const QStringList& ItemNames, common::Integer NumSeries,
+                                const QStringList& SeriesNames, const VariantArray& Data) override
+    {
+        ++overviews;
+        last = Data;
+        mdPlvGraphs::Display_VBarGraphCMain(Pic, Caption, NumItems, ItemNames, NumSeries, SeriesNames, Data);
+    }
+    int overviews = 0;
+    VariantArray last;
+};
+
+class DeaPageOfFixtureC : public DeaPage {
+protected:
+    DeaPageOfFixtureC() : DeaPage(FixtureC(), 60, std::make_shared<CountingCharts>()) {}
+    CountingCharts& counting() { return static_cast<CountingCharts&>(*charts); }
+};
+
+TEST_F(DeaPageOfFixtureC, AVariableReturnsTestPaintsItsOverviewSeldomAndCompleteAtTheEnd)
+{
+    next();
+    choose(page->optVRTS);
+    next();
+    next();
+    choose(page->optAppRobustness);
+    next();
+    ASSERT_EQ(page->state().CurStep, 5);
+    const int pairs = page->state().NBVert * page->state().NCVert;
+    ASSERT_EQ(pairs, 512);
+    // Far fewer paints than pairs, and the last one shows every pair's score.
+    EXPECT_LT(counting().overviews, pairs / 4);
+    const EffChart complete = page->core().EffOverview();
+    ASSERT_EQ(complete.Data.size(), 512u);
+    for (int j = 1; j <= 512; ++j)
+        ASSERT_DOUBLE_EQ(counting().last(j, 1).numberOrZero(), complete.Data[static_cast<std::size_t>(j - 1)]) << j;
 }
 
 } // namespace
