@@ -1,6 +1,7 @@
 #include "frmALT.h"
 
 #include "AltNameCheck.h"
+#include "DocumentWindowList.h"
 #include "frmTemplate.h"
 #include "HierarchyServices.h"
 #include "RefreshTablesAfterEdit.h"
@@ -12,7 +13,6 @@
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
-#include <shell/DocumentWindows.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -320,7 +320,7 @@ void ShowAlternativesDialog(frmTemplate& window)
 
 void ShowAlternativesDialog()
 {
-    if (frmTemplate* window = shell::ActiveDocumentWindow()) {
+    if (frmTemplate* window = document::ActiveDocumentWindow()) {
         state::DefineSelectedOnly = false;
         ShowAlternativesDialog(*window);
     }

@@ -1,5 +1,6 @@
 #include "frmATT.h"
 
+#include "DocumentWindowList.h"
 #include "frmTemplate.h"
 #include "HierarchyServices.h"
 #include "RefreshTablesAfterEdit.h"
@@ -12,7 +13,6 @@
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
 #include <tables/TableLogos.h>
-#include <shell/DocumentWindows.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -419,7 +419,7 @@ void SetCritCaptions(frmTemplate& window, int slot)
 
 void ShowAttributesDialog()
 {
-    frmTemplate* window = shell::ActiveDocumentWindow();
+    frmTemplate* window = document::ActiveDocumentWindow();
     if (!window)
         return;
     // OK, Cancel and the close box unload the dialog, which then deletes itself; a fresh one every time.

@@ -1,5 +1,6 @@
 #include "frmDDG.h"
 
+#include "DocumentWindowList.h"
 #include "frmTemplate.h"
 #include "HierarchyServices.h"
 
@@ -11,7 +12,6 @@
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
-#include <shell/DocumentWindows.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -151,7 +151,7 @@ void ShowDecisionGoalDialog(frmTemplate& window)
 
 void ShowDecisionGoalDialog()
 {
-    if (frmTemplate* window = shell::ActiveDocumentWindow())
+    if (frmTemplate* window = document::ActiveDocumentWindow())
         ShowDecisionGoalDialog(*window);
 }
 

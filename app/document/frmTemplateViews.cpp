@@ -1,5 +1,6 @@
 // The view commands of the document window: normal, hierarchy only and tables only, the arrangement
 // buttons of the view bar, hiding and showing toolbars, and the switching of the table panels by tab.
+#include "DocumentWindowList.h"
 #include "frmTemplate.h"
 
 #include "HierarchyServices.h"
@@ -7,7 +8,6 @@
 #include <state/DocumentState.h>
 
 #include <state/DocSlots.h>
-#include <shell/DocumentWindows.h>
 #include <shell/frmMDI.h>
 
 #include <platform/controls/ControlProperties.h>
@@ -86,7 +86,7 @@ void showMainToolbar(bool shown)
 {
     if (shell::frmMDI* main = shell::MainWindow())
         main->picTBPanel->setVisible(shown);
-    for (frmTemplate* window : shell::DocumentWindows()) {
+    for (frmTemplate* window : document::DocumentWindows()) {
         window->menus.setVisible(QStringLiteral("mnuVHideMainTB"), shown);
         window->menus.setVisible(QStringLiteral("mnuVShowMainTB"), !shown);
     }

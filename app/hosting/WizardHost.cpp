@@ -7,8 +7,8 @@
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
 #include <tables/TableServices.h>
+#include <document/DocumentWindowList.h>
 #include <document/frmTemplate.h>
-#include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
 
 #include <platform/components/Component.h>
@@ -215,7 +215,7 @@ WizardHost::~WizardHost()
 
 frmTemplate* WizardHost::launchWindow() const
 {
-    return ownWindow_ ? ownWindow_ : shell::ActiveDocumentWindow();
+    return ownWindow_ ? ownWindow_ : document::ActiveDocumentWindow();
 }
 
 void WizardHost::remember(Reference which, frmTemplate& window)

@@ -14,22 +14,6 @@
 
 namespace shell {
 
-document::frmTemplate* ActiveDocumentWindow()
-{
-    frmMDI* main = MainWindow();
-    return main ? qobject_cast<document::frmTemplate*>(main->activeChild()) : nullptr;
-}
-
-QList<document::frmTemplate*> DocumentWindows()
-{
-    QList<document::frmTemplate*> windows;
-    if (frmMDI* main = MainWindow())
-        for (platform::Form* form : main->children())
-            if (auto* window = qobject_cast<document::frmTemplate*>(form))
-                windows << window;
-    return windows;
-}
-
 void CloseActiveDocument()
 {
     state::BusyState = state::Busy::ClosingWindow;

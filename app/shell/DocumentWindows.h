@@ -1,8 +1,8 @@
-// The document windows as the main window sees them: which one is current, closing it, and putting the
-// main window's commands in line with what remains after a window has gone.
+// Closing the current document window, and putting the main window's commands in line with what remains
+// after a window has gone; the list of document windows is the document floor's (DocumentWindowList.h).
 #pragma once
 
-#include <QList>
+#include <document/DocumentWindowList.h>
 
 namespace document {
 class frmTemplate;
@@ -10,12 +10,9 @@ class frmTemplate;
 
 namespace shell {
 
-// The current document window of the main window (also while a dialog has the activation); null when
-// none is open.
-document::frmTemplate* ActiveDocumentWindow();
-
-// Every open document window.
-QList<document::frmTemplate*> DocumentWindows();
+// The main window's code names the document windows' list as its own.
+using document::ActiveDocumentWindow;
+using document::DocumentWindows;
 
 // Closes the current document window (it may ask to save and may stay on Cancel).
 void CloseActiveDocument();

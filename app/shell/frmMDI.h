@@ -50,6 +50,7 @@ public:
 
     platform::StatusBar* statusPanels() const override { return sbStatusBar; }
     bool isCurrentDocument(const state::StageWindow& window) const override;
+    platform::MdiMainWindow& workspace() override { return *this; }
 
     // The main window's own commands.
     void mnuFNew_Click();

@@ -1,5 +1,5 @@
-// The main window as the ground reaches it: its status bar, its toolbars and which document window is
-// current. The main window stands above everything in app/, so it installs itself here when it is made and
+// The main window as the ground reaches it: its status bar, its toolbars, its workspace of document
+// windows and which of them is current. The main window stands above everything in app/, so it installs itself here when it is made and
 // removes itself when it goes; while none is installed (tests without a main window) these calls change
 // nothing.
 #pragma once
@@ -7,6 +7,7 @@
 class QString;
 
 namespace platform {
+class MdiMainWindow;
 class StatusBar;
 class Toolbar;
 } // namespace platform
@@ -23,6 +24,8 @@ public:
     virtual platform::Toolbar* toolbar(const QString& name) const = 0;
     // True when the window is the current document window.
     virtual bool isCurrentDocument(const StageWindow& window) const = 0;
+    // The workspace that holds the document windows.
+    virtual platform::MdiMainWindow& workspace() = 0;
     // Places the toolbars for a layout (a table tab's number, 0 for none).
     virtual void ArrangeToolbars(int layout) = 0;
 

@@ -121,7 +121,7 @@ public:
     ~MainWindowHarness()
     {
         // Whatever the test left open goes without questions.
-        for (document::frmTemplate* window : shell::DocumentWindows())
+        for (document::frmTemplate* window : document::DocumentWindows())
             state::docSlot(window->slot()).state.IsModified = false;
         delete main.data();
         QApplication::processEvents();
@@ -138,7 +138,7 @@ public:
     {
         main->mnuFNew_Click();
         QApplication::processEvents();
-        return *shell::ActiveDocumentWindow();
+        return *document::ActiveDocumentWindow();
     }
 
     platform::ScriptedUi ui;

@@ -147,7 +147,7 @@ int main(int argc, char** argv)
         shell::OpenDecisionFile(path);
         QApplication::processEvents();
         opens.push_back(timer.nsecsElapsed() / 1e6);
-        document::frmTemplate* window = shell::ActiveDocumentWindow();
+        document::frmTemplate* window = document::ActiveDocumentWindow();
         if (!window || !window->isVisible()) {
             std::fprintf(stderr, "the document window did not open\n");
             return 1;

@@ -5,10 +5,10 @@
 //     orvex_bench            both measurements
 //     orvex_bench --child    (used by the benchmark itself) start the main window, report the welcome
 //                            dialog on stdout and end
+#include <state/Program.h>
 #include <document/frmTemplate.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
-#include <state/Program.h>
 #include <shell/frmMDI.h>
 #include <shell/frmWelcome.h>
 
@@ -78,7 +78,7 @@ double newToWindow(shell::frmMDI& main)
     shell::NewDecisionDocument();
     QApplication::processEvents();
     const double ms = timer.nsecsElapsed() / 1e6;
-    if (!shell::ActiveDocumentWindow() || !shell::ActiveDocumentWindow()->isVisible())
+    if (!document::ActiveDocumentWindow() || !document::ActiveDocumentWindow()->isVisible())
         return -1;
     return ms;
 }

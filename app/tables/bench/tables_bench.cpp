@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     bench::BenchProgram program;
     shell::NewDecisionDocument();
     QApplication::processEvents();
-    document::frmTemplate* window = shell::ActiveDocumentWindow();
+    document::frmTemplate* window = document::ActiveDocumentWindow();
     if (!window) {
         std::fprintf(stderr, "no document window\n");
         return 1;

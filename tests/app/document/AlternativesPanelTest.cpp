@@ -461,7 +461,7 @@ frmTemplate& saveCloseAndOpen(frmTemplate& window, const QString& name)
     QApplication::processEvents();
     shell::OpenDecisionFile(path);
     QApplication::processEvents();
-    return *shell::ActiveDocumentWindow();
+    return *document::ActiveDocumentWindow();
 }
 
 TEST(AlternativesPanel, AddsAndDeletesSurviveASaveAndAnOpen)

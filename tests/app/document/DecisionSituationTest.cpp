@@ -238,7 +238,7 @@ TEST(SituationWindow, TypingAndFormattingMarkTheDocumentAndTheTextIsSavedAsTyped
     window.RTBoxDS->setSelStart(1);
     QTest::keyClick(window.RTBoxDS, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(window.RTBoxDS->selText(), "Car");
-    EXPECT_TRUE(shell::DocumentWindows().contains(&window)) << "Ctrl+W reaches the text, not the window";
+    EXPECT_TRUE(document::DocumentWindows().contains(&window)) << "Ctrl+W reaches the text, not the window";
     window.RTBoxDS->setSelStart(5);
     QTest::keyClick(window.RTBoxDS, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window.RTBoxDS->selStart(), 10);

@@ -445,7 +445,7 @@ TEST(ClosePrompt, DuringTheMainWindowsCloseEachWindowSavesItsOwnSlot)
     state::docSlot(first.slot()).state.FileFolder = "/data/";
     state::docSlot(first.slot()).state.FileName = "fleet.ORX";
     state::docSlot(first.slot()).state.IsModified = true;
-    ASSERT_EQ(shell::ActiveDocumentWindow(), &second);
+    ASSERT_EQ(document::ActiveDocumentWindow(), &second);
     app.ui.answerMessage(platform::vbYes);
     app.saves.succeed = true;
     app.main->close();
@@ -454,7 +454,7 @@ TEST(ClosePrompt, DuringTheMainWindowsCloseEachWindowSavesItsOwnSlot)
     EXPECT_EQ(app.saves.calls[0].kind, "SaveDecisionFile");
     EXPECT_EQ(app.saves.calls[0].slot, 0);
     EXPECT_EQ(app.saves.calls[0].path, "/data/fleet.ORX");
-    EXPECT_TRUE(shell::DocumentWindows().isEmpty());
+    EXPECT_TRUE(document::DocumentWindows().isEmpty());
     EXPECT_TRUE(state::ProgramEnded());
 }
 

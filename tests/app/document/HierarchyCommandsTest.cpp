@@ -400,7 +400,7 @@ TEST(HierarchyCommands, AnEditedHierarchyComesBackFromItsFileUnmodified)
     ASSERT_TRUE(shell::ProgramDocumentFiles().SaveDecisionFile(window.slot(), window, path));
     shell::ProgramDocumentFiles().OpenDecisionFile(path);
     QApplication::processEvents();
-    frmTemplate* opened = shell::ActiveDocumentWindow();
+    frmTemplate* opened = document::ActiveDocumentWindow();
     ASSERT_NE(opened, nullptr);
     ASSERT_NE(opened, &window);
 

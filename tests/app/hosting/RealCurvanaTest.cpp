@@ -166,7 +166,7 @@ TEST(RealCurvana, AnOpenedDecisionFileGetsItsValuesFromTheWizardAndKeepsThemWhen
     app.ui.answerOpen(path);
     app.main->menus().click(QStringLiteral("mnuFOpen"));
     QApplication::processEvents();
-    document::frmTemplate* window = shell::ActiveDocumentWindow();
+    document::frmTemplate* window = document::ActiveDocumentWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->caption(), "OFFICE MOVE.ORX");
     EXPECT_EQ(valueCells(*window), "0.00 | 1.00 | 1.00 | 0.00");

@@ -8,9 +8,9 @@
 #include <SendoraHost.h>
 #include <WtpFixtures.h>
 
+#include <state/Program.h>
 #include <hosting/WizardHost.h>
 #include <shell/DocumentWindows.h>
-#include <state/Program.h>
 
 #include <decision/DecisionFile.h>
 
@@ -54,7 +54,7 @@ TEST(RealPaywick, NumbersAndIntervalsFromTheAnalysisMenuStoringNothing)
     app.ui.answerOpen(path);
     app.main->menus().click(QStringLiteral("mnuFOpen"));
     QApplication::processEvents();
-    document::frmTemplate* window = shell::ActiveDocumentWindow();
+    document::frmTemplate* window = document::ActiveDocumentWindow();
     ASSERT_NE(window, nullptr);
 
     for (int run = 0; run < 2; ++run) {
@@ -99,7 +99,7 @@ TEST(RealPaywick, ADeaDocumentGetsItsWeightsFromTheHost)
     app.ui.answerOpen(path);
     app.main->menus().click(QStringLiteral("mnuFOpen"));
     QApplication::processEvents();
-    document::frmTemplate* window = shell::ActiveDocumentWindow();
+    document::frmTemplate* window = document::ActiveDocumentWindow();
     ASSERT_NE(window, nullptr);
     QStringList wtps;
     orvex::test::WizardDriver driver;

@@ -7,9 +7,9 @@
 #include <ModalDriver.h>
 #include <SendoraHost.h>
 
+#include <state/Program.h>
 #include <hosting/WizardHost.h>
 #include <shell/DocumentWindows.h>
-#include <state/Program.h>
 
 #include <decision/DecisionFile.h>
 
@@ -42,7 +42,7 @@ document::frmTemplate* openWithFileOpen(harness::MainWindowHarness& app, const Q
     app.ui.answerOpen(path);
     app.main->menus().click(QStringLiteral("mnuFOpen"));
     QApplication::processEvents();
-    return shell::ActiveDocumentWindow();
+    return document::ActiveDocumentWindow();
 }
 
 bool centredOnScreen(QWidget& w)

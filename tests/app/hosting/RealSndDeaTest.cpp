@@ -8,9 +8,9 @@
 #include <ModalDriver.h>
 #include <Sens6Decision.h>
 
+#include <state/Program.h>
 #include <hosting/WizardHost.h>
 #include <shell/DocumentWindows.h>
-#include <state/Program.h>
 
 #include <decision/DecisionFile.h>
 
@@ -33,7 +33,7 @@ document::frmTemplate* openWithFileOpen(harness::MainWindowHarness& app, const Q
     app.ui.answerOpen(path);
     app.main->menus().click(QStringLiteral("mnuFOpen"));
     QApplication::processEvents();
-    return shell::ActiveDocumentWindow();
+    return document::ActiveDocumentWindow();
 }
 
 QWidget* modalTitled(const QString& title)

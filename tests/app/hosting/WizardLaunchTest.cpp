@@ -168,7 +168,7 @@ TEST(WizardLaunch, ALiveReferenceMakesNoCallAndWindowsHoldTheirOwnObjects)
         return std::make_shared<fakes::FakeCurvanaDll>(t.log, [&](fakes::FakeCurvanaDll&) {
             // While the document window's wizard runs, a second launch there makes no call, and the main
             // window's makes its own object.
-            document::frmTemplate* window = shell::ActiveDocumentWindow();
+            document::frmTemplate* window = document::ActiveDocumentWindow();
             const int before = static_cast<int>(t.log->calls.size());
             hosting::HostOf(*window).RunCurvana();
             EXPECT_EQ(t.log->calls.size(), before);
@@ -197,7 +197,7 @@ TEST(WizardLaunch, WeightsOfAModelessWizardLandInTheDocumentItWasLaunchedFor)
     EXPECT_EQ(t.status(), "Loading value judgment wizard, please wait ...");
 
     document::frmTemplate& b = t.document(common::ModelMAVT, 2, 2, 50);
-    ASSERT_EQ(shell::ActiveDocumentWindow(), &b);
+    ASSERT_EQ(document::ActiveDocumentWindow(), &b);
     const common::DecisionRecords bBefore = t.records(b);
     const int bSaves = t.savesOf(b);
     auto wizard = made.lock();

@@ -126,7 +126,7 @@ TEST(WorkflowStage, TheButtonsFollowOnlyTheCurrentWindow)
     MainWindowHarness app;
     document::frmTemplate& first = app.newDocument();
     document::frmTemplate& second = app.newDocument();
-    ASSERT_EQ(shell::ActiveDocumentWindow(), &second);
+    ASSERT_EQ(document::ActiveDocumentWindow(), &second);
     state::SetWorkflowStage(first, 80);
     EXPECT_FALSE(buttonOn(*app.main, "FilePrint"));
     EXPECT_TRUE(first.menus.isEnabled("mnuFPrintR"));

@@ -322,7 +322,7 @@ TEST(SaveDocument, AFailedSaveShowsOneMessageAndLeavesTheDocumentModified)
     QApplication::processEvents();
     ASSERT_EQ(app.ui.messages().size(), 2u);
     EXPECT_TRUE(app.ui.messages()[1].text.contains("Do you want to save the changes?"));
-    EXPECT_EQ(shell::DocumentWindows().size(), 1);
+    EXPECT_EQ(document::DocumentWindows().size(), 1);
 }
 
 namespace {
@@ -383,7 +383,7 @@ TEST(SaveDocument, ANewDocumentInAReusedSlotWritesTheSameBytesAsInAFreshOne)
     r.DEAAttWeights.redim(0, 1, 0, 1);
     dea.menus.click("mnuFClose");
     QApplication::processEvents();
-    ASSERT_TRUE(shell::DocumentWindows().isEmpty());
+    ASSERT_TRUE(document::DocumentWindows().isEmpty());
     const QByteArray reused = savedNewDocument(app, "reused.ORX");
     EXPECT_EQ(reused.size(), fresh.size());
     EXPECT_TRUE(reused == fresh);
@@ -397,7 +397,7 @@ common::DecisionRecords newDocumentRecords(MainWindowHarness& app)
     savedNewDocument(app, "template.ORX");
     common::DecisionRecords records;
     EXPECT_TRUE(common::readDecisionFile(state::MyDecisionsFolder() + "template.ORX", records).succeeded());
-    for (document::frmTemplate* window : shell::DocumentWindows()) {
+    for (document::frmTemplate* window : document::DocumentWindows()) {
         app.main->activateChild(window);
         window->menus.click("mnuFClose");
     }
@@ -444,8 +444,8 @@ TEST(OpenDocument, AFileComesBackInANewWindowWithItsDrawingProtectionAndAlternat
 
     shell::OpenDecisionFile(folder.filePath("car.orx"));
     QApplication::processEvents();
-    ASSERT_EQ(shell::DocumentWindows().size(), 1);
-    document::frmTemplate& window = *shell::ActiveDocumentWindow();
+    ASSERT_EQ(document::DocumentWindows().size(), 1);
+    document::frmTemplate& window = *document::ActiveDocumentWindow();
     EXPECT_EQ(window.caption(), "CAR.ORX");
     EXPECT_EQ(window.slot(), 0);
     EXPECT_EQ(stateOf(window).FileFolder, folder.path() + "/");
@@ -515,7 +515,7 @@ TEST(OpenDocument, AMissingSituationFileGivesThePlainCopyAndAnOpenNameIsRefused)
     EXPECT_EQ(app.ui.messages()[0].text, "The relevant Rich Text Format file about the decision context can not be "
                                           "shown.\rBut anyway, you can get a plain text about the decision context.");
     EXPECT_EQ(app.ui.messages()[0].icon, platform::vbInformation);
-    document::frmTemplate& window = *shell::ActiveDocumentWindow();
+    document::frmTemplate& window = *document::ActiveDocumentWindow();
     EXPECT_EQ(window.RTBoxDS->text(), QString("Decision Context:  \u00A4 "));
     EXPECT_FALSE(stateOf(window).IsModified);
 
@@ -531,7 +531,7 @@ TEST(OpenDocument, AMissingSituationFileGivesThePlainCopyAndAnOpenNameIsRefused)
     app.ui.answerMessage(platform::vbOK);
     shell::OpenDecisionFile(folder.filePath("none.ORX"));
     EXPECT_EQ(app.ui.messages().back().text, "Exit the file open.\rYour can open other Orvex file or establish a new templet.");
-    EXPECT_EQ(shell::DocumentWindows().size(), 1);
+    EXPECT_EQ(document::DocumentWindows().size(), 1);
     EXPECT_EQ(state::DocSlots.size(), 2u);
 }
 
@@ -541,13 +541,13 @@ TEST(OpenDocument, OpenAndSaveChangeOnlyTheGoalsFrameAndKeepTheUsersFileName)
     RealFiles real;
     const QByteArray saved = savedNewDocument(app, "cycle.orx");
     const QString path = state::MyDecisionsFolder() + "cycle.orx";
-    app.main->activateChild(shell::ActiveDocumentWindow());
-    shell::ActiveDocumentWindow()->menus.click("mnuFClose");
+    app.main->activateChild(document::ActiveDocumentWindow());
+    document::ActiveDocumentWindow()->menus.click("mnuFClose");
     QApplication::processEvents();
 
     auto openAndSave = [&] {
         shell::OpenDecisionFile(path);
-        document::frmTemplate& window = *shell::ActiveDocumentWindow();
+        document::frmTemplate& window = *document::ActiveDocumentWindow();
         EXPECT_TRUE(shell::SaveActiveDocument(window.slot(), window));
         window.menus.click("mnuFClose");
         QApplication::processEvents();

@@ -67,7 +67,7 @@ TEST(StartUp, TheMainWindowOpensWithTheWelcomeDialogAndWritesTheProgramFolder)
     EXPECT_EQ(platform::GetPrivateProfileString("Recent Dir", "Directory", "", 255, "tandril.ini"), app.programFolder());
     EXPECT_TRUE(QFile::exists(app.configFolder() + "/tandril.ini"));
     // Closing the welcome dialog chose nothing: no document, the main window's File menu of New, Open, Exit.
-    EXPECT_TRUE(shell::DocumentWindows().isEmpty());
+    EXPECT_TRUE(document::DocumentWindows().isEmpty());
     EXPECT_EQ(shownMenuTitles(app.main->shownMenuBar()), (QStringList{"&File", "&Help"}));
     EXPECT_EQ(visibleItems(app.main->menus(), "mnuFile"), (QStringList{"&New", "&Open ...", "-", "E&xit"}));
 }
@@ -99,7 +99,7 @@ TEST(Welcome, EachOptionSendsItsStatusText)
 TEST(Welcome, OkOnCreateGivesAMaximisedUntitledDocument)
 {
     MainWindowHarness app([](shell::frmWelcome& welcome, MainWindowHarness&) { welcome.CmdOK->setValue(true); });
-    document::frmTemplate* window = shell::ActiveDocumentWindow();
+    document::frmTemplate* window = document::ActiveDocumentWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->caption(), "Untitled1.ORX");
     EXPECT_EQ(window->slot(), 0);
@@ -126,7 +126,7 @@ TEST(Welcome, ExistingFileDialogRequestAndCancel)
     EXPECT_EQ(request.filter, "Orvex Files (*.ORX)|*.ORX");
     EXPECT_EQ(request.initialDir, app->programFolder() + "/My Decisions/");
     EXPECT_EQ(panel(*app->main, 1), " Select an existing Orvex file.");
-    EXPECT_TRUE(shell::DocumentWindows().isEmpty());
+    EXPECT_TRUE(document::DocumentWindows().isEmpty());
     EXPECT_EQ(visibleItems(app->main->menus(), "mnuFile"), (QStringList{"&New", "&Open ...", "-", "E&xit"}));
     EXPECT_EQ(harness::findWelcome(), nullptr);
 }
@@ -269,7 +269,7 @@ TEST(ClosingDocuments, TheLastCloseDisablesTheDocumentButtonsWhateverClosedIt)
         else
             QTest::keySequence(app.main, QKeySequence("Ctrl+F4"));
         QApplication::processEvents();
-        EXPECT_TRUE(shell::DocumentWindows().isEmpty()) << route;
+        EXPECT_TRUE(document::DocumentWindows().isEmpty()) << route;
         for (const state::DocumentButton& button : state::DocumentButtons())
             EXPECT_FALSE(app.main->toolbar(button.toolbar)->buttonEnabled(button.key)) << route << button.key;
         EXPECT_TRUE(app.main->tbFileAndEdit->buttonEnabled("NewFile"));
@@ -289,7 +289,7 @@ TEST(ClosingDocuments, ClosingOneOfTwoReappliesTheStageAndModelOfTheNextCurrent)
     ASSERT_FALSE(app.main->tbSensitivityAnalyses->buttonEnabled("WEA"));
     second.menus.click("mnuFClose");
     QApplication::processEvents();
-    ASSERT_EQ(shell::ActiveDocumentWindow(), &first);
+    ASSERT_EQ(document::ActiveDocumentWindow(), &first);
     EXPECT_TRUE(app.main->tbSensitivityAnalyses->buttonEnabled("WEA"));
     EXPECT_TRUE(first.menus.isVisible("mnuASA_DEA_Bars"));
     EXPECT_FALSE(first.menus.isVisible("mnuASA_MAVT_Proportion"));
@@ -304,11 +304,11 @@ TEST(MainMenu, CtrlNRunsNewOnceAndHelpNamesTheHelpFile)
     ASSERT_TRUE(QTest::qWaitForWindowActive(app.main));
     QTest::keySequence(app.main, QKeySequence("Ctrl+N"));
     QApplication::processEvents();
-    EXPECT_EQ(shell::DocumentWindows().size(), 1);
+    EXPECT_EQ(document::DocumentWindows().size(), 1);
     // With the document's menus current, Ctrl+N is the document window's New: again one document.
     QTest::keySequence(app.main, QKeySequence("Ctrl+N"));
     QApplication::processEvents();
-    EXPECT_EQ(shell::DocumentWindows().size(), 2);
+    EXPECT_EQ(document::DocumentWindows().size(), 2);
 
     app.ui.answerMessage(platform::vbOK);
     app.main->tbHelp_ButtonClick("Help");

@@ -29,7 +29,7 @@ TEST(TablesEndToEnd, TypeComputeSaveAndReopen)
     QApplication::processEvents();
     app.main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(app.main));
-    document::frmTemplate* window = shell::ActiveDocumentWindow();
+    document::frmTemplate* window = document::ActiveDocumentWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(state::docSlot(window->slot()).records.DocStatus.WorkflowStage, 10);
 
@@ -69,11 +69,11 @@ TEST(TablesEndToEnd, TypeComputeSaveAndReopen)
     openMenuItem(*window, "mnuFSave");
     EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
     openMenuItem(*window, "mnuFClose");
-    ASSERT_TRUE(shell::DocumentWindows().empty());
+    ASSERT_TRUE(document::DocumentWindows().empty());
 
     shell::OpenDecisionFile(path);
     QApplication::processEvents();
-    window = shell::ActiveDocumentWindow();
+    window = document::ActiveDocumentWindow();
     ASSERT_NE(window, nullptr);
     const state::DocSlot& reopened = state::docSlot(window->slot());
     EXPECT_FALSE(reopened.state.IsModified);

@@ -319,11 +319,11 @@ TEST(TablesInFiles, AStage40FileOpensFilledAndUnmodified)
     t.doc.state.IsModified = false;
     t.window.menus.click(QStringLiteral("mnuFClose"));
     QApplication::processEvents();
-    ASSERT_TRUE(shell::DocumentWindows().empty());
+    ASSERT_TRUE(document::DocumentWindows().empty());
 
     shell::OpenDecisionFile(path);
     QApplication::processEvents();
-    document::frmTemplate& window = *shell::ActiveDocumentWindow();
+    document::frmTemplate& window = *document::ActiveDocumentWindow();
     const state::DocSlot& doc = state::docSlot(window.slot());
     EXPECT_FALSE(doc.state.IsModified);
     EXPECT_EQ(doc.records.DocStatus.WorkflowStage, 40);
