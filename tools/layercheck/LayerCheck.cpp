@@ -220,10 +220,12 @@ QtModule qtModuleOf(const fs::path& qtInclude, const std::string& name)
     return QtModule::NotQt;
 }
 
-bool excepted(const Rules& rules, const std::string& file, const std::string& name)
+// The exception that names this include, or null.
+const IncludeException* exceptionFor(const Rules& rules, const std::string& file, const std::string& name)
 {
-    return std::any_of(rules.exceptions.begin(), rules.exceptions.end(),
-                       [&](const IncludeException& e) { return e.file == file && e.includes == name; });
+    const auto it = std::find_if(rules.exceptions.begin(), rules.exceptions.end(),
+                                 [&](const IncludeException& e) { return e.file == file && e.includes == name; });
+    return it == rules.exceptions.end() ? nullptr : &*it;
 }
 
 } // namespace
@@ -259,6 +261,7 @@ std::vector<Violation> CheckTree(const fs::path& root, const Rules& rules, const
     std::sort(files.begin(), files.end());
 
     static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<const IncludeException*> used;
     for (const fs::path& file : files) {
         const std::string name = relativeTo(file, root);
         const std::vector<std::string> path = segments(name);
@@ -275,8 +278,7 @@ std::vector<Violation> CheckTree(const fs::path& root, const Rules& rules, const
                 continue;
             const char quote = m[1].str()[0];
             const std::string included = m[2];
-            if (excepted(rules, name, included))
-                continue;
+            const IncludeException* exception = exceptionFor(rules, name, included);
             if (quote == '<') {
                 const QtModule module = qtModuleOf(qtInclude, included);
                 if (module == QtModule::Other && rule->qtCoreOnly) {
@@ -296,9 +298,18 @@ std::vector<Violation> CheckTree(const fs::path& root, const Rules& rules, const
             if (std::any_of(rule->mayInclude.begin(), rule->mayInclude.end(),
                             [&](const std::string& folder) { return under(folder, targetPath); }))
                 continue;
+            if (exception) {
+                used.push_back(exception);
+                continue;
+            }
             found.push_back({name, number, "includes " + *target + ", which " + own + " may not include"});
         }
     }
+    // An exception that no include needs any more is named too, so the table stays the list of what breaks
+    // the rules.
+    for (const IncludeException& exception : rules.exceptions)
+        if (std::find(used.begin(), used.end(), &exception) == used.end())
+            found.push_back({exception.file, 0, "the exception for " + exception.includes + " names no include that needs it"});
     return found;
 }
 

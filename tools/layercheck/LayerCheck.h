@@ -6,7 +6,7 @@
 //     pattern with its `*` bound to the file's own segment) and what lies under a folder of its row's
 //     "may include" cell. "Core" in the Qt cell allows Qt Core headers only.
 //   - after the line "<!-- include exceptions -->": | file | includes | why |, an include that breaks
-//     the rules and stays, with its reason.
+//     the rules and stays, with its reason. An exception that no include of the file needs is reported.
 #pragma once
 
 #include <filesystem>

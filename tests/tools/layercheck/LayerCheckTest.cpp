@@ -54,6 +54,7 @@ protected:
         write("qt/QtCore/QString", "");
         write("qt/QtWidgets/QWidget", "");
         write("qt/QtGui/QPixmap", "");
+        write("app/state/Seam.cpp", "#include <shell/Top.h>\n");
     }
 
     void write(const std::string& file, const std::string& text)
@@ -108,11 +109,19 @@ TEST_F(LayerCheck, PassesWhatTheRulesAllowAndTheNamedExceptions)
     write("components/prio/core/D.cpp", "#include <solver/Solver.h>\n#include <QtCore/QString>\n");
     write("app/tables/E.cpp", "#include <state/Slots.h>\n#include \"Table.h\"\n");
     write("app/shell/F.cpp", "#include <tables/Table.h>\n#include <state/Slots.h>\n#include \"Top.h\"\n");
-    write("app/state/Seam.cpp", "#include <shell/Top.h>\n");
     write("app/state/Missing.cpp", "#include \"NotThere.h\"\n#include \"moc_Seam.cpp\"\n");
 
     for (const Violation& v : check())
         ADD_FAILURE() << v.file << ':' << v.line << ": " << v.message;
+}
+
+TEST_F(LayerCheck, NamesAnExceptionThatNoIncludeNeedsAnyMore)
+{
+    write("app/state/Seam.cpp", "#include <state/Slots.h>\n");
+    const std::vector<Violation> found = check();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].file, "app/state/Seam.cpp");
+    EXPECT_NE(found[0].message.find("shell/Top.h"), std::string::npos) << found[0].message;
 }
 
 TEST(LayerRules, ReadFromTheTablesAfterTheirMarkers)
