@@ -2,20 +2,18 @@
 // the hierarchy canvas.
 #include "frmTemplate.h"
 
+#include "AnalysisMenus.h"
 #include "HierarchyServices.h"
 
-#include <state/DocumentState.h>
-
-#include "AnalysisMenus.h"
-
 #include <state/DocSlots.h>
+#include <state/DocumentState.h>
 #include <state/MainFrame.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
-#include <shell/frmMDI.h>
 
+#include <platform/forms/MdiMainWindow.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/RangeControls.h>
 #include <platform/controls/StaticControls.h>
@@ -100,7 +98,8 @@ void frmTemplate::onQueryUnload(bool& cancel, UnloadMode mode)
     const int s = slot();
     if (!state::docSlot(s).state.IsModified)
         return;
-    const QString title = shell::MainWindow() ? shell::MainWindow()->windowTitle() : QStringLiteral("Orvex");
+    state::MainFrame* main = state::InstalledMainFrame();
+    const QString title = main ? main->workspace().windowTitle() : QStringLiteral("Orvex");
     const int answer = MsgBox(QStringLiteral("The contents in [") + caption() + QStringLiteral("] has changed.")
                                   + QStringLiteral("\r\n") + QStringLiteral("Do you want to save the changes?"),
                               vbYesNoCancel + vbExclamation, title);

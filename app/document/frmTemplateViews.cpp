@@ -8,7 +8,7 @@
 #include <state/DocumentState.h>
 
 #include <state/DocSlots.h>
-#include <shell/frmMDI.h>
+#include <state/MainFrame.h>
 
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/StaticControls.h>
@@ -84,8 +84,9 @@ namespace {
 
 void showMainToolbar(bool shown)
 {
-    if (shell::frmMDI* main = shell::MainWindow())
-        main->picTBPanel->setVisible(shown);
+    if (state::MainFrame* main = state::InstalledMainFrame())
+        if (QWidget* strip = main->toolbarStrip())
+            strip->setVisible(shown);
     for (frmTemplate* window : document::DocumentWindows()) {
         window->menus.setVisible(QStringLiteral("mnuVHideMainTB"), shown);
         window->menus.setVisible(QStringLiteral("mnuVShowMainTB"), !shown);

@@ -73,6 +73,8 @@ frmMDI::~frmMDI()
         state::InstallMainFrame(nullptr);
 }
 
+QWidget* frmMDI::toolbarStrip() const { return picTBPanel; }
+
 bool frmMDI::isCurrentDocument(const state::StageWindow& window) const
 {
     const state::StageWindow* current = ActiveDocumentWindow();

@@ -51,6 +51,7 @@ public:
     platform::StatusBar* statusPanels() const override { return sbStatusBar; }
     bool isCurrentDocument(const state::StageWindow& window) const override;
     platform::MdiMainWindow& workspace() override { return *this; }
+    QWidget* toolbarStrip() const override;
 
     // The main window's own commands.
     void mnuFNew_Click();

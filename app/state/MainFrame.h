@@ -5,6 +5,7 @@
 #pragma once
 
 class QString;
+class QWidget;
 
 namespace platform {
 class MdiMainWindow;
@@ -24,6 +25,8 @@ public:
     virtual platform::Toolbar* toolbar(const QString& name) const = 0;
     // True when the window is the current document window.
     virtual bool isCurrentDocument(const StageWindow& window) const = 0;
+    // The strip that holds the toolbars.
+    virtual QWidget* toolbarStrip() const = 0;
     // The workspace that holds the document windows.
     virtual platform::MdiMainWindow& workspace() = 0;
     // Places the toolbars for a layout (a table tab's number, 0 for none).
