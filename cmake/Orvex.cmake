@@ -78,3 +78,105 @@ function(orvex_add_test target)
     PROPERTIES ENVIRONMENT "${env}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Precompiled headers. Parsing Qt's and GoogleTest's headers costs more than compiling most of the
+# project's own files, and nearly every file reads them; so every library, component plugin and test is
+# compiled with them already parsed. Three sets, each compiled once by a target of its own and reused by
+# every target of its kind (a precompiled header is only valid under the same flags, and libraries are
+# compiled position-independent, executables not). Only headers from outside the project: they never
+# change while one works, so editing a project header never rebuilds every file.
+# A precompiled header changes nothing a file means: each file keeps its own includes, and a tree
+# configured with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON must compile as well.
+set(ORVEX_PCH_CORE
+  <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string> <utility> <vector>
+  <QByteArray> <QDir> <QFile> <QHash> <QList> <QObject> <QString> <QStringList>)
+set(ORVEX_PCH_WIDGETS ${ORVEX_PCH_CORE}
+  <QApplication> <QColor> <QComboBox> <QEvent> <QFont> <QImage> <QLabel> <QLineEdit> <QMenu> <QPainter>
+  <QPixmap> <QPointer> <QPushButton> <QTimer> <QWidget>)
+set(ORVEX_PCH_TESTS ${ORVEX_PCH_WIDGETS} <gtest/gtest.h> <QSignalSpy> <QTemporaryDir> <QTest>)
+
+# orvex_precompile_headers(): once, at the end of the top-level CMakeLists.txt, when every target's
+# libraries are known, so a new library, component or test gets its set without a step of its own:
+# executables linking GoogleTest the test set, libraries reaching Qt Widgets the widget set, the other
+# libraries reaching Qt Core the core set. Other executables (the program's main, the benchmarks, the
+# controls demo) are a file each and get none.
+function(orvex_precompile_headers)
+  _orvex_targets_under(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    set(visited)
+    _orvex_link_closure(${target} visited)
+    set(kind)
+    if(type STREQUAL "EXECUTABLE")
+      if("GTest::gtest" IN_LIST visited)
+        set(kind tests)
+      endif()
+    elseif(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT)_LIBRARY$")
+      if("Qt6::Widgets" IN_LIST visited)
+        set(kind widgets)
+      elseif("Qt6::Core" IN_LIST visited)
+        set(kind core)
+      endif()
+    endif()
+    if(kind)
+      if(NOT TARGET orvex_pch_${kind})
+        _orvex_pch_donor(${kind})
+      endif()
+      target_precompile_headers(${target} REUSE_FROM orvex_pch_${kind})
+    endif()
+  endforeach()
+endfunction()
+
+# The target that compiles one set: a library for the library sets, a program for the test set, linking
+# what the set's headers come from.
+function(_orvex_pch_donor kind)
+  set(source ${CMAKE_BINARY_DIR}/pch/orvex_pch_${kind}.cpp)
+  if(kind STREQUAL "tests")
+    file(CONFIGURE OUTPUT ${source} CONTENT "int main() { return 0; }\n")
+    add_executable(orvex_pch_tests ${source})
+    set_target_properties(orvex_pch_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
+    target_link_libraries(orvex_pch_tests PRIVATE Qt6::Widgets Qt6::Test GTest::gtest)
+    target_precompile_headers(orvex_pch_tests PRIVATE ${ORVEX_PCH_TESTS})
+  else()
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled header only.\n")
+    add_library(orvex_pch_${kind} OBJECT ${source})
+    if(kind STREQUAL "widgets")
+      target_link_libraries(orvex_pch_widgets PRIVATE Qt6::Widgets)
+      target_precompile_headers(orvex_pch_widgets PRIVATE ${ORVEX_PCH_WIDGETS})
+    else()
+      target_link_libraries(orvex_pch_core PRIVATE Qt6::Core)
+      target_precompile_headers(orvex_pch_core PRIVATE ${ORVEX_PCH_CORE})
+    endif()
+  endif()
+  set_target_properties(orvex_pch_${kind} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# Every target defined in <dir> and the folders below it.
+function(_orvex_targets_under dir out)
+  get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _orvex_targets_under(${sub} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Adds <target> and every target it links, directly or through others, to the list <visited>.
+function(_orvex_link_closure target visited_var)
+  set(visited ${${visited_var}} ${target})
+  get_target_property(imported ${target} IMPORTED)
+  get_target_property(type ${target} TYPE)
+  set(links)
+  if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(links ${target} LINK_LIBRARIES)
+  endif()
+  get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(link IN LISTS links interface_links)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+    if(TARGET "${link}" AND NOT "${link}" IN_LIST visited)
+      _orvex_link_closure(${link} visited)
+    endif()
+  endforeach()
+  set(${visited_var} ${visited} PARENT_SCOPE)
+endfunction()

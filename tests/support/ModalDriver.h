@@ -1,7 +1,9 @@
 // Driving a wizard from a test: steps run one at a time from a polling timer, each when the window it acts
 // on is the topmost modal window (or, for a step on a modeless window, when that window is visible and no
 // modal window is open), as a person would act on what is in front of them. A watchdog hides every window
-// when a run hangs, so a fault ends the test instead of blocking it.
+// when a step waits 10 s for its window, so a hang ends the test instead of blocking it; it is armed again
+// for each step, so a long but sound run on a slow machine (two cores, the sanitizers) is never taken for
+// one.
 #pragma once
 
 #include <QApplication>
@@ -63,6 +65,7 @@ private:
             return;
         Step step = std::move(steps_.front());
         steps_.pop_front();
+        watchdog_.start();
         // A step may open a modal window, and the steps for that window must run inside it. A timer does
         // not fire again while its own handler runs, so the step runs from a timer of its own.
         starting_ = true;

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -61,10 +62,8 @@ Seen run(LoggingHost& host, const QString& path, const std::function<void(QWidge
             seen.text = label->text();
         const QPoint offset = page.frameGeometry().center() - page.screen()->availableGeometry().center();
         seen.centred = std::abs(offset.x()) <= 3 && std::abs(offset.y()) <= 3;
-        // Kept for a look at the page as the user sees it.
-        const QString folder = QDir::current().absoluteFilePath(QStringLiteral("screenshots/priorities"));
-        QDir().mkpath(folder);
-        page.grab().save(folder + QLatin1Char('/') + seen.caption.section(QLatin1Char(' '), -1) + QStringLiteral(".png"));
+        // The page as the user sees it, beside the decision in the test's own folder.
+        page.grab().save(QFileInfo(path).dir().filePath(seen.caption.section(QLatin1Char(' '), -1) + QStringLiteral(".png")));
         end(page);
     });
     {
@@ -113,10 +112,9 @@ TEST(PrilvaneEndToEnd, TheMAVTAndAHPPagesRunToFinish)
         LoggingHost host;
         if (c.records.DecisionFileHeader.SelMCDAMethod == common::ModelAHP)
             host.beforeShow = [&](PrilvaneDll& wizard) { TransferHierarchy(wizard, c.records); };
-        const Seen seen = run(host, path, [](QWidget& page) {
+        const Seen seen = run(host, path, [&dir](QWidget& page) {
             button(QStringLiteral("&Next >"))->setValue(true);
-            page.grab().save(QDir::current().absoluteFilePath(QStringLiteral("screenshots/priorities/")) +
-                             page.windowTitle().section(QLatin1Char(' '), -1) + QStringLiteral("-results.png"));
+            page.grab().save(dir.filePath(page.windowTitle().section(QLatin1Char(' '), -1) + QStringLiteral("-results.png")));
             button(QStringLiteral("&Finish"))->setValue(true);
         });
         EXPECT_EQ(seen.caption, QString::fromLatin1(c.caption));

@@ -378,9 +378,7 @@ TEST(TechniquePage, ButtonsKeysAndFinish)
     ASSERT_FALSE(k.data->run.AttDone[1]);
     QTest::keyClick(k.page.get(), Qt::Key_L, Qt::AltModifier);
     // The button shows itself pressed for a moment before it clicks.
-    for (int wait = 0; wait < 50 && !k.data->run.AttDone[1]; ++wait)
-        QTest::qWait(20);
-    EXPECT_TRUE(k.data->run.AttDone[1]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(k.data->run.AttDone[1]); }));
     EXPECT_EQ(k.page->cmbAttributes().list(1), Mark + "Quality");
 
     // Finish: every alternative on every attribute, then the export and the end.

@@ -12,8 +12,8 @@
 #include <platform/drawing/PictureBox.h>
 #include <platform/testing/RecordingCanvas.h>
 
-#include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -875,12 +875,13 @@ TEST(PlvLegend, ThePanelIsMadeTallEnoughForItsEntries)
     EXPECT_NEAR(panel.height() * 15.0, 1000, 7.5);
 }
 
-// ---- every driver on a picture box, saved for a look ----
+// ---- every driver on a picture box, saved as a picture ----
 
 TEST(PlvCharts, EveryDriverDrawsOnAPictureBox)
 {
-    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("screenshots/priority-charts"));
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path();
     mdPlvGraphs charts;
     charts.MaxVal = 1;
     const QStringList alternatives{QString(), "Flat A", "Flat B", "Flat C", "Flat D"};
