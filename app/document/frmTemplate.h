@@ -146,6 +146,7 @@ public:
     void mnuFClose_Click();
     void mnuFSave_Click();
     void mnuFSaveAs_Click();
+    void mnuFPrintR_Click();
     void mnuRecentFile_Click(int index);
     void mnuFExit_Click();
     void mnuSFindNext_Click();

@@ -8,6 +8,7 @@
 #include <state/DocSlots.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
+#include <tables/frmPR.h>
 #include <hosting/WizardHost.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
@@ -233,6 +234,7 @@ void frmTemplate::menuClick(const QString& name)
         {"mnuFClose", &frmTemplate::mnuFClose_Click},
         {"mnuFSave", &frmTemplate::mnuFSave_Click},
         {"mnuFSaveAs", &frmTemplate::mnuFSaveAs_Click},
+        {"mnuFPrintR", &frmTemplate::mnuFPrintR_Click},
         {"mnuFExit", &frmTemplate::mnuFExit_Click},
         {"mnuSFindNext", &frmTemplate::mnuSFindNext_Click},
         {"mnuECut", &frmTemplate::mnuECut_Click},
@@ -296,6 +298,8 @@ void frmTemplate::mnuFNew_Click()
 void frmTemplate::mnuFOpen_Click() { shell::FileOpenCommand(); }
 
 void frmTemplate::mnuFClose_Click() { shell::CloseActiveDocument(); }
+
+void frmTemplate::mnuFPrintR_Click() { tables::ShowPrintDialog(false); }
 
 void frmTemplate::mnuFSave_Click() { shell::SaveActiveDocument(slot(), *this); }
 

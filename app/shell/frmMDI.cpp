@@ -16,6 +16,7 @@
 
 #include <state/DocumentState.h>
 #include <tables/TableServices.h>
+#include <tables/frmPR.h>
 #include <document/frmTemplate.h>
 #include <document/HierarchyServices.h>
 #include <hosting/WizardData.h>
@@ -77,9 +78,11 @@ QWidget* frmMDI::toolbarStrip() const { return picTBPanel; }
 
 bool frmMDI::isCurrentDocument(const state::StageWindow& window) const
 {
-    const state::StageWindow* current = ActiveDocumentWindow();
+    const state::StageWindow* current = currentDocument();
     return current && current == &window;
 }
+
+state::StageWindow* frmMDI::currentDocument() const { return ActiveDocumentWindow(); }
 
 void frmMDI::buildMenus()
 {
@@ -286,7 +289,7 @@ void frmMDI::tbFileAndEdit_ButtonClick(const QString& key)
         if (window)
             SaveActiveDocument(window->slot(), *window);
     } else if (key == QLatin1String("FilePrint")) {
-        tables::ShowPrintDialog();
+        tables::ShowPrintDialog(true);
     } else if (key == QLatin1String("EditCut")) {
         EditCutProc();
     } else if (key == QLatin1String("EditCopy")) {

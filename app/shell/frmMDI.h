@@ -52,6 +52,7 @@ public:
     bool isCurrentDocument(const state::StageWindow& window) const override;
     platform::MdiMainWindow& workspace() override { return *this; }
     QWidget* toolbarStrip() const override;
+    state::StageWindow* currentDocument() const override;
 
     // The main window's own commands.
     void mnuFNew_Click();

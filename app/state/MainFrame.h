@@ -29,6 +29,8 @@ public:
     virtual QWidget* toolbarStrip() const = 0;
     // The workspace that holds the document windows.
     virtual platform::MdiMainWindow& workspace() = 0;
+    // The current document window; null while none is open.
+    virtual StageWindow* currentDocument() const = 0;
     // Places the toolbars for a layout (a table tab's number, 0 for none).
     virtual void ArrangeToolbars(int layout) = 0;
 

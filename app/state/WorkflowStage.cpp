@@ -29,7 +29,7 @@ constexpr std::array<bool, 12> Buttons0 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr std::array<bool, 12> Buttons10 = {1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0};
 constexpr std::array<bool, 12> Buttons40 = {1, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
 constexpr std::array<bool, 12> Buttons60 = {1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
-constexpr std::array<bool, 12> Buttons70 = {1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr std::array<bool, 12> Buttons70 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr std::array<bool, 12> Buttons80 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 // Items: ECopy ECopyS ECut EPaste EDelete FSave FSaveAs FPrintR PSelMethod PDefineAtt PDescribeAlt
@@ -39,7 +39,7 @@ constexpr std::array<bool, 19> Items10 = {0, 0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0,
 constexpr std::array<bool, 19> Items30 = {0, 0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
 constexpr std::array<bool, 19> Items40 = {1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
 constexpr std::array<bool, 19> Items60 = {1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
-constexpr std::array<bool, 19> Items70 = {1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr std::array<bool, 19> Items70 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr std::array<bool, 19> Items80 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 std::optional<StageRow> rowOf(int stage)

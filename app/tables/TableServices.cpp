@@ -23,6 +23,5 @@ void FormatPCInfoTable(TableWindow&) {}
 void ShowVJInfoTableTab(TableWindow& window) { window.tsTablePanels->setSelectedItem(4); }
 void ShowPCInfoTableTab(TableWindow& window) { window.tsTablePanels->setSelectedItem(5); }
 
-void ShowPrintDialog() {}
 
 } // namespace tables

@@ -1,8 +1,8 @@
 // The tables of a document window as the rest of the program calls them: the decision table, the value
-// table, the value-judgement table and the results table, their tabs, and the printed report.
+// table, the value-judgement table and the results table, and their tabs.
 //
 // Every routine acts on the window it is given and on that window's slot, whether or not the window is
-// the active one. The value-judgement and results tables and the print dialog do not exist yet: their
+// the active one. The value-judgement and results tables do not exist yet: their
 // Display routines mark the document modified, their Show...Tab routines select their tab, and the rest
 // do nothing.
 #pragma once
@@ -60,8 +60,5 @@ void FormatPCInfoTable(TableWindow& window);
 // Select tab 4 or 5 of the window's tab strip, which runs the window's tab handling.
 void ShowVJInfoTableTab(TableWindow& window);
 void ShowPCInfoTableTab(TableWindow& window);
-
-// The print dialog "Print Report" for the current document.
-void ShowPrintDialog();
 
 } // namespace tables

@@ -5,7 +5,6 @@
 #include <platform/drawing/Canvas.h>
 #include <platform/drawing/Printer.h>
 #include <platform/ui/Hourglass.h>
-#include <platform/ui/MsgBox.h>
 
 #include <cmath>
 #include <memory>
@@ -87,17 +86,7 @@ void PrintHeader(platform::PrinterDevice& printer, const QString& Title)
 void PrintAnalysisCharts(const QString& Title, const PrintedChart& first, const PrintedChart& second)
 {
     platform::PrinterDevice& printer = platform::PrintTarget();
-    // The file is asked for before the hourglass, and named for this job only.
-    bool namedHere = false;
-    if (printer.needsOutputFile()) {
-        const QString file = platform::AskForPdfFile();
-        if (file.isEmpty())
-            return;
-        printer.setOutputFile(file);
-        namedHere = true;
-    }
-    bool printed = false;
-    {
+    platform::RunPrintJob(printer, [&] {
         const platform::Hourglass busy;
         Canvas& c = printer.canvas();
         PrintHeader(printer, Title);
@@ -107,13 +96,7 @@ void PrintAnalysisCharts(const QString& Title, const PrintedChart& first, const 
             PrintHeader(printer, Title);
         }
         printChart(c, second);
-        printed = printer.endDoc();
-    }
-    const QString reason = printer.lastError();
-    if (namedHere)
-        printer.setOutputFile(QString());
-    if (!printed)
-        platform::MsgBox(QStringLiteral("Printing failed: ") + reason, platform::vbExclamation, QStringLiteral("Orvex"));
+    });
 }
 
 } // namespace common

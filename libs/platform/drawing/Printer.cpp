@@ -1,6 +1,7 @@
 #include "Printer.h"
 
 #include <platform/ui/Dialogs.h>
+#include <platform/ui/MsgBox.h>
 #include <platform/core/Units.h>
 
 #include <QCoreApplication>
@@ -28,21 +29,42 @@ PrinterDevice* printerOverride = nullptr;
 
 } // namespace
 
-QString AskForPdfFile()
+QString AskForPdfFile(const QString& proposed)
 {
     FileDialogRequest request;
     request.title = QCoreApplication::translate("Printer", "Print to PDF File");
     request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
-    request.initialDir = QDir::homePath();
-    request.fileName = QStringLiteral("Orvex.pdf");
+    request.initialDir = proposed.isEmpty() ? QDir::homePath() : QFileInfo(proposed).absolutePath();
+    request.fileName = proposed.isEmpty() ? QStringLiteral("Orvex.pdf") : QFileInfo(proposed).fileName();
     request.flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly | cdlOFNPathMustExist;
     const FileDialogResult result = ShowSave(request);
     return result.cancelled ? QString() : result.fileName;
 }
 
+PrintJobOutcome RunPrintJob(PrinterDevice& printer, const std::function<void()>& draw, const QString& proposedPdf)
+{
+    bool namedHere = false;
+    if (printer.needsOutputFile()) {
+        const QString file = AskForPdfFile(proposedPdf);
+        if (file.isEmpty())
+            return PrintJobOutcome::Cancelled;
+        printer.setOutputFile(file);
+        namedHere = true;
+    }
+    draw();
+    const bool printed = printer.endDoc();
+    const QString reason = printer.lastError();
+    if (namedHere)
+        printer.setOutputFile(QString());
+    if (printed)
+        return PrintJobOutcome::Printed;
+    MsgBox(QStringLiteral("Printing failed: ") + reason, vbExclamation, QStringLiteral("Orvex"));
+    return PrintJobOutcome::Failed;
+}
+
 PrinterCanvas::PrinterCanvas(PdfChooser chooser)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
-    , chooser_(chooser ? std::move(chooser) : PdfChooser(AskForPdfFile))
+    , chooser_(chooser ? std::move(chooser) : PdfChooser([] { return AskForPdfFile(); }))
 {
     initColors(0x000000, 0xFFFFFF);
     configureTarget();

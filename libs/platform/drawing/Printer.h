@@ -97,10 +97,21 @@ private:
     QString error_;
 };
 
-// The user names the PDF file a printout goes into, in the save dialog ("Print to PDF File"); empty when
-// the user cancels. The printer asks this itself at a job's first output when no file is named; a routine
-// that must not ask under its hourglass asks first.
-QString AskForPdfFile();
+// The user names the PDF file a printout goes into, in the save dialog ("Print to PDF File"), offered
+// `proposed` (a full path) or else Orvex.pdf in the home folder; empty when the user cancels. The printer
+// asks this itself at a job's first output when no file is named; a routine that must not ask under its
+// hourglass asks first (RunPrintJob).
+QString AskForPdfFile(const QString& proposed = {});
+
+enum class PrintJobOutcome { Printed, Cancelled, Failed };
+
+// One job on `printer` with its output chosen before anything is drawn: where the job would have nowhere
+// to go (no printer, no file named), the user names a PDF file first (offered `proposedPdf`), and a cancel
+// ends here with Cancelled, nothing drawn. Otherwise `draw` draws the job and it is ended; a job that
+// could not be printed is reported ("Printing failed: " and the printer's reason) and is Failed. A file
+// named here is for this job only.
+PrintJobOutcome RunPrintJob(PrinterDevice& printer, const std::function<void()>& draw,
+                            const QString& proposedPdf = {});
 
 // The program's printer, made on first use (the classic global Printer object).
 PrinterCanvas& Printer();

@@ -54,10 +54,11 @@ const std::vector<StageCase>& stageCases()
          always + edit + QStringList{"mnuPSetLayout", "mnuPElicitAttWeights", "mnuPEvaluateAltOverallP"} + valueTable,
          {1, 2, 3}},
         {70,
-         {"FileSave", "EditCut", "EditCopy", "EditPaste", "DefCrit", "DescriAlt", "ValueFunctions", "ValueJudgments",
+         {"FileSave", "FilePrint", "EditCut", "EditCopy", "EditPaste", "DefCrit", "DescriAlt", "ValueFunctions", "ValueJudgments",
           "RankAlt", "WEA", "SEA"},
          always + edit
-             + QStringList{"mnuPSetLayout", "mnuPElicitAttWeights", "mnuPEvaluateAltOverallP", "mnuASA", "mnuAUA"}
+             + QStringList{"mnuFPrintR", "mnuPSetLayout", "mnuPElicitAttWeights", "mnuPEvaluateAltOverallP", "mnuASA",
+                           "mnuAUA"}
              + valueTable,
          {1, 2, 3}},
         {80, AllButtons, AllItems, {1, 2, 3, 4}},
