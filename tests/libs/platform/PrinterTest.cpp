@@ -1,7 +1,9 @@
 // The printer into a named PDF file, read back with poppler's pdftotext and pdftoppm.
 #include <platform/drawing/Printer.h>
 #include <platform/testing/ScriptedUi.h>
+#include <platform/ui/MsgBox.h>
 
+#include <QDir>
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
@@ -274,4 +276,59 @@ TEST(Printer, PrintFormPutsTheWindowImageOnThePage)
     EXPECT_NEAR(red.height(), 96, 2);
     EXPECT_LT(red.left(), 96);
     EXPECT_LT(red.top(), 96);
+}
+
+// A job whose output is chosen first: the question before anything is drawn, its cancel told apart from a
+// job that fails, and the file named for that one job only.
+TEST(Printer, JobAsksForItsFileFirstAndTellsACancelFromAFailure)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    ScopedUiServices scope(ui);
+    PrinterCanvas::setPrintersHidden(true);
+    const QString proposed = dir.filePath("Car.pdf");
+
+    struct Case {
+        const char* what;
+        QString answer; // empty: the save dialog is cancelled
+        PrintJobOutcome outcome;
+    };
+    const Case cases[] = {
+        {"cancelled", QString(), PrintJobOutcome::Cancelled},
+        {"a folder named", dir.path(), PrintJobOutcome::Failed},
+        {"a file named", dir.filePath("named.pdf"), PrintJobOutcome::Printed},
+    };
+    PrinterCanvas printer;
+    for (const Case& c : cases) {
+        if (c.answer.isEmpty())
+            ui.cancelDialog(ScriptedUi::DialogKind::Save);
+        else
+            ui.answerSave(c.answer);
+        if (c.outcome == PrintJobOutcome::Failed)
+            ui.answerMessage(vbOK);
+        bool drawn = false;
+        const PrintJobOutcome outcome = RunPrintJob(
+            printer,
+            [&] {
+                drawn = true;
+                printer.print("Report line");
+            },
+            proposed);
+        EXPECT_EQ(outcome, c.outcome) << c.what;
+        EXPECT_EQ(drawn, c.outcome != PrintJobOutcome::Cancelled) << c.what;
+        const FileDialogRequest& asked = ui.fileDialogs().back();
+        EXPECT_EQ(asked.title, "Print to PDF File") << c.what;
+        EXPECT_EQ(asked.filter, "PDF Files (*.pdf)|*.pdf") << c.what;
+        EXPECT_EQ(asked.fileName, "Car.pdf") << c.what;
+        EXPECT_EQ(QDir(asked.initialDir), QDir(dir.path())) << c.what;
+        EXPECT_TRUE(asked.flags & cdlOFNOverwritePrompt) << c.what;
+        // The next job asks again.
+        EXPECT_TRUE(printer.namedOutputFile().isEmpty()) << c.what;
+    }
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.startsWith("Printing failed: "));
+    EXPECT_TRUE(ui.messages()[0].text.contains(dir.path()));
+    EXPECT_EQ(ui.messages()[0].title, "Orvex");
+    EXPECT_TRUE(pageTexts(dir.filePath("named.pdf")).value(0).contains("Report line"));
+    PrinterCanvas::setPrintersHidden(false);
 }
