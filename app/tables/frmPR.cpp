@@ -236,6 +236,8 @@ void ShowPrintDialog(bool modal)
     }
     const ReportDocument document = currentDocument();
     openDialog = new frmPR(document.window ? document.window->window() : nullptr);
+    // An unloaded dialog lives on until its modal show has returned; the next opening makes a new one.
+    QObject::connect(openDialog, &platform::Form::Unloaded, [] { openDialog = nullptr; });
     openDialog->load();
     if (modal)
         openDialog->showModal();

@@ -1,11 +1,13 @@
 // The print dialog in the running main window: its two openers, its buttons' states, keys and focus, and
 // OK printing the current document's report on the recording printer, or asking for the PDF file first
 // where the program's printer has nowhere to print.
+#include "ReportFixture.h"
 #include "TableFixture.h"
 
 #include <tables/frmPR.h>
 
 #include <shell/DocumentWindows.h>
+#include <shell/DecisionFileCommands.h>
 #include <shell/FileCommands.h>
 #include <shell/frmMDI.h>
 #include <state/Program.h>
@@ -14,9 +16,16 @@
 #include <platform/controls/ListControls.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/controls/StatusBar.h>
+#include <platform/controls/Toolbar.h>
+#include <platform/core/Clock.h>
 #include <platform/drawing/Printer.h>
 #include <platform/testing/RecordingPrinter.h>
 
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using platform::RecordingPrinter;
 using tabletest::TableFixture;
@@ -293,6 +302,102 @@ TEST(PrintDialog, WithoutADocumentWindowOkPrintsNothing)
     EXPECT_EQ(f.printer.jobsEnded(), 0);
     EXPECT_EQ(openDialog(), nullptr);
     EXPECT_EQ(f.status(), " Ready.");
+}
+
+TEST(PrintDialog, ToolbarOpensItModallyAndEndsUnpressed)
+{
+    PrintFixture f;
+    platform::Toolbar& bar = *f.app.main->tbFileAndEdit;
+    ASSERT_TRUE(bar.buttonEnabled("FilePrint"));
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        if (tables::frmPR* dialog = openDialog()) {
+            wasModal = dialog->isShownModally();
+            dialog->cmdPRCancel_Click();
+        }
+    });
+    QTest::mouseClick(bar.buttonWidget("FilePrint"), Qt::LeftButton);
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(bar.buttonValue("FilePrint"));
+    EXPECT_EQ(openDialog(), nullptr);
+
+    // Opened again at once, a new dialog; with it open modeless, the button brings it forward and returns.
+    tables::frmPR& dialog = f.openFromMenu();
+    QTest::mouseClick(bar.buttonWidget("FilePrint"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(openDialog(), &dialog);
+    EXPECT_FALSE(dialog.isShownModally());
+    EXPECT_FALSE(bar.buttonValue("FilePrint"));
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The whole road as a user takes it, with no printer: the file opened, the report chosen, the PDF named.
+TEST(PrintDialog, ReportOfAnOpenedFileIntoAPdf)
+{
+    harness::MainWindowHarness app(harness::closeWelcome, platform::ScriptedUi::Mode::Lenient);
+    const shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+    platform::PrinterCanvas::setPrintersHidden(true);
+    platform::PrinterCanvas paper;
+    const platform::PrinterOverride toPaper(paper);
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("CAR.ORX");
+    ASSERT_TRUE(common::writeDecisionFile(path, reporttest::ReportDecision()).succeeded());
+    app.ui.answerOpen(path);
+    app.main->menus().click(QStringLiteral("mnuFOpen"));
+    QApplication::processEvents();
+    document::frmTemplate* window = shell::ActiveDocumentWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->menus.isEnabled("mnuFPrintR"));
+
+    QTemporaryDir out;
+    const QString pdf = out.filePath("car.pdf");
+    const platform::ClockOverride clock(QDateTime(QDate(2023, 12, 15), QTime(10, 0)));
+    window->menus.click(QStringLiteral("mnuFPrintR"));
+    QApplication::processEvents();
+    tables::frmPR* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->cmdAddAll_Click();
+    dialog->chkReportCover->setValue(1);
+    app.ui.answerSave(pdf);
+    dialog->cmdPROK_Click();
+    QApplication::processEvents();
+    ASSERT_FALSE(app.ui.fileDialogs().empty());
+    EXPECT_EQ(app.ui.fileDialogs().back().fileName, "CAR.pdf");
+    EXPECT_EQ(QDir(app.ui.fileDialogs().back().initialDir), QDir(state::MyDecisionsFolder()));
+    EXPECT_EQ(state::docSlot(window->slot()).state.IsModified, 0);
+
+    const QString text = run("pdftotext", {pdf, "-"});
+    const QStringList expected = {"ANALYSIS REPORT", "from", "MCDM ANALYSIS TOOL", "Orvex", "for Windows v1.0", "TITLE",
+                                  "Company car", "DECISION GOAL", "Choose the car", "DATE", "Friday, December 15, 2023",
+                                  "Orvex Analysis Report -- Page:", "ALTERNATIVES' INFORMATION", "Alder", "Cedar",
+                                  "CRITERIA'S INFORMATION", "Cost-oriented", "DECISION TABLE DATA", "Decision Data",
+                                  "UTILITY TABLE DATA", "Utility Data", "TRADE-OFF PROTOCOL",
+                                  "DATA ON RESULT AND ANALYSIS"};
+    qsizetype at = 0;
+    for (const QString& part : expected) {
+        const qsizetype found = text.indexOf(part, at);
+        EXPECT_GE(found, 0) << part.toStdString();
+        if (found >= 0)
+            at = found + part.size();
+    }
+    EXPECT_TRUE(text.contains("0.38")); // Birch's comfort in the value table
+    // Every page after the cover carries its own number.
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    for (qsizetype p = 1; p < pages.size(); ++p) {
+        if (!pages[p].trimmed().isEmpty()) {
+            EXPECT_TRUE(pages[p].contains(QRegularExpression(QStringLiteral("Page:\\s+%1\\b").arg(p + 1)))) << p;
+        }
+    }
+    const QString fonts = run("pdffonts", {pdf});
+    EXPECT_TRUE(fonts.contains("LiberationSerif"));
+    EXPECT_TRUE(fonts.contains("LiberationSans"));
+    platform::PrinterCanvas::setPrintersHidden(false);
 }
 
 } // namespace
