@@ -2,7 +2,6 @@
 
 #include <platform/core/Units.h>
 
-#include <QApplication>
 #include <QMetaProperty>
 #include <QSet>
 
@@ -29,12 +28,16 @@ void moveControl(QWidget& w, double left, double top, double width, double heigh
 
 namespace {
 
-// The sibling stacked above `control` or above one of its containers that covers the whole of it, or null.
+// The sibling stacked above `control` or above one of its containers that covers all of it that its
+// containers let show, or null.
 QWidget* coveringSibling(const QWidget& control)
 {
+    QRect area = control.rect(); // in the coordinates of `level`
     for (const QWidget* level = &control; level->parentWidget() && !level->isWindow(); level = level->parentWidget()) {
         const QWidget* container = level->parentWidget();
-        const QRect area(control.mapTo(container, QPoint(0, 0)), control.size());
+        area = area.translated(level->pos()).intersected(container->rect());
+        if (area.isEmpty())
+            return nullptr;
         const QObjectList& stack = container->children(); // from the back to the front
         for (qsizetype k = stack.indexOf(level) + 1; k < stack.size(); ++k) {
             auto* sibling = qobject_cast<QWidget*>(stack[k]);
@@ -64,8 +67,11 @@ QWidget* firstFocusableIn(QWidget& panel)
 // so that typing acts on what the user sees.
 void releaseHiddenFocus(const QWidget& changed)
 {
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || focused->window() != changed.window())
+    // The container's last focus control: only a control inside it can end up behind `changed`. While its
+    // window is not active it is the control that gets the focus back on activation.
+    QWidget* container = changed.parentWidget();
+    QWidget* focused = container ? container->focusWidget() : nullptr;
+    if (!focused || (focused->isActiveWindow() && !focused->hasFocus()))
         return;
     if (QWidget* cover = coveringSibling(*focused)) {
         if (QWidget* next = firstFocusableIn(*cover))

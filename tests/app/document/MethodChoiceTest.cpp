@@ -4,7 +4,10 @@
 
 #include <platform/controls/StatusBar.h>
 #include <platform/controls/TabStrip.h>
+#include <platform/grid/FlexGrid.h>
 #include <platform/ui/MsgBox.h>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,29 @@ TEST(MethodChoice, TheOtherMethodsCanNeverBeChosen)
     document::frmTemplate& window = app.newDocument();
     for (const char* item : {"mnuSelELECTRE", "mnuSelTOPSIS", "mnuSelLINMAP"})
         EXPECT_FALSE(window.menus.isEnabled(item)) << item;
+}
+
+TEST(MethodChoice, TypingAfterTheValueTableComesToTheFrontActsOnWhatShows)
+{
+    // The decision table holds the focus when Based on AHP brings the value table to the front.
+    MainWindowHarness app;
+    document::frmTemplate& window = app.newDocument();
+    state::DocSlot& doc = state::docSlot(window.slot());
+    doc.state.FileFolder = app.programFolder() + "/";
+    doc.state.FileName = "Titled.ORX";
+    doc.records.DocStatus.WorkflowStage = 60;
+    doc.state.IsModified = 0;
+    window.tsTablePanels->setSelectedItem(2);
+    ASSERT_EQ(window.focusWidget(), static_cast<QWidget*>(window.gridDTScores));
+
+    app.ui.answerMessage(vbYes);
+    window.menus.click("mnuSelAHP");
+    ASSERT_EQ(window.tsTablePanels->selectedItem(), 3);
+    EXPECT_EQ(window.focusWidget(), static_cast<QWidget*>(window.gridVTValues)) << "the table in front has the focus";
+
+    // Typing acts on what shows: the hidden decision table asks nothing about a new alternative.
+    QTest::keyClick(window.focusWidget(), Qt::Key_X);
+    EXPECT_EQ(app.ui.messages().size(), 1u);
 }
 
 } // namespace
