@@ -708,8 +708,9 @@ bool storeResults(frmTemplate& window, const PriorityResults& results, const std
         records.DEAAttWeights = *attW;
     tables::FormatPCInfoTable(window);
     tables::DisplayPCInfoTable(window);
-    tables::ShowPCInfoTableTab(window);
+    // The stage first: the results tab shows its own panel only from stage 70 on.
     raiseStage(window, state::Stage::Priorities);
+    tables::ShowPCInfoTableTab(window);
     shell::SaveActiveDocument(window.slot(), window);
     return true;
 }

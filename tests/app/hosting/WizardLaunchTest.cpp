@@ -7,6 +7,7 @@
 #include <fakes/FakePrilvaneDll.h>
 #include <fakes/FakeTlvWeights.h>
 
+#include <state/DocumentState.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
 #include <hosting/WizardHost.h>
@@ -401,6 +402,10 @@ TEST(WizardLaunch, PrioritiesFromTheToolbarStoreResultsAndSettings)
         EXPECT_EQ(t.status(), " Overall priorities have been done.");
         EXPECT_EQ(t.savesOf(window), 2);
         EXPECT_EQ(window.tsTablePanels->selectedItem(), 5);
+        EXPECT_EQ(state::CurrentTableTab, 5) << "the selected tab shows its own panel";
+        const QObjectList& stack = window.Container[4]->parentWidget()->children(); // back to front
+        for (int k = 0; k < 4; ++k)
+            EXPECT_LT(stack.indexOf(window.Container[k]), stack.indexOf(window.Container[4])) << k;
         EXPECT_FALSE(hosting::HostOf(*t.app.main).mPrilvane);
         EXPECT_EQ(t.log->calls.last(), "~PrilvaneDll");
         // The AHP page gets the comparisons from the toolbar as well.

@@ -98,6 +98,8 @@ TEST(ValueTableBuild, NormalTableAtStage30)
         EXPECT_EQ(v.textMatrix(5, k), "");
     }
     EXPECT_EQ(v.textMatrix(2, 6), "");
+    EXPECT_EQ(v.fixedRows(), 1) << "the heading row stays grey through the emptying before the new size";
+    EXPECT_EQ(v.fixedCols(), 1);
     EXPECT_EQ(v.colWidth(0), 405); // 400 twips, in whole pixels
     EXPECT_GE(v.colWidth(1), 1500);
     EXPECT_GE(v.colWidth(2), 1500);
