@@ -1,6 +1,7 @@
 #include "DocumentHierarchy.h"
 
 #include "DefaultHierarchy.h"
+#include "DocumentLayout.h"
 #include "frmTemplate.h"
 #include "HierarchyShapes.h"
 
@@ -11,6 +12,9 @@
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/RangeControls.h>
 #include <platform/controls/StaticControls.h>
+#include <labelcontrol/Ovalis.h>
+
+#include <algorithm>
 
 namespace document {
 
@@ -86,6 +90,44 @@ void LoadHierarchyShapes(frmTemplate& window, int slot, int count)
     default:
         break;
     }
+    KeepHierarchyInReach(window);
+}
+
+void KeepHierarchyInReach(frmTemplate& window)
+{
+    const auto& boxes = window.hierarchy().ovslCrit;
+    const kontura::Ovalis* goal = boxes.upperBound() >= 1 ? boxes[1] : nullptr;
+    if (!goal)
+        return;
+    double left = goal->leftTwips(), right = left + goal->widthTwips();
+    double top = goal->topTwips(), bottom = top + goal->heightTwips();
+    for (int k = 2; k <= boxes.upperBound(); ++k)
+        if (const kontura::Ovalis* box = boxes[k]; box && box->isShown()) {
+            left = std::min(left, box->leftTwips());
+            right = std::max(right, box->leftTwips() + box->widthTwips());
+            top = std::min(top, box->topTwips());
+            bottom = std::max(bottom, box->topTwips() + box->heightTwips());
+        }
+    const layout::ScrollAxis h = layout::reachBoxes(
+        {layout::HScrollMin, layout::HScrollMax, window.hscrHierarchy->value(), window.canvasLeft(),
+         platform::controlWidth(*window.picMask)},
+        left, right, goal->leftTwips(), goal->leftTwips() + goal->widthTwips());
+    const layout::ScrollAxis v = layout::reachBoxes(
+        {layout::VScrollMin, layout::VScrollMax, window.vscrHierarchy->value(), window.canvasTop(),
+         platform::controlHeight(*window.picMask)},
+        top, bottom, goal->topTwips(), goal->topTwips() + goal->heightTwips());
+    {
+        const state::BusyScope redrawing(state::Busy::RedrawingHierarchy, state::BusyState);
+        window.hscrHierarchy->setMin(h.min);
+        window.hscrHierarchy->setMax(h.max);
+        window.hscrHierarchy->setValue(h.value);
+        window.vscrHierarchy->setMin(v.min);
+        window.vscrHierarchy->setMax(v.max);
+        window.vscrHierarchy->setValue(v.value);
+    }
+    state::LastHScrollValue = static_cast<std::int16_t>(h.value);
+    state::LastVScrollValue = static_cast<std::int16_t>(v.value);
+    window.moveCanvas(h.canvas, v.canvas);
 }
 
 } // namespace document

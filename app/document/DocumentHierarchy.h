@@ -14,4 +14,9 @@ void DrawDefaultHierarchy(frmTemplate& window);
 // (toolbar, view button, scroll bars, canvas and menu items) without laying the hierarchy out again.
 void LoadHierarchyShapes(frmTemplate& window, int slot, int count);
 
+// Widens the scroll bars' ranges beyond the design's until every box can be scrolled into view, and
+// scrolls the goal into view when none of it shows; the boxes themselves stay where they are. A file
+// written elsewhere may place its boxes where the designed ranges around the arranged canvas never reach.
+void KeepHierarchyInReach(frmTemplate& window);
+
 } // namespace document

@@ -98,4 +98,29 @@ HierarchyLayout arrangeHierarchy(const HierarchySizes& s)
     return h;
 }
 
+ScrollAxis reachBoxes(const ScrollAxis& axis, double first, double last, double goalFirst, double goalLast)
+{
+    // A box a little inside the view's edge, not touching it.
+    constexpr double Margin = 120;
+    const double offset = axis.value + axis.canvas; // scroll value minus the first canvas twip in view
+    const auto scrollValue = [](double v) {
+        return static_cast<int>(std::clamp(std::round(v), -32768.0, 32767.0)); // 16-bit scroll values
+    };
+    ScrollAxis reach = axis;
+    if (first <= last) {
+        reach.min = std::min(axis.min, scrollValue(first - Margin + offset));
+        reach.max = std::max(axis.max, scrollValue(last + Margin - axis.view + offset));
+    }
+    const double shownFirst = axis.value - offset;
+    const bool goalShows = goalLast > shownFirst && goalFirst < shownFirst + axis.view;
+    if (!goalShows && goalFirst <= goalLast) {
+        const double centred = (goalFirst + goalLast - axis.view) / 2;
+        reach.value = std::clamp(scrollValue(centred + offset), reach.min, reach.max);
+    }
+    reach.min = std::min(reach.min, reach.value);
+    reach.max = std::max(reach.max, reach.value);
+    reach.canvas = axis.canvas - (reach.value - axis.value);
+    return reach;
+}
+
 } // namespace document::layout

@@ -118,4 +118,27 @@ HierarchyLayout arrangeHierarchy(const HierarchySizes& sizes);
 // The canvas's size at run time.
 inline constexpr double CanvasSize = 30000;
 
+// The scroll bars' designed ranges around the canvas's place in each arrangement.
+inline constexpr int HScrollMin = -7000;
+inline constexpr int HScrollMax = 7000;
+inline constexpr int VScrollMin = 0;
+inline constexpr int VScrollMax = 14000;
+
+// One direction of the hierarchy's scrolling. The canvas moves one twip per scroll unit; at the scroll
+// value `value` it lies at `canvas` (its Left or Top, as the arrangement places it), so the view shows
+// the canvas from value - (value + canvas) onwards, `view` twips long.
+struct ScrollAxis {
+    int min = 0;
+    int max = 0;
+    int value = 0;
+    double canvas = 0;
+    double view = 0;
+};
+
+// The range and value that keep every box between `first` and `last` (canvas twips) within reach, the
+// range never narrower than the design's `axis`, and the goal's extent in view when none of it shows at
+// the arranged value. The canvas place follows from the value: canvas - (value - axis.value).
+ScrollAxis reachBoxes(const ScrollAxis& axis, double first, double last, double goalFirst, double goalLast);
+
+
 } // namespace document::layout

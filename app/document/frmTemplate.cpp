@@ -158,8 +158,8 @@ void frmTemplate::buildHierarchyArea()
 
     vscrHierarchy = new ScrollBar(Qt::Vertical, area);
     vscrHierarchy->setObjectName(QStringLiteral("vscrHierarchy"));
-    vscrHierarchy->setMin(0);
-    vscrHierarchy->setMax(14000);
+    vscrHierarchy->setMin(layout::VScrollMin);
+    vscrHierarchy->setMax(layout::VScrollMax);
     vscrHierarchy->setSmallChange(500);
     vscrHierarchy->setLargeChange(1000);
     moveControl(*vscrHierarchy, 11685, 0, 255, 3000);
@@ -186,8 +186,8 @@ void frmTemplate::buildHierarchyArea()
 
     hscrHierarchy = new ScrollBar(Qt::Horizontal, picHierarchyViewBar);
     hscrHierarchy->setObjectName(QStringLiteral("hscrHierarchy"));
-    hscrHierarchy->setMin(-7000);
-    hscrHierarchy->setMax(7000);
+    hscrHierarchy->setMin(layout::HScrollMin);
+    hscrHierarchy->setMax(layout::HScrollMax);
     hscrHierarchy->setSmallChange(500);
     hscrHierarchy->setLargeChange(1000);
     moveControl(*hscrHierarchy, controlWidth(*tbViewBar) + 120, 0, 6000, 240);

@@ -2,6 +2,7 @@
 // them, computed in exact twips by DocumentLayout and applied to the controls here.
 #include "frmTemplate.h"
 
+#include "DocumentHierarchy.h"
 #include "DocumentLayout.h"
 
 #include <state/DocSlots.h>
@@ -141,6 +142,7 @@ void frmTemplate::ArrangeHierarchyPanel()
         hscrHierarchy->setValue(h.hscrValue);
         vscrHierarchy->setValue(h.vscrValue);
         moveCanvas(h.canvas.left, h.canvas.top);
+        KeepHierarchyInReach(*this);
     }
     place(*vscrHierarchy, h.vscr);
     place(*picHierarchyViewBar, h.viewBar);

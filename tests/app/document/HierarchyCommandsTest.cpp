@@ -8,6 +8,7 @@
 #include <document/frmTemplate.h>
 #include <shell/DecisionFileCommands.h>
 
+#include <decision/DecisionFile.h>
 #include <platform/controls/ListControls.h>
 #include <platform/controls/RangeControls.h>
 #include <platform/controls/StaticControls.h>
@@ -498,4 +499,69 @@ TEST(HierarchyCommands, LosingTheFocusClearsOnlyThatBoxsFrame)
     EXPECT_EQ(box(window, 3).fillFrameColor(), longColor(255));
     window.ovslCrit_GotFocus(2);
     EXPECT_EQ(state::EditTargetKind, state::EditTarget::CriterionBox);
+}
+
+TEST(HierarchyCommands, BoxesAFileKeepsOutsideTheDesignedReachCanBeScrolledToAndTheGoalOpensInView)
+{
+    // A file written elsewhere: every box between 500 and 3,000 twips, in either arrangement.
+    for (const int arrangement : {0, 1}) {
+        SCOPED_TRACE(arrangement);
+        MainWindowHarness app;
+        frmTemplate& window = app.newDocument();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Corner.ORX");
+        ASSERT_TRUE(shell::ProgramDocumentFiles().SaveDecisionFile(window.slot(), window, path));
+        common::DecisionRecords written;
+        ASSERT_TRUE(common::readDecisionFile(path, written).succeeded());
+        const int count = written.DocHierarchy.TotalCritNum;
+        ASSERT_EQ(count, 3);
+        for (int k = 1; k <= count; ++k) {
+            common::CritBoxRecord& b = written.DocHierarchyShapes.CritBox[static_cast<std::size_t>(k)];
+            b.Left = static_cast<float>(arrangement == 0 ? 500 + 1000 * (k - 1) : 500);
+            b.Top = static_cast<float>(arrangement == 0 ? 500 : 500 + 1000 * (k - 1));
+        }
+        written.DocStatus.HierarchyArrange = static_cast<common::Integer>(arrangement);
+        ASSERT_TRUE(common::writeDecisionFile(path, written).succeeded());
+
+        shell::ProgramDocumentFiles().OpenDecisionFile(path);
+        QApplication::processEvents();
+        frmTemplate& opened = *document::ActiveDocumentWindow();
+        ASSERT_NE(&opened, &window);
+        const double viewWidth = platform::controlWidth(*opened.picMask);
+        const double viewHeight = platform::controlHeight(*opened.picMask);
+        // What the view shows of the canvas, in canvas twips.
+        const auto shownLeft = [&] { return -opened.canvasLeft(); };
+        const auto shownTop = [&] { return -opened.canvasTop(); };
+
+        const kontura::Ovalis& goal = box(opened, 1);
+        EXPECT_GE(goal.leftTwips(), shownLeft()) << "the goal opens in view";
+        EXPECT_LE(goal.leftTwips() + goal.widthTwips(), shownLeft() + viewWidth);
+        EXPECT_GE(goal.topTwips(), shownTop());
+        EXPECT_LE(goal.topTwips() + goal.heightTwips(), shownTop() + viewHeight);
+
+        // Scrolled to either end, as the user drags the bars, the outermost boxes come into view.
+        opened.hscrHierarchy->setValue(opened.hscrHierarchy->min());
+        opened.vscrHierarchy->setValue(opened.vscrHierarchy->min());
+        for (int k = 1; k <= count; ++k) {
+            EXPECT_GE(box(opened, k).leftTwips(), shownLeft()) << k;
+            EXPECT_GE(box(opened, k).topTwips(), shownTop()) << k;
+        }
+        opened.hscrHierarchy->setValue(opened.hscrHierarchy->max());
+        opened.vscrHierarchy->setValue(opened.vscrHierarchy->max());
+        for (int k = 1; k <= count; ++k) {
+            EXPECT_LE(box(opened, k).leftTwips() + box(opened, k).widthTwips(), shownLeft() + viewWidth) << k;
+            EXPECT_LE(box(opened, k).topTwips() + box(opened, k).heightTwips(), shownTop() + viewHeight) << k;
+        }
+
+        // Nothing of the drawing moved: saved again, every box is where the file had it.
+        const QString again = dir.filePath("Again.ORX");
+        ASSERT_TRUE(shell::ProgramDocumentFiles().SaveDecisionFile(opened.slot(), opened, again));
+        common::DecisionRecords reread;
+        ASSERT_TRUE(common::readDecisionFile(again, reread).succeeded());
+        for (int k = 1; k <= count; ++k) {
+            const auto index = static_cast<std::size_t>(k);
+            EXPECT_EQ(reread.DocHierarchyShapes.CritBox[index].Left, written.DocHierarchyShapes.CritBox[index].Left);
+            EXPECT_EQ(reread.DocHierarchyShapes.CritBox[index].Top, written.DocHierarchyShapes.CritBox[index].Top);
+        }
+    }
 }

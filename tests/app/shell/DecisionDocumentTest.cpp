@@ -475,8 +475,15 @@ TEST(OpenDocument, AFileComesBackInANewWindowWithItsDrawingProtectionAndAlternat
     EXPECT_EQ(c.ovslCrit[3]->fillFrameColor(), longColor(255)) << "as it was saved";
     EXPECT_EQ(document::SelectedCrit, 1);
     EXPECT_TRUE(window.tbViewBar->buttonValue("HArrange"));
-    EXPECT_EQ(window.hscrHierarchy->value(), -7000);
-    EXPECT_EQ(window.vscrHierarchy->value(), 7000);
+    // The goal stands where the vertical arrangement put it, outside the horizontal one's view: the window
+    // scrolls to it rather than opening on an empty canvas.
+    const kontura::Ovalis& goal = *c.ovslCrit[1];
+    EXPECT_GE(goal.leftTwips(), -window.canvasLeft());
+    EXPECT_LE(goal.leftTwips() + goal.widthTwips(), -window.canvasLeft() + platform::controlWidth(*window.picMask));
+    EXPECT_GE(goal.topTwips(), -window.canvasTop());
+    EXPECT_LE(goal.topTwips() + goal.heightTwips(), -window.canvasTop() + platform::controlHeight(*window.picMask));
+    EXPECT_DOUBLE_EQ(window.canvasLeft(), -7000 - window.hscrHierarchy->value()) << "the bars and the canvas agree";
+    EXPECT_DOUBLE_EQ(window.canvasTop(), -10000 - (window.vscrHierarchy->value() - 7000));
     EXPECT_TRUE(window.menus.isVisible("mnuCBM_AddTop"));
     EXPECT_FALSE(window.menus.isVisible("mnuCBM_AddRight"));
     EXPECT_FALSE(window.menus.isVisible("mnuCBM_DislpayH"));
