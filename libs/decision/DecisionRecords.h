@@ -275,7 +275,8 @@ struct DecisionRecords {
 namespace common {
 
 // The plain-text copy of the decision situation kept in the header: a text longer than 4096 characters
-// becomes its first 4096 characters and "...", any other text is followed by " ¤ ".
+// becomes its first 4096 characters and "...", any other text is followed by " ¤ ". A text that ends with
+// " ¤ " already (the plain copy shown when the rich text was missing) keeps that one.
 QString makeSituationText(const QString& plainText);
 
 } // namespace common

@@ -574,3 +574,35 @@ TEST(OpenDocument, OpenAndSaveChangeOnlyTheGoalsFrameAndKeepTheUsersFileName)
     files.sort();
     EXPECT_EQ(files, (QStringList{"cycle.RTF", "cycle.orx"})) << "no CYCLE.ORX beside the user's file";
 }
+
+TEST(OpenDocument, APlainSituationWithoutItsRichTextIsSavedTheSameOnEveryCycle)
+{
+    // The file alone, without the rich text beside it: the plain copy shows, and saving it again must not
+    // append a second marker; the rich text written by the first save is read from then on.
+    MainWindowHarness app;
+    RealFiles real;
+    common::DecisionRecords r = newDocumentRecords(app);
+    r.DecisionFileHeader.SituationText = QStringLiteral("Sites near the river \u00A4 ");
+    const QString path = state::MyDecisionsFolder() + "river.ORX";
+    ASSERT_TRUE(common::writeDecisionFile(path, r).succeeded());
+    const QByteArray written = fileBytes(path);
+
+    auto openAndSave = [&] {
+        shell::OpenDecisionFile(path);
+        document::frmTemplate& window = *document::ActiveDocumentWindow();
+        EXPECT_TRUE(shell::SaveActiveDocument(window.slot(), window));
+        window.menus.click("mnuFClose");
+        QApplication::processEvents();
+        common::DecisionRecords read;
+        EXPECT_TRUE(common::readDecisionFile(path, read).succeeded());
+        EXPECT_EQ(read.DecisionFileHeader.SituationText, "Sites near the river \u00A4 ");
+        return fileBytes(path);
+    };
+    app.ui.answerMessage(platform::vbOK); // the rich text cannot be shown, the first time only
+    const QByteArray first = openAndSave();
+    EXPECT_EQ(first.size(), written.size());
+    const QByteArray second = openAndSave();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(openAndSave(), second);
+    EXPECT_EQ(app.ui.messages().size(), 1u);
+}
