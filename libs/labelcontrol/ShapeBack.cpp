@@ -1,34 +1,13 @@
 #include "ShapeBack.h"
 
+#include <platform/drawing/PenAndBrush.h>
+
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
 
 namespace kontura {
-
-namespace {
-
-// The classic primitive draws its broken styles only with a one-pixel border; wider borders are solid.
-Qt::PenStyle penStyleOf(std::int16_t style, std::int16_t width)
-{
-    switch (style) {
-    case ShapeBack::Transparent:
-        return Qt::NoPen;
-    case ShapeBack::Dash:
-        return width == 1 ? Qt::DashLine : Qt::SolidLine;
-    case ShapeBack::Dot:
-        return width == 1 ? Qt::DotLine : Qt::SolidLine;
-    case ShapeBack::DashDot:
-        return width == 1 ? Qt::DashDotLine : Qt::SolidLine;
-    case ShapeBack::DashDotDot:
-        return width == 1 ? Qt::DashDotDotLine : Qt::SolidLine;
-    default:
-        return Qt::SolidLine;
-    }
-}
-
-} // namespace
 
 ShapeBack::ShapeBack(QWidget* parent) : QWidget(parent)
 {
@@ -88,7 +67,7 @@ void ShapeBack::paintEvent(QPaintEvent*)
 
     QPainter painter(this);
     painter.setBrush(platform::oleToQColor(fillColor_));
-    const Qt::PenStyle penStyle = penStyleOf(borderStyle_, borderWidth_);
+    const Qt::PenStyle penStyle = platform::borderPenStyle(borderStyle_, borderWidth_);
     if (penStyle == Qt::NoPen) {
         painter.setPen(Qt::NoPen);
     } else {

@@ -2,6 +2,7 @@
 
 #include <platform/core/Units.h>
 #include <platform/drawing/OleColor.h>
+#include <platform/drawing/PenAndBrush.h>
 
 #include <QEvent>
 #include <QPainter>
@@ -10,22 +11,6 @@
 #include <cmath>
 
 namespace platform {
-
-namespace {
-
-Qt::PenStyle penStyleOf(int borderStyle)
-{
-    switch (borderStyle) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
-    }
-}
-
-} // namespace
 
 Line::Line(QWidget* parent) : QWidget(parent), borderColor_(static_cast<qint32>(vbWindowText))
 {
@@ -102,8 +87,7 @@ void Line::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPen pen(oleToQColor(static_cast<OleColor>(borderColor_)));
     pen.setWidth(borderWidth_);
-    // The classic control draws dashes only at width 1; wider lines are solid.
-    pen.setStyle(borderWidth_ > 1 ? Qt::SolidLine : penStyleOf(borderStyle_));
+    pen.setStyle(borderPenStyle(borderStyle_, borderWidth_));
     painter.setPen(pen);
     const QPointF origin(x(), y());
     painter.drawLine(QPointF(twipsToPixels(x1_), twipsToPixels(y1_)) - origin,

@@ -2,6 +2,7 @@
 
 #include <platform/core/Units.h>
 #include <platform/drawing/OleColor.h>
+#include <platform/drawing/PenAndBrush.h>
 
 #include <QEvent>
 #include <QPainter>
@@ -10,36 +11,6 @@
 #include <cmath>
 
 namespace platform {
-
-namespace {
-
-Qt::PenStyle penStyleOf(int borderStyle)
-{
-    switch (borderStyle) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
-    }
-}
-
-Qt::BrushStyle brushStyleOf(int fillStyle)
-{
-    switch (fillStyle) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern;
-    case 5: return Qt::FDiagPattern;
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
-    }
-}
-
-} // namespace
 
 Shape::Shape(QWidget* parent)
     : QWidget(parent), backColor_(static_cast<qint32>(vbWindowBackground)),
@@ -162,13 +133,13 @@ void Shape::paintEvent(QPaintEvent*)
         draw();
     }
     if (fillStyle_ != 1) {
-        painter.setBrush(QBrush(oleToQColor(static_cast<OleColor>(fillColor_)), brushStyleOf(fillStyle_)));
+        painter.setBrush(QBrush(oleToQColor(static_cast<OleColor>(fillColor_)), brushStyleOf(static_cast<FillStyle>(fillStyle_))));
         draw();
     }
     if (borderStyle_ != 0) {
         QPen pen(oleToQColor(static_cast<OleColor>(borderColor_)));
         pen.setWidth(borderWidth_);
-        pen.setStyle(borderWidth_ > 1 ? Qt::SolidLine : penStyleOf(borderStyle_));
+        pen.setStyle(borderPenStyle(borderStyle_, borderWidth_));
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         draw();

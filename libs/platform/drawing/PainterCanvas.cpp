@@ -1,5 +1,7 @@
 #include "PainterCanvas.h"
 
+#include "PenAndBrush.h"
+
 #include <platform/core/Units.h>
 
 #include <QFontMetricsF>
@@ -27,21 +29,6 @@ QFont toQFont(const CanvasFont& font)
 }
 
 namespace {
-
-Qt::BrushStyle hatchOf(FillStyle style)
-{
-    switch (style) {
-    case FillStyle::Solid: return Qt::SolidPattern;
-    case FillStyle::Transparent: return Qt::NoBrush;
-    case FillStyle::HorizontalLine: return Qt::HorPattern;
-    case FillStyle::VerticalLine: return Qt::VerPattern;
-    case FillStyle::UpwardDiagonal: return Qt::BDiagPattern;
-    case FillStyle::DownwardDiagonal: return Qt::FDiagPattern;
-    case FillStyle::Cross: return Qt::CrossPattern;
-    case FillStyle::DiagonalCross: return Qt::DiagCrossPattern;
-    }
-    return Qt::NoBrush;
-}
 
 // The classic dash patterns in pixels of a one-pixel pen.
 QList<qreal> dashesOf(DrawStyle style)
@@ -106,7 +93,7 @@ void PainterCanvas::preparePainter(QPainter& painter, OleColor penColor, bool wi
         painter.setPen(pen);
     }
     if (withFill && !paperHatch()) {
-        painter.setBrush(QBrush(oleToQColor(fillColor()), hatchOf(fillStyle())));
+        painter.setBrush(QBrush(oleToQColor(fillColor()), brushStyleOf(fillStyle())));
     } else {
         painter.setBrush(Qt::NoBrush);
     }
