@@ -248,52 +248,17 @@ void WizardHost::endWizardsFor(const QObject* window)
 
 void WizardHost::endWizard(Reference which)
 {
-    served_[which].window.clear();
     switch (which) {
-    case Curvana:
-        if (const auto w = mCurvana.get()) {
-            mCurvana.reset();
-            w->UnloadCurvana();
-        }
-        break;
-    case TolvaneMAVT:
-        if (const auto w = mTolvaneMAVT.get()) {
-            mTolvaneMAVT.reset();
-            w->UnloadTolvane();
-        }
-        break;
-    case TolvaneDEA:
-        if (const auto w = mTolvaneDEA.get()) {
-            mTolvaneDEA.reset();
-            w->UnloadTolvane();
-        }
-        break;
-    case TolvaneAHP:
-        if (const auto w = mTolvaneAHP.get()) {
-            mTolvaneAHP.reset();
-            w->UnloadTolvane();
-        }
-        break;
-    case Prilvane:
-        if (const auto w = mPrilvane.get()) {
-            mPrilvane.reset();
-            w->UnloadPrilvane();
-        }
-        break;
-    case SendoraDEA:
-        mSendora_DEA.reset();
-        break;
-    case SendoraMAVT:
-        mSendora_MAVT.reset();
-        break;
-    case Paywick:
-        if (const auto w = mPaywick.get()) {
-            mPaywick.reset();
-            w->UnloadPaywick();
-        }
-        break;
-    case Count:
-        break;
+    case Curvana: release(which, mCurvana, [](auto& w) { w.UnloadCurvana(); }); break;
+    case TolvaneMAVT: release(which, mTolvaneMAVT, [](auto& w) { w.UnloadTolvane(); }); break;
+    case TolvaneDEA: release(which, mTolvaneDEA, [](auto& w) { w.UnloadTolvane(); }); break;
+    case TolvaneAHP: release(which, mTolvaneAHP, [](auto& w) { w.UnloadTolvane(); }); break;
+    case Prilvane: release(which, mPrilvane, [](auto& w) { w.UnloadPrilvane(); }); break;
+    // The sensitivity wizards' unload methods take a form number: the reference alone ends them.
+    case SendoraDEA: release(which, mSendora_DEA, [](auto&) {}); break;
+    case SendoraMAVT: release(which, mSendora_MAVT, [](auto&) {}); break;
+    case Paywick: release(which, mPaywick, [](auto& w) { w.UnloadPaywick(); }); break;
+    case Count: break;
     }
 }
 
@@ -568,10 +533,7 @@ void WizardHost::mCurvana_SendMasseges(const QString& Msg) { state::SetStatusTex
 void WizardHost::mCurvana_UnloadCurvana()
 {
     const QPointer<frmTemplate> window = served(Curvana);
-    if (const auto wizard = mCurvana.get())
-        wizard->UnloadCurvana();
-    mCurvana.reset();
-    served_[Curvana].window.clear();
+    release(Curvana, mCurvana, [](auto& w) { w.UnloadCurvana(); });
     // Saved also after Cancel.
     if (window)
         shell::SaveActiveDocument(window->slot(), *window);
@@ -617,10 +579,7 @@ void WizardHost::mTolvaneMAVT_UnloadTolvane(std::int16_t, bool WeightsDone)
 {
     weightsDone(TolvaneMAVT, WeightsDone);
     state::SetStatusText(QStringLiteral(" Ready."));
-    if (const auto wizard = mTolvaneMAVT.get())
-        wizard->UnloadTolvane();
-    mTolvaneMAVT.reset();
-    served_[TolvaneMAVT].window.clear();
+    release(TolvaneMAVT, mTolvaneMAVT, [](auto& w) { w.UnloadTolvane(); });
 }
 
 void WizardHost::mTolvaneDEA_ExportDirectBW(const QString& VJType, std::int16_t BRefAttID, std::int16_t CRefAttID,
@@ -654,10 +613,7 @@ void WizardHost::mTolvaneDEA_UnloadTolvane(std::int16_t, bool WeightsDone)
     const QPointer<frmTemplate> window = served(TolvaneDEA);
     weightsDone(TolvaneDEA, WeightsDone);
     state::SetStatusText(QStringLiteral(" Ready."));
-    if (const auto wizard = mTolvaneDEA.get())
-        wizard->UnloadTolvane();
-    mTolvaneDEA.reset();
-    served_[TolvaneDEA].window.clear();
+    release(TolvaneDEA, mTolvaneDEA, [](auto& w) { w.UnloadTolvane(); });
     // The main window saves once more, whether or not weights came.
     if (isMainWindowHost() && window)
         shell::SaveActiveDocument(window->slot(), *window);
@@ -684,10 +640,7 @@ void WizardHost::mTolvaneAHP_UnloadTolvane(std::int16_t, bool WeightsDone)
     platform::Hourglass busy;
     weightsDone(TolvaneAHP, WeightsDone);
     state::SetStatusText(QStringLiteral(" Ready."));
-    if (const auto wizard = mTolvaneAHP.get())
-        wizard->UnloadTolvane();
-    mTolvaneAHP.reset();
-    served_[TolvaneAHP].window.clear();
+    release(TolvaneAHP, mTolvaneAHP, [](auto& w) { w.UnloadTolvane(); });
 }
 
 // ---- Priorities, sensitivity, willingness to pay ---------------------------------------------------
@@ -766,10 +719,7 @@ void WizardHost::mPrilvane_SendMasseges(const QString& Msg) { state::SetStatusTe
 
 void WizardHost::mPrilvane_UnloadPrilvane()
 {
-    if (const auto wizard = mPrilvane.get())
-        wizard->UnloadPrilvane();
-    mPrilvane.reset();
-    served_[Prilvane].window.clear();
+    release(Prilvane, mPrilvane, [](auto& w) { w.UnloadPrilvane(); });
 }
 
 void WizardHost::mSendora_DEA_ExportData(VariantArray& FinalWeights, VariantArray& FinalWeightsU,
@@ -785,10 +735,7 @@ void WizardHost::mSendora_DEA_SendMasseges(const QString& Msg) { state::SetStatu
 void WizardHost::mSendora_DEA_UnloadSndDEA(std::int16_t FormID)
 {
     state::SetStatusText(QStringLiteral(" Ready."));
-    if (const auto wizard = mSendora_DEA.get())
-        wizard->UnloadSndDEA(FormID);
-    mSendora_DEA.reset();
-    served_[SendoraDEA].window.clear();
+    release(SendoraDEA, mSendora_DEA, [FormID](auto& w) { w.UnloadSndDEA(FormID); });
 }
 
 void WizardHost::mSendora_MAVT_SendMasseges(const QString& Msg) { state::SetStatusText(Msg); }
@@ -804,26 +751,22 @@ void WizardHost::mSendora_MAVT_ShowSendora(std::int16_t FormID)
 void WizardHost::mSendora_MAVT_UnloadSendora(std::int16_t FormID)
 {
     state::SetStatusText(QStringLiteral(" Ready."));
-    const auto wizard = mSendora_MAVT.get();
-    if (!wizard)
-        return;
-    std::int16_t form = FormID;
-    wizard->UnloadSendora(form);
+    const auto unload = [FormID](SendoraDll& w) {
+        std::int16_t form = FormID;
+        w.UnloadSendora(form);
+    };
     // Only the two analysis forms end the wizard; its dialogs close within it.
-    if (FormID == 1 || FormID == 2) {
-        mSendora_MAVT.reset();
-        served_[SendoraMAVT].window.clear();
-    }
+    if (FormID == 1 || FormID == 2)
+        release(SendoraMAVT, mSendora_MAVT, unload);
+    else if (const auto wizard = mSendora_MAVT.get())
+        unload(*wizard);
 }
 
 void WizardHost::mPaywick_SendMasseges(const QString& Msg) { state::SetStatusText(Msg); }
 
 void WizardHost::mPaywick_UnloadPaywick()
 {
-    if (const auto wizard = mPaywick.get())
-        wizard->UnloadPaywick();
-    mPaywick.reset();
-    served_[Paywick].window.clear();
+    release(Paywick, mPaywick, [](auto& w) { w.UnloadPaywick(); });
 }
 
 // ---- Where the windows call in ---------------------------------------------------------------------

@@ -152,6 +152,17 @@ private:
     // Ends every wizard launched for the window, without writing anything.
     void endWizardsFor(const QObject* window);
     void endWizard(Reference which);
+    // Empties a reference and forgets the window it served, then has the wizard unload (when one ran)
+    // through `unload`: the wizard is held for the call, and nothing it raises meanwhile reaches this host.
+    template <class Ref, class Unload>
+    void release(Reference which, Ref& ref, Unload unload)
+    {
+        const auto wizard = ref.get();
+        ref.reset();
+        served_[which].window.clear();
+        if (wizard)
+            unload(*wizard);
+    }
 
     void launchSensitivityMavt(std::int16_t form);
     void launchSensitivityDea(std::int16_t form);
