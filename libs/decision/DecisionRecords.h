@@ -7,6 +7,7 @@
 
 #include "FixedGrid.h"
 
+#include <platform/core/Integer.h>
 #include <platform/core/Variant.h>
 
 #include <QString>
@@ -17,7 +18,7 @@
 namespace common {
 
 using platform::Variant;
-using Integer = std::int16_t;
+using platform::Integer;
 
 inline constexpr int MaxAttributes = 31;   // attributes 0..30
 inline constexpr int MaxAlternatives = 51; // alternatives 0..50

@@ -8,6 +8,7 @@
 // legends and scale top here differ from the priority module's and are this module's.
 #pragma once
 
+#include <platform/core/Integer.h>
 #include <platform/core/Variant.h>
 
 #include <QString>
@@ -21,10 +22,10 @@ class Canvas;
 
 namespace common {
 
+using platform::Integer;
+
 class mdGraphs {
 public:
-    using Integer = std::int16_t;
-
     // Palette index of the dotted value grid lines; 0 until a chart sets it.
     std::int32_t GridLineColor = 0;
     // True: the plot square is closed by a top and a right border line.

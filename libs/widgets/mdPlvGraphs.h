@@ -10,6 +10,7 @@
 // member instead of copying the module.
 #pragma once
 
+#include <platform/core/Integer.h>
 #include <platform/core/Variant.h>
 #include <platform/drawing/OleColor.h>
 
@@ -26,7 +27,7 @@ class Canvas;
 
 namespace common {
 
-using Integer = std::int16_t;
+using platform::Integer;
 
 // Marker shape codes of Draw_Polygon.
 enum MarkerShape : Integer { Triangle = 1, InvertTriangle = 2, Diamond = 3, Square = 4, Star = 5 };

@@ -16,7 +16,7 @@
 
 namespace tolvane_ahp {
 
-using Integer = std::int16_t;
+using platform::Integer;
 using platform::Variant;
 using platform::VariantArray;
 

@@ -7,6 +7,8 @@
 // the top of the hierarchy is the node whose parent code is shorter than three characters.
 #pragma once
 
+#include <platform/core/Integer.h>
+
 #include <QString>
 
 #include <cstdint>
@@ -15,7 +17,7 @@
 
 namespace ahp {
 
-using Integer = std::int16_t;
+using platform::Integer;
 
 class PairCompHierarchy {
 public:
