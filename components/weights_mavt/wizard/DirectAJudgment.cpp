@@ -77,7 +77,7 @@ void frmDirectA::storeIntervals(const RatioIntervals& v)
 void frmDirectA::showLamp(int lit)
 {
     for (int k = 0; k < 3; ++k) {
-        shpAlarm[k]->setFillColor(static_cast<qint32>(k == lit ? LitColours[k] : platform::RGB(128, 128, 128)));
+        shpAlarm[k]->setFillColor(k == lit ? LitColours[k] : platform::RGB(128, 128, 128));
         platform::setControlForeColor(*lblAlarm[k], k == lit ? platform::vbHighlightText : platform::RGB(0, 0, 0));
     }
 }

@@ -490,22 +490,21 @@ void frmDirectA::Timer1_Timer()
     picIndicator->setBackColor(picIndicator->backColor() == red ? platform::RGB(0, 0, 255) : red);
     const platform::OleColor grey = platform::RGB(128, 128, 128);
     const auto blink = [](platform::Shape& lamp, platform::OleColor colour) {
-        lamp.setFillColor(static_cast<qint32>(lamp.fillColor() == static_cast<qint32>(colour) ? platform::RGB(255, 255, 255)
-                                                                                               : colour));
+        lamp.setFillColor(lamp.fillColor() == colour ? platform::RGB(255, 255, 255) : colour);
     };
     switch (JudgmentStatus) {
     case Invalid:
-        shpAlarm[0]->setFillColor(static_cast<qint32>(grey));
+        shpAlarm[0]->setFillColor(grey);
         blink(*shpAlarm[1], platform::RGB(255, 255, 0));
-        shpAlarm[2]->setFillColor(static_cast<qint32>(grey));
+        shpAlarm[2]->setFillColor(grey);
         break;
     case Consistent:
-        shpAlarm[1]->setFillColor(static_cast<qint32>(grey));
-        shpAlarm[2]->setFillColor(static_cast<qint32>(grey));
+        shpAlarm[1]->setFillColor(grey);
+        shpAlarm[2]->setFillColor(grey);
         break;
     case Inconsistent:
-        shpAlarm[0]->setFillColor(static_cast<qint32>(grey));
-        shpAlarm[1]->setFillColor(static_cast<qint32>(grey));
+        shpAlarm[0]->setFillColor(grey);
+        shpAlarm[1]->setFillColor(grey);
         blink(*shpAlarm[2], platform::RGB(255, 128, 0));
         break;
     default:

@@ -123,8 +123,8 @@ void frmDirectA::buildRatioStep()
         shpAlarm[k] = new platform::Shape(picJudgmentState);
         shpAlarm[k]->setShape(3);
         shpAlarm[k]->setFillStyle(0);
-        shpAlarm[k]->setFillColor(static_cast<qint32>(platform::RGB(128, 128, 128)));
-        shpAlarm[k]->setBorderColor(static_cast<qint32>(platform::RGB(0, 0, 0)));
+        shpAlarm[k]->setFillColor(platform::RGB(128, 128, 128));
+        shpAlarm[k]->setBorderColor(platform::RGB(0, 0, 0));
         shpAlarm[k]->move(180, 45 + k * 270, 225, 225);
         lblAlarm[k] = label(lampNames[k], picJudgmentState, 540, 30 + k * 270, 2700, 255);
     }

@@ -62,7 +62,7 @@ void frmTradeOffsA::buildGraph()
     moveControl(*framePCGraph, 120, 360, 4335, 4140);
     shpTradeOffScoreRange = new platform::Shape(framePCGraph);
     shpTradeOffScoreRange->setBackStyle(1);
-    shpTradeOffScoreRange->setBackColor(static_cast<qint32>(platform::RGB(255, 255, 255)));
+    shpTradeOffScoreRange->setBackColor(platform::RGB(255, 255, 255));
     shpTradeOffScoreRange->move(240, 180, 3600, 3600);
     for (int k = 0; k < 5; ++k) {
         Line[k] = new platform::Line(framePCGraph);
@@ -92,8 +92,8 @@ void frmTradeOffsA::buildGraph()
         marker->setFillStyle(0);
         marker->move(0, 0, MarkerSide, MarkerSide);
     }
-    shpPCBest->setFillColor(static_cast<qint32>(platform::RGB(0, 160, 0)));
-    shpPCWorst->setFillColor(static_cast<qint32>(platform::RGB(160, 0, 0)));
+    shpPCBest->setFillColor(platform::RGB(0, 160, 0));
+    shpPCWorst->setFillColor(platform::RGB(160, 0, 0));
     labPCBestT = new platform::Label(QStringLiteral("Best"), framePCGraph);
     moveControl(*labPCBestT, 0, 0, 450, 200);
     labPCWorstT = new platform::Label(QStringLiteral("Worst"), framePCGraph);

@@ -13,8 +13,8 @@
 namespace platform {
 
 Shape::Shape(QWidget* parent)
-    : QWidget(parent), backColor_(static_cast<qint32>(vbWindowBackground)),
-      borderColor_(static_cast<qint32>(vbWindowText))
+    : QWidget(parent), backColor_(vbWindowBackground),
+      borderColor_(vbWindowText)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -36,19 +36,19 @@ void Shape::setBackStyle(qint16 style)
     update();
 }
 
-void Shape::setBackColor(qint32 color)
+void Shape::setBackColor(OleColor color)
 {
     backColor_ = color;
     update();
 }
 
-void Shape::setFillColor(qint32 color)
+void Shape::setFillColor(OleColor color)
 {
     fillColor_ = color;
     update();
 }
 
-void Shape::setBorderColor(qint32 color)
+void Shape::setBorderColor(OleColor color)
 {
     borderColor_ = color;
     update();
@@ -129,15 +129,15 @@ void Shape::paintEvent(QPaintEvent*)
     };
     painter.setPen(Qt::NoPen);
     if (backStyle_ == 1) {
-        painter.setBrush(oleToQColor(static_cast<OleColor>(backColor_)));
+        painter.setBrush(oleToQColor(backColor_));
         draw();
     }
     if (fillStyle_ != 1) {
-        painter.setBrush(QBrush(oleToQColor(static_cast<OleColor>(fillColor_)), brushStyleOf(static_cast<FillStyle>(fillStyle_))));
+        painter.setBrush(QBrush(oleToQColor(fillColor_), brushStyleOf(static_cast<FillStyle>(fillStyle_))));
         draw();
     }
     if (borderStyle_ != 0) {
-        QPen pen(oleToQColor(static_cast<OleColor>(borderColor_)));
+        QPen pen(oleToQColor(borderColor_));
         pen.setWidth(borderWidth_);
         pen.setStyle(borderPenStyle(borderStyle_, borderWidth_));
         painter.setPen(pen);

@@ -4,6 +4,8 @@
 // lies beneath the container's other controls, as the classic graphical controls did.
 #pragma once
 
+#include <platform/drawing/OleColor.h>
+
 #include <QWidget>
 
 namespace platform {
@@ -14,10 +16,10 @@ class Shape : public QWidget {
     Q_PROPERTY(qint16 Shape READ shape WRITE setShape)
     // 0 transparent, 1 opaque (the BackColor fills the shape beneath the fill pattern).
     Q_PROPERTY(qint16 BackStyle READ backStyle WRITE setBackStyle)
-    // OLE colours held as Longs (a system colour is negative).
-    Q_PROPERTY(qint32 BackColor READ backColor WRITE setBackColor)
-    Q_PROPERTY(qint32 FillColor READ fillColor WRITE setFillColor)
-    Q_PROPERTY(qint32 BorderColor READ borderColor WRITE setBorderColor)
+    // OLE colours (a system colour has the high bit set).
+    Q_PROPERTY(platform::OleColor BackColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(platform::OleColor FillColor READ fillColor WRITE setFillColor)
+    Q_PROPERTY(platform::OleColor BorderColor READ borderColor WRITE setBorderColor)
     // 0 solid, 1 transparent, 2 horizontal lines, 3 vertical lines, 4 upward diagonal, 5 downward
     // diagonal, 6 cross, 7 diagonal cross.
     Q_PROPERTY(qint16 FillStyle READ fillStyle WRITE setFillStyle)
@@ -39,12 +41,12 @@ public:
     void setShape(qint16 shape);
     qint16 backStyle() const { return backStyle_; }
     void setBackStyle(qint16 style);
-    qint32 backColor() const { return backColor_; }
-    void setBackColor(qint32 color);
-    qint32 fillColor() const { return fillColor_; }
-    void setFillColor(qint32 color);
-    qint32 borderColor() const { return borderColor_; }
-    void setBorderColor(qint32 color);
+    OleColor backColor() const { return backColor_; }
+    void setBackColor(OleColor color);
+    OleColor fillColor() const { return fillColor_; }
+    void setFillColor(OleColor color);
+    OleColor borderColor() const { return borderColor_; }
+    void setBorderColor(OleColor color);
     qint16 fillStyle() const { return fillStyle_; }
     void setFillStyle(qint16 style);
     qint16 borderStyle() const { return borderStyle_; }
@@ -77,9 +79,9 @@ private:
 
     qint16 shape_ = 0;
     qint16 backStyle_ = 0;
-    qint32 backColor_;
-    qint32 fillColor_ = 0;
-    qint32 borderColor_;
+    OleColor backColor_;
+    OleColor fillColor_ = 0;
+    OleColor borderColor_;
     qint16 fillStyle_ = 1;
     qint16 borderStyle_ = 1;
     qint16 borderWidth_ = 1;

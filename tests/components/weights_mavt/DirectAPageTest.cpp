@@ -542,15 +542,15 @@ TEST(DirectARatios, StatusLampsBlinkAndLimitEnter)
     type(p.txtWRLower, "0.8");
     EXPECT_EQ(p.JudgmentStatus, Consistent) << "a bound typed equal to a neighbour's is consistent";
     EXPECT_TRUE(p.cmdEnter->isEnabled());
-    EXPECT_EQ(p.shpAlarm[0]->fillColor(), static_cast<qint32>(platform::RGB(0, 255, 0)));
+    EXPECT_EQ(p.shpAlarm[0]->fillColor(), platform::RGB(0, 255, 0));
 
     type(p.txtWRLower, "0.7");
     EXPECT_EQ(p.JudgmentStatus, Inconsistent);
     EXPECT_FALSE(p.cmdEnter->isEnabled());
     EXPECT_EQ(p.Timer1->interval(), 100);
-    QTRY_COMPARE_WITH_TIMEOUT(p.shpAlarm[2]->fillColor(), static_cast<qint32>(platform::RGB(255, 128, 0)), 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(p.shpAlarm[2]->fillColor(), static_cast<qint32>(platform::RGB(255, 255, 255)), 1000);
-    EXPECT_EQ(p.shpAlarm[0]->fillColor(), static_cast<qint32>(platform::RGB(128, 128, 128)));
+    QTRY_COMPARE_WITH_TIMEOUT(p.shpAlarm[2]->fillColor(), platform::RGB(255, 128, 0), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(p.shpAlarm[2]->fillColor(), platform::RGB(255, 255, 255), 1000);
+    EXPECT_EQ(p.shpAlarm[0]->fillColor(), platform::RGB(128, 128, 128));
 
     // A handle within 6 pixels of the bottom edge: invalid, the boxes kept.
     Drag drag(p.picHandle[0]);
@@ -560,14 +560,14 @@ TEST(DirectARatios, StatusLampsBlinkAndLimitEnter)
     EXPECT_FALSE(p.cmdEnter->isEnabled());
     EXPECT_EQ(p.txtWRLower->text(), "0.70");
     EXPECT_EQ(p.Timer1->interval(), 300);
-    QTRY_COMPARE_WITH_TIMEOUT(p.shpAlarm[1]->fillColor(), static_cast<qint32>(platform::RGB(255, 255, 0)), 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(p.shpAlarm[1]->fillColor(), static_cast<qint32>(platform::RGB(255, 255, 255)), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(p.shpAlarm[1]->fillColor(), platform::RGB(255, 255, 0), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(p.shpAlarm[1]->fillColor(), platform::RGB(255, 255, 255), 1000);
 
     // A placement lights "Consistent" and enables Enter whatever the check finds.
     pick(p.imgcmbTargetAtt, 1);
     EXPECT_TRUE(p.cmdEnter->isEnabled());
     EXPECT_EQ(p.Timer1->interval(), 0);
-    EXPECT_EQ(p.shpAlarm[0]->fillColor(), static_cast<qint32>(platform::RGB(0, 255, 0)));
+    EXPECT_EQ(p.shpAlarm[0]->fillColor(), platform::RGB(0, 255, 0));
     EXPECT_EQ(platform::oleToQColor(platform::controlForeColor(*p.lblAlarm[0])), platform::oleToQColor(platform::vbHighlightText));
     EXPECT_EQ(platform::controlForeColor(*p.lblAlarm[1]), platform::RGB(0, 0, 0));
 }

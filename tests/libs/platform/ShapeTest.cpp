@@ -30,17 +30,17 @@ TEST(Shape, KeepsItsTwipsAndDrawsItsFillAndBorderBeneathTheOtherControls)
     auto* shape0 = new Shape(&canvas);
     shape0->setShape(3);
     shape0->setFillStyle(0);
-    shape0->setFillColor(static_cast<qint32>(RGB(0, 255, 0)));
-    shape0->setBorderColor(static_cast<qint32>(RGB(0, 0, 0)));
+    shape0->setFillColor(RGB(0, 255, 0));
+    shape0->setBorderColor(RGB(0, 0, 0));
     shape0->move(152.5, 150, 600, 600); // a circle of 40 pixels from (10.17, 10)
     EXPECT_DOUBLE_EQ(shape0->left(), 152.5);
     EXPECT_DOUBLE_EQ(shape0->property("Width").toDouble(), 600);
     ControlArray<Shape> shapes(shape0);
     Shape* shape1 = shapes.load(1);
     EXPECT_EQ(shape1->shape(), 3);
-    EXPECT_EQ(shape1->fillColor(), static_cast<qint32>(RGB(0, 255, 0)));
+    EXPECT_EQ(shape1->fillColor(), RGB(0, 255, 0));
     EXPECT_FALSE(shape1->isVisible());
-    shape1->setFillColor(static_cast<qint32>(RGB(255, 128, 0)));
+    shape1->setFillColor(RGB(255, 128, 0));
     shape1->move(1500, 150, 600, 600);
     shape1->show();
 
@@ -49,7 +49,7 @@ TEST(Shape, KeepsItsTwipsAndDrawsItsFillAndBorderBeneathTheOtherControls)
     setControlBackColor(*label, RGB(255, 255, 0));
     auto* late = new Shape(&canvas); // created after the label, drawn beneath it all the same
     late->setFillStyle(0);
-    late->setFillColor(static_cast<qint32>(RGB(0, 0, 255)));
+    late->setFillColor(RGB(0, 0, 255));
     late->move(300, 300, 300, 300);
     canvas.show();
 
