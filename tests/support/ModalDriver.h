@@ -95,4 +95,24 @@ private:
     bool starting_ = false;
 };
 
+// Lets the events queued by a run take their turn, deferred deletions included, so that the windows a
+// run closed are gone when the test looks.
+inline void flushEvents()
+{
+    for (int round = 0; round < 10; ++round) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Waits in the event loop until every step of the driver has run (or its watchdog gave up), then
+// flushes; a step left over fails the test.
+inline void runSteps(WizardDriver& driver)
+{
+    while (!driver.pending().empty())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    flushEvents();
+    EXPECT_TRUE(driver.finished());
+}
+
 } // namespace orvex::test

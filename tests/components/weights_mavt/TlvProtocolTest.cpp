@@ -19,6 +19,8 @@
 
 using namespace tolvane;
 using tlvtest::Host;
+using orvex::test::flushEvents;
+using orvex::test::runSteps;
 using orvex::test::WizardDriver;
 
 namespace {
@@ -112,14 +114,6 @@ bool isCentred(const QWidget& w)
     return std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4;
 }
 
-void flush()
-{
-    for (int round = 0; round < 10; ++round) {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 // One wizard for one document: the object held by the host alone, the decision read from a file.
 class Wizard {
 public:
@@ -139,10 +133,7 @@ public:
     void run(WizardDriver& driver)
     {
         host.mTolvaneMAVT->ShowTolvane();
-        while (!driver.pending().empty())
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        flush();
-        EXPECT_TRUE(driver.finished());
+        runSteps(driver);
     }
 
     // The object and every page it made are gone.
@@ -191,7 +182,7 @@ TEST_F(TlvProtocol, ShowTolvaneShowsTheSelectionPageModelessAndOnlyOnce)
     EXPECT_EQ(w.made.log, std::vector<std::string>{"load selection"});
 
     selection->cmdCancel_Click();
-    flush();
+    flushEvents();
     EXPECT_EQ(w.host.events.back(), "UnloadTolvane(3, False)");
     EXPECT_TRUE(w.object.expired());
     EXPECT_FALSE(selection);
@@ -329,7 +320,7 @@ TEST_F(TlvProtocol, UnloadTolvaneFromTheHostReleasesWithoutRaising)
     EXPECT_EQ(w.live()->mSelMethod(), nullptr);
     EXPECT_TRUE(w.host.events.empty());
     w.host.mTolvaneMAVT->UnloadTolvane();
-    flush();
+    flushEvents();
     EXPECT_FALSE(selection);
 }
 
@@ -345,7 +336,7 @@ TEST_F(TlvProtocol, AnObjectDroppedWithoutUnloadLeavesNoPageRaisingIntoIt)
     selection->next(Direct);
     selection->status(QStringLiteral("after the release"));
     EXPECT_EQ(w.count(Direct), 0);
-    flush();
+    flushEvents();
     EXPECT_FALSE(selection);
 }
 
@@ -360,6 +351,6 @@ TEST_F(TlvProtocol, ASecondGetCurFileDataWhilePagesAreOpenKeepsTheDecision)
     EXPECT_EQ(w.live()->data().OrvexDir, "/usr/share/orvex");
     EXPECT_EQ(w.live()->data().PathAndFileName, five);
     w.last(Sel)->cmdCancel_Click();
-    flush();
+    flushEvents();
     EXPECT_EQ(w.host.events.back(), "UnloadTolvane(4, False)");
 }

@@ -73,16 +73,7 @@ protected:
         host.mTolvaneMAVT->GetCurFileData(Variant(dir.path()), 2, path);
         host.mTolvaneMAVT->ShowTolvane();
     }
-    void run(orvex::test::WizardDriver& driver)
-    {
-        while (!driver.pending().empty())
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        for (int round = 0; round < 10; ++round) {
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_TRUE(driver.finished());
-    }
+    void run(orvex::test::WizardDriver& driver) { orvex::test::runSteps(driver); }
 
     QTemporaryDir dir;
     Host host;
