@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <functional>
+
 namespace tolvane_ahp::test {
 namespace {
 
@@ -21,63 +24,65 @@ protected:
     const VerbalLevels levels = FillVerbalLevels();
 };
 
-TEST_F(StoreJudgmentTest, LowerSideFromTheCellThenTheSameAgainStoresNothing)
+// One judgement on a fresh record: the statement, the scale step and both cells of the pair as stored
+// (type and value, so a Single is checked to the bit).
+TEST_F(StoreJudgmentTest, OneJudgementStoresBothCellsOfThePair)
+{
+    const auto single = [](std::uint32_t bits) { return Variant(std::bit_cast<float>(bits)); };
+    struct Case {
+        const char* what;
+        std::function<PairCompRecord()> record;
+        int type, row, column, level, subject;
+        int step;
+        const char* statement;
+        Variant cell, mirror; // Element(row, column) and Element(column, row) afterwards
+    };
+    const Case cases[] = {
+        {"lower side from the cell", [] { return ratioMatrix(3, {0.5f, 1, 1}); }, 3, 1, 2, 6, ImportanceSubject, 2,
+         "is VERY STRONGLY less IMPORTANT than", single(0x3e124925u) /* 1/7 */, Variant(7.0f)},
+        {"level 0: the equal value in both cells", [] { return ratioMatrix(3, {5, 1, 1}); }, 3, 1, 2, 0,
+         ImportanceSubject, 8, "is EQUALLY IMPORTANT as", Variant(1.0f), Variant(1.0f)},
+        {"a host's Integer 1 takes the upper side", [] { return hostRecord({2, 3, 4}); }, 3, 1, 2, 4, ImportanceSubject,
+         12, "is STRONGLY more IMPORTANT than", Variant(5.0f), single(0x3e4ccccdu) /* 1/5 */},
+        {"additive: the side from the sign", [] { return additiveMatrix(3, {-2, 0, 0}); }, 1, 1, 2, 3,
+         ImportanceSubject, 5, "is between MODERATELY and STRONGLY less IMPORTANT than", Variant(-3.0f), Variant(3.0f)},
+        {"preference wording, upper side", [] { return ratioMatrix(2, {1}); }, 3, 1, 2, 2, PreferenceSubject, 10,
+         "is MODERATELY more PREFERRED over", Variant(3.0f), single(0x3eaaaaabu) /* 1/3 */},
+        {"preference wording, lower side", [] { return ratioMatrix(2, {3}); }, 3, 2, 1, 1, PreferenceSubject, 7,
+         "is between EQUALLY and MODERATELY less PREFERRED over", single(0x3f000000u) /* 1/2 */, Variant(2.0f)},
+        {"preference wording, equal", [] { return ratioMatrix(2, {3}); }, 3, 1, 2, 0, PreferenceSubject, 8,
+         "is EQUALLY PREFERRED as", Variant(1.0f), Variant(1.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PairCompRecord r = c.record();
+        const StoredJudgment j = store(r, c.type, c.row, c.column, c.level, c.subject);
+        EXPECT_TRUE(j.stored);
+        EXPECT_EQ(j.step, c.step);
+        EXPECT_EQ(j.statement, c.statement);
+        EXPECT_EQ(r.Element(c.row, c.column), c.cell);
+        EXPECT_EQ(r.Element(c.column, c.row), c.mirror);
+    }
+}
+
+// A judgement that the cells already hold changes nothing and is not stored, though its statement shows.
+TEST_F(StoreJudgmentTest, TheJudgementTheCellsHoldStoresNothing)
 {
     PairCompRecord r = ratioMatrix(3, {0.5f, 1, 1});
+    store(r, 3, 1, 2, 6);
+    PairCompRecord before = r;
     StoredJudgment j = store(r, 3, 1, 2, 6);
-    EXPECT_TRUE(j.stored);
-    EXPECT_EQ(j.step, 2);
-    EXPECT_EQ(j.statement, "is VERY STRONGLY less IMPORTANT than");
-    EXPECT_EQ(r.Element(1, 2).type(), platform::VarType::Single);
-    EXPECT_EQ(bitsOf(r.Element(1, 2).singleValue()), 0x3e124925u);
-    EXPECT_EQ(r.Element(2, 1), Variant(7.0f));
-
-    const PairCompRecord before = r;
-    j = store(r, 3, 1, 2, 6);
     EXPECT_FALSE(j.stored);
     EXPECT_EQ(j.statement, "is VERY STRONGLY less IMPORTANT than");
     EXPECT_EQ(r.Element.elements(), before.Element.elements());
-}
 
-TEST_F(StoreJudgmentTest, LevelZeroPutsTheEqualValueInBothCells)
-{
-    PairCompRecord r = ratioMatrix(3, {5, 1, 1});
-    const StoredJudgment j = store(r, 3, 1, 2, 0);
-    EXPECT_TRUE(j.stored);
-    EXPECT_EQ(j.statement, "is EQUALLY IMPORTANT as");
-    EXPECT_EQ(r.Element(1, 2), Variant(1.0f));
-    EXPECT_EQ(r.Element(2, 1), Variant(1.0f));
-}
-
-TEST_F(StoreJudgmentTest, HostIntegerOneTakesTheUpperSide)
-{
-    PairCompRecord r = hostRecord({2, 3, 4});
-    const StoredJudgment j = store(r, 3, 1, 2, 4);
-    EXPECT_EQ(j.step, 12);
-    EXPECT_EQ(j.statement, "is STRONGLY more IMPORTANT than");
-    EXPECT_EQ(r.Element(1, 2), Variant(5.0f));
-    EXPECT_EQ(bitsOf(r.Element(2, 1).singleValue()), 0x3e4ccccdu);
-    // Level 0 on a host cell already equal stores nothing: Integer 1 equals Single 1.
-    PairCompRecord h = hostRecord({2, 3});
-    EXPECT_FALSE(store(h, 3, 1, 2, 0).stored);
-    EXPECT_EQ(h.Element(1, 2), Variant(Integer(1)));
-}
-
-TEST_F(StoreJudgmentTest, AdditiveSideFromTheSign)
-{
-    PairCompRecord r = additiveMatrix(3, {-2, 0, 0});
-    const StoredJudgment j = store(r, 1, 1, 2, 3);
-    EXPECT_EQ(j.step, 5);
-    EXPECT_EQ(r.Element(1, 2), Variant(-3.0f));
-    EXPECT_EQ(r.Element(2, 1), Variant(3.0f));
-}
-
-TEST_F(StoreJudgmentTest, PreferenceWording)
-{
-    PairCompRecord r = ratioMatrix(2, {1});
-    EXPECT_EQ(store(r, 3, 1, 2, 2, PreferenceSubject).statement, "is MODERATELY more PREFERRED over");
-    EXPECT_EQ(store(r, 3, 2, 1, 1, PreferenceSubject).statement, "is between EQUALLY and MODERATELY less PREFERRED over");
-    EXPECT_EQ(store(r, 3, 1, 2, 0, PreferenceSubject).statement, "is EQUALLY PREFERRED as");
+    // Level 0 on a host's cells: Integer 1 equals Single 1, and the Integer stays.
+    r = hostRecord({2, 3});
+    before = r;
+    j = store(r, 3, 1, 2, 0);
+    EXPECT_FALSE(j.stored);
+    EXPECT_EQ(r.Element(1, 2), Variant(Integer(1)));
+    EXPECT_EQ(r.Element.elements(), before.Element.elements());
 }
 
 TEST_F(StoreJudgmentTest, NoPairStoresNothing)
