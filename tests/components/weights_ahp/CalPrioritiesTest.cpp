@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace tolvane_ahp::test {
 namespace {
@@ -102,11 +103,32 @@ TEST(CalPriorities, EmptyMatrixStoresOnlyTheRatio)
     EXPECT_EQ(r.Element(1, 0), Variant(0.5));
 }
 
-TEST(CalPriorities, RandomIndex)
+// The random index checked through the ratio it divides, not against a copy of its table. On the
+// circulant matrix a(i, i + 1) = 2, a(i + 1, i) = 1/2 (indices modulo n, every other cell 1) each row sums
+// to n + 1/2, so the largest eigenvalue is n + 1/2 with the equal vector as its eigenvector, and
+// CR = (1/2) / (n - 1) / RI(n), RI by the method's table of n and random index.
+TEST(CalPriorities, TheRandomIndexOfEachSizeDividesTheConsistencyIndex)
 {
-    const double ri[] = {0, 0, 0, 0.52, 0.89, 1.12, 1.26, 1.36, 1.41, 1.46};
-    for (int n = 0; n <= 9; ++n)
-        EXPECT_EQ(RandomIndex(n), ri[n]);
+    const std::pair<int, double> randomIndex[] = {{3, 0.52}, {4, 0.89}, {5, 1.12}, {6, 1.26},
+                                                  {7, 1.36}, {8, 1.41}, {9, 1.46}};
+    for (const auto& [n, ri] : randomIndex) {
+        SCOPED_TRACE(n);
+        PairCompRecord r;
+        r.CritNum = static_cast<Integer>(n);
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                r.Element(i, j) = Variant(1.0f);
+        for (int i = 1; i <= n; ++i) {
+            const int next = i % n + 1;
+            r.Element(i, next) = Variant(2.0f);
+            r.Element(next, i) = Variant(0.5f);
+        }
+        CalPriorities(r, 3);
+        EXPECT_NEAR(r.Element(0, 0).doubleValue(), 0.5 / (n - 1) / ri, 1e-12);
+        for (int i = 1; i <= n; ++i)
+            EXPECT_NEAR(r.Element(i, 0).doubleValue(), 1.0 / n, 1e-12);
+    }
+    // Sizes beyond the table have no random index.
     EXPECT_EQ(RandomIndex(10), 0);
     EXPECT_EQ(RandomIndex(-1), 0);
 }
