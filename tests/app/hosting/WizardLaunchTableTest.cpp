@@ -274,6 +274,7 @@ public:
     }
     QString status() const { return app.main->sbStatusBar->panelText(1); }
     int saves() const { return static_cast<int>(app.saves.calls.size()); }
+    const document::frmTemplate* window() const { return window_; }
 
     MainWindowHarness app;
     std::shared_ptr<fakes::WizardLog> log = std::make_shared<fakes::WizardLog>();
@@ -303,6 +304,8 @@ TEST(WizardLaunchTable, EveryControlForEveryModelAsksItsWizardOnceInTheDesignedO
         EXPECT_EQ(p.status(), c.status);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(p.saves(), c.control.savesFirst ? 1 : 0);
+        if (c.control.savesFirst && p.saves() == 1)
+            EXPECT_EQ(p.app.saves.calls[0].window, p.window()) << "the document saved is the one launched for";
         EXPECT_EQ(p.log->created, c.calls.isEmpty() ? 0 : 1);
 
         const qsizetype before = p.log->calls.size();

@@ -6,6 +6,7 @@
 #include <fakes/FakeSendoraDll.h>
 #include <fakes/FakeSndDEA.h>
 
+#include <state/StatusText.h>
 #include <state/WorkflowStage.h>
 #include <hosting/WizardHost.h>
 
@@ -33,7 +34,9 @@ struct Launch {
     QString status() const { return app.main->sbStatusBar->panelText(1); }
 };
 
-TEST(SensitivityLaunch, WeightsOnAnAhpDocumentShowsTheMavtWizardWithTheSavedPath)
+// The launch table covers what each button asks of its wizard for a saved document; an untitled one is
+// saved first and the wizard reads the file the save made.
+TEST(SensitivityLaunch, AnUntitledDocumentIsSavedFirstAndTheWizardReadsTheSavedFile)
 {
     Launch t;
     platform::ScopedFactoryRegistration fake(SendoraDllClassId, [&] {
@@ -42,28 +45,16 @@ TEST(SensitivityLaunch, WeightsOnAnAhpDocumentShowsTheMavtWizardWithTheSavedPath
         });
     });
     document::frmTemplate& window = t.documentWithModel(1);
+    state::SetStatusText(QStringLiteral(" Before the click."));
     t.app.main->tbSensitivityAnalyses_ButtonClick("WEA");
     const QString path = t.app.programFolder() + "/My Decisions/Saved1.ORX";
     EXPECT_EQ(t.log->calls, (QStringList{"GetCurFileData(" + t.app.programFolder() + ", 0, " + path + ")",
                                          "ShowSendora_MAVT(1)", "ShowSendora_MAVT returns"}));
     ASSERT_EQ(t.app.saves.calls.size(), 1u);
     EXPECT_EQ(t.app.saves.calls[0].window, &window);
-    // The status text follows the show's return, without a leading blank.
-    EXPECT_NE(t.statusWhileShown.value(0), "Loading sensitivity analysis wizard, please wait ...");
+    // The form was shown once, under the status text of before the click; the loading text follows it.
+    EXPECT_EQ(t.statusWhileShown, QStringList{" Before the click."});
     EXPECT_EQ(t.status(), "Loading sensitivity analysis wizard, please wait ...");
-    EXPECT_TRUE(hosting::HostOf(*t.app.main).mSendora_MAVT);
-}
-
-TEST(SensitivityLaunch, ScoresOnADeaDocumentShowsTheDeaWizardWithFormThree)
-{
-    Launch t;
-    platform::ScopedFactoryRegistration fake(clsSnd_DEAClassId,
-                                             [&] { return std::make_shared<fakes::FakeSndDEA>(t.log); });
-    t.documentWithModel(5);
-    t.app.main->tbSensitivityAnalyses_ButtonClick("SEA");
-    ASSERT_EQ(t.log->calls.size(), 3);
-    EXPECT_EQ(t.log->calls[1], "ShowSendora_DEA(3)");
-    EXPECT_EQ(t.status(), "Loading uncertainty analysis wizard, please wait ...");
 }
 
 TEST(SensitivityLaunch, ALiveWizardStartsNothingAndOnlyTheAnalysisFormsEndIt)
