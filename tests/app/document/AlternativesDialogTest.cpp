@@ -129,7 +129,10 @@ TEST(AlternativesDialog, OKAtStage30ShowsTheNewNamesInTheDecisionTableAndBelowIt
     };
     rename("Volvo");
     EXPECT_EQ(recordsOf(window).DocStatus.WorkflowStage, 10);
-    EXPECT_NE(grid.textMatrix(0, 1).trimmed(), "Volvo") << "no table at stage 10";
+    // No table at stage 10: the grid keeps its empty two by two design.
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.cols(), 2);
+    EXPECT_EQ(grid.textMatrix(0, 1), QString());
 
     window.menus.click("mnuPSetLayout");
     ASSERT_EQ(recordsOf(window).DocStatus.WorkflowStage, 30);

@@ -43,10 +43,11 @@ TEST(SplitPanels, ATinyWindowRunsBothBranchesWithoutNegativeSizes)
     EXPECT_EQ(split.tables, (Rect{0, 60, 2500, 1440}));
     EXPECT_EQ(split.position, 1400);
     EXPECT_EQ(split.hierarchy, (Rect{0, 0, 2500, 1400}));
+    // 40 high, less than the splitter: both panels keep their width and lose all their height.
     const PanelSplit flat = splitPanels(30, 50, 40, 100);
     EXPECT_EQ(flat.position, 0);
-    EXPECT_EQ(flat.tables.height, 0);
-    EXPECT_GE(flat.hierarchy.height, 0);
+    EXPECT_EQ(flat.tables, (Rect{0, 60, 50, 0}));
+    EXPECT_EQ(flat.hierarchy, (Rect{0, 0, 50, 0}));
 }
 
 TableSizes tableSizes(double width, double height)

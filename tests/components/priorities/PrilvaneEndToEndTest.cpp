@@ -36,6 +36,19 @@ platform::CommandButton* button(const QString& caption)
     return nullptr;
 }
 
+// Presses the page's button; a missing one fails the test and closes the page, which ends the wizard.
+bool press(QWidget& page, const QString& caption)
+{
+    platform::CommandButton* b = button(caption);
+    if (!b) {
+        ADD_FAILURE() << "no button " << caption.toStdString();
+        page.close();
+        return false;
+    }
+    b->setValue(true);
+    return true;
+}
+
 struct Seen {
     QString caption;
     QString text;
@@ -113,9 +126,10 @@ TEST(PrilvaneEndToEnd, TheMAVTAndAHPPagesRunToFinish)
         if (c.records.DecisionFileHeader.SelMCDAMethod == common::ModelAHP)
             host.beforeShow = [&](PrilvaneDll& wizard) { TransferHierarchy(wizard, c.records); };
         const Seen seen = run(host, path, [&dir](QWidget& page) {
-            button(QStringLiteral("&Next >"))->setValue(true);
+            if (!press(page, QStringLiteral("&Next >")))
+                return;
             page.grab().save(dir.filePath(page.windowTitle().section(QLatin1Char(' '), -1) + QStringLiteral("-results.png")));
-            button(QStringLiteral("&Finish"))->setValue(true);
+            press(page, QStringLiteral("&Finish"));
         });
         EXPECT_EQ(seen.caption, QString::fromLatin1(c.caption));
         EXPECT_TRUE(seen.centred);

@@ -332,10 +332,35 @@ TEST(frmTradeOffsA, VerbalAnswersAndAFailedRegression)
     EXPECT_EQ(p.gridOverallRegression->textMatrix(2, 1), "0.3127");
     EXPECT_EQ(p.gridOverallRegression->textMatrix(3, 1), "0.9733");
     EXPECT_TRUE(p.tbWeightCharts->buttonValue(QStringLiteral("WeightBars")));
-    const int bars = drawn(*p.picWGraphPanel);
-    EXPECT_GT(bars, 1000) << "the bar chart";
+    // The charts at known points of their frame: slot i is centred on x = 100 (i - 1/2) / 3; a value v
+    // stands at y = 100 v / top, the top 1.1 times the largest value drawn.
+    const platform::PictureBox& chart = *p.picWGraphPanel;
+    const auto colourAt = [&](double x, double y) { return static_cast<platform::OleColor>(chart.point(x, y)); };
+    const platform::OleColor white = platform::RGB(255, 255, 255);
+    const double centre[] = {50.0 / 3, 50, 250.0 / 3};
+    // The close estimates 7.0222, 4.8533 and 3.9822 as light blue bars 25 wide: 90.91, 62.83 and 51.55 high.
+    const double barTop[] = {100 / 1.1, 4.8533 * 100 / (7.0222 * 1.1), 3.9822 * 100 / (7.0222 * 1.1)};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(colourAt(centre[i], 1), platform::QBColor(9)) << "the bar stands on the axis";
+        EXPECT_EQ(colourAt(centre[i], barTop[i] - 3), platform::QBColor(9));
+        EXPECT_EQ(colourAt(centre[i], barTop[i] + 3), white) << "and ends at its value";
+    }
+    EXPECT_EQ(colourAt(100.0 / 3, 30), white) << "between two bars";
+
+    // The ranges chart replaces it: each range from low to high filled light green 21 wide, the top
+    // 1.1 times the highest estimate 8.4128.
     emit p.tbWeightCharts->ButtonClick(QStringLiteral("HLCb"));
-    EXPECT_NE(drawn(*p.picWGraphPanel), bars) << "the ranges chart replaces it";
+    const double top = 8.4128 * 1.1;
+    const double low[] = {5.6316, 3.9460, 3.3425};
+    const double high[] = {8.4128, 5.7607, 4.6219};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const double yL = low[i] * 100 / top, yH = high[i] * 100 / top;
+        EXPECT_EQ(colourAt(centre[i], yL + (yH - yL) / 4), platform::QBColor(10));
+        EXPECT_EQ(colourAt(centre[i], yH + 3), white);
+        EXPECT_EQ(colourAt(centre[i], yL - 5), white) << "nothing below the low estimate";
+    }
 
     // Back starts a new series; every answer 2 leaves the total sum of squares 0.
     click(p.cmdBack);
