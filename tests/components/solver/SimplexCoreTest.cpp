@@ -1,5 +1,5 @@
-// The two-phase revised simplex method on the hand-worked programs: results, solutions and the pivot
-// order seen through the observer, plus the ratio test and the input checks on their own.
+// The two-phase revised simplex method on the hand-worked programs: results and solutions, the ratio
+// test and the input checks on their own; at the end, apart, the regression pins of the pivot order.
 #include "ProgramTable.h"
 
 #include <QtGlobal>
@@ -15,14 +15,11 @@ namespace {
 
 class Fixtures : public ::testing::TestWithParam<FixtureCase> {};
 
-TEST_P(Fixtures, GiveTheOptimumTheSolutionAndThePivotOrder)
+TEST_P(Fixtures, GiveTheOptimumAndTheSolution)
 {
     const FixtureCase& c = GetParam();
     const Outcome o = Solve(c.lp);
     ExpectOutcome(c, o.result, o.ObjVal, o.X, o.after);
-    if (c.trace) {
-        EXPECT_EQ(o.recorder.moves(), *c.trace);
-    }
     EXPECT_EQ(o.recorder.messages, 0);
     EXPECT_EQ(o.recorder.beeps, 0);
 }
@@ -38,37 +35,11 @@ TEST(SimplexCore, RedundantRowIsReportedToTheObserver)
     EXPECT_EQ(Solve(redundant->lp).recorder.removedRows, (std::vector<int>{0}));
 }
 
-TEST(SimplexCore, RadPhaseOneObjectivesFollowTheFixedFloatingPointOrder)
-{
-    // 2.1, 0.5 and 0 in exact arithmetic; these doubles come only from the fixed order of sums and pivots.
-    const Outcome o = Solve(Rad);
-    ASSERT_EQ(o.recorder.steps.size(), 3u);
-    EXPECT_EQ(o.recorder.steps[0].objective, 2.099999999999998);
-    EXPECT_EQ(o.recorder.steps[1].objective, 0.4999999999999991);
-    EXPECT_EQ(o.recorder.steps[2].objective, -6.661338147750939E-16);
-}
-
-TEST(SimplexCore, ReducedCostsAreSummedInRowOrder)
-{
-    const Outcome o = Solve(RowOrderSums);
-    ASSERT_EQ(o.recorder.steps.size(), 1u);
-    EXPECT_EQ(o.recorder.steps[0].objective, 0.0);
-    EXPECT_EQ(o.recorder.removedRows, (std::vector<int>{0, 0}));
-}
-
 TEST(SimplexCore, PhaseOneEndsWhenItsObjectiveIsRoundOff)
 {
-    // The third pivot leaves 1 - 0.6666666666666665 / 0.6666666666666666 in the sum of artificial values:
-    // positive, so an exact end test would call the program infeasible.
-    const Outcome o = Solve(PhaseOneRoundOff);
-    std::vector<Move> phaseOne;
-    for (const Move& m : o.recorder.moves())
-        if (m.phase == P1)
-            phaseOne.push_back(m);
-    EXPECT_EQ(phaseOne, (std::vector<Move>{{P1, 0, 4, 8}, {P1, 5, 2, 7}, {P1, 3, 1, 6}}));
-    ASSERT_GE(o.recorder.steps.size(), 3u);
-    EXPECT_EQ(o.recorder.steps[2].objective, 2.220446049250313e-16);
-    EXPECT_EQ(o.result, Optimal);
+    // Phase 1 ends with a sum of artificial values that is round-off, not zero (the pins below trace it):
+    // an exact end test would call this feasible program infeasible.
+    EXPECT_EQ(Solve(PhaseOneRoundOff).result, Optimal);
 }
 
 struct LimitCase {
@@ -251,6 +222,63 @@ TEST(ReplaceArtificialInBasis, KeepsTheOrderOfTheNonbasicList)
     ReplaceArtificialInBasis(1, 1, basis, nonbasic);
     EXPECT_EQ(basis, (std::vector<int>{5, 1, 7}));
     EXPECT_EQ(nonbasic, (std::vector<int>{0, 2, 3}));
+}
+
+// ---- Regression pins ----
+// What follows is traced from the solver's pivot rule and its fixed order of sums, not worked from the
+// programs: the pivots each program takes and the round-off they leave. A sound change of the pivot rule
+// or of the order of sums moves these pins (update them then); it must not move the optima and
+// solutions checked above.
+
+std::vector<FixtureCase> TracedFixtures()
+{
+    std::vector<FixtureCase> traced;
+    for (const FixtureCase& c : FixtureTable())
+        if (c.trace)
+            traced.push_back(c);
+    return traced;
+}
+
+class PivotOrderPins : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(PivotOrderPins, ThePivotsAsTraced)
+{
+    const FixtureCase& c = GetParam();
+    EXPECT_EQ(Solve(c.lp).recorder.moves(), *c.trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PivotOrderPins, ::testing::ValuesIn(TracedFixtures()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(PivotOrderPinsRoundOff, RadPhaseOneObjectivesFollowTheFixedFloatingPointOrder)
+{
+    // 2.1, 0.5 and 0 in exact arithmetic; these doubles come only from the fixed order of sums and pivots.
+    const Outcome o = Solve(Rad);
+    ASSERT_EQ(o.recorder.steps.size(), 3u);
+    EXPECT_EQ(o.recorder.steps[0].objective, 2.099999999999998);
+    EXPECT_EQ(o.recorder.steps[1].objective, 0.4999999999999991);
+    EXPECT_EQ(o.recorder.steps[2].objective, -6.661338147750939E-16);
+}
+
+TEST(PivotOrderPinsRoundOff, ReducedCostsAreSummedInRowOrder)
+{
+    const Outcome o = Solve(RowOrderSums);
+    ASSERT_EQ(o.recorder.steps.size(), 1u);
+    EXPECT_EQ(o.recorder.steps[0].objective, 0.0);
+    EXPECT_EQ(o.recorder.removedRows, (std::vector<int>{0, 0}));
+}
+
+TEST(PivotOrderPinsRoundOff, PhaseOneOfTheRoundOffProgram)
+{
+    // The third pivot leaves 1 - 0.6666666666666665 / 0.6666666666666666 in the sum of artificial values.
+    const Outcome o = Solve(PhaseOneRoundOff);
+    std::vector<Move> phaseOne;
+    for (const Move& m : o.recorder.moves())
+        if (m.phase == P1)
+            phaseOne.push_back(m);
+    EXPECT_EQ(phaseOne, (std::vector<Move>{{P1, 0, 4, 8}, {P1, 5, 2, 7}, {P1, 3, 1, 6}}));
+    ASSERT_GE(o.recorder.steps.size(), 3u);
+    EXPECT_EQ(o.recorder.steps[2].objective, 2.220446049250313e-16);
 }
 
 } // namespace
