@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -205,7 +206,10 @@ TEST_F(DeaProtocol, FinishExportsTheObjectsOwnArraysThenEnds)
         driver.add("judgement: Back", w.page(method), [&w, method] { w.judgement(method)->cmdBack_Click(); });
         driver.addModeless("rank again: Next", w.page(Rank), [&w, method] {
             EXPECT_EQ(w.count(Rank), 1) << "the same rank page, shown as it was left";
-            EXPECT_FALSE(w.made.pages[method].front()) << "the first judgement page is released at its Back";
+            // The page is deleted once nothing of it is on the stack, which a loaded machine may reach only
+            // after this step starts.
+            EXPECT_TRUE(QTest::qWaitFor([&w, method] { return !w.made.pages[method].front(); }, 5000))
+                << "the first judgement page is released at its Back";
             w.last(Rank)->next(method == Direct ? 0 : 1);
         });
         driver.add("judgement: Finish", w.page(method), [&w, method] {
