@@ -189,15 +189,22 @@ void DeaPageCore::CalAggValues()
 
 void DeaPageCore::CalAggValuesForPair(int P, int Q)
 {
-    // A robustness test gathers the values once for all its pairs.
-    std::optional<GroupValues> gathered;
-    if (!pairValues_)
-        gathered.emplace(GroupValues{groupValues(state_.BAttIdx, state_.NumB), groupValues(state_.CAttIdx, state_.NumC)});
-    const GroupValues& values = pairValues_ ? *pairValues_ : *gathered;
-    state_.PairAggValues.assign(at(AltNum()), std::vector<Currency>(2));
-    for (int i = 0; i < AltNum(); ++i) {
-        state_.PairAggValues[at(i)][0] = dea::AggregatedValue(state_.BVertexTable, P, values.benefit[at(i)]);
-        state_.PairAggValues[at(i)][1] = dea::AggregatedValue(state_.CVertexTable, Q, values.cost[at(i)]);
+    const auto alternatives = at(AltNum());
+    if (state_.PairAggValues.size() != alternatives)
+        state_.PairAggValues.assign(alternatives, std::vector<Currency>(2));
+    // The aggregated values of the corner tables hold every pair's: a pair reads its two columns.
+    if (aggValuesVersion_ == cornerTablesVersion_ && state_.AggValues.size() == alternatives) {
+        for (std::size_t i = 0; i < alternatives; ++i) {
+            state_.PairAggValues[i][0] = state_.AggValues[i][at(P)];
+            state_.PairAggValues[i][1] = state_.AggValues[i][at(state_.NBVert + Q)];
+        }
+        return;
+    }
+    const auto benefit = groupValues(state_.BAttIdx, state_.NumB);
+    const auto cost = groupValues(state_.CAttIdx, state_.NumC);
+    for (std::size_t i = 0; i < alternatives; ++i) {
+        state_.PairAggValues[i][0] = dea::AggregatedValue(state_.BVertexTable, P, benefit[i]);
+        state_.PairAggValues[i][1] = dea::AggregatedValue(state_.CVertexTable, Q, cost[i]);
     }
 }
 
@@ -215,8 +222,10 @@ int DeaPageCore::solveProgram(const std::vector<std::vector<double>>& benefit,
                               const std::vector<std::vector<double>>& cost, int Alt, bool variableReturns,
                               double& ObjVal, std::vector<double>& X)
 {
-    // The solver grows and rewrites the arrays it is given, so every program is laid out afresh.
-    simplo::DeaProgram program = simplo::BuildDeaProgram(benefit, cost, Alt, variableReturns);
+    // The solver grows and rewrites the arrays it is given, so every program is laid out afresh, in
+    // storage kept from the last one.
+    simplo::DeaProgram& program = program_;
+    simplo::LayOutDeaProgram(program, benefit, cost, Alt, variableReturns);
     Variant objective(0.0);
     X.assign(at(program.NRealVar), 0.0);
     int result = simplo::Refused;
@@ -294,14 +303,17 @@ void DeaPageCore::SolveBCC_VF(int Alt, DeaRunMode Mode)
 
 void DeaPageCore::solvePair(int Alt, int k, bool variableReturns)
 {
-    std::vector<std::vector<double>> benefit;
-    std::vector<std::vector<double>> cost;
-    for (const auto& row : state_.PairAggValues) {
-        benefit.push_back({row[0].toDouble()});
-        cost.push_back({row[1].toDouble()});
+    // One benefit and one cost column per pair, in tables kept from the last pair.
+    auto& benefit = pairTables_.benefit;
+    auto& cost = pairTables_.cost;
+    benefit.resize(state_.PairAggValues.size(), std::vector<double>(1));
+    cost.resize(state_.PairAggValues.size(), std::vector<double>(1));
+    for (std::size_t i = 0; i < state_.PairAggValues.size(); ++i) {
+        benefit[i].assign(1, state_.PairAggValues[i][0].toDouble());
+        cost[i].assign(1, state_.PairAggValues[i][1].toDouble());
     }
     double ObjVal = 0.0;
-    std::vector<double> X;
+    std::vector<double>& X = pairSolution_;
     if (solveProgram(benefit, cost, Alt, variableReturns, ObjVal, X) != simplo::Optimal)
         ++state_.FailedPairs;
     if (!state_.RobustEffScores.contains(k))
@@ -562,7 +574,8 @@ QString DeaPageCore::TestEffRobustness(int Alt)
     // Pair k is (benefit corner p, cost corner q) with k = q * NBVert + p.
     state_.RobustEffScores.redim(0, nPairs - 1);
     state_.FailedPairs = 0;
-    pairValues_.emplace(GroupValues{groupValues(state_.BAttIdx, state_.NumB), groupValues(state_.CAttIdx, state_.NumC)});
+    // Every pair's aggregated values come from the tables of the corners in force, built once.
+    ensureCurrentAggregates();
     const bool variableReturns = state_.RTSType == ReturnsToScale::Variable;
     EffChart overview = EffOverview();
     int k = 0;
@@ -579,7 +592,6 @@ QString DeaPageCore::TestEffRobustness(int Alt)
             ++k;
         }
     }
-    pairValues_.reset();
     if (!variableReturns)
         view_.DrawEffOverview(EffOverview(), nPairs);
 

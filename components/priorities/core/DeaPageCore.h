@@ -12,6 +12,7 @@
 #include "mdPCMain.h"
 
 #include <analysis/dea/CornerWeights.h>
+#include <analysis/dea/DeaProgram.h>
 #include <analysis/dea/DeaModelRules.h>
 #include <analysis/dea/Ranks.h>
 #include <analysis/dea/ValuePrefRegion.h>
@@ -200,7 +201,7 @@ public:
 private:
     std::vector<ValuePrefRegion> groupRegions(const std::vector<int>& attIdx, int count) const;
     std::vector<std::vector<double>> groupValues(const std::vector<int>& attIdx, int count) const;
-    // Solves one program laid out by BuildDeaProgram; ObjVal and X as the solver left them.
+    // Solves one program laid out by LayOutDeaProgram; ObjVal and X as the solver left them.
     int solveProgram(const std::vector<std::vector<double>>& benefit, const std::vector<std::vector<double>>& cost,
                      int Alt, bool variableReturns, double& ObjVal, std::vector<double>& X);
     struct ProgramTables {
@@ -208,10 +209,6 @@ private:
         std::vector<std::vector<double>> cost;
     };
     const ProgramTables& programTables();
-    struct GroupValues {
-        std::vector<std::vector<double>> benefit; // [alternative][position]
-        std::vector<std::vector<double>> cost;
-    };
     void solveVF(int Alt, DeaRunMode Mode, bool variableReturns);
     void solvePair(int Alt, int k, bool variableReturns);
     void writeEffCellsAt(DeaGrid grid, int Alt, double score, double u0, int firstCol);
@@ -230,7 +227,10 @@ private:
     int cornerTablesVersion_ = 0;
     int aggValuesVersion_ = -1;
     std::optional<ProgramTables> programTables_; // of the current AggValues
-    std::optional<GroupValues> pairValues_;      // the alternatives' values, during one robustness test
+    // Storage kept from one program to the next, so that the pairs of a robustness test allocate nothing.
+    simplo::DeaProgram program_;
+    ProgramTables pairTables_;
+    std::vector<double> pairSolution_;
 };
 
 } // namespace prilvane

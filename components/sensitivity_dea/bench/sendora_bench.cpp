@@ -12,7 +12,7 @@
 #include <EfficiencyCharts.h>
 #include <ModelPreparation.h>
 
-#include <SimplexCore.h>
+#include <DeaBench.h>
 
 #include <analysis/dea/DeaProgram.h>
 #include <platform/components/Component.h>
@@ -23,15 +23,14 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <random>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using simplo::bench::Clock;
+using simplo::bench::QuietNotifier;
+using simplo::bench::Seconds;
 
 constexpr int Alternatives = 51;
 constexpr int GroupSize = 13;
@@ -42,12 +41,6 @@ public:
     void BeginBusy() override {}
     void EndBusy() override {}
     void Progress(int) override {}
-};
-
-class QuietNotifier final : public simplo::Notifier {
-public:
-    void iterationLimitReached() override {}
-    void beep() override {}
 };
 
 // 13 benefit attributes (0 .. 12), then 13 cost attributes; references the first of each group.
@@ -85,31 +78,17 @@ snddea::mdMain Decision(std::mt19937_64& random, bool referencesOpen)
     return d;
 }
 
-double Seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::uint64_t seed = 20261217;
-    int rounds = 3;
-    for (int a = 1; a + 1 < argc; a += 2) {
-        if (std::strcmp(argv[a], "--seed") == 0)
-            seed = std::strtoull(argv[a + 1], nullptr, 10);
-        else if (std::strcmp(argv[a], "--rounds") == 0)
-            rounds = std::max(1, std::atoi(argv[a + 1]));
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const simplo::bench::Options options = simplo::bench::Start(argc, argv);
+    const std::uint64_t seed = options.seed;
+    const int rounds = options.rounds;
     QApplication app(argc, argv);
-    const auto solver = platform::CreateObject<clsSimplo>(QString::fromLatin1(clsSimploClassId));
-    if (!solver) {
-        std::fprintf(stderr, "no clsSimplo in %s\n", qPrintable(platform::componentsDirectory()));
+    const auto solver = simplo::bench::Solver();
+    if (!solver)
         return 1;
-    }
 
     std::printf("%-22s %8s %8s %12s %12s %8s\n", "case", "cornersB", "cornersC", "evaluation s", "solver s",
                 "ratio");

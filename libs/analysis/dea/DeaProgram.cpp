@@ -7,16 +7,25 @@ namespace simplo {
 DeaProgram BuildDeaProgram(const std::vector<std::vector<double>>& benefit,
                            const std::vector<std::vector<double>>& cost, int evaluated, bool variableReturns)
 {
+    DeaProgram p;
+    LayOutDeaProgram(p, benefit, cost, evaluated, variableReturns);
+    return p;
+}
+
+void LayOutDeaProgram(DeaProgram& p, const std::vector<std::vector<double>>& benefit,
+                      const std::vector<std::vector<double>>& cost, int evaluated, bool variableReturns)
+{
     const auto alternatives = benefit.size();
     const auto nb = benefit.front().size();
     const auto nc = cost.front().size();
     const std::size_t columns = nb + nc + (variableReturns ? 2 : 0);
     const auto a = static_cast<std::size_t>(evaluated);
 
-    DeaProgram p;
     p.NRealVar = static_cast<int>(columns);
     p.NConstraints = static_cast<int>(alternatives + 1);
-    p.MatrixA.assign(alternatives + 1, std::vector<double>(columns, 0.0));
+    p.MatrixA.resize(alternatives + 1);
+    for (auto& row : p.MatrixA)
+        row.assign(columns, 0.0);
     p.VectorB.assign(alternatives + 1, 0.0);
     p.ConstraintSigns.assign(alternatives + 1, 1);
     p.VectorC.assign(columns, 0.0);
@@ -43,7 +52,6 @@ DeaProgram BuildDeaProgram(const std::vector<std::vector<double>>& benefit,
         p.VectorC[nb + nc] = 1.0;
         p.VectorC[nb + nc + 1] = -1.0;
     }
-    return p;
 }
 
 } // namespace simplo

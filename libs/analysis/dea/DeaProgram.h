@@ -20,4 +20,9 @@ struct DeaProgram {
 DeaProgram BuildDeaProgram(const std::vector<std::vector<double>>& benefit,
                            const std::vector<std::vector<double>>& cost, int evaluated, bool variableReturns);
 
+// The same layout written into `program`, whose storage is reused: a caller solving many programs of
+// one size (the solver rewrites what it is given) lays each out without allocating.
+void LayOutDeaProgram(DeaProgram& program, const std::vector<std::vector<double>>& benefit,
+                      const std::vector<std::vector<double>>& cost, int evaluated, bool variableReturns);
+
 } // namespace simplo

@@ -6,6 +6,7 @@
 
 #include <frmPlvDEA.h>
 
+#include <platform/components/Component.h>
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/ListControls.h>
@@ -15,6 +16,7 @@
 #include <platform/grid/FlexGrid.h>
 #include <platform/ui/MsgBox.h>
 
+#include <QGuiApplication>
 #include <QTest>
 
 namespace prilvane::testing {
@@ -25,8 +27,10 @@ using platform::VariantArray;
 
 class DeaPage : public ::testing::Test {
 protected:
+    enum class Load { Now, Later };
     explicit DeaPage(const DeaDecision& decision = FixtureA(), int stage = 60,
-                     std::shared_ptr<common::mdPlvGraphs> chartModule = std::make_shared<common::mdPlvGraphs>())
+                     std::shared_ptr<common::mdPlvGraphs> chartModule = std::make_shared<common::mdPlvGraphs>(),
+                     Load when = Load::Now)
         : data(std::make_shared<PCMainData>()), charts(std::move(chartModule))
     {
         common::DecisionRecords records = RecordsOf(decision);
@@ -36,6 +40,11 @@ protected:
         charts->MaxVal = data->DocValueFunctions.MaxVal;
         page = std::make_unique<frmPlvDEA>(data, charts);
         connection = page->Advise(sink);
+        if (when == Load::Now)
+            open();
+    }
+    void open()
+    {
         page->resize(page->size()); // laid out as shown
         page->load();
         page->show();
@@ -441,6 +450,121 @@ TEST_F(DeaPage, ModelSettingsEvaluateAgainAndHelp)
     ASSERT_EQ(ui.messages().size(), 5u);
     EXPECT_TRUE(ui.messages()[4].text.contains(QStringLiteral("/opt/orvex/Orvex.HLP"))) << ui.messages()[4].text.toStdString();
     EXPECT_TRUE(ui.messages()[4].text.contains(QStringLiteral("4005030")));
+}
+
+// Nine benefit and eight cost attributes whose intervals beside the references are all open: 256 x 128
+// corner pairs, one more than a robustness test can count.
+DeaDecision OnePairTooMany()
+{
+    DeaDecision d;
+    for (int j = 0; j < 17; ++j) {
+        const bool cost = j >= 9;
+        const bool reference = j == 0 || j == 9;
+        d.attributes.push_back(QStringLiteral("Att%1").arg(j));
+        d.orientation.push_back(cost ? QStringLiteral("1") : QStringLiteral("0"));
+        d.WeightsL.push_back(reference ? 1 : 0.5);
+        d.Weights.push_back(1);
+        d.WeightsH.push_back(reference ? 1 : 1.5);
+    }
+    for (int i = 0; i < 3; ++i) {
+        d.alternatives.push_back(QStringLiteral("A%1").arg(i));
+        std::vector<double> row;
+        for (int j = 0; j < 17; ++j)
+            row.push_back(0.1 + 0.05 * ((i * 7 + j * 3) % 17));
+        d.values.push_back(row);
+    }
+    d.BRefAttID = 0;
+    d.CRefAttID = 9;
+    return d;
+}
+
+class DeaPageOfTooManyPairs : public DeaPage {
+protected:
+    DeaPageOfTooManyPairs() : DeaPage(OnePairTooMany()) {}
+};
+
+TEST_F(DeaPageOfTooManyPairs, RobustnessTestsTheDesignCannotCountAreRefusedBeforeTheStepChanges)
+{
+    evaluate();
+    ASSERT_EQ(page->state().CurStep, 2);
+    ASSERT_EQ(page->state().NBVert * page->state().NCVert, 32768);
+    const QString refusal = "The robustness test would solve 32768 linear programs for each alternative; at most "
+                            "32767 are possible. Narrow down the value preference regions first.";
+    next();
+    // From the approach (towards step 5) and from the editor (towards step 6): the box, and the step
+    // stays with the normal pointer.
+    struct Case {
+        QWidget* option;
+        int from;
+    };
+    for (const Case c : {Case{page->optAppRobustness, 3}, Case{page->optAppCones, 4}}) {
+        SCOPED_TRACE(c.from);
+        choose(c.option);
+        if (c.from == 4) {
+            next();
+            ASSERT_EQ(page->state().CurStep, 4);
+        }
+        sink.messages.clear();
+        const std::size_t shown = ui.messages().size();
+        ui.answerMessage(platform::vbOK);
+        next();
+        ASSERT_EQ(ui.messages().size(), shown + 1);
+        EXPECT_EQ(ui.messages().back().text, refusal);
+        EXPECT_EQ(ui.messages().back().title, "Priority Computation Wizard: DEA");
+        EXPECT_EQ(ui.messages().back().icon, platform::vbExclamation);
+        EXPECT_EQ(page->state().CurStep, c.from);
+        EXPECT_TRUE(inFront(page->picTabs[static_cast<std::size_t>(c.from)]));
+        EXPECT_TRUE(page->cmdNext->isEnabled());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(sink.messages.contains("Investigating efficiency robustness of the alternatives. Please wait ..."));
+        EXPECT_EQ(page->cmbAltList->listCount(), 0);
+        if (c.from == 4)
+            back();
+    }
+}
+
+// A solver factory that makes nothing until it is told to give the real solver.
+class DeaPageWithoutSolver : public DeaPage {
+protected:
+    DeaPageWithoutSolver() : DeaPage(FixtureA(), 60, std::make_shared<common::mdPlvGraphs>(), Load::Later)
+    {
+        ui.answerMessage(platform::vbOK); // the registry's report at load
+        open();
+    }
+    std::shared_ptr<clsSimplo> real = platform::CreateObject<clsSimplo>(QString::fromLatin1(clsSimploClassId));
+    int made = 0;
+    bool giveReal = false;
+    platform::ScopedFactoryRegistration registration{QString::fromLatin1(clsSimploClassId), [this] {
+        ++made;
+        return giveReal ? std::shared_ptr<platform::ComponentObject>(real) : nullptr;
+    }};
+};
+
+TEST_F(DeaPageWithoutSolver, NextFromTheReturnsToScaleTriesOnceMoreAndStaysWithoutASolver)
+{
+    ASSERT_TRUE(real);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(page->core().mSimplo());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    next();
+    choose(page->optCRTS);
+    ui.answerMessage(platform::vbOK);
+    next();
+    EXPECT_EQ(made, 2);
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[1].text, ui.messages()[0].text);
+    EXPECT_EQ(page->state().CurStep, 1);
+    EXPECT_TRUE(inFront(page->picTabs[1]));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(sink.messages.contains("Preparing data ..."));
+    EXPECT_EQ(page->gridPriInfo->textMatrix(2, 1), "");
+
+    // Once the solver can be made, the same Next evaluates.
+    giveReal = true;
+    next();
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(page->state().CurStep, 2);
+    EXPECT_EQ(column(page->gridPriInfo, 1), (std::vector<QString>{"100.00%", "100.00%", "86.50%", "41.02%"}));
 }
 
 class DeaPageAtStage55 : public DeaPage {

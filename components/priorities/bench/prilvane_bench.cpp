@@ -1,0 +1,193 @@
+// Times the DEA page's robustness test of one alternative under variable returns to scale, window and
+// painting included (offscreen): 51 alternatives, eight attributes per group whose seven intervals
+// beside the reference are open, so 128 x 128 corner pairs. The page is loaded, evaluated and taken to
+// the robustness step by its own buttons; the time is that of Next into the step, which tests the first
+// alternative. The same 16,384 programs are then solved by the bare solver in the same run (each laid
+// out untimed just before its solve, one workspace) and the ratio of the two is printed; beside them the page's computation
+// alone, with a view that shows nothing. Asserts nothing.
+//
+//   prilvane_bench [--seed N] [--rounds N]
+#include <DeaPageCore.h>
+#include <frmPlvDEA.h>
+#include <mdPCMain.h>
+
+#include <DeaBench.h>
+
+#include <analysis/dea/Aggregation.h>
+#include <analysis/dea/DeaProgram.h>
+#include <platform/components/Component.h>
+#include <platform/controls/Buttons.h>
+#include <solver/clsSimplo.h>
+#include <widgets/mdPlvGraphs.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+using simplo::bench::Clock;
+using simplo::bench::QuietNotifier;
+using simplo::bench::Seconds;
+
+constexpr int Alternatives = 51;
+constexpr int GroupSize = 8; // the reference and seven open intervals
+
+class QuietView final : public prilvane::DeaPageView {
+public:
+    void SendMasseges(const QString&) override {}
+    void BeginBusy() override {}
+    void EndBusy() override {}
+    void SetCellText(prilvane::DeaGrid, int, int, const QString&) override {}
+    void SetLabelCaption(prilvane::DeaLabel, const QString&) override {}
+    void RunProgress(prilvane::DeaRunMode, int) override {}
+    void DrawEffOverview(const prilvane::EffChart&, int) override {}
+};
+
+// Benefit attributes 0 .. 7, cost attributes 8 .. 15; the first of each group is its reference.
+common::DecisionRecords Decision(std::mt19937_64& random)
+{
+    std::uniform_real_distribution<double> value(0.05, 1.0);
+    std::uniform_real_distribution<double> ratio(0.3, 3.0);
+    common::DecisionRecords r;
+    r.DecisionFileHeader.SelMCDAMethod = common::ModelDEA;
+    r.DecisionFileHeader.AttNum = 2 * GroupSize;
+    r.DecisionFileHeader.AltNum = Alternatives;
+    r.DocStatus.WorkflowStage = 60;
+    r.DocStatus.SimplexSettings = {1000, 1E-09};
+    r.DocValueFunctions.MaxVal = 1;
+    r.DocWeights.VJType = QStringLiteral("DEA_DIRECT");
+    r.DocWeights.BRefAttID = platform::Variant(static_cast<std::int16_t>(0));
+    r.DocWeights.CRefAttID = platform::Variant(static_cast<std::int16_t>(GroupSize));
+    for (int j = 0; j < 2 * GroupSize; ++j) {
+        r.DocAttributes.AttName[j] = QStringLiteral("Att%1").arg(j);
+        r.DocAttributes.AttProperty[j] = j < GroupSize ? QStringLiteral("0") : QStringLiteral("1");
+        double lower = 1;
+        double upper = 1;
+        if (j % GroupSize != 0) {
+            const double a = ratio(random);
+            double b = ratio(random);
+            while (b == a)
+                b = ratio(random);
+            lower = std::min(a, b);
+            upper = std::max(a, b);
+        }
+        r.DocWeights.WeightsL[j] = lower;
+        r.DocWeights.WeightsH[j] = upper;
+        r.DocWeights.Weights[j] = (lower + upper) / 2;
+    }
+    for (int i = 0; i < Alternatives; ++i) {
+        r.DocAlternatives.AltName[i] = QStringLiteral("Alternative %1").arg(i + 1);
+        for (int j = 0; j < 2 * GroupSize; ++j)
+            r.DocValues.AttVData(i, j) = value(random);
+    }
+    return r;
+}
+
+void Press(platform::CommandButton* b)
+{
+    b->setValue(true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const simplo::bench::Options options = simplo::bench::Start(argc, argv);
+    const std::uint64_t seed = options.seed;
+    const int rounds = options.rounds;
+    QApplication app(argc, argv);
+    const auto solver = simplo::bench::Solver();
+    if (!solver)
+        return 1;
+
+    double bestPage = 1e300;
+    double bestCore = 1e300;
+    double bestBare = 1e300;
+    int pairs = 0;
+    int failed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        std::mt19937_64 random(seed + static_cast<std::uint64_t>(round));
+        const common::DecisionRecords records = Decision(random);
+
+        // The page, by its buttons: variable returns, evaluation, robustness.
+        auto data = std::make_shared<prilvane::PCMainData>();
+        prilvane::TakeRecords(*data, common::DecisionRecords(records));
+        data->ReadSucceeded = true;
+        auto charts = std::make_shared<common::mdPlvGraphs>();
+        charts->MaxVal = data->DocValueFunctions.MaxVal;
+        prilvane::frmPlvDEA page(data, charts);
+        page.load();
+        page.show();
+        Press(page.cmdNext);
+        page.optVRTS->setValue(true);
+        Press(page.cmdNext);
+        Press(page.cmdNext);
+        page.optAppRobustness->setValue(true);
+        const auto pageStart = Clock::now();
+        Press(page.cmdNext);
+        bestPage = std::min(bestPage, Seconds(Clock::now() - pageStart));
+        pairs = page.state().NBVert * page.state().NCVert;
+        failed = page.state().FailedPairs;
+        if (page.state().CurStep != 5)
+            std::fprintf(stderr, "the page did not reach the robustness step\n");
+
+        // The computation alone, with a view that shows nothing.
+        common::DecisionRecords coreRecords = records;
+        QuietView quiet;
+        prilvane::DeaPageCore core(prilvane::DeaDecisionData::of(coreRecords), quiet, solver);
+        core.BuildAttGroups();
+        core.LoadVPRIntervals();
+        core.setRTSType(prilvane::ReturnsToScale::Variable);
+        core.CalVPRVertices();
+        core.CalAggValues();
+        core.RunValueFocusedDEA();
+        const auto coreStart = Clock::now();
+        core.TestAndRankRobustness(0);
+        bestCore = std::min(bestCore, Seconds(Clock::now() - coreStart));
+
+        // The same programs through the bare solver: each pair's aggregated values as the page computes
+        // them, laid out (untimed) into one program's storage just before its solve, one workspace.
+        const prilvane::DeaPageState& s = core.state();
+        std::vector<std::vector<double>> benefitValues(Alternatives), costValues(Alternatives);
+        for (int i = 0; i < Alternatives; ++i)
+            for (int k = 0; k < GroupSize; ++k) {
+                benefitValues[i].push_back(records.DocValues.AttVData(i, s.BAttIdx[k]));
+                costValues[i].push_back(records.DocValues.AttVData(i, s.CAttIdx[k]));
+            }
+        QuietNotifier notifier;
+        simplo::SolveState workspace;
+        const simplo::Settings settings{1000, 1E-09};
+        simplo::DeaProgram program;
+        std::vector<std::vector<double>> benefit(Alternatives, std::vector<double>(1));
+        std::vector<std::vector<double>> cost(Alternatives, std::vector<double>(1));
+        std::vector<double> X;
+        Clock::duration bare{};
+        for (int q = 0; q < s.NCVert; ++q)
+            for (int p = 0; p < s.NBVert; ++p) {
+                for (int i = 0; i < Alternatives; ++i) {
+                    benefit[i][0] = dea::AggregatedValue(s.BVertexTable, p, benefitValues[i]).toDouble();
+                    cost[i][0] = dea::AggregatedValue(s.CVertexTable, q, costValues[i]).toDouble();
+                }
+                simplo::LayOutDeaProgram(program, benefit, cost, 0, true);
+                platform::Variant ObjVal(0.0);
+                X.assign(static_cast<std::size_t>(program.NRealVar), 0.0);
+                const auto bareStart = Clock::now();
+                simplo::SolveRevisedSimplex(program.NRealVar, program.NConstraints, program.MatrixA, program.VectorB,
+                                            program.ConstraintSigns, program.VectorC, ObjVal, X, settings, notifier,
+                                            nullptr, &workspace);
+                bare += Clock::now() - bareStart;
+            }
+        bestBare = std::min(bestBare, Seconds(bare));
+    }
+
+    std::printf("%-34s %8s %10s %8s\n", "robustness test of one alternative", "pairs", "seconds", "ratio");
+    std::printf("%-34s %8d %10.3f %8.2f\n", "page (window, painting)", pairs, bestPage, bestPage / bestBare);
+    std::printf("%-34s %8d %10.3f %8.2f\n", "page's computation alone", pairs, bestCore, bestCore / bestBare);
+    std::printf("%-34s %8d %10.3f %8.2f\n", "bare solver", pairs, bestBare, 1.0);
+    if (failed > 0)
+        std::printf("pairs without optimum: %d\n", failed);
+    return 0;
+}
