@@ -12,6 +12,8 @@
 #include <platform/drawing/PictureBox.h>
 #include <platform/testing/RecordingCanvas.h>
 
+#include <ScatterChartProbes.h>
+
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -34,21 +36,13 @@ constexpr double eps = 1E-3;
 using Kind = CanvasCall::Kind;
 
 const platform::OleColor black = platform::RGB(0, 0, 0);
-const platform::OleColor lightBlue = platform::RGB(0, 0, 255);
-const platform::OleColor lightRed = platform::RGB(255, 0, 0);
+using orvex::test::calls;
+using orvex::test::lightBlue;
+using orvex::test::lightRed;
 
 // Text sizes in pixels of the recording metric, which are chart units on these canvases.
 double textWidth(const QString& text, double size = 8.25) { return text.size() * size * 10 / 15; }
 double textHeight(double size = 8.25) { return size * 24 / 15; }
-
-std::vector<const CanvasCall*> calls(const RecordingCanvas& pic, Kind kind)
-{
-    std::vector<const CanvasCall*> out;
-    for (const CanvasCall& c : pic.calls())
-        if (c.kind == kind)
-            out.push_back(&c);
-    return out;
-}
 
 const CanvasCall* printed(const RecordingCanvas& pic, const QString& text)
 {
@@ -460,50 +454,11 @@ TEST(PlvRegions, AFilledRegionLeavesTheAxesAndTheForegroundBlack)
 
 namespace {
 
-const platform::OleColor regionGrey = platform::RGB(224, 224, 224);
-const platform::OleColor magenta = platform::RGB(255, 0, 255);
-
-QPoint pixelOf(QPointF chart)
-{
-    return QPoint(static_cast<int>(std::nearbyint(chart.x() + 10)), static_cast<int>(std::nearbyint(110 - chart.y())));
-}
-
-// XY (0 .. 2, 0 .. n): x (the cost side) in row 1, y in row 2, column 0 left Empty.
-VariantArray scatterPoints(const std::vector<QPointF>& points)
-{
-    VariantArray xy(0, 2, 0, static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        xy(1, static_cast<int>(i) + 1) = Variant(points[i].x());
-        xy(2, static_cast<int>(i) + 1) = Variant(points[i].y());
-    }
-    return xy;
-}
-
-// The diamonds in drawing order as (colour, number of the point whose pixel is its centre).
-std::vector<std::pair<platform::OleColor, int>> diamonds(const RecordingCanvas& pic, const std::vector<QPointF>& chart)
-{
-    std::vector<std::pair<platform::OleColor, int>> out;
-    for (const CanvasCall* c : calls(pic, Kind::Polygon)) {
-        if (c->fillColor == regionGrey)
-            continue;
-        int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-        for (QPoint p : c->pixels) {
-            left = std::min(left, p.x());
-            right = std::max(right, p.x());
-            top = std::min(top, p.y());
-            bottom = std::max(bottom, p.y());
-        }
-        EXPECT_EQ(right - left, 16);
-        EXPECT_EQ(bottom - top, 16);
-        const QPoint centre((left + right) / 2, (top + bottom) / 2);
-        int number = 0;
-        for (std::size_t i = 0; i < chart.size(); ++i)
-            if ((pixelOf(chart[i]) - centre).manhattanLength() <= 1)
-                number = static_cast<int>(i) + 1;
-        out.emplace_back(c->fillColor, number);
-    }
-    return out;
-}
+using orvex::test::diamonds;
+using orvex::test::magenta;
+using orvex::test::pixelOf;
+using orvex::test::regionGrey;
+using orvex::test::scatterPoints;
 
 } // namespace
 
