@@ -344,6 +344,14 @@ void frmTemplate::buildTableArea()
         g->setFixedRows(1);
         g->setFixedCols(1);
     }
+    // The information sheets have no headings: row 0 and column 0 are ordinary cells.
+    for (FlexGrid* g : {gridVJInfo, gridPCInfo}) {
+        g->setFixedRows(0);
+        g->setFixedCols(0);
+    }
+    gridVJInfo->setRows(10);
+    gridVJInfo->setCols(4);
+    gridVJInfo->setGridColor(platform::RGB(255, 255, 255));
 }
 
 } // namespace document

@@ -568,6 +568,7 @@ void WizardHost::weightsDone(Reference which, bool WeightsDone)
     frmTemplate* window = served(which);
     if (!WeightsDone || !window)
         return;
+    const platform::Hourglass busy;
     raiseStage(*window, state::Stage::Weights);
     tables::FormatVJInfoTable(*window);
     tables::DisplayVJInfoTable(*window);

@@ -2,9 +2,7 @@
 // table, the value-judgement table and the results table, and their tabs.
 //
 // Every routine acts on the window it is given and on that window's slot, whether or not the window is
-// the active one. The value-judgement and results tables do not exist yet: their
-// Display routines mark the document modified, their Show...Tab routines select their tab, and the rest
-// do nothing.
+// the active one.
 #pragma once
 
 namespace platform {
@@ -48,17 +46,35 @@ void RefreshValueTable(TableWindow& window, int TableArrangement);
 // Selects the value table's tab and arranges the main window's toolbars for it.
 void ShowValueTableTab(TableWindow& window);
 
+// The value-judgement table (ValueJudgementTable.cpp), tab 4.
+//
+// Lays gridVJInfo out for the document's weighting method (VJType) and attribute count: focus and merge
+// settings always, the geometry only for a method with a layout.
+void FormatVJInfoTable(TableWindow& window);
+// Empties every cell's text, then writes the method's title, the moment of the fill and its weights
+// (MAVT, AHP) or weight-ratio groups (DEA); a grid laid out for other counts is laid out first. Display
+// also marks the document modified, for every method; Refresh (after a file was opened) does not.
 void DisplayVJInfoTable(TableWindow& window);
 void RefreshVJInfoTable(TableWindow& window);
-void FormatVJInfoTable(TableWindow& window);
-// Brings the window's pairwise-comparison records in line with its criteria hierarchy.
+// Selects tab 4 (the window's tab handling runs), brings the sheet's panel in front and arranges the main
+// window's toolbars for it.
+void ShowVJInfoTableTab(TableWindow& window);
+// Prepares the window's pairwise-comparison records from its criteria hierarchy
+// (CritHierarchyAnalysis.h).
 void AnalyseCritHierarchy(TableWindow& window);
+
+// The results table (PT.cpp), tab 5.
+//
+// Lays gridPCInfo out for the document's numbers of alternatives and attributes, dropping every cell but
+// the first two rows and columns.
+void FormatPCInfoTable(TableWindow& window);
+// Writes the model, the moment of the fill, the alternatives' priorities and ranks and the final weights
+// or DEA ratio groups over what the grid holds; a grid laid out for other counts is laid out first.
+// Display first marks the document modified; Refresh (after a file was opened) does not.
 void DisplayPCInfoTable(TableWindow& window);
 void RefreshPCInfoTable(TableWindow& window);
-void FormatPCInfoTable(TableWindow& window);
-
-// Select tab 4 or 5 of the window's tab strip, which runs the window's tab handling.
-void ShowVJInfoTableTab(TableWindow& window);
+// Selects tab 5 (the window's tab handling runs), brings the table's panel in front and arranges the main
+// window's toolbars for it.
 void ShowPCInfoTableTab(TableWindow& window);
 
 } // namespace tables

@@ -1,7 +1,8 @@
 // Times the decision and value tables of the largest decision the records hold (51 alternatives, 31
 // attributes) in a document window of the running main window: Set Table Layout (entering and filling the
 // decision table), and Initialize Performance Values (computing, laying out, filling and showing the value
-// table); median of 10 runs each.
+// table), and the value-judgement and results tables laid out and filled under MAVT_DIRECT and
+// DEA_TRADEOFFS; median of 10 runs each.
 // Run under the offscreen platform:  QT_QPA_PLATFORM=offscreen build/bin/tables_bench
 #include <state/DocSlots.h>
 #include <state/WorkflowStage.h>
@@ -96,6 +97,42 @@ int main(int argc, char** argv)
     print("Set Table Layout, 51 x 31 (enter and fill the decision table)", enter);
     print("Initialize Performance Values, 51 x 31 (compute, lay out, fill and show the value table)", build);
     print("Pivot at stage 40 (both tables laid out and filled again)", pivot);
+
+    common::DecisionRecords& r = doc.records;
+    r.DocResults.ResultModel = QStringLiteral("Multiple Attributes Additive Value Function");
+    r.DocValueFunctions.MaxVal = 1;
+    for (int a = 0; a < common::MaxAlternatives; ++a) {
+        r.DocResults.AltPriorityVal[a] = platform::Variant(1.0 / (a + 1));
+        r.DocResults.AltPriOrder[a] = platform::Variant(static_cast<common::Integer>(a + 1));
+    }
+    for (int j = 0; j < common::MaxAttributes; ++j) {
+        r.DocWeights.Weights[j] = 1.0 / (j + 2);
+        r.DocWeights.WeightsL[j] = 0.5 / (j + 2);
+        r.DocWeights.WeightsH[j] = 2.0 / (j + 2);
+        r.DocResults.FinalWeights[j] = platform::Variant(1.0 / (j + 2));
+        r.DocResults.FinalWeightsL[j] = platform::Variant(0.5 / (j + 2));
+        r.DocResults.FinalWeightsU[j] = platform::Variant(2.0 / (j + 2));
+    }
+    r.DocWeights.BRefAttID = platform::Variant(common::Integer(1));
+    r.DocWeights.CRefAttID = platform::Variant(common::Integer(0));
+    for (const char* key : {"MAVT_DIRECT", "DEA_TRADEOFFS"}) {
+        r.DocWeights.VJType = QString::fromLatin1(key);
+        const Figures judgements = time(Runs, [] {}, [&] {
+            tables::FormatVJInfoTable(*window);
+            tables::DisplayVJInfoTable(*window);
+        });
+        const Figures results = time(Runs, [] {}, [&] {
+            tables::FormatPCInfoTable(*window);
+            tables::DisplayPCInfoTable(*window);
+        });
+        if (window->gridVJInfo->rows() < common::MaxAttributes + 9 || window->gridPCInfo->rows() != 96) {
+            std::fprintf(stderr, "the information tables were not laid out\n");
+            return 1;
+        }
+        print(qPrintable(QStringLiteral("Value-judgement table, 31 attributes, %1 (lay out and fill)").arg(key)),
+              judgements);
+        print(qPrintable(QStringLiteral("Results table, 51 x 31, %1 (lay out and fill)").arg(key)), results);
+    }
     doc.state.IsModified = false;
     return 0;
 }

@@ -190,6 +190,24 @@ const QDate& dayZero()
     return zero;
 }
 
+// A Date without a day (day count 0 plus a fraction) is a time of day, which the classic conversion
+// writes as "h:mm:ss AM/PM" on a 12-hour clock, in whole seconds; day 0 itself is midnight. Nothing else
+// is a time of day here.
+std::optional<QString> timeOfDayText(Date date)
+{
+    if (!(date.days >= 0 && date.days < 1))
+        return std::nullopt;
+    // A fraction within half a second of the day's end rounds to midnight.
+    const long long seconds = std::llround(date.days * 86400.0) % 86400;
+    const int hour = static_cast<int>(seconds / 3600);
+    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+    return QStringLiteral("%1:%2:%3 %4")
+        .arg(hour12)
+        .arg(static_cast<int>(seconds / 60 % 60), 2, 10, QLatin1Char('0'))
+        .arg(static_cast<int>(seconds % 60), 2, 10, QLatin1Char('0'))
+        .arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
 // "d.ddddde+XX" from the locale-independent std::to_chars (correctly rounded), split into digits
 // and the place of the first one.
 template <typename F>
@@ -445,6 +463,8 @@ QString CStr(const Variant& v)
     case VarType::Currency:
         return currencyText(v.currencyValue());
     case VarType::Date: {
+        if (const std::optional<QString> time = timeOfDayText(v.dateValue()))
+            return *time;
         const QDate d = toQDate(v.dateValue());
         if (!d.isValid())
             return {};

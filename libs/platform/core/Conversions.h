@@ -61,7 +61,8 @@ double Fix(double x);
 // The general text of a value: a Double with up to 15 significant digits, a Single with up to 7,
 // without trailing zeros; E-notation ("1E-09", "1.5E+15") below 1E-4 and from 10^15 (Single: 10^7) up.
 // Currency is written with up to four decimals and no exponent; Boolean as "True" or "False"; a Date as
-// month/day/year; Empty, Null and arrays as "".
+// month/day/year (the date only), except a time of day without a date (0 <= days < 1) as "h:mm:ss AM/PM"
+// ("3:04:05 PM"; day 0 itself "12:00:00 AM"); Empty, Null and arrays as "".
 QString CStr(const Variant& v);
 
 // The text of a number with a leading blank when it is not negative (Str(5) = " 5", Str(-5) = "-5").

@@ -264,6 +264,31 @@ TEST(IsNumeric, AcceptsNumbersAndNumberTexts)
     EXPECT_FALSE(IsEmpty(Variant(0.0)));
 }
 
+TEST(Dates, ATimeOfDayWithoutADateReadsOnATwelveHourClock)
+{
+    struct Case {
+        double seconds; // since midnight
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {0, "12:00:00 AM"},
+        {15 * 3600 + 4 * 60 + 5, "3:04:05 PM"},
+        {9 * 3600 + 30, "9:00:30 AM"},
+        {12 * 3600, "12:00:00 PM"},
+        {12 * 3600 - 1, "11:59:59 AM"},
+        {23 * 3600 + 59 * 60 + 59, "11:59:59 PM"},
+        {30 * 60 + 0.4, "12:30:00 AM"}, // whole seconds, the nearest
+        {30 * 60 + 0.6, "12:30:01 AM"},
+    };
+    inCAndGermanLocales([&] {
+        for (const Case& c : cases)
+            EXPECT_EQ(CStr(Variant(Date{c.seconds / 86400})), QString::fromUtf8(c.expected)) << c.expected;
+        // A day with a time keeps the date form, the date alone.
+        EXPECT_EQ(CStr(Variant(Date{1.5})), "12/31/1899");
+        EXPECT_EQ(CStr(Variant(Date{toDate(QDate(2023, 12, 15)).days + 0.63})), "12/15/2023");
+    });
+}
+
 TEST(Dates, CountDaysFromTheThirtiethOfDecember1899)
 {
     EXPECT_EQ(toDate(QDate(1899, 12, 30)).days, 0);

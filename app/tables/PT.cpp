@@ -1,0 +1,166 @@
+// The results table (tab 5): the evaluation model, the moment of the fill, every alternative with its
+// overall priority and rank, then the final attribute weights (MAVT, AHP) or the DEA weight-ratio groups.
+// A derived view of DocResults, rebuilt by every fill and never saved.
+#include "PT.h"
+
+#include "TableServices.h"
+#include "TableWindow.h"
+
+#include "DeaRatioGroups.h"
+#include "InfoTableCells.h"
+#include "InfoTableTexts.h"
+
+#include <state/DocSlots.h>
+
+#include <platform/core/Conversions.h>
+#include <platform/core/Format.h>
+#include <platform/grid/FlexGrid.h>
+
+#include <algorithm>
+#include <array>
+
+namespace tables {
+
+namespace {
+
+using platform::FlexGrid;
+using platform::Variant;
+
+constexpr std::array<double, ResultsTableCols> ColumnWidths{400, 3000, 2100, 3500, 2370};
+
+enum class Block { None, FinalWeights, DeaRatios };
+
+// In the order the keys are compared; "MAVT_PAIRWISE" and every other text end the fill after row 6.
+Block blockOf(const QString& VJType)
+{
+    for (const char* key : {"MAVT_DIRECT", "MAVT_TRADEOFFS", "AHP_PAIRWISE_COMPARISONS"})
+        if (VJType == QLatin1String(key))
+            return Block::FinalWeights;
+    for (const char* key : {"DEA_DIRECT", "DEA_TRADEOFFS"})
+        if (VJType == QLatin1String(key))
+            return Block::DeaRatios;
+    return Block::None;
+}
+
+struct Counts {
+    int alternatives;
+    int attributes;
+};
+
+Counts countsOf(const common::DecisionRecords& records)
+{
+    return {std::clamp<int>(records.DecisionFileHeader.AltNum, 0, common::MaxAlternatives),
+            std::clamp<int>(records.DecisionFileHeader.AttNum, 0, common::MaxAttributes)};
+}
+
+void writeUpperRows(FlexGrid& grid, const common::DecisionRecords& records)
+{
+    const QString model = QStringLiteral("MODEL: ") + records.DocResults.ResultModel;
+    WriteCell(grid, 1, 1, TitleStyle, model);
+    WriteCell(grid, 1, 2, TitleStyle, model);
+    WriteCell(grid, 2, 1, Unstyled, DateCaption());
+    WriteCell(grid, 3, 1, Unstyled, TimeCaption());
+    WriteCell(grid, 5, 1, LeftTitleStyle, QStringLiteral("1. ALTERNAYIVE PRIORITIES"));
+    WriteCell(grid, 6, 1, LeftCaptionStyle, QStringLiteral("ALTERNATIVES"));
+    WriteCell(grid, 6, 2, LeftCaptionStyle, QStringLiteral("PERFORMANCES"));
+    WriteCell(grid, 6, 3, LeftCaptionStyle, QStringLiteral("RANK ORDER"));
+}
+
+void writeAlternatives(FlexGrid& grid, const common::DecisionRecords& records, Block block)
+{
+    const common::DocResults& results = records.DocResults;
+    const int n = countsOf(records).alternatives;
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 7;
+        WriteCell(grid, row, 1, LeftValueStyle, records.DocAlternatives.AltName[i]);
+        StyleCell(grid, row, 2, LeftValueStyle);
+        if (const auto text = PriorityText(results.AltPriorityVal[i], block == Block::DeaRatios,
+                                           records.DocValueFunctions.MaxVal))
+            grid.setText(*text);
+        WriteCell(grid, row, 3, LeftValueStyle, platform::CStr(results.AltPriOrder[i]));
+    }
+}
+
+void writeFinalWeights(FlexGrid& grid, const common::DecisionRecords& records)
+{
+    const auto [n, m] = countsOf(records);
+    WriteCell(grid, n + 9, 1, LeftCaptionStyle, QStringLiteral("ATTRIBUTES"));
+    WriteCell(grid, n + 9, 2, LeftCaptionStyle, QStringLiteral("WEIGHTS"));
+    writeAlternatives(grid, records, Block::FinalWeights);
+    for (int j = 0; j < m; ++j) {
+        WriteCell(grid, n + 10 + j, 1, LeftValueStyle, records.DocAttributes.AttName[j]);
+        WriteCell(grid, n + 10 + j, 2, LeftValueStyle, WeightText(records.DocResults.FinalWeights[j]));
+    }
+}
+
+void writeDeaRatios(FlexGrid& grid, const common::DecisionRecords& records)
+{
+    const auto [n, m] = countsOf(records);
+    const common::DocResults& results = records.DocResults;
+    const DeaGroupInput input{records.DocAttributes, m, records.DocWeights.BRefAttID, records.DocWeights.CRefAttID,
+                              LeftCaptionStyle};
+    const DeaGroupRows rows = WriteDeaGroupCaptions(grid, n + 9, input);
+    writeAlternatives(grid, records, Block::DeaRatios);
+    WriteDeaGroupAttributes(grid, rows, input,
+                            DeaRatios{results.FinalWeights, results.FinalWeightsU, results.FinalWeightsL});
+}
+
+void fillPCInfoTable(TableWindow& window)
+{
+    FlexGrid& grid = *window.gridPCInfo;
+    const common::DecisionRecords& records = state::docSlot(window.slot()).records;
+    const auto [n, m] = countsOf(records);
+    // A fill clears nothing: on a grid laid out for other counts (a new document, alternatives or attributes
+    // added or deleted since) its rows would pile into the last row or leave old rows standing.
+    if (grid.cols() != ResultsTableCols || grid.rows() != ResultsTableRows(n, m))
+        FormatPCInfoTable(window);
+    writeUpperRows(grid, records);
+    const Block block = blockOf(records.DocWeights.VJType);
+    if (block == Block::None)
+        return;
+    WriteCell(grid, n + 8, 1, LeftTitleStyle, QStringLiteral("2. FINAL ATTRIBUTE WEIGHTS"));
+    if (block == Block::FinalWeights)
+        writeFinalWeights(grid, records);
+    else
+        writeDeaRatios(grid, records);
+}
+
+} // namespace
+
+std::optional<QString> PriorityText(const Variant& priority, bool dea, int MaxVal)
+{
+    if (priority.isEmpty())
+        return std::nullopt;
+    const QString percent = QStringLiteral("0.00%");
+    if (dea || MaxVal == 1)
+        return platform::Format(priority, percent);
+    if (MaxVal == 10 || MaxVal == 100)
+        return platform::Format(Variant(platform::CDbl(priority) / MaxVal), percent);
+    return std::nullopt;
+}
+
+void FormatPCInfoTable(TableWindow& window)
+{
+    FlexGrid& grid = *window.gridPCInfo;
+    const auto [n, m] = countsOf(state::docSlot(window.slot()).records);
+    // Down to two rows and columns first: every cell beyond goes with its text and format.
+    grid.setCols(2);
+    grid.setRows(2);
+    grid.setFocusRect(FlexGrid::FocusNone);
+    grid.setMergeCells(FlexGrid::MergeRestrictRows);
+    grid.setMergeRow(1, true);
+    grid.setCols(ResultsTableCols);
+    grid.setRows(ResultsTableRows(n, m));
+    for (int c = 0; c < ResultsTableCols; ++c)
+        grid.setColWidth(c, ColumnWidths[static_cast<std::size_t>(c)]);
+}
+
+void DisplayPCInfoTable(TableWindow& window)
+{
+    state::docSlot(window.slot()).state.IsModified = true;
+    fillPCInfoTable(window);
+}
+
+void RefreshPCInfoTable(TableWindow& window) { fillPCInfoTable(window); }
+
+} // namespace tables

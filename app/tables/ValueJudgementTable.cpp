@@ -1,0 +1,167 @@
+// The value-judgement table (tab 4): which weighting method produced the document's weights, when the
+// sheet was filled, and the weights with their bounds (MAVT, AHP) or the weight-ratio groups (DEA).
+// A derived view of DocWeights, rebuilt by every fill and never saved.
+#include "TableServices.h"
+#include "TableWindow.h"
+
+#include "DeaRatioGroups.h"
+#include "InfoTableCells.h"
+#include "InfoTableTexts.h"
+
+#include <state/DocSlots.h>
+
+#include <platform/grid/FlexGrid.h>
+
+#include <algorithm>
+#include <array>
+
+namespace tables {
+
+namespace {
+
+using platform::FlexGrid;
+using platform::Variant;
+
+enum class Method { None, MavtAhp, Dea };
+
+struct Key {
+    const char* VJType;
+    Method method;
+    const char* title;
+};
+
+// In the order the keys are compared; exact and case-sensitive. "MAVT_PAIRWISE" and every other text
+// have no layout and leave the sheet empty.
+constexpr std::array<Key, 5> Keys{{
+    {"MAVT_DIRECT", Method::MavtAhp, "Rating the attributes directly"},
+    {"MAVT_TRADEOFFS", Method::MavtAhp, "Numarical pairwise tradeoffs"},
+    {"AHP_PAIRWISE_COMPARISONS", Method::MavtAhp, "Pairwise Comparisons between the Attributes"},
+    {"DEA_DIRECT", Method::Dea, "Rating the attributes directly"},
+    {"DEA_TRADEOFFS", Method::Dea, "Numerical pairwise tradeoffs between the attributes"},
+}};
+
+const Key* keyOf(const QString& VJType)
+{
+    for (const Key& key : Keys)
+        if (VJType == QLatin1String(key.VJType))
+            return &key;
+    return nullptr;
+}
+
+struct Layout {
+    int extraRows; // rows beyond AttNum
+    int cols;
+    std::array<double, 6> widths;
+    bool leftAligned; // columns 1 to 4
+};
+
+constexpr Layout MavtAhpLayout{9, 6, {400, 3000, 2000, 2000, 2000, 2010}, true};
+constexpr Layout DeaLayout{11, 5, {400, 4000, 2400, 4000, 600, 0}, false};
+
+const Layout& layoutOf(Method method) { return method == Method::Dea ? DeaLayout : MavtAhpLayout; }
+
+int attributeCount(const common::DecisionRecords& records)
+{
+    return std::clamp<int>(records.DecisionFileHeader.AttNum, 0, common::MaxAttributes);
+}
+
+const common::DecisionRecords& recordsOf(const TableWindow& window) { return state::docSlot(window.slot()).records; }
+
+void writeHeader(FlexGrid& grid, const Key& key)
+{
+    const QString approach = QStringLiteral("APPROACH: ") + QLatin1String(key.title);
+    WriteCell(grid, 1, 1, TitleStyle, approach);
+    WriteCell(grid, 1, 2, TitleStyle, approach);
+    const bool dea = key.method == Method::Dea;
+    WriteCell(grid, 2, 1, Unstyled, dea ? QStringLiteral("DATE: None") : DateCaption());
+    WriteCell(grid, 3, 1, Unstyled, dea ? QStringLiteral("TIME: None") : TimeCaption());
+}
+
+void writeWeights(FlexGrid& grid, const common::DecisionRecords& records)
+{
+    const char* captions[] = {"ATTRIBUTES", "WEIGHTS", "LOWER BOUNDS", "UPPER BOUNDS"};
+    for (int c = 1; c <= 4; ++c)
+        WriteCell(grid, 5, c, CaptionStyle, QLatin1String(captions[c - 1]));
+    const common::DocWeights& w = records.DocWeights;
+    const int n = attributeCount(records);
+    for (int i = 0; i < n; ++i) {
+        const int row = 6 + i;
+        WriteCell(grid, row, 1, LeftValueStyle, records.DocAttributes.AttName[i]);
+        WriteCell(grid, row, 2, LeftValueStyle, WeightText(w.Weights[i]));
+        WriteCell(grid, row, 3, LeftValueStyle, WeightText(w.WeightsL[i]));
+        WriteCell(grid, row, 4, LeftValueStyle, WeightText(w.WeightsH[i]));
+    }
+}
+
+std::array<Variant, common::MaxAttributes> asVariants(const std::array<double, common::MaxAttributes>& values)
+{
+    std::array<Variant, common::MaxAttributes> result;
+    std::copy(values.begin(), values.end(), result.begin());
+    return result;
+}
+
+void writeRatioGroups(FlexGrid& grid, const common::DecisionRecords& records)
+{
+    const common::DocWeights& w = records.DocWeights;
+    const DeaGroupInput input{records.DocAttributes, attributeCount(records), w.BRefAttID, w.CRefAttID, CaptionStyle};
+    const auto point = asVariants(w.Weights), upper = asVariants(w.WeightsH), lower = asVariants(w.WeightsL);
+    const DeaGroupRows rows = WriteDeaGroupCaptions(grid, 5, input);
+    WriteDeaGroupAttributes(grid, rows, input, DeaRatios{point, upper, lower});
+}
+
+// Weights outlive hierarchy edits, so a refill may meet a grid laid out for fewer attributes: rows beyond
+// its last row would all land in that row. Such a grid is laid out anew first.
+bool fits(const FlexGrid& grid, Method method, int AttNum)
+{
+    const Layout& layout = layoutOf(method);
+    return grid.cols() == layout.cols && grid.rows() >= AttNum + layout.extraRows;
+}
+
+void fillVJInfoTable(TableWindow& window)
+{
+    FlexGrid& grid = *window.gridVJInfo;
+    const common::DecisionRecords& records = recordsOf(window);
+    const Key* key = keyOf(records.DocWeights.VJType);
+    if (key && !fits(grid, key->method, attributeCount(records)))
+        FormatVJInfoTable(window);
+    ClearTexts(grid);
+    if (!key)
+        return;
+    writeHeader(grid, *key);
+    if (key->method == Method::Dea)
+        writeRatioGroups(grid, records);
+    else
+        writeWeights(grid, records);
+}
+
+} // namespace
+
+void FormatVJInfoTable(TableWindow& window)
+{
+    FlexGrid& grid = *window.gridVJInfo;
+    grid.setFocusRect(FlexGrid::FocusNone);
+    grid.setMergeCells(FlexGrid::MergeRestrictRows);
+    grid.setMergeRow(1, true);
+    const common::DecisionRecords& records = recordsOf(window);
+    const Key* key = keyOf(records.DocWeights.VJType);
+    if (!key)
+        return;
+    const Layout& layout = layoutOf(key->method);
+    grid.setRows(attributeCount(records) + layout.extraRows);
+    grid.setCols(layout.cols);
+    for (int c = 0; c < layout.cols; ++c) {
+        grid.setColWidth(c, layout.widths[static_cast<std::size_t>(c)]);
+        if (layout.leftAligned && c >= 1 && c <= 4)
+            grid.setColAlignment(c, FlexGrid::AlignLeftCenter);
+    }
+}
+
+void DisplayVJInfoTable(TableWindow& window)
+{
+    state::docSlot(window.slot()).state.IsModified = true;
+    fillVJInfoTable(window);
+}
+
+void RefreshVJInfoTable(TableWindow& window) { fillVJInfoTable(window); }
+
+} // namespace tables
