@@ -27,8 +27,8 @@ using platform::Variant;
 namespace {
 
 // Nodes 1 "Best site" (children 2, 3, 4), 2 "Costs" (children 5, 6), 3 "Access" and 4 "Quiet" with no
-// children, 5 "Rent", 6 "Space"; attributes on nodes 5, 6, 3, 4; every comparison record as the host
-// initialises it on the fundamental scale, stage 50.
+// children, 5 "Rent", 6 "Space"; attributes on nodes 5, 6, 3, 4; every comparison record empty but for
+// the fundamental scale, stage 50.
 document::frmTemplate& officeDocument(harness::MainWindowHarness& app)
 {
     document::frmTemplate& window = app.newDocument();
@@ -57,22 +57,9 @@ document::frmTemplate& officeDocument(harness::MainWindowHarness& app)
         hy.SubCritNum[k] = sub[k];
         hy.CritProperty[k] = QStringLiteral("0");
     }
-    const std::vector<std::vector<int>> children{{}, {2, 3, 4}, {5, 6}, {}, {}};
-    for (int k = 1; k <= 6; ++k) {
-        common::DocPCData& pc = r.DocPCData[k];
-        pc.SelScaleType = 3;
-        if (k > 4)
-            continue;
-        pc.Created = -1;
-        const int n = static_cast<int>(children[k].size());
-        pc.CritNum = static_cast<common::Integer>(n);
-        for (int i = 1; i <= n; ++i) {
-            pc.Element(0, i) = Variant(static_cast<common::Integer>(children[k][i - 1]));
-            pc.Element(i, 0) = Variant(1.0 / n);
-            for (int j = 1; j <= n; ++j)
-                pc.Element(i, j) = pc.ElementLow(i, j) = pc.ElementHigh(i, j) = Variant(common::Integer(1));
-        }
-    }
+    // Only the scale: the launch prepares the comparisons from the hierarchy.
+    for (int k = 1; k <= 6; ++k)
+        r.DocPCData[k].SelScaleType = 3;
     state::SetWorkflowStage(window, 50);
     // The wizard reads the decision file as last saved: the harness's saves write nothing, so the file
     // is written here under the document's name.
@@ -126,6 +113,27 @@ TEST(RealTolvaneAhp, JudgedThroughBothPagesAndFinishedIntoTheDocument)
     window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
     ASSERT_NE(wizardWindow(), nullptr) << "the wizard opens modeless";
     ASSERT_TRUE(hosting::HostOf(window).mTolvaneAHP);
+    {
+        // The launch prepared neutral comparisons: node 1 compares 2, 3, 4 and node 2 compares 5, 6.
+        const auto& pc = state::docSlot(window.slot()).records.DocPCData;
+        const std::vector<std::vector<int>> children{{}, {2, 3, 4}, {5, 6}};
+        for (int k = 1; k <= 2; ++k) {
+            SCOPED_TRACE(k);
+            const int n = static_cast<int>(children[k].size());
+            EXPECT_EQ(pc[k].Created, -1);
+            ASSERT_EQ(pc[k].CritNum, n);
+            for (int i = 1; i <= n; ++i) {
+                EXPECT_EQ(pc[k].Element(0, i), Variant(static_cast<common::Integer>(children[k][i - 1])));
+                EXPECT_EQ(pc[k].Element(i, 0), Variant(1.0 / n));
+                EXPECT_EQ(pc[k].Element(i, n + 1 - i), Variant(common::Integer(1)));
+            }
+        }
+        for (int k = 3; k <= 4; ++k) {
+            EXPECT_EQ(pc[k].Created, -1) << k;
+            EXPECT_EQ(pc[k].CritNum, 0) << k;
+        }
+        EXPECT_EQ(pc[5].Created, 0);
+    }
 
     click("cmdNext");
     QTabBar* tabs = control<platform::TabStrip>("tsPairComp").findChild<QTabBar*>();
@@ -199,6 +207,16 @@ TEST(RealTolvaneAhp, JudgedThroughBothPagesAndFinishedIntoTheDocument)
     EXPECT_EQ(r.DocPCData[1].Element(1, 3), Variant(5.0f));
     EXPECT_EQ(r.DocPCData[2].Element(1, 2), Variant(3.0f));
     EXPECT_EQ(r.DocStatus.WorkflowStage, 60);
+
+    // The value-judgement table in front with the weights.
+    EXPECT_EQ(window.tsTablePanels->selectedItem(), 4);
+    const platform::FlexGrid& sheet = *window.gridVJInfo;
+    EXPECT_EQ(sheet.textMatrix(1, 1), "APPROACH: Pairwise Comparisons between the Attributes");
+    const char* shown[][2] = {{"Rent", "0.3892"}, {"Space", "0.1297"}, {"Access", "0.3035"}, {"Quiet", "0.1775"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(sheet.textMatrix(6 + i, 1), shown[i][0]) << i;
+        EXPECT_EQ(sheet.textMatrix(6 + i, 2), shown[i][1]) << i;
+    }
 }
 
 } // namespace

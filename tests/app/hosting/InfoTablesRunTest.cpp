@@ -1,0 +1,306 @@
+// The value-judgement and results tables as the running program fills them: after the real priority
+// wizard on an opened file and after reopening it, for a DEA file opened from disk, and after the DEA
+// weights and priority exports of the fake wizards, each landing in the document it was launched for.
+#include <MainWindowHarness.h>
+#include <ModalDriver.h>
+#include <PriorityFixtures.h>
+#include <fakes/FakeLog.h>
+#include <fakes/FakePrilvaneDll.h>
+#include <fakes/FakeTlvWeights.h>
+
+#include "RealCurvanaSupport.h"
+
+#include <state/DocumentState.h>
+#include <state/Program.h>
+#include <state/WorkflowStage.h>
+#include <hosting/WizardHost.h>
+#include <shell/DocumentWindows.h>
+
+#include <decision/DecisionFile.h>
+
+#include <platform/components/Component.h>
+#include <platform/controls/Buttons.h>
+#include <platform/controls/TabStrip.h>
+#include <platform/grid/FlexGrid.h>
+#include <platform/ui/MsgBox.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Variant;
+using platform::VariantArray;
+
+const QString Mark = QString(QChar(0x00A4));
+
+// The tab strip's tab k (from 1) clicked with the mouse.
+void clickTab(document::frmTemplate& window, int k)
+{
+    QTabBar* bar = window.tsTablePanels->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(k - 1).center());
+    QApplication::processEvents();
+}
+
+// Columns 1 to 3 of a row joined by " | ".
+std::string row(const platform::FlexGrid& grid, int r)
+{
+    return QStringList{grid.textMatrix(r, 1), grid.textMatrix(r, 2), grid.textMatrix(r, 3)}
+        .join(QStringLiteral(" | "))
+        .toStdString();
+}
+
+// Every cell's text but the date and time rows.
+std::vector<QString> textsBesidesTheMoment(const platform::FlexGrid& grid)
+{
+    std::vector<QString> texts;
+    for (int r = 0; r < grid.rows(); ++r)
+        if (r != 2 && r != 3)
+            for (int c = 0; c < grid.cols(); ++c)
+                texts.push_back(grid.textMatrix(r, c));
+    return texts;
+}
+
+bool inFront(const document::frmTemplate& window, int panel)
+{
+    const QObjectList& stack = window.Container[0]->parentWidget()->children();
+    for (int k = 0; k < 5; ++k)
+        if (k != panel && stack.indexOf(window.Container[k]) > stack.indexOf(window.Container[panel]))
+            return false;
+    return true;
+}
+
+document::frmTemplate* openFile(harness::MainWindowHarness& app, const QString& path, bool withoutSituation)
+{
+    app.ui.answerOpen(path);
+    if (withoutSituation)
+        app.ui.answerMessage(platform::vbOK); // no decision situation beside the file
+    app.main->menus().click(QStringLiteral("mnuFOpen"));
+    QApplication::processEvents();
+    return document::ActiveDocumentWindow();
+}
+
+TEST(InfoTablesRun, PrioritiesOfAnOpenedFileFillTheResultsTableAndReopenAsSaved)
+{
+    harness::MainWindowHarness app;
+    hosting::test::CountedFiles files;
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("Fixture M.ORX");
+    common::DecisionRecords fixture = prilvane::test::FixtureM();
+    ASSERT_TRUE(common::writeDecisionFile(path, fixture).succeeded());
+    document::frmTemplate* window = openFile(app, path, true);
+    ASSERT_NE(window, nullptr);
+    const int slot = window->slot();
+
+    orvex::test::WizardDriver driver;
+    for (const QString& pressed : {QStringLiteral("&Next >"), QStringLiteral("&Finish")})
+        driver.add(pressed.toStdString(), [] { return QApplication::activeModalWidget(); }, [pressed] {
+            platform::CommandButton* b = hosting::test::button(pressed);
+            ASSERT_NE(b, nullptr) << pressed.toStdString();
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+    window->menus.click(QStringLiteral("mnuPEvaluateAltOverallP"));
+    ASSERT_TRUE(driver.finished()) << driver.pending();
+
+    const platform::FlexGrid& grid = *window->gridPCInfo;
+    EXPECT_EQ(window->tsTablePanels->selectedItem(), 5);
+    EXPECT_TRUE(inFront(*window, 4));
+    EXPECT_EQ(grid.textMatrix(1, 1), "MODEL: Multiple Attributes Additive Value Function");
+    EXPECT_EQ(row(grid, 7), " Alt 1  | 62.50% | 1");
+    EXPECT_EQ(row(grid, 8), "Alt 2 | 47.50% | 4");
+    EXPECT_EQ(row(grid, 9), "Alt 3 | 45.00% | 5");
+    EXPECT_EQ(row(grid, 10), "Alt 4 | 50.00% | 2");
+    EXPECT_EQ(row(grid, 11), "Alt 5 | 50.00% | 2");
+    EXPECT_EQ(grid.textMatrix(13, 1), "2. FINAL ATTRIBUTE WEIGHTS");
+    EXPECT_EQ(row(grid, 14), "ATTRIBUTES | WEIGHTS | ");
+    // The weights as the page exported them: the fixture's 2, 1 and 1.
+    EXPECT_EQ(row(grid, 15), "A | 2 | ");
+    EXPECT_EQ(row(grid, 16), "B | 1 | ");
+    EXPECT_EQ(row(grid, 17), "C | 1 | ");
+    EXPECT_EQ(grid.rows(), 5 + 3 + 14);
+    EXPECT_FALSE(state::docSlot(slot).state.IsModified);
+
+    common::DecisionRecords saved;
+    ASSERT_TRUE(common::readDecisionFile(path, saved).succeeded());
+    EXPECT_EQ(saved.DocStatus.WorkflowStage, 70);
+    EXPECT_EQ(saved.DocResults.ResultModel, "Multiple Attributes Additive Value Function");
+    EXPECT_EQ(saved.DocResults.AltPriOrder[2], Variant(common::Integer(5)));
+    const std::vector<QString> before = textsBesidesTheMoment(grid);
+
+    window->menus.click(QStringLiteral("mnuFClose"));
+    QApplication::processEvents();
+    ASSERT_EQ(document::ActiveDocumentWindow(), nullptr);
+    window = openFile(app, path, false);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
+    clickTab(*window, 5);
+    EXPECT_TRUE(inFront(*window, 4));
+    EXPECT_EQ(textsBesidesTheMoment(*window->gridPCInfo), before);
+    const std::size_t shown = app.ui.messages().size();
+    window->menus.click(QStringLiteral("mnuFClose"));
+    QApplication::processEvents();
+    EXPECT_EQ(document::ActiveDocumentWindow(), nullptr);
+    EXPECT_EQ(app.ui.messages().size(), shown) << "closing asks nothing";
+}
+
+// Attributes C1 (cost, the cost reference), B1, B2 (benefit, B2 the reference), C2 (cost), three
+// alternatives, DEA trade-offs, priorities computed: stage 70.
+common::DecisionRecords deaDecision()
+{
+    common::DecisionRecords r = prilvane::test::FixtureM();
+    auto& h = r.DecisionFileHeader;
+    h.SelMCDAMethod = common::ModelDEA;
+    h.AltNum = 3;
+    h.AttNum = 4;
+    const char* names[] = {"C1", "B1", "B2", "C2"};
+    const char* orientations[] = {"1", "0", "0", "1"};
+    const double lower[] = {1, 0.8, 0.9, 0.5}, point[] = {1, 1, 1, 0.5}, upper[] = {1, 1.25, 1.1, 0.5};
+    for (int j = 0; j < 4; ++j) {
+        r.DocAttributes.AttName[j] = QString::fromLatin1(names[j]);
+        r.DocAttributes.AttProperty[j] = QString::fromLatin1(orientations[j]);
+        r.DocWeights.WeightsL[j] = lower[j];
+        r.DocWeights.Weights[j] = point[j];
+        r.DocWeights.WeightsH[j] = upper[j];
+        r.DocResults.FinalWeightsL[j] = Variant(lower[j]);
+        r.DocResults.FinalWeights[j] = Variant(point[j]);
+        r.DocResults.FinalWeightsU[j] = Variant(upper[j]);
+        r.DocHierarchy.CritName[j + 2] = r.DocAttributes.AttName[j];
+        r.DocHierarchy.CritTag[j + 2] = QStringLiteral("00100%1").arg(j + 1);
+    }
+    r.DocHierarchy.TotalCritNum = 5;
+    r.DocWeights.VJType = QStringLiteral("DEA_TRADEOFFS");
+    r.DocWeights.CRefAttID = Variant(common::Integer(0));
+    r.DocWeights.BRefAttID = Variant(common::Integer(2));
+    r.DocResults.ResultModel = QStringLiteral("Value-focused DEA model - VRTS");
+    const double efficiencies[] = {1, 0.8, 0.655};
+    for (int i = 0; i < 3; ++i) {
+        r.DocResults.AltPriorityVal[i] = Variant(efficiencies[i]);
+        r.DocResults.AltPriOrder[i] = Variant(static_cast<common::Integer>(i + 1));
+    }
+    r.DocStatus.WorkflowStage = 70;
+    return r;
+}
+
+TEST(InfoTablesRun, AnOpenedDeaFileShowsItsRatioGroupsOnBothTabs)
+{
+    harness::MainWindowHarness app;
+    hosting::test::CountedFiles files;
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("Dea.ORX");
+    ASSERT_TRUE(common::writeDecisionFile(path, deaDecision()).succeeded());
+    document::frmTemplate* window = openFile(app, path, true);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
+
+    clickTab(*window, 5);
+    EXPECT_TRUE(inFront(*window, 4));
+    const platform::FlexGrid& results = *window->gridPCInfo;
+    EXPECT_EQ(results.textMatrix(1, 1), "MODEL: Value-focused DEA model - VRTS");
+    EXPECT_EQ(row(results, 7), " Alt 1  | 100.00% | 1");
+    EXPECT_EQ(row(results, 8), "Alt 2 | 80.00% | 2");
+    EXPECT_EQ(row(results, 9), "Alt 3 | 65.50% | 3");
+    EXPECT_EQ(row(results, 12), "BENEFIT-ORIENTED ATTRIBUTES | WEIGHT RATIOS | THE VALUE PREFERENCE REGION");
+    EXPECT_EQ(row(results, 13), "B1 | Wb1/Wb2 | [0.80,    1.25]");
+    EXPECT_EQ(row(results, 14), "B2 | Wb2/Wb2 | 1");
+    EXPECT_EQ(results.textMatrix(14, 0), Mark);
+    EXPECT_EQ(row(results, 16), "COST-ORIENTED ATTRIBUTES | WEIGHT RATIOS | THE VALUE PREFERENCE REGION");
+    EXPECT_EQ(row(results, 17), "C1 | Wc1/Wc1 | 1");
+    EXPECT_EQ(results.textMatrix(17, 0), Mark);
+    EXPECT_EQ(row(results, 18), "C2 | Wc2/Wc1 | 0.5");
+
+    clickTab(*window, 4);
+    EXPECT_TRUE(inFront(*window, 3));
+    const platform::FlexGrid& judgements = *window->gridVJInfo;
+    EXPECT_EQ(judgements.textMatrix(1, 1), "APPROACH: Numerical pairwise tradeoffs between the attributes");
+    EXPECT_EQ(judgements.textMatrix(2, 1), "DATE: None");
+    EXPECT_EQ(row(judgements, 6), "B1 | Wb1/Wb2 | [0.80,    1.25]");
+    EXPECT_EQ(row(judgements, 7), "B2 | Wb2/Wb2 | 1");
+    EXPECT_EQ(row(judgements, 10), "C1 | Wc1/Wc1 | 1");
+    EXPECT_EQ(row(judgements, 11), "C2 | Wc2/Wc1 | 0.5");
+    EXPECT_EQ(judgements.rows(), 15);
+}
+
+VariantArray values(std::initializer_list<double> list)
+{
+    VariantArray a(0, static_cast<int>(list.size()) - 1);
+    int i = 0;
+    for (const double v : list)
+        a(i++) = Variant(v);
+    return a;
+}
+
+TEST(InfoTablesRun, DeaExportsFillTheTablesOfTheDocumentTheyWereLaunchedFor)
+{
+    harness::MainWindowHarness app;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto log = std::make_shared<fakes::WizardLog>();
+    std::weak_ptr<fakes::FakeTlvDEA> made;
+    platform::ScopedFactoryRegistration fake(Tlv_DEAClassId, [&] {
+        auto w = std::make_shared<fakes::FakeTlvDEA>(log);
+        made = w;
+        return w;
+    });
+    document::frmTemplate& launched = app.newDocument();
+    // The slot table grows with the next document: the records are looked up each time.
+    const auto stage = [&] { return state::docSlot(launched.slot()).records.DocStatus.WorkflowStage; };
+    {
+        common::DecisionRecords& r = state::docSlot(launched.slot()).records;
+        r = deaDecision();
+        r.DocWeights = {};
+        r.DocResults = {};
+    }
+    state::SetWorkflowStage(launched, 50);
+    launched.menus.click(QStringLiteral("mnuPElicitAttWeights"));
+    ASSERT_TRUE(made.lock());
+
+    document::frmTemplate& other = app.newDocument();
+    ASSERT_EQ(document::ActiveDocumentWindow(), &other);
+    const auto savesOf = [&](const document::frmTemplate& w) {
+        return std::count_if(app.saves.calls.begin(), app.saves.calls.end(), [&](const auto& c) { return c.window == &w; });
+    };
+    const auto savedBefore = savesOf(launched);
+    {
+        auto wizard = made.lock();
+        Variant ratio(1.0);
+        VariantArray w = values({1, 1, 1, 0.5}), wh = values({1, 1.25, 1.1, 0.5}), wl = values({1, 0.8, 0.9, 0.5});
+        wizard->events.raise([&](Tlv_DEAEvents& s) { s.ExportDirectBW("DEA_DIRECT", 2, 0, ratio, w, wh, wl); });
+        wizard->events.raise(
+            [&](Tlv_DEAEvents& s) { s.UnloadTolvane(static_cast<std::int16_t>(launched.slot()), true); });
+    }
+    EXPECT_EQ(launched.tsTablePanels->selectedItem(), 4);
+    EXPECT_TRUE(inFront(launched, 3));
+    const platform::FlexGrid& judgements = *launched.gridVJInfo;
+    EXPECT_EQ(judgements.textMatrix(1, 1), "APPROACH: Rating the attributes directly");
+    EXPECT_EQ(row(judgements, 6), "B1 | Wb1/Wb2 | [0.80,    1.25]");
+    EXPECT_EQ(row(judgements, 10), "C1 | Wc1/Wc1 | 1");
+    EXPECT_EQ(savesOf(launched), savedBefore + 1);
+    EXPECT_EQ(stage(), 60);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(other.gridVJInfo->textMatrix(1, 1), "") << "the active document is not the one launched for";
+    EXPECT_EQ(other.tsTablePanels->selectedItem(), 1);
+
+    // The priorities of a DEA document at stage 60 from the Process menu (variable returns to scale).
+    platform::ScopedFactoryRegistration prilvane(PrilvaneClassId, [&] {
+        return std::make_shared<fakes::FakePrilvaneDll>(log, [&](fakes::FakePrilvaneDll& p) {
+            VariantArray point = values({1, 1, 1, 2}), upper = values({1, 1.25, 1.1, 2}),
+                         lower = values({1, 0.8, 0.9, 2}), priorities = values({1, 0.8, 0.655}),
+                         ranks = values({1, 2, 3}), attW(0, 2, 0, 3);
+            p.events.raise([&](PrilvaneDllEvents& s) { s.ExportDEAData(1, point, upper, lower, priorities, ranks, attW); });
+            p.events.raise([](PrilvaneDllEvents& s) { s.UnloadPrilvane(); });
+        });
+    });
+    launched.menus.click(QStringLiteral("mnuPEvaluateAltOverallP"));
+    EXPECT_EQ(launched.tsTablePanels->selectedItem(), 5);
+    EXPECT_TRUE(inFront(launched, 4));
+    const platform::FlexGrid& results = *launched.gridPCInfo;
+    EXPECT_EQ(results.textMatrix(1, 1), "MODEL: Value-focused DEA model - VRTS");
+    EXPECT_EQ(row(results, 7), " Alt 1  | 100.00% | 1");
+    EXPECT_EQ(row(results, 9), "Alt 3 | 65.50% | 3");
+    EXPECT_EQ(row(results, 18), "C2 | Wc2/Wc1 | 2");
+    EXPECT_EQ(stage(), 70);
+}
+
+} // namespace
