@@ -137,14 +137,19 @@ void DeaEngine::SolveBCC_VF(int k)
     solveVF(k, true);
 }
 
-void DeaEngine::solveAgg(int k, int Run, bool variableReturns)
+DeaEngine::ProgramTables DeaEngine::pairTables() const
 {
-    ensureShapes();
     ProgramTables pair;
     for (const auto& aggregates : PairAggValues) {
         pair.benefit.push_back({aggregates[0].toDouble()});
         pair.cost.push_back({aggregates[1].toDouble()});
     }
+    return pair;
+}
+
+void DeaEngine::solvePair(const ProgramTables& pair, int k, int Run, bool variableReturns)
+{
+    ensureShapes();
     std::vector<double> X;
     double score = 0.0;
     d_.AltSolveResult[at(k)] = solve(pair, k, variableReturns, X, score);
@@ -152,6 +157,30 @@ void DeaEngine::solveAgg(int k, int Run, bool variableReturns)
     if (runs.size() <= at(Run))
         runs.resize(at(Run) + 1, 0.0);
     runs[at(Run)] = score;
+}
+
+void DeaEngine::solveAgg(int k, int Run, bool variableReturns)
+{
+    solvePair(pairTables(), k, Run, variableReturns);
+}
+
+void DeaEngine::RunPairPrograms(int Run)
+{
+    d_.RTSType = RTSTypeOf(d_.DocResults.ResultModel);
+    ensureShapes();
+    // The aggregated pair does not change during a run: its columns are laid out once.
+    const ProgramTables pair = pairTables();
+    std::vector<int> evaluated;
+    for (int k = 0; k < d_.AltNum() && at(k) < PairAggValues.size(); ++k) {
+        view_.SendMasseges(statusText(k));
+        {
+            BusyScope busy(view_);
+            solvePair(pair, k, Run, d_.RTSType == 1);
+        }
+        evaluated.push_back(k);
+        view_.Progress(k + 1);
+    }
+    reportFailures(evaluated);
 }
 
 void DeaEngine::SolveCCR_Agg(int k, int Run)

@@ -63,6 +63,10 @@ public:
     void SolveBCC_VF(int k);
     void SolveCCR_Agg(int k, int Run);
     void SolveBCC_Agg(int k, int Run);
+    // Slider form: one run of every alternative's pair program on PairAggValues, by the model's returns
+    // to scale, each score at RunScores[k][Run]; a status text before and a progress after each program,
+    // the no-optimum text after the run.
+    void RunPairPrograms(int Run);
 
     // AggValueTable from the given values ([alternative][attribute]) in place of the document's.
     void AggregateWorkingValues(const std::vector<std::vector<double>>& WorkingValues);
@@ -81,6 +85,8 @@ private:
     int solve(const ProgramTables& tables, int k, bool variableReturns, std::vector<double>& X, double& score);
     void solveVF(int k, bool variableReturns);
     void solveAgg(int k, int Run, bool variableReturns);
+    ProgramTables pairTables() const;
+    void solvePair(const ProgramTables& pair, int k, int Run, bool variableReturns);
     void ensureShapes();
     QString statusText(int k) const;
     void reportFailures(const std::vector<int>& evaluated);

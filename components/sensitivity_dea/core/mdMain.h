@@ -61,6 +61,10 @@ struct mdMain : common::RelatedRecords {
     // The region AggValueTable was built from; empty before the first preparation.
     std::optional<std::vector<dea::ValuePrefRegion>> PreparedRegion;
 
+    // The selected ratio of each group, a list position (bars form).
+    int SelBRatio = 0;
+    int SelCRatio = 0;
+
     int TargetAltIndex = 0;
     bool EnvelopChartLoading = false;
 

@@ -1,9 +1,10 @@
 #include "SndFormTable.h"
 
-#include "SndFormStandIn.h"
 #include "dlgEnvelopChart.h"
+#include "frmBars.h"
 #include "frmCones.h"
 #include "frmDEASEA.h"
+#include "frmSliders.h"
 
 #include <widgets/dlgLegend.h>
 #include <widgets/dlgSimploSettings.h>
@@ -14,13 +15,14 @@ namespace snddea {
 SndFormTable defaultFormTable()
 {
     SndFormTable table;
-    for (std::int16_t n = 0; n < 4; ++n)
-        table.forms[static_cast<std::size_t>(n)] = [n](std::shared_ptr<mdMain> data,
-                                                      std::shared_ptr<mdGraphs> charts) -> std::unique_ptr<SndForm> {
-            return std::make_unique<SndFormStandIn>(std::move(data), std::move(charts), n);
-        };
+    table.forms[0] = [](std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts) -> std::unique_ptr<SndForm> {
+        return std::make_unique<frmBars>(std::move(data), std::move(charts));
+    };
     table.forms[1] = [](std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts) -> std::unique_ptr<SndForm> {
         return std::make_unique<frmCones>(std::move(data), std::move(charts));
+    };
+    table.forms[2] = [](std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts) -> std::unique_ptr<SndForm> {
+        return std::make_unique<frmSliders>(std::move(data), std::move(charts));
     };
     table.forms[3] = [](std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts) -> std::unique_ptr<SndForm> {
         return std::make_unique<frmDEASEA>(std::move(data), std::move(charts));

@@ -1,6 +1,7 @@
 #include "clsSnd_DEAObject.h"
 
 #include <ModelPreparation.h>
+#include <RatioBars.h>
 
 #include <widgets/Center.h>
 #include <widgets/OpenRelatedFile.h>
@@ -129,7 +130,7 @@ void clsSnd_DEAObject::GetCurFileData(Variant& OrvexDir, std::int16_t FileIndex,
     charts_->MaxVal = d.DocValueFunctions.MaxVal;
 }
 
-bool clsSnd_DEAObject::canAnalyse()
+bool clsSnd_DEAObject::canAnalyse(std::int16_t frmID)
 {
     mdMain& d = *data_;
     if (!d.ReadSucceeded)
@@ -139,6 +140,11 @@ bool clsSnd_DEAObject::canAnalyse()
     PrepareGroups(d);
     if (const QString refusal = CheckDeaModel(d); !refusal.isEmpty()) {
         platform::MsgBox(refusal, platform::vbExclamation, QStringLiteral("Orvex"));
+        return false;
+    }
+    // The bars' and sliders' scales divide by the bounds.
+    if ((frmID == mBars || frmID == mSliders) && HasNonPositiveBound(d)) {
+        platform::MsgBox(NonPositiveBoundsText, platform::vbExclamation, QStringLiteral("Orvex"));
         return false;
     }
     return true;
@@ -156,7 +162,7 @@ void clsSnd_DEAObject::ShowSendora_DEA(std::int16_t& frmID)
     }
     // Without a decision the form has nothing to analyse: the wizard ends at once, so the host releases
     // it as after Cancel and the user can try again.
-    if (!canAnalyse()) {
+    if (!canAnalyse(frmID)) {
         relayUnloadSndDEA(frmID);
         return;
     }

@@ -61,9 +61,10 @@ private:
     void relayExportData(VariantArray& W, VariantArray& U, VariantArray& L, VariantArray& P, VariantArray& R);
     void openDialog(Reference dialog);
     void closeDialog(Reference dialog);
-    // Refuses a decision the analysis cannot take: a failed read, or a model the programs cannot take
-    // (with its message). True when the form may be made.
-    bool canAnalyse();
+    // Refuses a decision the analysis cannot take: a failed read, a model the programs cannot take, or
+    // for the bars and sliders bounds their scales cannot take (with its message). True when the form
+    // may be made.
+    bool canAnalyse(std::int16_t frmID);
 
     struct FormHandlers;
     static const std::array<FormHandlers, 4> Handlers;

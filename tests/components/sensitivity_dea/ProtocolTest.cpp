@@ -378,8 +378,7 @@ TEST_F(SensProtocol, DecisionsTheAnalysisCannotTakeEndTheLaunchWithoutAForm)
     }
 }
 
-// The real component: each number shows its form (a stand-in until the analysis is built), centred,
-// until Cancel.
+// The real component: each number shows its form, centred, until Cancel.
 TEST(SensComponent, EachFormShowsCentredAndEndsWithCancel)
 {
     QTemporaryDir tmp;
@@ -397,7 +396,7 @@ TEST(SensComponent, EachFormShowsCentredAndEndsWithCancel)
         WizardDriver driver;
         QString caption;
         bool wasCentred = false;
-        driver.add("stand-in: Cancel", [] { return QApplication::activeModalWidget(); }, [&] {
+        driver.add("form: Cancel", [] { return QApplication::activeModalWidget(); }, [&] {
             QWidget* shown = QApplication::activeModalWidget();
             caption = shown->windowTitle();
             wasCentred = centred(*shown);
@@ -414,8 +413,12 @@ TEST(SensComponent, EachFormShowsCentredAndEndsWithCancel)
                                   : QStringLiteral("Sensitivity Analysis Wizard: DEA"));
         EXPECT_TRUE(wasCentred);
         std::vector<std::string> expected;
+        if (n == 0) // the bar form's load
+            expected.assign(2, "SendMasseges");
         if (n == 1) // the cone form's load
             expected.assign(3, "SendMasseges");
+        if (n == 2) // the slider form's load and its first run
+            expected.assign(2 + 6, "SendMasseges");
         if (n == 3) // the score-effect form's load
             expected.assign(1, "SendMasseges");
         expected.push_back("UnloadSndDEA(" + std::to_string(n) + ")");
