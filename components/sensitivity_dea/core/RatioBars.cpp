@@ -34,36 +34,23 @@ RatioRange BarsRange(const mdMain& d)
     return range;
 }
 
-BarRect RatioBar(const ValuePrefRegion& t, const BarScale& scale, float YTop)
+BarRect BarOf(const RatioScale& scale, const ValuePrefRegion& t, int k, int n, double textHeight)
 {
-    BarRect r;
-    r.Side = t.Value >= 1 ? RatioSide::Linear : RatioSide::Reciprocal;
-    r.X1 = RatioPosition(scale, r.Side, t.Lower);
-    r.X2 = RatioPosition(scale, r.Side, t.Upper);
-    r.YTop = YTop;
-    r.YBottom = YTop + BarHeight;
-    return r;
+    const RatioSide side = weightratios::SideOf(t.Value);
+    const weightratios::RatioBar b = scale.bar(t.Lower, t.Upper, side, k, n, textHeight);
+    return {b.X1, b.Y1, b.X2, b.Y2, side};
 }
 
 int SelectedRatio(const mdMain& d, int group)
 {
-    const int count = GroupCount(d, group);
-    int selected = 0;
-    float width = 0;
-    for (int k = 0; k < count; ++k)
-        if (!IsReferenceAt(d, group, k)) {
-            selected = k;
-            width = EntryAt(d, group, k).Upper - EntryAt(d, group, k).Lower;
-            break;
-        }
-    for (int k = 0; k < count; ++k) {
-        const float w = EntryAt(d, group, k).Upper - EntryAt(d, group, k).Lower;
-        if (w > width) {
-            selected = k;
-            width = w;
-        }
+    std::vector<float> widths;
+    int reference = -1;
+    for (int k = 0; k < GroupCount(d, group); ++k) {
+        widths.push_back(EntryAt(d, group, k).Upper - EntryAt(d, group, k).Lower);
+        if (reference < 0 && IsReferenceAt(d, group, k))
+            reference = k;
     }
-    return selected;
+    return weightratios::DefaultTargetPosition(widths, reference);
 }
 
 bool CheckMarkPosition(const BarRect& current, float c)
@@ -71,13 +58,13 @@ bool CheckMarkPosition(const BarRect& current, float c)
     return current.X1 <= c && c <= current.X2;
 }
 
-std::vector<int> UpdateRatioFromMarks(mdMain& d, int group, int index, const BarScale& scale,
+std::vector<int> UpdateRatioFromMarks(mdMain& d, int group, int index, const RatioScale& scale,
                                       std::vector<BarRect>& current)
 {
     ValuePrefRegion& t = EntryAt(d, group, index);
     const BarRect& r = current[at(index)];
-    t.Lower = RatioAt(scale, r.Side, r.X1);
-    t.Upper = RatioAt(scale, r.Side, r.X2);
+    t.Lower = scale.ratioAt(r.X1, r.Side);
+    t.Upper = scale.ratioAt(r.X2, r.Side);
     t.Value = static_cast<float>((static_cast<double>(t.Lower) + t.Upper) / 2);
     std::vector<int> changed{index};
     const int attribute = GroupList(d, group)[at(index)];

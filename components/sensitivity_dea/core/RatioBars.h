@@ -6,12 +6,16 @@
 // list, and a bar's row is its position.
 #pragma once
 
-#include "BarScale.h"
 #include "mdMain.h"
+
+#include <analysis/weightratios/RatioScale.h>
 
 #include <vector>
 
 namespace snddea {
+
+using weightratios::RatioScale;
+using weightratios::RatioSide;
 
 // One ratio's bar in the bar picture's scale: X1 the lower end, X2 the upper end, YBottom = YTop + 4; and
 // the side of the scale it was drawn on, which every later reading of its marks keeps.
@@ -25,9 +29,6 @@ struct BarRect {
     friend bool operator==(const BarRect&, const BarRect&) = default;
 };
 
-// The height of a bar: its rows are 100 / N high.
-inline constexpr float BarHeight = 4;
-
 // MinLower and MaxUpper over both groups' ratios, in list order (group B first).
 struct RatioRange {
     float MinLower = 0;
@@ -35,9 +36,9 @@ struct RatioRange {
 };
 RatioRange BarsRange(const mdMain& d);
 
-// The bar of a ratio with its top at YTop: on the linear side when its point value is 1 or more, else on
-// the reciprocal side; both ends on the same side.
-BarRect RatioBar(const ValuePrefRegion& t, const BarScale& scale, float YTop);
+// The bar of a ratio in row k (1 .. n) of n, its name textHeight units high: on the linear side when its
+// point value is 1 or more, else on the reciprocal side; both ends on the same side.
+BarRect BarOf(const RatioScale& scale, const ValuePrefRegion& t, int k, int n, double textHeight);
 
 // The position that is selected after a drawing: the broadest interval (U - L in single precision,
 // strictly broader wins), starting from the first position that is not the reference; 0 when the group
@@ -51,7 +52,7 @@ bool CheckMarkPosition(const BarRect& current, float c);
 // side its bar was drawn on, with its point value the middle; every other position of the same rank but
 // the group's reference takes the same interval and current ends. Returns the positions changed, the
 // dragged one first.
-std::vector<int> UpdateRatioFromMarks(mdMain& d, int group, int index, const BarScale& scale,
+std::vector<int> UpdateRatioFromMarks(mdMain& d, int group, int index, const RatioScale& scale,
                                       std::vector<BarRect>& current);
 
 // Bounds the bar and slider scales cannot take: a Lower or Upper of either group 0 or less in four

@@ -29,7 +29,7 @@ const dea::VertexTable& Weights(const mdMain& d, int group)
 
 float DisplayedWidth(const ValuePrefRegion& t)
 {
-    return t.Value < 1 ? 1.0f / t.Lower - 1.0f / t.Upper : t.Upper - t.Lower;
+    return RatioScale::width(t.Lower, t.Upper, weightratios::SideOf(t.Value));
 }
 
 float MaxRange(const mdMain& d)
@@ -51,17 +51,13 @@ SliderScale LayOutSliderScale(float MaxRange)
     return s;
 }
 
-BarRect SliderBar(const ValuePrefRegion& t, const SliderScale& scale, float YTop)
+BarRect SliderBar(const ValuePrefRegion& t, const SliderScale& scale, int k, int n, double textHeight)
 {
-    BarRect r;
-    r.Side = t.Value < 1 ? RatioSide::Reciprocal : RatioSide::Linear;
-    const double width = r.Side == RatioSide::Reciprocal ? 1.0 / t.Lower - 1.0 / t.Upper
-                                                         : static_cast<double>(t.Upper) - t.Lower;
-    const double half = width / 2 * scale.Unit;
+    // The rows and the bars' height are those of the bars form; only the ends differ.
+    BarRect r = BarOf(RatioScale::ofRange(1, 1), t, k, n, textHeight);
+    const double half = static_cast<double>(DisplayedWidth(t)) / 2 * scale.Unit;
     r.X1 = static_cast<float>(scale.CenterX - half);
     r.X2 = static_cast<float>(scale.CenterX + half);
-    r.YTop = YTop;
-    r.YBottom = YTop + BarHeight;
     return r;
 }
 

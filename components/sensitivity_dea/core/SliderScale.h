@@ -27,9 +27,9 @@ struct SliderScale {
 };
 SliderScale LayOutSliderScale(float MaxRange);
 
-// The bar of a ratio, centred on the scale's centre, with its top at YTop (Side: how its width was
-// measured).
-BarRect SliderBar(const ValuePrefRegion& t, const SliderScale& scale, float YTop);
+// The bar of a ratio in row k (1 .. n) of n, its name textHeight units high, centred on the scale's
+// centre (Side: how its width was measured).
+BarRect SliderBar(const ValuePrefRegion& t, const SliderScale& scale, int k, int n, double textHeight);
 
 // The weight a slider centred at X gives: linear inside the bar from Lower at X1 to Upper at X2, whatever
 // the bar's drawn width; a bar of zero width gives its single value, Lower.

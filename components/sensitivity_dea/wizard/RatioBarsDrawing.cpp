@@ -7,6 +7,9 @@
 #include <platform/core/Format.h>
 #include <platform/drawing/Canvas.h>
 
+#include <cmath>
+#include <cstdint>
+
 namespace snddea {
 
 namespace {
@@ -66,13 +69,11 @@ void Rows(platform::Canvas& pic, int n)
     }
 }
 
-// The top of the bar in row `row` (1 from the top) of n: centred in the row with the height of the
-// attribute's name, which is not printed.
-float BarTop(platform::Canvas& pic, const mdMain& d, int group, int row, int n)
+// The height of the name of the attribute at the row's position, which places its bar in the row
+// although the name is not printed.
+double NameHeight(platform::Canvas& pic, const mdMain& d, int group, int row)
 {
-    const QString name = d.DocAttributes.AttName[at(GroupList(d, group)[at(row - 1)])];
-    const double yRow = 100.0 * row / n;
-    return static_cast<float>(yRow - (100.0 / n + pic.textHeight(name)) / 2);
+    return pic.textHeight(d.DocAttributes.AttName[at(GroupList(d, group)[at(row - 1)])]);
 }
 
 void FilledBar(platform::Canvas& pic, const BarRect& r, OleColor fill)
@@ -83,7 +84,7 @@ void FilledBar(platform::Canvas& pic, const BarRect& r, OleColor fill)
 
 } // namespace
 
-std::vector<BarRect> DrawRatioBarsOn(platform::Canvas& pic, const mdMain& d, int group, const BarScale& scale)
+std::vector<BarRect> DrawRatioBarsOn(platform::Canvas& pic, const mdMain& d, int group, const RatioScale& scale)
 {
     const int n = GroupCount(d, group);
     pic.cls();
@@ -104,21 +105,22 @@ std::vector<BarRect> DrawRatioBarsOn(platform::Canvas& pic, const mdMain& d, int
     pic.line({-1, 0}, {101, 100}, Black, LineForm::Box);
     Rows(pic, n);
 
-    for (int k = scale.a; k >= 1; --k)
-        Tick(pic, static_cast<double>(scale.a - k) * scale.Step, -2.5);
-    Tick(pic, scale.RefX, -2.5);
-    ReferenceSign(pic, scale.RefX);
-    pic.setDrawStyle(DrawStyle::DashDot);
-    pic.line({scale.RefX, 0.2}, {scale.RefX, 99.8}, Green);
-    pic.setDrawStyle(DrawStyle::Solid);
     // The cost group's ticks right of the reference are one unit long.
     const double rightTop = group == 1 ? -1.5 : -2.5;
-    for (int k = 1; k <= scale.b; ++k)
-        Tick(pic, static_cast<double>(scale.RefX) + k * static_cast<double>(scale.Step), rightTop);
+    const auto column = [&pic](double x) { return static_cast<std::int64_t>(std::llround(pic.toPixels(x, 0).x())); };
+    for (const weightratios::RatioTick& tick : scale.ticks(column)) {
+        Tick(pic, tick.x, tick.kind == weightratios::RatioTick::Kind::Right ? rightTop : -2.5);
+        if (tick.kind != weightratios::RatioTick::Kind::Reference)
+            continue;
+        ReferenceSign(pic, scale.oneX());
+        pic.setDrawStyle(DrawStyle::DashDot);
+        pic.line({scale.oneX(), 0.2}, {scale.oneX(), 99.8}, Green);
+        pic.setDrawStyle(DrawStyle::Solid);
+    }
 
     std::vector<BarRect> bars;
     for (int i = 1; i <= n; ++i) {
-        const BarRect r = RatioBar(EntryAt(d, group, i - 1), scale, BarTop(pic, d, group, i, n));
+        const BarRect r = BarOf(scale, EntryAt(d, group, i - 1), i, n, NameHeight(pic, d, group, i));
         FilledBar(pic, r, BarColour(r.Side));
         bars.push_back(r);
     }
@@ -167,7 +169,7 @@ std::vector<BarRect> DrawSliderPanelOn(platform::Canvas& pic, const mdMain& d, i
 
     std::vector<BarRect> bars;
     for (int k = 1; k <= n; ++k) {
-        const BarRect r = SliderBar(EntryAt(d, group, k - 1), scale, BarTop(pic, d, group, k, n));
+        const BarRect r = SliderBar(EntryAt(d, group, k - 1), scale, k, n, NameHeight(pic, d, group, k));
         pic.setDrawStyle(DrawStyle::Solid);
         FilledBar(pic, r, SliderColour(r.Side));
         pic.line({scale.CenterX, r.YTop + 1.4}, {scale.CenterX, r.YBottom - 1.3}, Red);

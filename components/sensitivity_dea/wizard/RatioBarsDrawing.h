@@ -19,9 +19,10 @@ inline constexpr double BarsScaleWidth = 108;
 // The slider panels' scale: x from -6 to 112, y from -6 to 101.
 inline constexpr double SlidersScaleWidth = 118;
 
-// One group of the bars form: header with the ticks (group 1's right of the reference shorter), "¤" over
-// the reference, the reference line, the rows and every ratio's bar; returns the bars, by position.
-std::vector<BarRect> DrawRatioBarsOn(platform::Canvas& pic, const mdMain& d, int group, const BarScale& scale);
+// One group of the bars form: header with the ticks (at most one per pixel column; group 1's right of the
+// reference shorter), "¤" over the reference, the reference line, the rows and every ratio's bar; returns
+// the bars, by position.
+std::vector<BarRect> DrawRatioBarsOn(platform::Canvas& pic, const mdMain& d, int group, const RatioScale& scale);
 // A bar of the bars form after the marks of its rank moved: the drawn bar in the colour of the dragged
 // bar's side, the current interval inside it in light yellow, the outline.
 void RedrawRatioBar(platform::Canvas& pic, const BarRect& drawn, const BarRect& current, RatioSide side);

@@ -194,7 +194,7 @@ void frmBars::onLoad()
     status(QStringLiteral("Move one of the arrow marks to change the relevant weight ratio."));
 }
 
-void frmBars::drawGroup(int group, const BarScale& scale, bool createMarks)
+void frmBars::drawGroup(int group, const RatioScale& scale, bool createMarks)
 {
     for (PictureBox* s : picScaleMark[at(group)])
         s->setVisible(false);
@@ -231,7 +231,7 @@ void frmBars::drawGroup(int group, const BarScale& scale, bool createMarks)
 void frmBars::DrawRatioBars()
 {
     const RatioRange range = BarsRange(data());
-    const BarScale scale = LayOutBarScale(range.MinLower, range.MaxUpper);
+    const RatioScale scale = RatioScale::ofRange(range.MinLower, range.MaxUpper);
     for (int g = 0; g < 2; ++g) {
         picVPR[at(g)]->setAutoRedraw(true);
         drawGroup(g, scale, true);
@@ -241,7 +241,7 @@ void frmBars::DrawRatioBars()
 void frmBars::RedrawRatioBars()
 {
     const RatioRange range = BarsRange(data());
-    const BarScale scale = LayOutBarScale(range.MinLower, range.MaxUpper);
+    const RatioScale scale = RatioScale::ofRange(range.MinLower, range.MaxUpper);
     for (int g = 0; g < 2; ++g) {
         picVPR[at(g)]->setAutoRedraw(true);
         drawGroup(g, scale, false);

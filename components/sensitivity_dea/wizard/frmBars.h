@@ -67,7 +67,8 @@ public:
     // The form's variables, per group (B, C).
     float MarkDownX = 0;
     std::array<double, 2> TwipsPerUnit{}; // BTwipsPerUnit, CTwipsPerUnit
-    std::array<BarScale, 2> Scale{};       // BUnit and BRefX, CUnit and CRefX
+    // BUnit and BRefX, CUnit and CRefX
+    std::array<RatioScale, 2> Scale{RatioScale::ofRange(1, 1), RatioScale::ofRange(1, 1)};
     std::array<std::vector<BarRect>, 2> BarRects;  // BBarRects, CBarRects: as drawn
     std::array<std::vector<BarRect>, 2> MarkRects; // BMarkRects, CMarkRects: between the marks
 
@@ -106,7 +107,7 @@ private:
 
     void buildControls();
     // The first drawing creates the mark elements 1 .. N - 1; every drawing places the marks.
-    void drawGroup(int group, const BarScale& scale, bool createMarks);
+    void drawGroup(int group, const RatioScale& scale, bool createMarks);
     platform::PictureBox* mark(int group, MarkEnd end, int index) const;
     void connectMark(int group, MarkEnd end, platform::PictureBox& element, int index);
 

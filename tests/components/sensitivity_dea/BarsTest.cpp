@@ -1,6 +1,5 @@
-// The weight-ratio bars: the scale's layout, where a ratio's bar lies and how a mark's place reads back
-// (on the side the bar was drawn), the selection, ties and the reference; SENS6 drawn on a recording
-// canvas; and the bars form through the class on SENS6 and SENS6V, driven with mouse events on its marks,
+// The weight-ratio bars: how a mark's place reads back (on the side the bar was drawn), the selection,
+// ties and the reference; SENS6 drawn on a recording canvas; and the bars form through the class on SENS6 and SENS6V, driven with mouse events on its marks,
 // with the events the host receives.
 #include "FormDriving.h"
 
@@ -23,64 +22,6 @@ namespace snddea::test {
 namespace {
 
 using platform::CanvasCall;
-
-TEST(Bars, ScaleLayout)
-{
-    struct Case {
-        const char* name;
-        float minLower, maxUpper;
-        int a, b;
-        double step, refX;
-    };
-    const Case cases[] = {
-        {"every interval the point 1", 1, 1, 1, 1, 50, 50},
-        {"0.5 to 1.5", 0.5f, 1.5f, 3, 2, 20, 60},
-        {"an upper bound that counts as 1", 0.3f, 1.00004f, 4, 1, 20, 80},
-        {"1 to 2.5", 1, 2.5f, 1, 3, 25, 25},
-        {"the single 0.2: its reciprocal is 5 in single precision", 0.2f, 1, 6, 1, 100.0 / 7, 600.0 / 7},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const BarScale s = LayOutBarScale(c.minLower, c.maxUpper);
-        EXPECT_EQ(s.a, c.a);
-        EXPECT_EQ(s.b, c.b);
-        EXPECT_NEAR(s.Step, c.step, 1e-5);
-        EXPECT_NEAR(s.RefX, c.refX, 1e-5);
-    }
-}
-
-TEST(Bars, WhereARatiosBarLiesAndHowAMarksPlaceReadsBack)
-{
-    const BarScale s = LayOutBarScale(0.5f, 1.5f); // reference 60, step 20
-    struct Bar {
-        const char* name;
-        ValuePrefRegion t;
-        RatioSide side;
-        float x1, x2;
-    };
-    const Bar bars[] = {
-        {"below 1: olive, reciprocal", {0.5f, 0.8f, 1.25f}, RatioSide::Reciprocal, 20, 44},
-        {"above 1: teal, linear", {1.2f, 1.4f, 1.5f}, RatioSide::Linear, 64, 70},
-        {"the point 1", {1, 1, 1}, RatioSide::Linear, 60, 60},
-    };
-    for (const Bar& b : bars) {
-        SCOPED_TRACE(b.name);
-        const BarRect r = RatioBar(b.t, s, 10);
-        EXPECT_EQ(r.Side, b.side);
-        EXPECT_NEAR(r.X1, b.x1, 1e-5);
-        EXPECT_NEAR(r.X2, b.x2, 1e-5);
-        EXPECT_EQ(r.YBottom, 14.0f);
-    }
-    struct Mark {
-        RatioSide side;
-        float x;
-        float ratio;
-    };
-    for (const Mark& m : {Mark{RatioSide::Linear, 64, 1.2f}, Mark{RatioSide::Reciprocal, 44, 1.25f},
-                          Mark{RatioSide::Reciprocal, 61, 1.0f}, Mark{RatioSide::Reciprocal, 60, 1.0f},
-                          Mark{RatioSide::Linear, 56, 0.8f}, Mark{RatioSide::Reciprocal, 40, 1.0f}})
-        EXPECT_NEAR(RatioAt(s, m.side, m.x), m.ratio, 1e-6) << "x " << m.x;
-}
 
 TEST(Bars, AMarkMayStandBetweenTheIntervalsEndsBothIncluded)
 {
@@ -113,8 +54,9 @@ mdMain Group(const std::vector<ValuePrefRegion>& regions, const std::vector<doub
 TEST(Bars, AMarksPlaceReadsOnTheSideItsBarWasDrawnEvenWhenThePointValueCrossesOne)
 {
     mdMain d = Group({{1, 1, 1}, {0.8f, 1.0f, 1.25f}}, {1, 1.1});
-    const BarScale s = LayOutBarScale(0.5f, 1.5f);
-    std::vector<BarRect> current{RatioBar(d.ValuePrefRegion[0], s, 10), RatioBar(d.ValuePrefRegion[1], s, 60)};
+    const RatioScale s = RatioScale::ofRange(0.5f, 1.5f); // reference 60, step 20
+    std::vector<BarRect> current{BarOf(s, d.ValuePrefRegion[0], 1, 2, 0), BarOf(s, d.ValuePrefRegion[1], 2, 2, 0)};
+    EXPECT_EQ(current[1].Side, RatioSide::Linear);
     EXPECT_NEAR(current[1].X1, 56, 1e-5);
     EXPECT_NEAR(current[1].X2, 65, 1e-5);
     current[1].X2 = 61;
@@ -133,16 +75,17 @@ TEST(Bars, RatiosOfTheSameRankFollowButTheReferenceNever)
 {
     // Positions 1 and 2 share a rank; position 3 shares the reference's.
     mdMain d = Group({{1, 1, 1}, {1.2f, 1.3f, 1.5f}, {1, 1.3f, 1.4f}, {0.6f, 1, 1.5f}}, {1, 1.3, 1.3, 1});
-    const BarScale s = LayOutBarScale(0.5f, 1.5f);
+    const RatioScale s = RatioScale::ofRange(0.5f, 1.5f);
     std::vector<BarRect> current;
     for (int k = 0; k < 4; ++k)
-        current.push_back(RatioBar(d.ValuePrefRegion[k], s, 20.0f * k));
+        current.push_back(BarOf(s, d.ValuePrefRegion[k], k + 1, 4, 0));
+    const float ownTop = current[2].YTop;
     current[1].X1 = 66; // 1.3
     EXPECT_EQ(UpdateRatioFromMarks(d, 0, 1, s, current), (std::vector<int>{1, 2}));
     EXPECT_EQ(d.ValuePrefRegion[2], d.ValuePrefRegion[1]);
     EXPECT_NEAR(d.ValuePrefRegion[2].Lower, 1.3, 1e-6);
     EXPECT_EQ(current[2].X1, current[1].X1);
-    EXPECT_EQ(current[2].YTop, 40.0f); // its row stays
+    EXPECT_EQ(current[2].YTop, ownTop); // its row stays
 
     current[3].X2 = 64; // 1.2
     EXPECT_EQ(UpdateRatioFromMarks(d, 0, 3, s, current), (std::vector<int>{3}));
@@ -177,9 +120,9 @@ TEST(Bars, Sens6OnARecordingCanvas)
     const RatioRange range = BarsRange(d);
     EXPECT_EQ(range.MinLower, 0.5f);
     EXPECT_EQ(range.MaxUpper, 1.5f);
-    const BarScale s = LayOutBarScale(range.MinLower, range.MaxUpper);
-    EXPECT_EQ(s.Step, 20.0f);
-    EXPECT_EQ(s.RefX, 60.0f);
+    const RatioScale s = RatioScale::ofRange(range.MinLower, range.MaxUpper);
+    EXPECT_EQ(s.step(), 20.0f);
+    EXPECT_EQ(s.oneX(), 60.0f);
 
     struct Expected {
         float x1, x2;
@@ -208,8 +151,9 @@ TEST(Bars, Sens6OnARecordingCanvas)
                 EXPECT_EQ(c.color, platform::RGB(255, 0, 0));
                 EXPECT_NEAR(c.from.y(), -4, 1e-9);
             }
-            if (c.kind != CanvasCall::Kind::Cls)
+            if (c.kind != CanvasCall::Kind::Cls) {
                 EXPECT_EQ(c.scale, QRectF(-6, -9, 108, 110));
+            }
         }
         for (std::size_t k = 0; k < bars.size(); ++k) {
             EXPECT_FLOAT_EQ(bars[k].X1, expected[g][k].x1) << k;
@@ -336,7 +280,7 @@ TEST_F(BarForm, APressSelectsWithAnyButtonButOnlyTheLeftDragsAndEvaluates)
         EXPECT_TRUE(host.messages.isEmpty());
 
         // The left button: past the upper end refused, onto the upper mark's centre accepted.
-        drag(0, frmBars::Lower, 2, {34, 100 - 200 / 3.0});
+        drag(0, frmBars::Lower, 2, {34, b.BarRects[0][2].X2});
         const ValuePrefRegion& narrowed = wizard()->data().ValuePrefRegion[3];
         EXPECT_NEAR(narrowed.Lower, 0.75, 1e-6);
         EXPECT_EQ(narrowed.Lower, narrowed.Upper);

@@ -42,7 +42,7 @@ TEST(Sliders, ABarBelowOneIsDrawnByReciprocalsButMapsLinearly)
     const SliderScale s = LayOutSliderScale(0.8f); // unit 50
     const ValuePrefRegion t{0.5f, 0.7f, 0.8f};
     EXPECT_NEAR(DisplayedWidth(t), 0.75, 1e-6);
-    const BarRect bar = SliderBar(t, s, 10);
+    const BarRect bar = SliderBar(t, s, 1, 1, 0);
     EXPECT_NEAR(bar.X1, 50 - 18.75, 1e-5);
     EXPECT_NEAR(bar.X2, 50 + 18.75, 1e-5);
     EXPECT_EQ(bar.Side, RatioSide::Reciprocal);
@@ -52,7 +52,7 @@ TEST(Sliders, ABarBelowOneIsDrawnByReciprocalsButMapsLinearly)
 
     // A single value: no width to divide by, the weight is the value.
     const ValuePrefRegion point{1.2f, 1.2f, 1.2f};
-    const BarRect zero = SliderBar(point, s, 10);
+    const BarRect zero = SliderBar(point, s, 1, 1, 0);
     EXPECT_EQ(zero.X1, zero.X2);
     EXPECT_EQ(SliderWeight(point, zero, zero.X1), Currency::fromDouble(1.2f));
 }
