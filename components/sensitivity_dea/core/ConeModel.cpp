@@ -92,6 +92,18 @@ const ValuePrefRegion& EntryAt(const mdMain& d, int group, int pos)
     return d.ValuePrefRegion[at(GroupList(d, group)[at(pos)])];
 }
 
+std::vector<int> TiedPositions(const mdMain& d, int group, int pos)
+{
+    const std::vector<int>& list = GroupList(d, group);
+    const int rank = d.GroupRank[at(list[at(pos)])];
+    const int refPos = GroupRefPos(d, group);
+    std::vector<int> tied;
+    for (int n = 0; n < GroupCount(d, group); ++n)
+        if (n != pos && n != refPos && d.GroupRank[at(list[at(n)])] == rank)
+            tied.push_back(n);
+    return tied;
+}
+
 int WidestCone(const mdMain& d, int group)
 {
     const int count = GroupCount(d, group);
@@ -131,13 +143,8 @@ void StoreConeBound(mdMain& d, int group, int sel, int handle, float v, std::vec
     (handle == 0 ? e.Lower : e.Upper) = v;
     e.Value = (e.Lower + e.Upper) / 2;
     current[at(sel)] = ConeEnds(e, true);
-    const int attribute = GroupList(d, group)[at(sel)];
-    const int refPos = GroupRefPos(d, group);
-    for (int n = 0; n < GroupCount(d, group); ++n) {
-        const int other = GroupList(d, group)[at(n)];
-        if (n == sel || n == refPos || d.GroupRank[at(other)] != d.GroupRank[at(attribute)])
-            continue;
-        d.ValuePrefRegion[at(other)] = e;
+    for (const int n : TiedPositions(d, group, sel)) {
+        EntryAt(d, group, n) = e;
         current[at(n)] = current[at(sel)];
     }
 }

@@ -49,6 +49,10 @@ bool IsReferenceAt(const mdMain& d, int group, int pos);
 ValuePrefRegion& EntryAt(mdMain& d, int group, int pos);
 const ValuePrefRegion& EntryAt(const mdMain& d, int group, int pos);
 
+// The other positions of the group whose attribute shares the rank of the attribute at pos, the group's
+// reference excepted (its ratio to itself never follows another): those that follow a change at pos.
+std::vector<int> TiedPositions(const mdMain& d, int group, int pos);
+
 // The position of the widest cone (strictly wider wins; the first non-reference position to begin
 // with); 0 when the group has no cone.
 int WidestCone(const mdMain& d, int group);

@@ -67,14 +67,8 @@ std::vector<int> UpdateRatioFromMarks(mdMain& d, int group, int index, const Rat
     t.Upper = scale.ratioAt(r.X2, r.Side);
     t.Value = static_cast<float>((static_cast<double>(t.Lower) + t.Upper) / 2);
     std::vector<int> changed{index};
-    const int attribute = GroupList(d, group)[at(index)];
-    const int refPos = GroupRefPos(d, group);
-    for (int j = 0; j < GroupCount(d, group); ++j) {
-        const int other = GroupList(d, group)[at(j)];
-        // The reference's ratio to itself never follows another ratio.
-        if (j == index || j == refPos || d.GroupRank[at(other)] != d.GroupRank[at(attribute)])
-            continue;
-        d.ValuePrefRegion[at(other)] = t;
+    for (const int j : TiedPositions(d, group, index)) {
+        EntryAt(d, group, j) = t;
         current[at(j)].X1 = r.X1;
         current[at(j)].X2 = r.X2;
         changed.push_back(j);

@@ -94,13 +94,7 @@ std::vector<int> SetSliderWeight(mdMain& d, int group, int index, Currency weigh
     std::vector<Currency> weights = Weights(d, group).corner(0);
     std::vector<int> changed{index};
     weights[at(index)] = weight;
-    const int attribute = GroupList(d, group)[at(index)];
-    const int refPos = GroupRefPos(d, group);
-    for (int j = 0; j < GroupCount(d, group); ++j) {
-        const int other = GroupList(d, group)[at(j)];
-        // The reference's weight stays its own.
-        if (j == index || j == refPos || d.GroupRank[at(other)] != d.GroupRank[at(attribute)])
-            continue;
+    for (const int j : TiedPositions(d, group, index)) {
         weights[at(j)] = weight;
         changed.push_back(j);
     }

@@ -1,5 +1,7 @@
 #include "MarkImages.h"
 
+#include <platform/drawing/PictureBox.h>
+
 #include <QImage>
 
 #include <initializer_list>
@@ -35,6 +37,15 @@ QPixmap Draw(std::initializer_list<const char*> rows, QColor stripe = QColor(192
 }
 
 } // namespace
+
+platform::PictureBox* NewSmallPicture(QWidget* parent, const QPixmap& image)
+{
+    auto* p = new platform::PictureBox(parent);
+    p->setFixedSize(image.size());
+    p->setPicture(image);
+    p->setVisible(false);
+    return p;
+}
 
 QPixmap BarMarkImage(bool pressed)
 {

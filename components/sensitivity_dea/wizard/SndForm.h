@@ -4,6 +4,7 @@
 // draws with its chart module.
 #pragma once
 
+#include <EngineView.h>
 #include <mdMain.h>
 
 #include "mdGraphs.h"
@@ -11,10 +12,13 @@
 #include <widgets/EventForm.h>
 #include <widgets/WizardDialogs.h>
 
+#include <platform/ui/Hourglass.h>
+
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace snddea {
 
@@ -74,6 +78,30 @@ protected:
 private:
     std::shared_ptr<mdMain> data_;
     std::shared_ptr<mdGraphs> charts_;
+};
+
+// A form that evaluates through the engine: the engine's status texts go to the host's status bar and
+// its busy stretches show the hourglass; each form shows the progress in its own chart.
+class SndEngineForm : public SndForm, protected EngineView {
+public:
+    using SndForm::SndForm;
+
+protected:
+    void SendMasseges(const QString& Msg) override { status(Msg); }
+    void BeginBusy() override
+    {
+        if (busyDepth_++ == 0)
+            busy_.emplace();
+    }
+    void EndBusy() override
+    {
+        if (--busyDepth_ == 0)
+            busy_.reset();
+    }
+
+private:
+    std::optional<platform::Hourglass> busy_;
+    int busyDepth_ = 0;
 };
 
 } // namespace snddea

@@ -7,17 +7,12 @@
 #include <ConeModel.h>
 #include <ModelPreparation.h>
 
-#include <platform/components/Component.h>
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlEvents.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/controls/TabStrip.h>
-#include <platform/core/Format.h>
-#include <platform/core/Strings.h>
-#include <platform/ui/Help.h>
 
-#include <QDir>
 
 namespace snddea {
 
@@ -36,40 +31,11 @@ std::size_t at(int i)
     return static_cast<std::size_t>(i);
 }
 
-platform::Label* label(const QString& caption, QWidget* parent, double left, double top, double width, double height)
-{
-    auto* l = new platform::Label(caption, parent);
-    platform::moveControl(*l, left, top, width, height);
-    return l;
-}
-
-platform::CommandButton* button(const QString& caption, QWidget* parent, double left, double top, double width)
-{
-    auto* b = new platform::CommandButton(caption, parent);
-    platform::moveControl(*b, left, top, width, 375);
-    return b;
-}
-
-PictureBox* smallPicture(QWidget* parent, const QPixmap& image)
-{
-    auto* p = new PictureBox(parent);
-    p->setFixedSize(image.size());
-    p->setPicture(image);
-    p->setVisible(false);
-    return p;
-}
-
-QString Ratio(double r)
-{
-    return platform::Format(platform::Variant(r), QStringLiteral("0.00")) + QStringLiteral("/1");
-}
-
 } // namespace
 
 frmBars::frmBars(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts)
-    : SndForm(std::move(data), std::move(charts), 0)
+    : RegionForm(std::move(data), std::move(charts), 0)
 {
-    setCaption(QStringLiteral("Sensitivity Analysis Wizard: DEA"));
     buildControls();
 }
 
@@ -77,38 +43,19 @@ frmBars::~frmBars() = default;
 
 void frmBars::buildControls()
 {
-    setClientSize(10500, 6720);
     imgListMarks.add(QString(), BarMarkImage(false));
     imgListMarks.add(QString(), BarMarkImage(true));
-
-    tsVPRs = new platform::TabStrip(this);
-    tsVPRs->addTab(QStringLiteral("VPR on benefits"), QStringLiteral("VPRB"));
-    tsVPRs->addTab(QStringLiteral("VPR on costs"), QStringLiteral("VPRC"));
-    platform::moveControl(*tsVPRs, 120, 120, 5400, 5880);
-    picTabs = new PictureBox(this);
-    picTabs->setBackColor(platform::vbButtonFace);
-    platform::moveControl(*picTabs, 180, 480, 5280, 5460);
     for (int g = 0; g < 2; ++g) {
-        auto* frame = new platform::Frame(QString(), picTabs);
-        frame->setAutoFillBackground(true); // the front frame covers the other
-        platform::moveControl(*frame, 0, 0, 5280, 5460);
-        frameVPR[at(g)] = frame;
-        imgTargetAtt[at(g)] = new platform::ImageBox(frame);
+        platform::Frame* frame = frameVPR[at(g)];
         imgTargetAtt[at(g)]->setPicture(IndicatorImage());
-        platform::moveControl(*imgTargetAtt[at(g)], 240, 210, 270, 270);
-        lblChartTarAtt[at(g)] = label(QString(), frame, 570, 210, 4500, 255);
+        imgRefAtt[at(g)]->setPicture(IndicatorImage());
         auto* pic = new PictureBox(frame);
         pic->setBackColor(White);
         platform::moveControl(*pic, 210, 540, 4860, 4440);
         picVPR[at(g)] = pic;
-        lblChartRefAtt[at(g)] = label(QString(), frame, 360, 5100, 4200, 255);
-        lblChartRefAtt[at(g)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        imgRefAtt[at(g)] = new platform::ImageBox(frame);
-        imgRefAtt[at(g)]->setPicture(IndicatorImage());
-        platform::moveControl(*imgRefAtt[at(g)], 4620, 5100, 270, 270);
 
         for (int end = 0; end < 2; ++end) {
-            PictureBox* element0 = smallPicture(pic, imgListMarks.image(1));
+            PictureBox* element0 = NewSmallPicture(pic, imgListMarks.image(1));
             // Pressed, a mark takes the focus, so that leaving it can give it back its resting look.
             element0->setFocusPolicy(Qt::ClickFocus);
             picMark[at(g)][at(end)] = std::make_unique<MarkArray>(element0);
@@ -124,40 +71,11 @@ void frmBars::buildControls()
                 picMark_MouseUp(g, e, index, button);
             });
             connectMark(g, e, *element0, 0);
-            picScaleMark[at(g)][at(end)] = smallPicture(pic, ScaleMarkImage());
+            picScaleMark[at(g)][at(end)] = NewSmallPicture(pic, ScaleMarkImage());
         }
-        picAttIndicator[at(g)] = smallPicture(pic, IndicatorImage());
+        picAttIndicator[at(g)] = NewSmallPicture(pic, IndicatorImage());
     }
-
-    frameWR = new platform::Frame(QStringLiteral("Relative importance (weight ratio Wj/Wr)"), this);
-    platform::moveControl(*frameWR, 5640, 120, 4740, 780);
-    label(QStringLiteral("From:"), frameWR, 180, 360, 540, 255);
-    lblWRLower = label(QString(), frameWR, 780, 360, 1200, 255);
-    label(QStringLiteral("To:"), frameWR, 2340, 360, 420, 255);
-    lblWRUpper = label(QString(), frameWR, 2820, 360, 1200, 255);
-
-    picEnvelopmentChart = new PictureBox(this);
-    picEnvelopmentChart->setBackColor(White);
-    picEnvelopmentChart->setAutoRedraw(true);
-    platform::moveControl(*picEnvelopmentChart, 5640, 1020, 4740, 4980);
-
-    cmdRestore = button(QStringLiteral("&Restore"), this, 120, 6180, 1110);
-    cmdEnvelopChart = button(QStringLiteral("&Envelopment Chart"), this, 1290, 6180, 1890);
-    cmdReEval = button(QStringLiteral("&Evaluate again"), this, 3240, 6180, 1440);
-    cmdSimploSettings = button(QStringLiteral("&Model Settings"), this, 4740, 6180, 1440);
-    cmdHelp = button(QStringLiteral("&Help"), this, 6240, 6180, 1110);
-    cmdCancel = button(QStringLiteral("&Cancel"), this, 7410, 6180, 1110);
-    cmdClose = button(QStringLiteral("C&lose"), this, 8580, 6180, 1110);
-    cmdCancel->setCancelButton(true);
-
-    connect(tsVPRs, &platform::TabStrip::Click, this, [this] { tsVPRs_Click(); });
-    connect(cmdRestore, &platform::CommandButton::Click, this, [this] { cmdRestore_Click(); });
-    connect(cmdEnvelopChart, &platform::CommandButton::Click, this, [this] { cmdEnvelopChart_Click(); });
-    connect(cmdReEval, &platform::CommandButton::Click, this, [this] { cmdReEval_Click(); });
-    connect(cmdSimploSettings, &platform::CommandButton::Click, this, [this] { cmdSimploSettings_Click(); });
-    connect(cmdHelp, &platform::CommandButton::Click, this, [this] { cmdHelp_Click(); });
-    connect(cmdCancel, &platform::CommandButton::Click, this, [this] { cmdCancel_Click(); });
-    connect(cmdClose, &platform::CommandButton::Click, this, [this] { cmdClose_Click(); });
+    frameWR->setTitle(QStringLiteral("Relative importance (weight ratio Wj/Wr)"));
 }
 
 void frmBars::connectMark(int group, MarkEnd end, PictureBox& element, int index)
@@ -187,10 +105,7 @@ void frmBars::onLoad()
     tsVPRs->setSelectedItem(1);
     SaveOrigEfficiencies(d);
     DrawOverallEfficiencies(charts(), *picEnvelopmentChart, d);
-    if (!engine_ || !engine_->mSimplo)
-        engine_ = std::make_unique<DeaEngine>(d, static_cast<EngineView&>(*this),
-                                              platform::CreateObject<clsSimplo>(QString::fromLatin1(clsSimploClassId)),
-                                              EngineOptions{.capitalFocusedUnderCRS = true});
+    makeEngine({.capitalFocusedUnderCRS = true});
     status(QStringLiteral("Move one of the arrow marks to change the relevant weight ratio."));
 }
 
@@ -228,24 +143,25 @@ void frmBars::drawGroup(int group, const RatioScale& scale, bool createMarks)
     pic.refresh();
 }
 
-void frmBars::DrawRatioBars()
+void frmBars::drawBothGroups(bool createMarks)
 {
+    // Both groups on one scale.
     const RatioRange range = BarsRange(data());
     const RatioScale scale = RatioScale::ofRange(range.MinLower, range.MaxUpper);
     for (int g = 0; g < 2; ++g) {
         picVPR[at(g)]->setAutoRedraw(true);
-        drawGroup(g, scale, true);
+        drawGroup(g, scale, createMarks);
     }
+}
+
+void frmBars::DrawRatioBars()
+{
+    drawBothGroups(true);
 }
 
 void frmBars::RedrawRatioBars()
 {
-    const RatioRange range = BarsRange(data());
-    const RatioScale scale = RatioScale::ofRange(range.MinLower, range.MaxUpper);
-    for (int g = 0; g < 2; ++g) {
-        picVPR[at(g)]->setAutoRedraw(true);
-        drawGroup(g, scale, false);
-    }
+    drawBothGroups(false);
 }
 
 // --- the marks ---------------------------------------------------------------------------------------
@@ -345,24 +261,15 @@ void frmBars::ShowRatioPanel(int Index, int Group)
     const int refPos = GroupRefPos(d, Group);
     if (at(Index) >= list.size() || at(refPos) >= list.size())
         return;
-    const QString G = Group == 0 ? QStringLiteral("Wb") : QStringLiteral("Wc");
-    const int t = list[at(Index)];
-    const int r = list[at(refPos)];
-    const QString target = G + QString::number(Index + 1);
-    const QString reference = G + QString::number(refPos + 1);
-    lblChartTarAtt[at(Group)]->setCaption(d.DocAttributes.AttName[at(t)] + QStringLiteral(" (") + target + u')');
-    lblChartRefAtt[at(Group)]->setCaption(d.DocAttributes.AttName[at(r)] + QStringLiteral(" (") + reference + u')');
-    imgTargetAtt[at(Group)]->setToolTip(d.DocAttributes.AttDefinition[at(t)]);
-    imgRefAtt[at(Group)]->setToolTip(d.DocAttributes.AttDefinition[at(r)]);
-    const ValuePrefRegion& e = d.ValuePrefRegion[at(t)];
+    showRatioCaptions(Group, Index, refPos);
+    // A ratio below 1 is shown as its inverse, the reference's weight first.
+    const ValuePrefRegion& e = EntryAt(d, Group, Index);
     if (e.Value < 1) {
-        frameWR->setTitle(QStringLiteral("Relative importance (weight ratio ") + reference + u'/' + target + u')');
-        lblWRLower->setCaption(Ratio(1.0 / e.Upper));
-        lblWRUpper->setCaption(Ratio(1.0 / e.Lower));
+        showRatioPanel(Group, refPos, Index);
+        showRatioBounds(1.0 / e.Upper, 1.0 / e.Lower);
     } else {
-        frameWR->setTitle(QStringLiteral("Relative importance (weight ratio ") + target + u'/' + reference + u')');
-        lblWRLower->setCaption(Ratio(e.Lower));
-        lblWRUpper->setCaption(Ratio(e.Upper));
+        showRatioPanel(Group, Index, refPos);
+        showRatioBounds(e.Lower, e.Upper);
     }
     PictureBox& pic = *picVPR[at(Group)];
     PictureBox& indicator = *picAttIndicator[at(Group)];
@@ -387,11 +294,6 @@ void frmBars::tsVPRs_Click()
     ShowRatioPanel(sel, group);
 }
 
-void frmBars::cmdReEval_Click()
-{
-    engine_->RunValueFocusedDEA();
-}
-
 void frmBars::cmdRestore_Click()
 {
     mdMain& d = data();
@@ -402,62 +304,11 @@ void frmBars::cmdRestore_Click()
     picEnvelopmentChart->refresh();
 }
 
-void frmBars::cmdEnvelopChart_Click()
-{
-    raise([](SndFormEvents& e) { e.ShowEnvelopChart(); });
-}
-
-void frmBars::cmdSimploSettings_Click()
-{
-    raise([](SndFormEvents& e) { e.ShowSimploSettings(); });
-}
-
-void frmBars::cmdClose_Click()
-{
-    ExportArrays out = engine_->ExportResults();
-    raise([&](SndFormEvents& e) {
-        e.ExportData(out.FinalWeights, out.FinalWeightsU, out.FinalWeightsL, out.AltPriorityVal, out.AltPriOrder);
-    });
-    cancel();
-    if (engine_)
-        engine_->mSimplo.reset();
-}
-
 void frmBars::cmdCancel_Click()
 {
     cancel();
     if (engine_)
         engine_->mSimplo.reset();
-}
-
-void frmBars::cmdHelp_Click()
-{
-    platform::ShowHelp(QDir(data().OrvexDir).filePath(QStringLiteral("Orvex.HLP")), 5005005);
-}
-
-// --- the engine's view ---------------------------------------------------------------------------------
-
-void frmBars::SendMasseges(const QString& Msg)
-{
-    status(Msg);
-}
-
-void frmBars::BeginBusy()
-{
-    if (busyDepth_++ == 0)
-        busy_.emplace();
-}
-
-void frmBars::EndBusy()
-{
-    if (--busyDepth_ == 0)
-        busy_.reset();
-}
-
-void frmBars::Progress(int evaluated)
-{
-    DrawEffComparison(charts(), *picEnvelopmentChart, data(), evaluated);
-    picEnvelopmentChart->refresh();
 }
 
 } // namespace snddea

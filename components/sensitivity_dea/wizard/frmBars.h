@@ -5,7 +5,7 @@
 // its efficiencies.
 #pragma once
 
-#include "SndForm.h"
+#include "RegionForm.h"
 
 #include <DeaEngine.h>
 #include <RatioBars.h>
@@ -13,24 +13,15 @@
 #include <platform/controls/ControlArray.h>
 #include <platform/controls/Toolbar.h>
 #include <platform/drawing/PictureBox.h>
-#include <platform/ui/Hourglass.h>
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
-namespace platform {
-class CommandButton;
-class Frame;
-class ImageBox;
-class Label;
-class TabStrip;
-} // namespace platform
-
 namespace snddea {
 
-class frmBars : public SndForm, private EngineView {
+class frmBars : public RegionForm {
 public:
     frmBars(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts);
     ~frmBars() override;
@@ -38,31 +29,13 @@ public:
     using MarkArray = platform::ControlArray<platform::PictureBox>;
     enum MarkEnd { Lower = 0, Upper = 1 };
 
-    platform::TabStrip* tsVPRs;
-    platform::PictureBox* picTabs;
-    std::array<platform::Frame*, 2> frameVPR{};   // frameVPRB, frameVPRC
     std::array<platform::PictureBox*, 2> picVPR{}; // picVPRB, picVPRC
     // picMarkBL, picMarkBU, picMarkCL, picMarkCU: [group][end]
     std::array<std::array<std::unique_ptr<MarkArray>, 2>, 2> picMark;
     // picBScaleMarkL, picBScaleMarkU, picCScaleMarkL, picCScaleMarkU: [group][end]
     std::array<std::array<platform::PictureBox*, 2>, 2> picScaleMark{};
     std::array<platform::PictureBox*, 2> picAttIndicator{};
-    std::array<platform::Label*, 2> lblChartTarAtt{};
-    std::array<platform::Label*, 2> lblChartRefAtt{};
-    std::array<platform::ImageBox*, 2> imgTargetAtt{};
-    std::array<platform::ImageBox*, 2> imgRefAtt{};
-    platform::Frame* frameWR;
-    platform::Label* lblWRLower;
-    platform::Label* lblWRUpper;
-    platform::PictureBox* picEnvelopmentChart;
     platform::ImageList imgListMarks;
-    platform::CommandButton* cmdReEval;
-    platform::CommandButton* cmdRestore;
-    platform::CommandButton* cmdEnvelopChart;
-    platform::CommandButton* cmdSimploSettings;
-    platform::CommandButton* cmdClose;
-    platform::CommandButton* cmdCancel;
-    platform::CommandButton* cmdHelp;
 
     // The form's variables, per group (B, C).
     float MarkDownX = 0;
@@ -77,14 +50,9 @@ public:
     void picMark_MouseMove(int group, MarkEnd end, int Index, int Button, double X);
     void picMark_MouseUp(int group, MarkEnd end, int Index, int Button);
     void picMark_LostFocus(int group, MarkEnd end, int Index);
-    void tsVPRs_Click();
-    void cmdReEval_Click();
-    void cmdRestore_Click();
-    void cmdEnvelopChart_Click();
-    void cmdSimploSettings_Click();
-    void cmdClose_Click();
-    void cmdCancel_Click();
-    void cmdHelp_Click();
+    void tsVPRs_Click() override;
+    void cmdRestore_Click() override;
+    void cmdCancel_Click() override;
 
     // --- procedures ---
     void DrawRatioBars();
@@ -93,27 +61,19 @@ public:
     void ShowRatioPanel(int Index, int Group);
     void UpdateRatioFromMarks(int Index, int Group);
 
-    DeaEngine& engine() { return *engine_; }
 
 protected:
     void onLoad() override; // Form_Load
 
 private:
-    // EngineView
-    void SendMasseges(const QString& Msg) override;
-    void BeginBusy() override;
-    void EndBusy() override;
-    void Progress(int evaluated) override;
 
     void buildControls();
     // The first drawing creates the mark elements 1 .. N - 1; every drawing places the marks.
     void drawGroup(int group, const RatioScale& scale, bool createMarks);
+    void drawBothGroups(bool createMarks);
     platform::PictureBox* mark(int group, MarkEnd end, int index) const;
     void connectMark(int group, MarkEnd end, platform::PictureBox& element, int index);
 
-    std::unique_ptr<DeaEngine> engine_;
-    std::optional<platform::Hourglass> busy_;
-    int busyDepth_ = 0;
 };
 
 } // namespace snddea

@@ -8,7 +8,6 @@
 #include <widgets/PrintTextAt.h>
 #include <widgets/SavedCanvas.h>
 
-#include <platform/components/Component.h>
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlEvents.h>
 #include <platform/controls/ControlProperties.h>
@@ -16,12 +15,8 @@
 #include <platform/controls/Line.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/controls/TabStrip.h>
-#include <platform/core/Format.h>
-#include <platform/core/Strings.h>
 #include <platform/drawing/PictureBox.h>
-#include <platform/ui/Help.h>
 
-#include <QDir>
 #include <QPainter>
 
 namespace snddea {
@@ -45,20 +40,6 @@ std::size_t at(int i)
     return static_cast<std::size_t>(i);
 }
 
-platform::Label* label(const QString& caption, QWidget* parent, double left, double top, double width, double height)
-{
-    auto* l = new platform::Label(caption, parent);
-    platform::moveControl(*l, left, top, width, height);
-    return l;
-}
-
-platform::CommandButton* button(const QString& caption, QWidget* parent, double left, double top, double width)
-{
-    auto* b = new platform::CommandButton(caption, parent);
-    platform::moveControl(*b, left, top, width, 375);
-    return b;
-}
-
 // The handles' pictures: 5 by 8 pixels for the track above the square, 8 by 5 for the one right of it.
 QPixmap Mark(int width, int height)
 {
@@ -73,9 +54,8 @@ QPixmap Mark(int width, int height)
 } // namespace
 
 frmCones::frmCones(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts)
-    : SndForm(std::move(data), std::move(charts), 1)
+    : RegionForm(std::move(data), std::move(charts), 1)
 {
-    setCaption(QStringLiteral("Sensitivity Analysis Wizard: DEA"));
     buildControls();
 }
 
@@ -83,25 +63,10 @@ frmCones::~frmCones() = default;
 
 void frmCones::buildControls()
 {
-    setClientSize(10500, 6720);
     imgListMarks.add(QString(), Mark(5, 8));
     imgListMarks.add(QString(), Mark(8, 5));
-
-    tsVPRs = new platform::TabStrip(this);
-    tsVPRs->addTab(QStringLiteral("VPR on benefits"));
-    tsVPRs->addTab(QStringLiteral("VPR on costs"));
-    platform::moveControl(*tsVPRs, 120, 120, 5400, 5880);
-    picTabs = new platform::PictureBox(this);
-    picTabs->setBackColor(platform::vbButtonFace);
-    platform::moveControl(*picTabs, 180, 480, 5280, 5460);
     for (int g = 0; g < 2; ++g) {
-        auto* frame = new platform::Frame(QString(), picTabs);
-        frame->setAutoFillBackground(true); // the front frame covers the other
-        platform::moveControl(*frame, 0, 0, 5280, 5460);
-        frameVPR[at(g)] = frame;
-        imgTargetAtt[at(g)] = new platform::ImageBox(frame);
-        platform::moveControl(*imgTargetAtt[at(g)], 240, 180, 270, 270);
-        lblChartTarAtt[at(g)] = label(QString(), frame, 570, 210, 4500, 255);
+        platform::Frame* frame = frameVPR[at(g)];
         auto* chart = new platform::PictureBox(frame);
         chart->setBackColor(platform::vbButtonFace);
         platform::moveControl(*chart, 360, 540, ChartSide, ChartSide);
@@ -125,10 +90,6 @@ void frmCones::buildControls()
                     });
             BorderL[at(g)][at(k)]->setVisible(false);
         }
-        lblChartRefAtt[at(g)] = label(QString(), frame, 360, 5100, 4200, 255);
-        lblChartRefAtt[at(g)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        imgRefAtt[at(g)] = new platform::ImageBox(frame);
-        platform::moveControl(*imgRefAtt[at(g)], 4620, 5070, 270, 270);
         connect(chart, &platform::PictureBox::MouseDown, this,
                 [this, g](int, int, double x, double y) { picVPR_MouseDown(g, x, y); });
         connect(&platform::controlEvents(*chart), &platform::ControlEvents::DragOver, this,
@@ -139,36 +100,6 @@ void frmCones::buildControls()
                     picVPR_DragOver(g, source, p.x(), p.y());
                 });
     }
-
-    frameWR = new platform::Frame(QString(), this);
-    platform::moveControl(*frameWR, 5640, 120, 4740, 780);
-    label(QStringLiteral("From:"), frameWR, 180, 360, 540, 255);
-    lblWRLower = label(QString(), frameWR, 780, 360, 1200, 255);
-    label(QStringLiteral("To:"), frameWR, 2340, 360, 420, 255);
-    lblWRUpper = label(QString(), frameWR, 2820, 360, 1200, 255);
-
-    picEnvelopmentChart = new platform::PictureBox(this);
-    picEnvelopmentChart->setBackColor(White);
-    picEnvelopmentChart->setAutoRedraw(true);
-    platform::moveControl(*picEnvelopmentChart, 5640, 1020, 4740, 4980);
-
-    cmdRestore = button(QStringLiteral("&Restore"), this, 120, 6180, 1110);
-    cmdEnvelopChart = button(QStringLiteral("&Envelopment Chart"), this, 1290, 6180, 1890);
-    cmdReEval = button(QStringLiteral("&Evaluate again"), this, 3240, 6180, 1440);
-    cmdSimploSettings = button(QStringLiteral("&Model Settings"), this, 4740, 6180, 1440);
-    cmdHelp = button(QStringLiteral("&Help"), this, 6240, 6180, 1110);
-    cmdCancel = button(QStringLiteral("&Cancel"), this, 7410, 6180, 1110);
-    cmdClose = button(QStringLiteral("C&lose"), this, 8580, 6180, 1110);
-    cmdCancel->setCancelButton(true);
-
-    connect(tsVPRs, &platform::TabStrip::Click, this, [this] { tsVPRs_Click(); });
-    connect(cmdRestore, &platform::CommandButton::Click, this, [this] { cmdRestore_Click(); });
-    connect(cmdEnvelopChart, &platform::CommandButton::Click, this, [this] { cmdEnvelopChart_Click(); });
-    connect(cmdReEval, &platform::CommandButton::Click, this, [this] { cmdReEval_Click(); });
-    connect(cmdSimploSettings, &platform::CommandButton::Click, this, [this] { cmdSimploSettings_Click(); });
-    connect(cmdHelp, &platform::CommandButton::Click, this, [this] { cmdHelp_Click(); });
-    connect(cmdCancel, &platform::CommandButton::Click, this, [this] { cmdCancel_Click(); });
-    connect(cmdClose, &platform::CommandButton::Click, this, [this] { cmdClose_Click(); });
 }
 
 // --- load and buttons ----------------------------------------------------------------------------------
@@ -188,9 +119,7 @@ void frmCones::onLoad()
     tsVPRs->setSelectedItem(1);
     SaveOrigEfficiencies(d);
     DrawOverallEfficiencies(charts(), *picEnvelopmentChart, d);
-    if (!engine_ || !engine_->mSimplo)
-        engine_ = std::make_unique<DeaEngine>(d, static_cast<EngineView&>(*this),
-                                              platform::CreateObject<clsSimplo>(QString::fromLatin1(clsSimploClassId)));
+    makeEngine();
     status(QStringLiteral("Prioritizing Alternatives by using Data Envelopment Analysis."));
     d.EnvelopChartLoading = false;
 }
@@ -252,11 +181,6 @@ void frmCones::picHandle_DragDrop(int group)
     cmdEnvelopChart->setEnabled(true);
 }
 
-void frmCones::cmdReEval_Click()
-{
-    engine_->RunValueFocusedDEA();
-}
-
 void frmCones::cmdRestore_Click()
 {
     mdMain& d = data();
@@ -267,60 +191,9 @@ void frmCones::cmdRestore_Click()
     picEnvelopmentChart->refresh();
 }
 
-void frmCones::cmdClose_Click()
-{
-    ExportArrays out = engine_->ExportResults();
-    raise([&](SndFormEvents& e) {
-        e.ExportData(out.FinalWeights, out.FinalWeightsU, out.FinalWeightsL, out.AltPriorityVal, out.AltPriOrder);
-    });
-    cancel();
-    if (engine_)
-        engine_->mSimplo.reset();
-}
-
 void frmCones::cmdCancel_Click()
 {
     cancel();
-}
-
-void frmCones::cmdEnvelopChart_Click()
-{
-    raise([](SndFormEvents& e) { e.ShowEnvelopChart(); });
-}
-
-void frmCones::cmdSimploSettings_Click()
-{
-    raise([](SndFormEvents& e) { e.ShowSimploSettings(); });
-}
-
-void frmCones::cmdHelp_Click()
-{
-    platform::ShowHelp(QDir(data().OrvexDir).filePath(QStringLiteral("Orvex.HLP")), 5005005);
-}
-
-// --- the engine's view ---------------------------------------------------------------------------------
-
-void frmCones::SendMasseges(const QString& Msg)
-{
-    status(Msg);
-}
-
-void frmCones::BeginBusy()
-{
-    if (busyDepth_++ == 0)
-        busy_.emplace();
-}
-
-void frmCones::EndBusy()
-{
-    if (--busyDepth_ == 0)
-        busy_.reset();
-}
-
-void frmCones::Progress(int evaluated)
-{
-    DrawEffComparison(charts(), *picEnvelopmentChart, data(), evaluated);
-    picEnvelopmentChart->refresh();
 }
 
 // --- cones ---------------------------------------------------------------------------------------------
@@ -460,12 +333,7 @@ void frmCones::ShowSelectedCone(int group, int sel, int ref)
     const std::vector<int>& list = GroupList(d, group);
     if (at(sel) >= list.size() || at(ref) >= list.size() || at(sel) >= CurConeEnds[at(group)].size())
         return;
-    const QString letters = group == 0 ? QStringLiteral("Wb") : QStringLiteral("Wc");
-    const auto name = [&](int pos) { return platform::Trim(d.DocAttributes.AttName[at(list[at(pos)])]); };
-    lblChartRefAtt[at(group)]->setCaption(name(ref) + QStringLiteral(" (") + letters + QString::number(ref + 1) + u')');
-    lblChartTarAtt[at(group)]->setCaption(name(sel) + QStringLiteral(" (") + letters + QString::number(sel + 1) + u')');
-    imgRefAtt[at(group)]->setToolTip(d.DocAttributes.AttDefinition[at(list[at(ref)])]);
-    imgTargetAtt[at(group)]->setToolTip(d.DocAttributes.AttDefinition[at(list[at(sel)])]);
+    showRatioCaptions(group, sel, ref);
 
     platform::PictureBox& chart = *picVPR[at(group)];
     const ValuePrefRegion& e = EntryAt(d, group, sel);
@@ -494,10 +362,8 @@ void frmCones::ShowSelectedCone(int group, int sel, int ref)
         h->setVisible(true);
         h->raise();
     }
-    frameWR->setTitle(QStringLiteral("Relative importance (weight ratio ") + letters + QString::number(sel + 1)
-                      + u'/' + letters + QString::number(ref + 1) + u')');
-    lblWRLower->setCaption(platform::Format(Variant(e.Lower), QStringLiteral("0.00")) + QStringLiteral("/1"));
-    lblWRUpper->setCaption(platform::Format(Variant(e.Upper), QStringLiteral("0.00")) + QStringLiteral("/1"));
+    showRatioPanel(group, sel, ref);
+    showRatioBounds(e.Lower, e.Upper);
 }
 
 void frmCones::SelectConeAt(int group, double X, double Y)
@@ -521,8 +387,7 @@ void frmCones::SetConeBound(int group, int handle, float v)
     common::PrintTextAt(pic, ConeVertices, 2, c.XU, c.YU);
     FillChangedCone(pic);
     const ValuePrefRegion& e = EntryAt(d, group, sel);
-    lblWRLower->setCaption(platform::Format(Variant(e.Lower), QStringLiteral("0.00")) + QStringLiteral("/1"));
-    lblWRUpper->setCaption(platform::Format(Variant(e.Upper), QStringLiteral("0.00")) + QStringLiteral("/1"));
+    showRatioBounds(e.Lower, e.Upper);
 }
 
 void frmCones::RepaintInitialCone(platform::PictureBox& pic, int group, int sel)

@@ -4,13 +4,12 @@
 // new efficiencies beside the document's. Close exports the region and its efficiencies.
 #pragma once
 
-#include "SndForm.h"
+#include "RegionForm.h"
 
 #include <ConeModel.h>
 #include <DeaEngine.h>
 
 #include <platform/controls/Toolbar.h>
-#include <platform/ui/Hourglass.h>
 
 #include <array>
 #include <memory>
@@ -29,33 +28,15 @@ class TabStrip;
 
 namespace snddea {
 
-class frmCones : public SndForm, private EngineView {
+class frmCones : public RegionForm {
 public:
     frmCones(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts);
     ~frmCones() override;
 
-    platform::TabStrip* tsVPRs;
-    platform::PictureBox* picTabs;
-    std::array<platform::Frame*, 2> frameVPR{};   // frameVPRB, frameVPRC
     std::array<platform::PictureBox*, 2> picVPR{}; // picVPRB, picVPRC
     std::array<std::array<platform::PictureBox*, 2>, 2> picHandle{}; // [group][0 lower, 1 upper]
     std::array<std::array<platform::Line*, 2>, 2> BorderL{};        // [group][0 lower, 1 upper]
-    std::array<platform::Label*, 2> lblChartRefAtt{};
-    std::array<platform::Label*, 2> lblChartTarAtt{};
-    std::array<platform::ImageBox*, 2> imgRefAtt{};
-    std::array<platform::ImageBox*, 2> imgTargetAtt{};
-    platform::Frame* frameWR;
-    platform::Label* lblWRLower;
-    platform::Label* lblWRUpper;
-    platform::PictureBox* picEnvelopmentChart;
     platform::ImageList imgListMarks;
-    platform::CommandButton* cmdRestore;
-    platform::CommandButton* cmdEnvelopChart;
-    platform::CommandButton* cmdCancel;
-    platform::CommandButton* cmdReEval;
-    platform::CommandButton* cmdSimploSettings;
-    platform::CommandButton* cmdClose;
-    platform::CommandButton* cmdHelp;
 
     // The selected cone of each group (BSelPos, CSelPos) and the cones' end points.
     std::array<int, 2> SelPos{};
@@ -64,18 +45,13 @@ public:
     std::vector<QPoint> ConeVertices;                      // pixels; vertex 0 the drawing point (0.2, 0.2)
 
     // --- handlers ---
-    void tsVPRs_Click();
+    void tsVPRs_Click() override;
     void picVPR_MouseDown(int group, double X, double Y);
     // The pointer over the chart while a handle is dragged, in the chart's scale.
     void picVPR_DragOver(int group, QWidget* Source, double X, double Y);
     void picHandle_DragDrop(int group);
-    void cmdReEval_Click();
-    void cmdRestore_Click();
-    void cmdClose_Click();
-    void cmdCancel_Click();
-    void cmdEnvelopChart_Click();
-    void cmdSimploSettings_Click();
-    void cmdHelp_Click();
+    void cmdRestore_Click() override;
+    void cmdCancel_Click() override;
 
     // --- cone drawing ---
     void InitConePanels();
@@ -88,27 +64,15 @@ public:
     void SetConeBound(int group, int handle, float v);
     void RepaintInitialCone(platform::PictureBox& pic, int group, int sel);
 
-    DeaEngine& engine() { return *engine_; }
-
 protected:
     void onLoad() override; // Form_Load
 
 private:
-    // EngineView
-    void SendMasseges(const QString& Msg) override;
-    void BeginBusy() override;
-    void EndBusy() override;
-    void Progress(int evaluated) override;
-
     void buildControls();
     void fillPolygon(platform::PictureBox& pic, platform::OleColor color, platform::OleColor outline);
     // The chart's point in its scale for a position in twips relative to the chart.
     QPointF chartPoint(platform::PictureBox& pic, double xTwips, double yTwips) const;
     void setLineEnds(int group, int k, double x, double y);
-
-    std::unique_ptr<DeaEngine> engine_;
-    std::optional<platform::Hourglass> busy_;
-    int busyDepth_ = 0;
 };
 
 } // namespace snddea

@@ -25,7 +25,7 @@ constexpr std::int32_t HelpContext = 5005010;
 } // namespace
 
 frmDEASEA::frmDEASEA(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts)
-    : SndForm(std::move(data), std::move(charts), 3)
+    : SndEngineForm(std::move(data), std::move(charts), 3)
 {
     setCaption(QStringLiteral("Uncertainty Analtsis: Score Effect Analysis"));
     setClientSize(9270, 6225);
@@ -103,23 +103,6 @@ void frmDEASEA::PrintCharts()
 {
     common::PrintAnalysisCharts(QStringLiteral("Orvex Sensitivity Analysis -- Score Effect "),
                                 panels_->PerformanceChart([](double v) { return v; }), panels_->ScoreChart());
-}
-
-void frmDEASEA::SendMasseges(const QString& Msg)
-{
-    status(Msg);
-}
-
-void frmDEASEA::BeginBusy()
-{
-    if (busyDepth_++ == 0)
-        busy_.emplace();
-}
-
-void frmDEASEA::EndBusy()
-{
-    if (--busyDepth_ == 0)
-        busy_.reset();
 }
 
 } // namespace snddea

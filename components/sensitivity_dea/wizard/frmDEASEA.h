@@ -9,7 +9,6 @@
 
 #include <DeaEngine.h>
 
-#include <platform/ui/Hourglass.h>
 
 #include <memory>
 #include <optional>
@@ -23,7 +22,7 @@ class CommandButton;
 
 namespace snddea {
 
-class frmDEASEA final : public SndForm, private EngineView {
+class frmDEASEA final : public SndEngineForm {
 public:
     frmDEASEA(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts);
     ~frmDEASEA() override;
@@ -43,15 +42,10 @@ private:
     void PrintCharts();
 
     // EngineView
-    void SendMasseges(const QString& Msg) override;
-    void BeginBusy() override;
-    void EndBusy() override;
     void Progress(int) override {}
 
     common::ScoreEffectPanels* panels_;
     std::unique_ptr<DeaEngine> engine_;
-    std::optional<platform::Hourglass> busy_;
-    int busyDepth_ = 0;
 };
 
 } // namespace snddea

@@ -38,15 +38,6 @@ platform::CommandButton* button(const QString& caption, QWidget* parent, double 
     return b;
 }
 
-PictureBox* smallPicture(QWidget* parent, const QPixmap& image)
-{
-    auto* p = new PictureBox(parent);
-    p->setFixedSize(image.size());
-    p->setPicture(image);
-    p->setVisible(false);
-    return p;
-}
-
 // A bound as the tip shows it: rounded to two decimals, in its shortest form (2.00 shows as 2).
 QString TipBound(float bound)
 {
@@ -57,7 +48,7 @@ QString TipBound(float bound)
 } // namespace
 
 frmSliders::frmSliders(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts)
-    : SndForm(std::move(data), std::move(charts), 2)
+    : SndEngineForm(std::move(data), std::move(charts), 2)
 {
     setCaption(QStringLiteral("Sensitivity Analysis Wizard: DEA"));
     buildControls();
@@ -84,9 +75,9 @@ void frmSliders::buildControls()
         pic->setBackColor(White);
         platform::moveControl(*pic, 180, 300, 4680, 2595);
         picVPR[at(g)] = pic;
-        picAttIndicator[at(g)] = smallPicture(pic, IndicatorImage());
+        picAttIndicator[at(g)] = NewSmallPicture(pic, IndicatorImage());
         for (int which = 0; which < 2; ++which) {
-            PictureBox* element0 = smallPicture(pic, SliderMarkImage(which == Top));
+            PictureBox* element0 = NewSmallPicture(pic, SliderMarkImage(which == Top));
             picSlider[at(g)][at(which)] = std::make_unique<MarkArray>(element0);
             MarkArray& marks = *picSlider[at(g)][at(which)];
             const auto w = static_cast<SliderMark>(which);
@@ -321,23 +312,6 @@ void frmSliders::cmdHelp_Click()
 }
 
 // --- the engine's view -----------------------------------------------------------------------------------
-
-void frmSliders::SendMasseges(const QString& Msg)
-{
-    status(Msg);
-}
-
-void frmSliders::BeginBusy()
-{
-    if (busyDepth_++ == 0)
-        busy_.emplace();
-}
-
-void frmSliders::EndBusy()
-{
-    if (--busyDepth_ == 0)
-        busy_.reset();
-}
 
 void frmSliders::Progress(int)
 {

@@ -12,7 +12,6 @@
 
 #include <platform/controls/ControlArray.h>
 #include <platform/drawing/PictureBox.h>
-#include <platform/ui/Hourglass.h>
 
 #include <array>
 #include <memory>
@@ -26,7 +25,7 @@ class Frame;
 
 namespace snddea {
 
-class frmSliders : public SndForm, private EngineView {
+class frmSliders : public SndEngineForm {
 public:
     frmSliders(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts);
     ~frmSliders() override;
@@ -80,9 +79,6 @@ protected:
 
 private:
     // EngineView
-    void SendMasseges(const QString& Msg) override;
-    void BeginBusy() override;
-    void EndBusy() override;
     void Progress(int evaluated) override;
 
     void buildControls();
@@ -91,8 +87,6 @@ private:
     platform::PictureBox* slider(int group, SliderMark which, int index) const;
 
     std::unique_ptr<DeaEngine> engine_;
-    std::optional<platform::Hourglass> busy_;
-    int busyDepth_ = 0;
 };
 
 } // namespace snddea

@@ -32,28 +32,9 @@ TEST(Bars, AMarkMayStandBetweenTheIntervalsEndsBothIncluded)
     EXPECT_FALSE(CheckMarkPosition(r, 44.001f));
 }
 
-// A benefit group of the given regions and point weights, the first the reference (identifier 0).
-mdMain Group(const std::vector<ValuePrefRegion>& regions, const std::vector<double>& weights)
-{
-    mdMain d;
-    const int n = static_cast<int>(regions.size());
-    d.DecisionFileHeader.AttNum = static_cast<common::Integer>(n);
-    d.nB = n;
-    for (int k = 0; k < n; ++k) {
-        d.BList.push_back(k);
-        d.DocWeights.Weights[k] = weights[k];
-        d.DocAttributes.AttProperty[k] = QStringLiteral("0");
-    }
-    d.BList.push_back(0);
-    d.DocWeights.BRefAttID = Variant(static_cast<common::Integer>(0));
-    d.ValuePrefRegion = regions;
-    RankGroupAtts(d);
-    return d;
-}
-
 TEST(Bars, AMarksPlaceReadsOnTheSideItsBarWasDrawnEvenWhenThePointValueCrossesOne)
 {
-    mdMain d = Group({{1, 1, 1}, {0.8f, 1.0f, 1.25f}}, {1, 1.1});
+    mdMain d = BenefitGroup({{1, 1, 1}, {0.8f, 1.0f, 1.25f}}, {1, 1.1});
     const RatioScale s = RatioScale::ofRange(0.5f, 1.5f); // reference 60, step 20
     std::vector<BarRect> current{BarOf(s, d.ValuePrefRegion[0], 1, 2, 0), BarOf(s, d.ValuePrefRegion[1], 2, 2, 0)};
     EXPECT_EQ(current[1].Side, RatioSide::Linear);
@@ -74,7 +55,7 @@ TEST(Bars, AMarksPlaceReadsOnTheSideItsBarWasDrawnEvenWhenThePointValueCrossesOn
 TEST(Bars, RatiosOfTheSameRankFollowButTheReferenceNever)
 {
     // Positions 1 and 2 share a rank; position 3 shares the reference's.
-    mdMain d = Group({{1, 1, 1}, {1.2f, 1.3f, 1.5f}, {1, 1.3f, 1.4f}, {0.6f, 1, 1.5f}}, {1, 1.3, 1.3, 1});
+    mdMain d = BenefitGroup({{1, 1, 1}, {1.2f, 1.3f, 1.5f}, {1, 1.3f, 1.4f}, {0.6f, 1, 1.5f}}, {1, 1.3, 1.3, 1});
     const RatioScale s = RatioScale::ofRange(0.5f, 1.5f);
     std::vector<BarRect> current;
     for (int k = 0; k < 4; ++k)
@@ -97,12 +78,12 @@ TEST(Bars, RatiosOfTheSameRankFollowButTheReferenceNever)
 TEST(Bars, TheSelectedRatioIsTheBroadestStartingAfterTheReference)
 {
     const ValuePrefRegion ref{1, 1, 1};
-    EXPECT_EQ(SelectedRatio(Group({ref, {0.5f, 0.7f, 0.9f}, {0.5f, 1, 1.5f}, {1, 1.5f, 2}}, {1, 0.7, 1, 1.5}), 0), 2);
-    EXPECT_EQ(SelectedRatio(Group({ref, {1, 1.2f, 1.5f}, {0.6f, 0.8f, 1.1f}}, {1, 1.2, 0.8}), 0), 1); // a tie
-    EXPECT_EQ(SelectedRatio(Group({ref, {0.8f, 0.8f, 0.8f}, {1.2f, 1.2f, 1.2f}}, {1, 0.8, 1.2}), 0), 1);
-    EXPECT_EQ(SelectedRatio(Group({ref}, {1}), 0), 0);
+    EXPECT_EQ(SelectedRatio(BenefitGroup({ref, {0.5f, 0.7f, 0.9f}, {0.5f, 1, 1.5f}, {1, 1.5f, 2}}, {1, 0.7, 1, 1.5}), 0), 2);
+    EXPECT_EQ(SelectedRatio(BenefitGroup({ref, {1, 1.2f, 1.5f}, {0.6f, 0.8f, 1.1f}}, {1, 1.2, 0.8}), 0), 1); // a tie
+    EXPECT_EQ(SelectedRatio(BenefitGroup({ref, {0.8f, 0.8f, 0.8f}, {1.2f, 1.2f, 1.2f}}, {1, 0.8, 1.2}), 0), 1);
+    EXPECT_EQ(SelectedRatio(BenefitGroup({ref}, {1}), 0), 0);
     // The reference takes part once the start is set.
-    EXPECT_EQ(SelectedRatio(Group({{0.5f, 1, 2}, {1, 1.2f, 1.5f}}, {1, 1.2}), 0), 0);
+    EXPECT_EQ(SelectedRatio(BenefitGroup({{0.5f, 1, 2}, {1, 1.2f, 1.5f}}, {1, 1.2}), 0), 0);
 }
 
 // SENS6 as a form's load prepares it.

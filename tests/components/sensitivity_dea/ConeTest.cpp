@@ -1,10 +1,7 @@
 // The weight-ratio cones: where the edges end, which handle movements count, which cone a press selects,
 // how a dragged bound is stored with its ties; and the cone form on SENS6 through the class, driven with
 // the mouse (the layer's drag), with the events the host receives.
-#include "SensFixtures.h"
-#include "SensHost.h"
-
-#include <ModalDriver.h>
+#include "FormDriving.h"
 
 #include <ConeModel.h>
 #include <clsSnd_DEAObject.h>
@@ -89,45 +86,26 @@ TEST(Cones, HandleMovementsCountOnlyInsideTheTrackAndTheInterval)
     }
 }
 
-// A benefit group of the given regions, the first the reference (identifier 0).
-mdMain Group(const std::vector<ValuePrefRegion>& regions, const std::vector<double>& weights)
-{
-    mdMain d;
-    const int n = static_cast<int>(regions.size());
-    d.DecisionFileHeader.AttNum = static_cast<common::Integer>(n);
-    d.nB = n;
-    for (int k = 0; k < n; ++k) {
-        d.BList.push_back(k);
-        d.DocWeights.Weights[k] = weights[k];
-        d.DocAttributes.AttProperty[k] = QStringLiteral("0");
-    }
-    d.BList.push_back(0);
-    d.DocWeights.BRefAttID = Variant(static_cast<common::Integer>(0));
-    d.ValuePrefRegion = regions;
-    RankGroupAtts(d);
-    return d;
-}
-
 TEST(Cones, APressSelectsTheLastConeHoldingItsRatioAndTheWidestConeLeadsAtFirst)
 {
     const ValuePrefRegion ref{1, 1, 1};
-    const mdMain overlapping = Group({ref, {0.5f, 0.7f, 1}, {0.7f, 0.8f, 0.9f}}, {1, 0.7, 0.8});
+    const mdMain overlapping = BenefitGroup({ref, {0.5f, 0.7f, 1}, {0.7f, 0.8f, 0.9f}}, {1, 0.7, 0.8});
     EXPECT_EQ(ConeAt(overlapping, 0, 50, 40), 2);
     EXPECT_EQ(ConeAt(overlapping, 0, 50, 10), std::nullopt); // ratio 0.2: in no cone
     EXPECT_EQ(ConeAt(overlapping, 0, 100, 40), std::nullopt); // on the border
     EXPECT_EQ(ConeAt(overlapping, 0, 0, 40), std::nullopt);
     EXPECT_EQ(ConeAt(overlapping, 0, 50, -1), std::nullopt);
 
-    const mdMain widths = Group({ref, {0.5f, 0.7f, 0.9f}, {0.5f, 1, 2}, {1, 1.5f, 2.5f}}, {1, 0.7, 1, 1.5});
+    const mdMain widths = BenefitGroup({ref, {0.5f, 0.7f, 0.9f}, {0.5f, 1, 2}, {1, 1.5f, 2.5f}}, {1, 0.7, 1, 1.5});
     EXPECT_EQ(WidestCone(widths, 0), 2);
-    const mdMain onlyReference = Group({ref}, {1});
+    const mdMain onlyReference = BenefitGroup({ref}, {1});
     EXPECT_EQ(WidestCone(onlyReference, 0), 0);
 }
 
 TEST(Cones, ADraggedBoundIsStoredWithItsTiesButNeverOnTheReference)
 {
     // SENS6's benefit group with Design ranked as Quality (the reference): Quality keeps its 1, 1, 1.
-    mdMain tiedWithReference = Group({{1, 1, 1}, {0.8f, 1.2f, 1.5f}, {0.6f, 1, 1.5f}}, {1, 1.2, 1});
+    mdMain tiedWithReference = BenefitGroup({{1, 1, 1}, {0.8f, 1.2f, 1.5f}, {0.6f, 1, 1.5f}}, {1, 1.2, 1});
     std::vector<ConeEndPoints> current(3);
     StoreConeBound(tiedWithReference, 0, 2, 1, 1.2f, current);
     EXPECT_EQ(tiedWithReference.ValuePrefRegion[2], (ValuePrefRegion{0.6f, (0.6f + 1.2f) / 2, 1.2f}));
@@ -136,7 +114,7 @@ TEST(Cones, ADraggedBoundIsStoredWithItsTiesButNeverOnTheReference)
     ExpectEnds(current[2], {99.0f, 59.4f, 99.2f / 1.2f, 99.2f});
 
     // Design ranked as Service: narrowing Service gives Design the same interval and ends.
-    mdMain tied = Group({{1, 1, 1}, {0.8f, 1.2f, 1.5f}, {1, 1.2f, 1.4f}}, {1, 1.2, 1.2});
+    mdMain tied = BenefitGroup({{1, 1, 1}, {0.8f, 1.2f, 1.5f}, {1, 1.2f, 1.4f}}, {1, 1.2, 1.2});
     std::vector<ConeEndPoints> ends(3);
     StoreConeBound(tied, 0, 1, 0, 1.1f, ends);
     EXPECT_EQ(tied.ValuePrefRegion[1], (ValuePrefRegion{1.1f, (1.1f + 1.5f) / 2, 1.5f}));
@@ -168,34 +146,11 @@ struct Drag {
     platform::PictureBox* chart;
 };
 
-class ConeForm : public ::testing::Test {
+class ConeForm : public ::testing::Test, public FormHarness {
 protected:
-    void launch(const DecisionRecords& r)
-    {
-        auto made = std::make_shared<clsSnd_DEAObject>();
-        object = made;
-        host.mSendora_DEA.set(made, host);
-        Variant dir(tmp.path());
-        made->GetCurFileData(dir, 1, WriteDecision(tmp, "Sens6.ORX", r));
-    }
-    void show()
-    {
-        std::shared_ptr<clsSnd_DEA> launching = host.mSendora_DEA.get();
-        std::int16_t n = 1;
-        launching->ShowSendora_DEA(n);
-        EXPECT_TRUE(driver.finished()) << "not run: " << driver.pending();
-    }
-    frmCones& form() const
-    {
-        return *static_cast<frmCones*>(static_cast<clsSnd_DEAObject*>(object.lock().get())->window(clsSnd_DEAObject::mCones));
-    }
-    std::function<QWidget*()> cones()
-    {
-        return [this]() -> QWidget* {
-            auto* o = static_cast<clsSnd_DEAObject*>(object.lock().get());
-            return o ? o->window(clsSnd_DEAObject::mCones) : nullptr;
-        };
-    }
+    void show() { FormHarness::show(1); }
+    frmCones& form() const { return FormHarness::form<frmCones>(clsSnd_DEAObject::mCones); }
+    std::function<QWidget*()> cones() { return window(clsSnd_DEAObject::mCones); }
     // Upkeep's upper handle on the costs tab, dragged to Y = 80 on the track.
     void dragUpkeep(bool ontoHandle)
     {
@@ -209,27 +164,6 @@ protected:
         else
             drag.dropAt(50, 50);
     }
-    std::vector<double> exportedScores() const
-    {
-        std::vector<double> s;
-        for (int k = 0; k < 6; ++k)
-            s.push_back(host.exported.at(3)(k).numberOrZero());
-        return s;
-    }
-    std::vector<int> exportedRanks() const
-    {
-        std::vector<int> r;
-        for (int k = 0; k < 6; ++k)
-            r.push_back(host.exported.at(4)(k).integerValue());
-        return r;
-    }
-
-    QTemporaryDir tmp;
-    platform::ScriptedUi ui;
-    platform::ScopedUiServices scope{ui};
-    Host host;
-    std::weak_ptr<clsSnd_DEA> object;
-    WizardDriver driver;
 };
 
 const std::vector<double> DroppedCrs{1, 1, 0.806031, 0.508522, 0.557039, 0.418070};
@@ -346,8 +280,8 @@ TEST_F(ConeForm, TheModelSettingsAreThisObjectsOwn)
         dialog->cmdOK->click();
     });
     driver.add("cones: Cancel", cones(), [&] {
-        iterations = static_cast<clsSnd_DEAObject*>(object.lock().get())->data().DocStatus.SimplexSettings.IterationTimes;
-        EXPECT_EQ(static_cast<clsSnd_DEAObject*>(object.lock().get())->window(clsSnd_DEAObject::mSimploSettings),
+        iterations = wizard()->data().DocStatus.SimplexSettings.IterationTimes;
+        EXPECT_EQ(wizard()->window(clsSnd_DEAObject::mSimploSettings),
                   nullptr);
         form().cmdCancel->click();
     });

@@ -91,6 +91,26 @@ public:
     std::unique_ptr<DeaEngine> engine;
 };
 
+// A benefit group of the given regions and point weights, the first the reference (identifier 0), with
+// its ranks.
+inline mdMain BenefitGroup(const std::vector<ValuePrefRegion>& regions, const std::vector<double>& weights)
+{
+    mdMain d;
+    const int n = static_cast<int>(regions.size());
+    d.DecisionFileHeader.AttNum = static_cast<common::Integer>(n);
+    d.nB = n;
+    for (int k = 0; k < n; ++k) {
+        d.BList.push_back(k);
+        d.DocWeights.Weights[k] = weights[k];
+        d.DocAttributes.AttProperty[k] = QStringLiteral("0");
+    }
+    d.BList.push_back(0);
+    d.DocWeights.BRefAttID = Variant(static_cast<common::Integer>(0));
+    d.ValuePrefRegion = regions;
+    RankGroupAtts(d);
+    return d;
+}
+
 inline void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance = 1e-6)
 {
     ASSERT_EQ(actual.size(), expected.size());
