@@ -1,5 +1,4 @@
-// Steps 3 and 4 of the DEA page: the choice between narrowing the intervals and testing robustness, and
-// the region editor's panel with its comparison chart and the table of new results.
+// Step 3 of the DEA page: the choice between narrowing the intervals and testing robustness.
 #include "DeaPageLayout.h"
 #include "frmPlvDEA.h"
 
@@ -37,24 +36,6 @@ void frmPlvDEA::buildApproachStep()
                                       frameApproach);
     moveControl(*lblStep4[1], 600, 1860, PageWidth - 1440, 495);
     lblStep4[1]->setWordWrap(true);
-}
-
-void frmPlvDEA::buildEditorStep()
-{
-    using platform::moveControl;
-    platform::PictureBox& step = *picTabs[4];
-    picEnvlpChart = new platform::PictureBox(&step);
-    picEnvlpChart->setBackColor(platform::RGB(255, 255, 255));
-    moveControl(*picEnvlpChart, PageWidth - 4260, 60, 4200, 3300);
-    gridNewAltVPRsPri = new platform::FlexGrid(&step);
-    moveControl(*gridNewAltVPRsPri, 60, 3480, PageWidth - 120, PageHeight - 3540);
-}
-
-bool frmPlvDEA::InitVPREditor()
-{
-    // The scales and arrow marks of the editor are not drawn yet: the panel shows the comparison chart
-    // and the table of results.
-    return true;
 }
 
 } // namespace prilvane

@@ -29,7 +29,9 @@ const QString PageCaption = QStringLiteral("Priority Computation Wizard: DEA");
 using namespace dea_layout;
 
 frmPlvDEA::frmPlvDEA(std::shared_ptr<PCMainData> data, std::shared_ptr<common::mdPlvGraphs> charts)
-    : PlvPage(std::move(data), std::move(charts)), core_(DeaDecisionData::of(this->data()), *this, nullptr)
+    : PlvPage(std::move(data), std::move(charts))
+    , core_(DeaDecisionData::of(this->data()), *this, nullptr)
+    , editor_(core_, this->data().DocAttributes, this->data().DocWeights)
 {
     using platform::moveControl;
     setCaption(PageCaption);
@@ -246,6 +248,7 @@ void frmPlvDEA::cmdBack_Click()
         // The narrowing is discarded: intervals, corners and the evaluation return to the chosen source,
         // so the page, its grids and Finish agree again.
         const platform::Hourglass hourglass;
+        UnloadVPRMarks();
         core_.LoadVPRIntervals();
         core_.CalVPRVertices();
         evaluate();

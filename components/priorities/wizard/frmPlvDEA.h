@@ -3,7 +3,8 @@
 // to scale, step 2 shows the evaluation (efficiencies, envelopment chart, implied weights), step 3
 // chooses between narrowing the intervals (step 4) and testing the robustness of the efficiencies (steps
 // 5 and 6). The frame and its flow live in frmPlvDEA.cpp, each step's controls and handlers in a file of
-// its own (PlvDEAIntervals, PlvDEAReturnsToScale, PlvDEAResults, PlvDEAApproach, PlvDEARobustness).
+// its own (PlvDEAIntervals, PlvDEAReturnsToScale, PlvDEAResults, PlvDEAApproach, PlvDEARegionEditor,
+// PlvDEARobustness).
 #pragma once
 
 #include "PlvPage.h"
@@ -11,7 +12,9 @@
 #include <DeaPageCore.h>
 #include <DeaPageView.h>
 #include <DeaResultViews.h>
+#include <RegionEditor.h>
 
+#include <platform/controls/ControlArray.h>
 #include <platform/controls/Toolbar.h>
 
 #include <QElapsedTimer>
@@ -27,6 +30,7 @@ class CommandButton;
 class FlexGrid;
 class Frame;
 class Hourglass;
+class ImageBox;
 class Label;
 class ListBox;
 class OptionButton;
@@ -98,9 +102,39 @@ public:
     platform::OptionButton* optAppCones;
     std::array<platform::Label*, 3> lblStep4{};
 
-    // ---- step 4: the region editor's results ----
+    // ---- step 4: the region editor ----
+    platform::TabStrip* tsVPRs;
+    platform::Frame* frameVPRB;
+    platform::Frame* frameVPRC;
+    platform::PictureBox* picVPRB_Chart;
+    platform::PictureBox* picVPRC_Chart;
+    // The arrow marks under the bars' lower and upper ends; element k belongs to group position k.
+    std::unique_ptr<platform::ControlArray<platform::PictureBox>> picMarkBL;
+    std::unique_ptr<platform::ControlArray<platform::PictureBox>> picMarkBU;
+    std::unique_ptr<platform::ControlArray<platform::PictureBox>> picMarkCL;
+    std::unique_ptr<platform::ControlArray<platform::PictureBox>> picMarkCU;
+    platform::PictureBox* picBScaleMarkL;
+    platform::PictureBox* picBScaleMarkU;
+    platform::PictureBox* picCScaleMarkL;
+    platform::PictureBox* picCScaleMarkU;
+    platform::PictureBox* picAttIndicatorB;
+    platform::PictureBox* picAttIndicatorC;
+    platform::Label* lblChartTarAttB;
+    platform::Label* lblChartRefAttB;
+    platform::Label* lblChartTarAttC;
+    platform::Label* lblChartRefAttC;
+    platform::ImageBox* imgTargetAttB;
+    platform::ImageBox* imgRefAttB;
+    platform::ImageBox* imgTargetAttC;
+    platform::ImageBox* imgRefAttC;
+    platform::Frame* frameWR;
+    platform::Label* lblWRLower;
+    platform::Label* lblWRUpper;
+    platform::Label* lblUnctnty;
     platform::PictureBox* picEnvlpChart;
     platform::FlexGrid* gridNewAltVPRsPri;
+    // Image 1 the normal arrow, image 2 the highlighted one.
+    platform::ImageList imgListMarks;
 
     // ---- steps 5 and 6: the robustness page ----
     platform::TabStrip* tsEffRobust;
@@ -138,6 +172,18 @@ public:
     void ShowRelativeWeights();
     // The editor's set-up; false when the intervals cannot be edited (Next stays at step 3).
     bool InitVPREditor();
+    void Draw_BRatioScale(platform::PictureBox& pic, int n, const std::vector<int>& list, float lo, float hi);
+    void Draw_CRatioScale(platform::PictureBox& pic, int n, const std::vector<int>& list, float lo, float hi);
+    float GetMaxBWidth() const { return editor_.GetMaxWidth(BenefitGroup); }
+    float GetMaxCWidth() const { return editor_.GetMaxWidth(CostGroup); }
+    void SelectBTargetAtt();
+    void SelectCTargetAtt();
+    void PositionScaleMarks(int pos, int group);
+    void DisplayTargetAttInfo(int pos, int group);
+    bool CheckMarkPosition(int pos, int group, float markX) const { return editor_.CheckMarkPosition(pos, group, markX); }
+    void UpdateVPRFromMarks(int pos, int group);
+    // The editor's scales, bars and targets.
+    const RegionEditor& regionEditor() const { return editor_; }
     void InitRobustnessTest();
     void DrawEffOverview(const EffChart& chart);
     void DrawEffFrequency(const EffChart& chart);
@@ -156,6 +202,14 @@ public:
     void cmbAltList_Click();
     void cmdDistType_Click();
     void tsEffRobust_Click();
+    void tsVPRs_Click();
+    // The four arrow-mark families share their handlers.
+    enum class MarkFamily { BL, BU, CL, CU };
+    void picMark_LostFocus(MarkFamily family, int Index);
+    void picMark_MouseDown(MarkFamily family, int Index, int Button, int Shift, double X, double Y);
+    void picMark_MouseMove(MarkFamily family, int Index, int Button, int Shift, double X, double Y);
+    void picMark_MouseUp(MarkFamily family, int Index, int Button, int Shift, double X, double Y);
+    platform::ControlArray<platform::PictureBox>& marks(MarkFamily family) const;
     void cmdNext_Click();
     void cmdBack_Click();
     void cmdFinish_Click();
@@ -184,6 +238,14 @@ private:
     void buildResultsStep();
     void buildApproachStep();
     void buildEditorStep();
+    void buildRatioScalePanel(int group);
+    void drawRatioScale(int group, platform::PictureBox& pic, float lo, float hi);
+    void selectTargetAtt(int group);
+    platform::PictureBox& chartOf(int group) const { return group == CostGroup ? *picVPRC_Chart : *picVPRB_Chart; }
+    // Loads element k of a family (once connecting its LostFocus) and returns it.
+    platform::PictureBox* loadMark(MarkFamily family, int k);
+    // Back from the editor: the elements the drawing loaded go again.
+    void UnloadVPRMarks();
     void buildRobustnessStep();
     // Brings the step's panel to the front.
     void showPanel(int tab);
@@ -203,6 +265,8 @@ private:
     }
 
     DeaPageCore core_;
+    RegionEditor editor_;
+    float DragStartX = 0;
     std::unique_ptr<platform::Hourglass> busy_;
     int busyDepth_ = 0;
     platform::ImageList imgListRTS;
