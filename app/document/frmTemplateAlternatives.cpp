@@ -50,25 +50,63 @@ void setBox(kontura::Ovalis& box, const QString& caption, bool visible)
 namespace {
 
 // The boxes scroll under the add toolbar and the paging buttons, which stay in front of every box: a box
-// loaded into the panel (by an add, a new document or an opened file) goes behind them at once.
-class PanelControlsInFront final : public QObject {
+// loaded into the panel (by an add, a new document or an opened file) goes behind them at once. The row
+// shows only between "<" and ">": a box paged beyond either shows nowhere, not through the gaps between
+// the buttons or past ">>".
+class AltRowFrame final : public QObject {
 public:
-    PanelControlsInFront(QWidget& panel, std::initializer_list<QWidget*> controls)
-        : QObject(&panel), controls_(controls)
+    AltRowFrame(QWidget& panel, QWidget& stretchStart, QWidget& stretchEnd, std::initializer_list<QWidget*> controls)
+        : QObject(&panel), panel_(panel), start_(stretchStart), end_(stretchEnd), controls_(controls)
     {
         panel.installEventFilter(this);
+        start_.installEventFilter(this);
+        end_.installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ChildAdded)
-            for (QWidget* control : controls_)
-                control->raise();
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (watched == &panel_) {
+                for (QWidget* control : controls_)
+                    control->raise();
+                // A box is still being made when it is added: it is watched now and clipped when placed.
+                if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+                    child->installEventFilter(this);
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (auto* box = qobject_cast<kontura::Ovalis*>(watched))
+                clip(*box);
+            else if (watched == &panel_ || watched == &start_ || watched == &end_)
+                for (QObject* child : panel_.children())
+                    if (auto* box = qobject_cast<kontura::Ovalis*>(child))
+                        clip(*box);
+            break;
+        default: break;
+        }
         return false;
     }
 
 private:
+    void clip(QWidget& box) const
+    {
+        const int from = start_.geometry().right() + 1;
+        const QRect stretch(from, 0, std::max(0, end_.x() - from), panel_.height());
+        const QRect shown = stretch.intersected(box.geometry()).translated(-box.pos());
+        if (shown == box.rect())
+            box.clearMask();
+        else if (shown.isEmpty())
+            box.setMask(QRegion(-1, -1, 1, 1)); // an empty mask would show the whole box
+        else
+            box.setMask(shown);
+    }
+
+    QWidget& panel_;
+    QWidget& start_;
+    QWidget& end_;
     std::vector<QWidget*> controls_;
 };
 
@@ -76,7 +114,7 @@ private:
 
 void frmTemplate::connectAlternativesPanel()
 {
-    new PanelControlsInFront(*picAltPanel, {tbAddAlt, cmdBackFast, cmdBack, cmdGo, cmdGoFast});
+    new AltRowFrame(*picAltPanel, *cmdBack, *cmdGo, {tbAddAlt, cmdBackFast, cmdBack, cmdGo, cmdGoFast});
     auto& boxes = hierarchy().ovslAlt;
     boxes.on(&kontura::Ovalis::Click, [this](int index) { ovslAlt_Click(index); });
     boxes.on(&kontura::Ovalis::DblClick, [this](int index) { ovslAlt_DblClick(index); });

@@ -99,6 +99,10 @@ void frmTemplate::onQueryUnload(bool& cancel, UnloadMode mode)
     if (!state::docSlot(s).state.IsModified)
         return;
     state::MainFrame* main = state::InstalledMainFrame();
+    // Closing all windows asks about each in turn: the one asked about comes to the front, so the user
+    // sees the document whose changes are to be saved or dropped.
+    if (main && main->workspace().activeChild() != this)
+        main->workspace().activateChild(this);
     const QString title = main ? main->workspace().windowTitle() : QStringLiteral("Orvex");
     const int answer = MsgBox(QStringLiteral("The contents in [") + caption() + QStringLiteral("] has changed.")
                                   + QStringLiteral("\r\n") + QStringLiteral("Do you want to save the changes?"),

@@ -23,10 +23,13 @@ struct CellPlace {
     double top, left, width, height;
 };
 
+// The editor stands inside the cell's grid lines, which the grid draws on the cell's last column and row of
+// pixels: covering them would hide where the cell ends while the user types.
 CellPlace cellPlace(const platform::FlexGrid& grid)
 {
+    const double line = platform::pixelsToTwips(1);
     return {grid.cellTop() + platform::controlTop(grid), grid.cellLeft() + platform::controlLeft(grid),
-            grid.cellWidth(), grid.cellHeight()};
+            grid.cellWidth() - line, grid.cellHeight() - line};
 }
 
 // Positions compared as the screen shows them: in whole pixels.

@@ -54,6 +54,17 @@ double letterWidth(const TableWindow& window)
     return platform::pixelsToTwips(QFontMetricsF(window.tableFont()).horizontalAdvance(QLatin1Char('A')));
 }
 
+// A name column's width: the designed width from the widest letter count, widened where a heading as drawn
+// (bold, after the blanks its picture stands in) needs more.
+template <typename Names>
+double nameColumnWidth(const platform::FlexGrid& grid, const Names& names, int count, double letter)
+{
+    double width = NameColumnWidth(LongestName(names, count), letter);
+    for (int k = 0; k < count; ++k)
+        width = std::max(width, grid.textColWidth(HeadingText(names[static_cast<std::size_t>(k)]), true));
+    return width;
+}
+
 void headingFormat(platform::FlexGrid& grid, int row, int col, platform::OleColor colour)
 {
     grid.setRow(row);
@@ -118,8 +129,8 @@ void FormatValueTable(TableWindow& window)
     const int attNum = records.DecisionFileHeader.AttNum;
     grid.setFocusRect(platform::FlexGrid::FocusNone);
     const double letter = letterWidth(window);
-    const double altWidth = NameColumnWidth(LongestName(records.DocAlternatives.AltName, altNum), letter);
-    const double attWidth = NameColumnWidth(LongestName(records.DocAttributes.AttName, attNum), letter);
+    const double altWidth = nameColumnWidth(grid, records.DocAlternatives.AltName, altNum, letter);
+    const double attWidth = nameColumnWidth(grid, records.DocAttributes.AttName, attNum, letter);
     if (state::TableSize(layout, altNum, attNum)) {
         const bool asRows = state::AttributesAsRows(layout);
         const int columnItems = asRows ? altNum : attNum;

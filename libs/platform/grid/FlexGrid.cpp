@@ -3,7 +3,9 @@
 #include "FlexGridMerge.h"
 #include <platform/core/Units.h>
 
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -11,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -86,12 +89,19 @@ int lastFirstLine(const std::vector<int>& sizes, int fixed, int space)
 // Paints the classic look: grey fixed cells, the selection highlighted except the cell cursor, the
 // focus rectangle on the cell cursor, alignment from the grid's codes.
 class FlexGridDelegate : public QStyledItemDelegate {
+    static constexpr int PictureMargin = 1; // pixels between the cell's left edge and its picture
 public:
     explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(Qt::DecorationRole).value<QPixmap>().isNull()) {
+            // The picture is painted apart from the text (paint below); the text keeps the whole cell.
+            option->features &= ~QStyleOptionViewItem::HasDecoration;
+            option->icon = QIcon();
+            option->decorationSize = QSize();
+        }
         const int r = index.row(), c = index.column();
         option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         option->displayAlignment = grid_->alignmentOf(r, c);
@@ -106,7 +116,21 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        // The classic grid draws a cell's text across the whole cell and its picture over the text's left,
+        // where the designed texts leave blanks for it; a picture taking its own room beside the text would
+        // push the text out of the width designed for it.
         QStyledItemDelegate::paint(painter, option, index);
+        const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
+        if (!picture.isNull()) {
+            const QSize size = picture.deviceIndependentSize().toSize();
+            const QRect place(option.rect.left() + PictureMargin,
+                              option.rect.top() + (option.rect.height() - size.height()) / 2, size.width(),
+                              size.height());
+            painter->save();
+            painter->setClipRect(option.rect);
+            painter->drawPixmap(place, picture);
+            painter->restore();
+        }
         const QRect range = grid_->mergedRange(grid_->row_, grid_->col_);
         if (grid_->focusRect_ == FlexGrid::FocusNone || index.row() != range.y() || index.column() != range.x()
             || grid_->isFixed(index.row(), index.column()))
@@ -334,6 +358,15 @@ int FlexGrid::rowPx(int row) const { return row >= 0 && row < static_cast<int>(r
 int FlexGrid::colPx(int col) const { return col >= 0 && col < static_cast<int>(colWidthPx_.size()) ? colWidthPx_[col] : 0; }
 
 double FlexGrid::colWidth(int col) const { return pixelsToTwips(colPx(col)); }
+
+double FlexGrid::textColWidth(const QString& text, bool bold) const
+{
+    QFont drawn = font();
+    drawn.setBold(bold);
+    // The item delegate keeps the focus frame's margin and one pixel more on either side of a cell's text.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return pixelsToTwips(std::ceil(QFontMetricsF(drawn).horizontalAdvance(text)) + 2 * margin + 1);
+}
 double FlexGrid::rowHeight(int row) const { return pixelsToTwips(rowPx(row)); }
 
 void FlexGrid::setColWidth(int col, double twips)

@@ -65,6 +65,9 @@ public:
     // Twips. Index -1 sets every column (row).
     double colWidth(int col) const;
     void setColWidth(int col, double twips);
+    // The width in twips a column needs to show `text` whole in the grid's font, bold or not, with the
+    // margins a cell keeps around its text.
+    double textColWidth(const QString& text, bool bold) const;
     double rowHeight(int row) const;
     void setRowHeight(int row, double twips);
     // The current cell's rectangle in twips, relative to the grid's own top-left corner.
@@ -88,7 +91,8 @@ public:
     OleColor cellBackColor() const;
     void setCellBackColor(OleColor color);
     void setGridColor(OleColor color);
-    // A picture in the current cell, shown at the left of its text, centred vertically.
+    // A picture in the current cell, drawn at the cell's left and centred vertically over the text, which
+    // keeps the whole cell (designed texts leave blanks where the picture stands).
     QPixmap cellPicture() const;
     void setCellPicture(const QPixmap& picture);
 

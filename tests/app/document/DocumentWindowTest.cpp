@@ -435,6 +435,23 @@ TEST(ClosePrompt, MainWindowCloseCancelledByALaterWindowKeepsTheEarlierOnesRecor
     EXPECT_FALSE(state::ProgramEnded() && app.main->isVisible() == false);
 }
 
+// Closing the main window while another document is in front: the document asked about comes to the
+// front before its question, and stays there when the close is cancelled.
+TEST(ClosePrompt, TheDocumentAskedAboutComesToTheFrontFirst)
+{
+    MainWindowHarness app;
+    document::frmTemplate& first = app.newDocument();
+    document::frmTemplate& second = app.newDocument();
+    state::docSlot(first.slot()).state.IsModified = true;
+    ASSERT_EQ(document::ActiveDocumentWindow(), &second);
+    app.ui.answerMessage(platform::vbCancel);
+    EXPECT_FALSE(app.main->close());
+    ASSERT_EQ(app.ui.messages().size(), 1u);
+    EXPECT_EQ(app.ui.messages()[0].text, "The contents in [Untitled1.ORX] has changed.\r\nDo you want to save the changes?");
+    EXPECT_EQ(document::ActiveDocumentWindow(), &first);
+    EXPECT_TRUE(second.isVisible());
+}
+
 // The prompt saves the asking window's own document, even while another window is current.
 TEST(ClosePrompt, DuringTheMainWindowsCloseEachWindowSavesItsOwnSlot)
 {

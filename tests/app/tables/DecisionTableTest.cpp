@@ -314,7 +314,9 @@ TEST(DecisionTableTyping, TheInCellEditorWidensWithItsTextAndFollowsTheCellOnePr
     EXPECT_GT(controlLeft(*t.window.txtGridData), left);
     EXPECT_EQ(controlWidth(*t.window.txtGridData), width);
     tables::MoveCellEditor(*t.window.txtGridData, t.grid);
-    EXPECT_NEAR(controlWidth(*t.window.txtGridData), 2400, 15);
+    // Inside the cell's grid lines: the column's width less the line on its last pixel.
+    EXPECT_EQ(controlWidth(*t.window.txtGridData), 2400 - 15);
+    EXPECT_EQ(controlHeight(*t.window.txtGridData), t.grid.rowHeight(2) - 15);
 }
 
 TEST(DecisionTableTyping, GroupedTableStoresTheCostAttributeOfItsRow)

@@ -14,9 +14,12 @@
 #include <decision/DecisionFile.h>
 #include <platform/controls/StatusBar.h>
 #include <platform/controls/TabStrip.h>
+#include <platform/core/Units.h>
 #include <platform/drawing/OleColor.h>
 
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -110,6 +113,45 @@ TEST(ValueTableBuild, NormalTableAtStage30)
     EXPECT_EQ(state::CurrentTableTab, 3);
     EXPECT_EQ(t.status(), " Ready.");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A heading is drawn bold after the blanks its picture stands in: each name column is at least the
+// designed width (1500 twips, the letter "A" times the longest name's characters) and shows its headings
+// whole, with the cell's margins, in both directions of the table. Wide letters need more than the design.
+TEST(ValueTableBuild, HeadingsAsDrawnFitTheirColumns)
+{
+    for (const int arrangement : {0, 1}) {
+        SCOPED_TRACE(arrangement);
+        TableFixture t;
+        t.describe({"North Park", "WWWWWWWWWWWW", "a3"}, {{"Labour pool", "0"}, {"MMMMMMMMMMMMMMMM", "1"}});
+        for (int a = 0; a < 3; ++a)
+            for (int j = 0; j < 2; ++j)
+                t.score(a, j, Variant(1.0 + a + j));
+        t.doc.records.DocStatus.TableArrangement = static_cast<common::Integer>(arrangement);
+        t.doc.records.DocStatus.TablePivoted = static_cast<common::Integer>(arrangement);
+        state::SetWorkflowStage(t.window, 10);
+        t.setTableLayout();
+        t.window.menus.click(QStringLiteral("mnuPIniPerfVal"));
+        QApplication::processEvents();
+        FlexGrid& v = *t.window.gridVTValues;
+        QFont bold = v.font();
+        bold.setBold(true);
+        const QFontMetrics drawn(bold);
+        const double letterA = pixelsToTwips(QFontMetricsF(v.font()).horizontalAdvance(QLatin1Char('A')));
+        const int margins = 2 * (v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1);
+        const auto fits = [&](int row, int col) {
+            const QString heading = v.textMatrix(row, col);
+            const int room = twipsToPixelsRounded(v.colWidth(col)) - margins;
+            EXPECT_LE(drawn.horizontalAdvance(heading), room) << heading.toStdString();
+            EXPECT_GE(v.colWidth(col), std::max(1500.0, letterA * (heading.size() - 6)) - 15) << heading.toStdString();
+        };
+        const int rowItems = arrangement == 0 ? 2 : 3;
+        const int colItems = arrangement == 0 ? 3 : 2;
+        for (int r = 0; r < rowItems; ++r)
+            fits(r + 2, 1);
+        for (int c = 0; c < colItems; ++c)
+            fits(1, c + 2);
+    }
 }
 
 TEST(ValueTableBuild, PivotedAndGroupedTables)
