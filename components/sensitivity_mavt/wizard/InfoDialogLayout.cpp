@@ -14,7 +14,7 @@ platform::Label* AddInfoField(platform::Form& form, const QString& caption, doub
     auto* title = new platform::Label(caption, &form);
     platform::moveControl(*title, 120, top, InfoDialogWidth - 240, 255);
     auto* value = new platform::Label(QString(), &form);
-    value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::setSunkenBorder(*value);
     value->setWordWrap(true);
     value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     platform::setControlBackColor(*value, platform::RGB(255, 255, 255));

@@ -201,7 +201,7 @@ void frmCvnSettings::buildTechniquePanel(QWidget& panel)
     picTechniques_ = new platform::ImageBox(&panel);
     platform::moveControl(*picTechniques_, 5880, 1080, 3060, 2400);
     picTechniques_->setAlignment(Qt::AlignCenter);
-    picTechniques_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::setSunkenBorder(*picTechniques_);
     picTechniques_->setAutoFillBackground(true);
     picTechniques_->setPalette(QPalette(Qt::white));
     lblSelTechnique_ = wrappedLabel(QStringLiteral("Selected technique: none"), &panel, 5880, 3600, 3060, 600);

@@ -27,7 +27,7 @@ platform::Label* label(const QString& caption, QWidget* parent, double left, dou
 platform::Label* field(QWidget* parent, double left, double top, double width)
 {
     platform::Label* l = label(QString(), parent, left, top, width);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::setSunkenBorder(*l);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -68,7 +68,7 @@ frmVFS::frmVFS(std::shared_ptr<CvnMainData> data)
     picFormula_ = new platform::ImageBox(formula);
     platform::moveControl(*picFormula_, 240, 600, 6120, 900);
     picFormula_->setAlignment(Qt::AlignCenter);
-    picFormula_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::setSunkenBorder(*picFormula_);
     picFormula_->setAutoFillBackground(true);
     picFormula_->setPalette(QPalette(Qt::white));
     picFormula_->setPicture(imgListFormula_.image(FormulaKeys[0]));

@@ -48,8 +48,7 @@ platform::Label* labelPair(const QString& caption, const char* captionName, cons
     platform::moveControl(*l, Column + 60, top + 45, 1620, 255);
     auto* shown = new platform::Label(QString(), parent);
     shown->setObjectName(QString::fromLatin1(name));
-    shown->setFrameShape(QFrame::Panel);
-    shown->setFrameShadow(QFrame::Sunken);
+    platform::setSunkenBorder(*shown);
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     platform::moveControl(*shown, Column + 1680, top, ColumnWidth - 1680, 315);
     return shown;

@@ -122,7 +122,12 @@ void Display_VFGrid(platform::Canvas& pic, const QString& title, int nv, const Q
     }
     // 13 units above the line below the last value label and 2 units left of x = 0, where the caption
     // stands just left of the value axis; the picture's left edge (-14) would put it outside the picture.
-    printAt(pic, -2, pic.currentY() + 13, QStringLiteral("V(s)"), PrintEnd::NewLine);
+    // Where the picture's font is tall for its scale, the caption goes higher, so that its lower edge
+    // stays on or above the top of the last value label instead of running into it.
+    const QString caption = QStringLiteral("V(s)");
+    const QString lastLabel = nv < valueLabels.size() ? valueLabels[nv] : QString();
+    const double rise = std::max(13.0, heightOf(pic, lastLabel) + heightOf(pic, caption));
+    printAt(pic, -2, pic.currentY() + rise, caption, PrintEnd::NewLine);
 
     // The axes last, so they lie over the grid lines at x = 0 and y = 100.
     pic.line(CanvasPoint{0, 0}, CanvasPoint{0, 100});

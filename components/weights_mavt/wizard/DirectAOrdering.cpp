@@ -33,7 +33,7 @@ constexpr double AttPanelHeight = 9295;
 
 void framedLabel(platform::Label& label)
 {
-    label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::setSunkenBorder(label);
     label.setAlignment(Qt::AlignCenter);
 }
 
@@ -147,14 +147,14 @@ void frmDirectA::buildOrderingStep()
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     moveControl(*Label4, 480, 360, 615, 315);
     labAttName = new platform::Label(QString(), frameAttInfo);
-    labAttName->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::setSunkenBorder(*labAttName);
     platform::setControlForeColor(*labAttName, platform::RGB(0, 0, 128));
     moveControl(*labAttName, 1140, 360, 2475, 315);
     Label7 = new platform::Label(QStringLiteral("Property:"), frameAttInfo);
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     moveControl(*Label7, 360, 720, 735, 255);
     labAttProperty = new platform::Label(QString(), frameAttInfo);
-    labAttProperty->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::setSunkenBorder(*labAttProperty);
     platform::setControlForeColor(*labAttProperty, platform::RGB(0, 0, 128));
     moveControl(*labAttProperty, 1140, 720, 2475, 315);
     txtAttDefinition = new platform::MultiLineTextBox(frameAttInfo);

@@ -45,7 +45,7 @@ void frmDirectA::buildReferenceStep()
     picO = std::make_unique<platform::ControlArray<platform::PictureBox>>(row0);
     auto* number0 = new platform::Label(QStringLiteral("1"), picOP);
     moveControl(*number0, 240, 120, 315, 255);
-    number0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::setSunkenBorder(*number0);
     number0->setAlignment(Qt::AlignCenter);
     platform::setControlBackColor(*number0, NumberColour);
     number0->setVisible(false);
@@ -67,7 +67,7 @@ void frmDirectA::buildReferenceStep()
     Label5 = new platform::Label(QStringLiteral("The reference attribute:"), panel);
     moveControl(*Label5, 4980, 1560, 2400, 255);
     lblRefAtt = new platform::Label(QString(), panel);
-    lblRefAtt->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::setSunkenBorder(*lblRefAtt);
     moveControl(*lblRefAtt, 4980, 1800, 3435, 315);
     lblNotice3 = new platform::Label(
         QStringLiteral("    Notice that: (1) The attributes in the 1st group are the most important, the ones in the 2nd "

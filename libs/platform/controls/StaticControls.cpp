@@ -138,6 +138,8 @@ void SetTabOrder(std::initializer_list<QWidget*> controls)
     }
 }
 
+void setSunkenBorder(QFrame& label) { label.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); }
+
 Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent), events_(new ControlEvents(this))
 {
     raiseClickOnRelease(*events_, this, [this] { emit Click(); });

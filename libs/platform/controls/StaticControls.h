@@ -59,6 +59,11 @@ void SetTabOrder(std::initializer_list<QWidget*> controls);
 // The caption with its access-key marks removed: "&Open" shows "Open", "A && B" shows "A & B".
 QString withoutAccessKeys(const QString& caption);
 
+// A label with the classic BorderStyle 1 (fixed single) in its 3-D look: a sunken box around a shown value.
+// It is drawn as the style frames the text boxes, closed on every side: a shaded panel's light lower and
+// right edges vanish against the light dialog face and the white of a value box.
+void setSunkenBorder(QFrame& label);
+
 // A frame groups controls: option buttons placed in it form their own group.
 class Frame : public QGroupBox {
     Q_OBJECT

@@ -110,6 +110,29 @@ TEST(Chart, TextPlacement)
     EXPECT_NEAR(texts[10]->from.y(), texts[9]->from.y() - h + 13, eps);
 }
 
+// "V(s)" rises 13 units from the line below the last value label; with a font tall for the picture's
+// scale it rises further, so that it never runs into the label "1.00" below it.
+TEST(Chart, ValueCaptionStandsClearOfTheLastValueLabel)
+{
+    const struct {
+        double size;
+        double rise;
+    } cases[] = {{8.25, 13}, {16, 2 * textHeight(16)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        CvnMainData d = oneAttribute(P1x, P1y, 0, 100);
+        RecordingCanvas pic;
+        pic.setFontSize(c.size);
+        Display_VFGraphMain(pic, d, 0, integer(1));
+        const auto texts = calls(pic, CanvasCall::Kind::Print);
+        ASSERT_EQ(texts.size(), 11u);
+        ASSERT_EQ(texts[9]->text, "1.00");
+        const double h = textHeight(c.size);
+        EXPECT_NEAR(texts[10]->from.y(), texts[9]->from.y() - h + c.rise, 1e-9);
+        EXPECT_GE(texts[10]->from.y() - h, texts[9]->from.y() - 1e-9) << "the caption's lower edge above the label's top";
+    }
+}
+
 TEST(Chart, CurveOfP1)
 {
     CvnMainData d = oneAttribute(P1x, P1y, 0, 100);
