@@ -3,9 +3,9 @@
 // the bounds typed. The handles' centres are kept exactly in chart pixels; the widgets show them at the
 // nearest pixel.
 #include "AttributeColours.h"
-#include "AttributeFaces.h"
 #include "frmDirectA.h"
 
+#include <widgets/AttributeFaces.h>
 #include <widgets/CheckPeriod.h>
 
 #include <platform/controls/Buttons.h>
@@ -55,14 +55,8 @@ void frmDirectA::buildRatioStep()
     QWidget* panel = picPanel[2];
     imgcmbTargetAtt = new platform::ImageCombo(panel);
     moveControl(*imgcmbTargetAtt, 120, 120, 3975, 315);
-    for (const bool benefit : {true, false}) {
-        const QString prefix = benefit ? QStringLiteral("Smiling") : QStringLiteral("Crying");
-        imgListAttLog.add(prefix, AttributeFace(benefit, FaceGround::Plain));
-        imgListAttLog.add(prefix + u'1', AttributeFace(benefit, FaceGround::Framed));
-        imgListAttLog.add(prefix + u'2', AttributeFace(benefit, FaceGround::Reference));
-    }
-    imgMarks = {AttributeFace(true, FaceGround::Plain), AttributeFace(true, FaceGround::Reference),
-                AttributeFace(false, FaceGround::Plain), AttributeFace(false, FaceGround::Reference)};
+    common::AddAttributeFaces(imgListAttLog);
+    imgMarks = common::AttributeMarks();
 
     picPCGraph = new platform::PictureBox(panel);
     picPCGraph->setBackColor(platform::vbButtonFace);

@@ -1,7 +1,6 @@
 // The reference step of the direct page (the final order as rows of reference buttons) and the hinge to
 // the ratio step: the initial ratios, the target list and the target's names, faces and score ranges.
 #include "AttributeColours.h"
-#include "AttributeFaces.h"
 #include <widgets/PictureArray.h>
 #include "frmDirectA.h"
 

@@ -1,7 +1,8 @@
 // The two-criteria graph of the trade-off step: the first criterion on the x axis, the second on the y
 // axis, A and B as two pictures the user drags onto new scores, and the best and worst corners marked.
-#include "AttributeFaces.h"
 #include "frmTradeOffsA.h"
+
+#include <widgets/AttributeFaces.h>
 
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/DragDrop.h>
@@ -172,9 +173,9 @@ void frmTradeOffsA::DisplayChart(int first, int second)
                                                  : Offsets{-250, 120, -50, -200};
     platform::moveControl(*labPCBestT, shpPCBest->left() + offsets.bestX, shpPCBest->top() + offsets.bestY);
     platform::moveControl(*labPCWorstT, shpPCWorst->left() + offsets.worstX, shpPCWorst->top() + offsets.worstY);
-    imgAtt1->setPicture(AttributeFace(o1 == 0, FaceGround::Plain));
+    imgAtt1->setPicture(common::AttributeFace(o1 == 0, common::FaceGround::Plain));
     imgAtt1->setToolTip(QStringLiteral("Definition: ") + d.AttDefinition(first));
-    imgAtt2->setPicture(AttributeFace(o2 == 0, FaceGround::Plain));
+    imgAtt2->setPicture(common::AttributeFace(o2 == 0, common::FaceGround::Plain));
     imgAtt2->setToolTip(QStringLiteral("Definition: ") + d.AttDefinition(second));
 }
 

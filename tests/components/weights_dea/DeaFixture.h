@@ -5,6 +5,8 @@
 
 #include <decision/DecisionFile.h>
 
+#include <mdTlvMain.h>
+
 #include <QString>
 
 #include <cstdint>
@@ -70,6 +72,42 @@ inline Stored storedDirect(const QString& key = QStringLiteral("DEA_DIRECT"))
             {1.5, 1, 0.8, 1, 0.6},
             {1.8, 1, 0.9, 1, 0.7},
             {1.2, 1, 0.5, 1, 0.5}};
+}
+
+// D6: benefit 0, 2, 5 on levels 1, 2, 3 with the reference 2; cost 1, 3, 4 on levels 1, 2, 2 with the
+// reference 4 (3 shares its level). Score ranges: attribute j from 10 j to 10 j + 5.
+inline std::vector<QString> d6Orientations()
+{
+    const QString b = QStringLiteral("0"), c = QStringLiteral("1");
+    return {b, c, b, c, c, b};
+}
+
+inline common::DecisionRecords d6Decision(const Stored& stored = {})
+{
+    common::DecisionRecords r = decision(d6Orientations(), stored);
+    for (int j = 0; j < 6; ++j) {
+        const bool benefit = j == 0 || j == 2 || j == 5;
+        r.DocValueFunctions.ScoreMinimum[j] = 10.0 * j;
+        r.DocValueFunctions.ScoreMaximum[j] = 10.0 * j + 5;
+        // The score of value 0 and of value 1: a cost attribute's range runs the other way.
+        r.DocValueFunctions.ScoreSpare1[j] = benefit ? 10.0 * j : 10.0 * j + 5;
+        r.DocValueFunctions.ScoreSpare2[j] = benefit ? 10.0 * j + 5 : 10.0 * j;
+    }
+    return r;
+}
+
+// The rank page's result for D6: levels, level sizes, group sizes and references.
+inline void d6Ranking(tlvdea::TlvMainData& d)
+{
+    d.ImportanceOrder = {1, 1, 2, 2, 2, 3};
+    d.BLevelNum = 3;
+    d.CLevelNum = 2;
+    d.BFinalOrder = {0, 1, 1, 1};
+    d.CFinalOrder = {0, 1, 2};
+    d.BAttNum = 3;
+    d.CAttNum = 3;
+    d.BRefAttID = 2;
+    d.CRefAttID = 4;
 }
 
 // Bytes and files through the codec as the MAVT wizard's tests write them.

@@ -1,9 +1,11 @@
 #include "AttributeFaces.h"
 
+#include <platform/controls/Toolbar.h>
+
 #include <QPainter>
 #include <QPainterPath>
 
-namespace tolvane {
+namespace common {
 
 QPixmap AttributeFace(bool benefit, FaceGround ground)
 {
@@ -42,4 +44,20 @@ QPixmap AttributeFace(bool benefit, FaceGround ground)
     return face;
 }
 
-} // namespace tolvane
+void AddAttributeFaces(platform::ImageList& images)
+{
+    for (const bool benefit : {true, false}) {
+        const QString prefix = benefit ? QStringLiteral("Smiling") : QStringLiteral("Crying");
+        images.add(prefix, AttributeFace(benefit, FaceGround::Plain));
+        images.add(prefix + u'1', AttributeFace(benefit, FaceGround::Framed));
+        images.add(prefix + u'2', AttributeFace(benefit, FaceGround::Reference));
+    }
+}
+
+std::array<QPixmap, 4> AttributeMarks()
+{
+    return {AttributeFace(true, FaceGround::Plain), AttributeFace(true, FaceGround::Reference),
+            AttributeFace(false, FaceGround::Plain), AttributeFace(false, FaceGround::Reference)};
+}
+
+} // namespace common
