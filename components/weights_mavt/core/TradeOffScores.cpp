@@ -8,9 +8,6 @@ namespace {
 
 double fourDecimals(double v) { return platform::Currency::fromDouble(v).toDouble(); }
 
-// The scale of one side: pixels of the side per score, held as a Single; 0 for a range of no width.
-float scaleOf(double side, float unit) { return unit == 0 ? 0.0f : static_cast<float>(side / (6.0 * unit)); }
-
 } // namespace
 
 double RandomScore(float worst, float best, double r)
@@ -38,28 +35,6 @@ void KeepNeitherDominant(double& a1, double& b1, double a2, double b2, bool same
 std::pair<int, int> NextAutomaticPair(int second, int attNum)
 {
     return {second, second == attNum - 1 ? 0 : second + 1};
-}
-
-double CoordinateX(const GraphSquare& sq, double controlWidth, double score, float low, float unit)
-{
-    return sq.left + (score - low) * scaleOf(sq.width, unit) - controlWidth / 2;
-}
-
-double CoordinateY(const GraphSquare& sq, double controlHeight, double score, float high, float unit)
-{
-    return sq.top + (high - score) * scaleOf(sq.height, unit) - controlHeight / 2;
-}
-
-double XtoScore(const GraphSquare& sq, double x, float low, float unit)
-{
-    const float scale = scaleOf(sq.width, unit);
-    return fourDecimals(scale == 0 ? low : low + (x - sq.left) / scale);
-}
-
-double YtoScore(const GraphSquare& sq, double y, float high, float unit)
-{
-    const float scale = scaleOf(sq.height, unit);
-    return fourDecimals(scale == 0 ? high : high - (y - sq.top) / scale);
 }
 
 } // namespace tolvane

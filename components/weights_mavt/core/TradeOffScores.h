@@ -1,7 +1,6 @@
 // The hypothetical alternatives of the trade-off method, free of windows: random scores proposed for a
 // criterion, the rule that keeps either alternative from being better on both criteria, the automatic
-// sequence of criteria pairs, and the mapping between scores and the square of the two-criteria graph.
-// The DEA trade-off page draws and places its alternatives the same way.
+// sequence of criteria pairs. The graph's mapping between scores and positions is weightratios' GraphSquare.
 #pragma once
 
 #include <utility>
@@ -20,21 +19,5 @@ void KeepNeitherDominant(double& a1, double& b1, double a2, double b2, bool same
 
 // The pair after (first, second) in the automatic run: (second, second + 1), wrapping to 0 after k - 1.
 std::pair<int, int> NextAutomaticPair(int second, int attNum);
-
-// The square of the graph (twips) and one axis's low end and unit (a sixth of the range): the low end at
-// the left (or bottom) edge, the high end at the right (or top) edge.
-struct GraphSquare {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
-
-// The Left (Top) that centres a control of the given width (height) on a score.
-double CoordinateX(const GraphSquare& sq, double controlWidth, double score, float low, float unit);
-double CoordinateY(const GraphSquare& sq, double controlHeight, double score, float high, float unit);
-// The score at a position, rounded to four decimals. A range of no width gives its one score.
-double XtoScore(const GraphSquare& sq, double x, float low, float unit);
-double YtoScore(const GraphSquare& sq, double y, float high, float unit);
 
 } // namespace tolvane

@@ -5,7 +5,7 @@
 
 #include <SingleAttValue.h>
 
-#include <widgets/CheckPeriod.h>
+#include <widgets/ScoreBoxKeys.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -125,22 +125,13 @@ void frmTradeOffsA::buildEntryStep()
         platform::ControlEvents& events = box.events();
         connect(&events, &platform::ControlEvents::KeyDown, this, [this](int& keyCode, int shift) {
             ScoreTyped = true;
-            // Nothing can be pasted: Shift+Insert and Ctrl+V (whatever character the key carries).
-            if ((keyCode == platform::vbKey::Insert && (shift & platform::ShiftMask)) ||
-                (keyCode == 'V' && (shift & platform::CtrlMask)))
-                keyCode = 0;
+            common::FilterScoreKeyDown(keyCode, shift);
         });
         connect(&events, &platform::ControlEvents::KeyPress, this, [this, &box](int& keyAscii) {
-            if (keyAscii == 22) {
-                keyAscii = 0;
-            } else if (keyAscii == 13) {
+            if (common::FilterScoreKeyPress(box, keyAscii)) {
                 PositioningAandB();
                 cmdTradeOffEnter->setFocus();
                 keyAscii = 0;
-            } else if (keyAscii >= 32) {
-                common::CheckPeriod(box);
-                if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != '.')
-                    keyAscii = 0;
             }
         });
         connect(&box, &platform::TextBox::Change, this, [this, b] { scoreBox_Change(b); });

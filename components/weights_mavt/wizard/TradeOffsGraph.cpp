@@ -3,6 +3,7 @@
 #include "frmTradeOffsA.h"
 
 #include <widgets/AttributeFaces.h>
+#include <widgets/DragIcons.h>
 
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/DragDrop.h>
@@ -20,6 +21,11 @@
 #include <cmath>
 
 namespace tolvane {
+
+using weightratios::CoordinateX;
+using weightratios::CoordinateY;
+using weightratios::XtoScore;
+using weightratios::YtoScore;
 
 namespace {
 
@@ -233,11 +239,7 @@ void frmTradeOffsA::point_DragDrop(platform::ImageBox& target, QWidget* Source, 
 
 void frmTradeOffsA::loadDragIcon(platform::ImageBox& point)
 {
-    const QString file = point.objectName() == QStringLiteral("shpPCA") ? QStringLiteral("/adrag.ico") : QStringLiteral("/bdrag.ico");
-    // A missing or unreadable file leaves the icon as it was; the drag works without it.
-    const QPixmap icon(data().OrvexDir + file);
-    if (!icon.isNull())
-        platform::setDragIcon(point, icon);
+    common::LoadDragIcon(point, data().OrvexDir, &point == shpPCA ? common::TradeOffPoint::A : common::TradeOffPoint::B);
 }
 
 bool frmTradeOffsA::eventFilter(QObject* watched, QEvent* event)

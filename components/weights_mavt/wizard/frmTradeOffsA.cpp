@@ -204,7 +204,7 @@ void frmTradeOffsA::cmdTolvanePrint_Click()
     platform::Frame* unused = framePCNumericalC->isVisible() ? framePCVerbalC : framePCNumericalC;
     platform::setControlWidth(*unused, 0);
     platform::setControlHeight(*unused, 0);
-    platform::PrintForm(*this); // a failing printer is not the user's concern here
+    platform::PrintFormJob(*this);
     platform::setControlWidth(*unused, 3855);
     platform::setControlHeight(*unused, 2700);
 }

@@ -13,6 +13,8 @@
 #include <TradeOffRegression.h>
 #include <TradeOffScores.h>
 
+#include <analysis/weightratios/GraphSquare.h>
+
 #include <widgets/mdGraphs.h>
 
 #include <platform/controls/Toolbar.h>
@@ -39,6 +41,8 @@ class TextBox;
 } // namespace platform
 
 namespace tolvane {
+
+using weightratios::GraphSquare;
 
 class frmTradeOffsA : public TlvPage {
     Q_OBJECT
@@ -177,7 +181,6 @@ private:
     platform::TextBox& box(int index) const; // (1) .. (4) as 0 .. 3
     GraphSquare square() const;
     void writePointScores(const platform::ImageBox& point, double cx, double cy);
-    // The point's drag icon from the program folder's "adrag.ico" or "bdrag.ico".
     void loadDragIcon(platform::ImageBox& point);
 
     std::function<double()> uniform_;

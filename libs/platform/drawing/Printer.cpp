@@ -228,7 +228,7 @@ void PrinterCanvas::killDoc()
     resetDocument();
 }
 
-bool PrinterCanvas::printForm(QWidget& window)
+void PrinterCanvas::drawForm(QWidget& window)
 {
     const QImage image = window.grab().toImage();
     paintWith([&](QPainter& painter) {
@@ -240,7 +240,18 @@ bool PrinterCanvas::printForm(QWidget& window)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(QRectF(QPointF(0, 0), size), image);
     });
+}
+
+bool PrinterCanvas::printForm(QWidget& window)
+{
+    drawForm(window);
     return endDoc();
+}
+
+PrintJobOutcome PrintFormJob(QWidget& window)
+{
+    PrinterCanvas& printer = Printer();
+    return RunPrintJob(printer, [&] { printer.drawForm(window); });
 }
 
 PrinterCanvas& Printer()

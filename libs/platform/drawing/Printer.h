@@ -64,8 +64,10 @@ public:
     bool endDoc() override;
     // Abandons the document: nothing of it is printed, a PDF file begun for it is removed.
     void killDoc();
-    // Prints the window as it shows on the screen, its top-left corner at the page's, at the screen's
-    // size (shrunk to fit the page when larger), and ends the document.
+    // Draws the window as it shows on the screen, its top-left corner at the page's, at the screen's
+    // size (shrunk to fit the page when larger).
+    void drawForm(QWidget& window);
+    // drawForm, then ends the document.
     bool printForm(QWidget& window);
 
     // Why the last document failed, for a message to the user.
@@ -132,5 +134,9 @@ private:
 
 // The classic PrintForm: the window's image on the program's printer, as a document of its own.
 inline bool PrintForm(QWidget& window) { return Printer().printForm(window); }
+
+// PrintForm as a job the user sees through (RunPrintJob): without a printer the file is asked for first
+// and a cancel prints and says nothing; a failure is reported.
+PrintJobOutcome PrintFormJob(QWidget& window);
 
 } // namespace platform

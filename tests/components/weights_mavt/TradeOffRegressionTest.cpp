@@ -1,6 +1,6 @@
 // The trade-off method's arithmetic: the regression over hand-made series whose results are exact
 // rationals worked out from the centred normal equations, the inversion's row addition and zero test, the
-// estimates and the comment; the random scores, the automatic pairs and the graph's mapping.
+// estimates and the comment; the random scores and the automatic pairs.
 #include <DirectWeights.h>
 #include <TradeOffRegression.h>
 #include <TradeOffScores.h>
@@ -171,7 +171,7 @@ TEST(TradeOffRegression, InversionEstimatesAndComment)
         EXPECT_EQ(ConsistencyComment(index), text) << index;
 }
 
-TEST(TradeOffScores, RandomScoresPairsAndTheGraph)
+TEST(TradeOffScores, RandomScoresAndPairs)
 {
     EXPECT_DOUBLE_EQ(RandomScore(2, 3, 0.4), 2.65);
     EXPECT_DOUBLE_EQ(RandomScore(3, 2, 0.9), 2.7112) << "folded back below the best score";
@@ -206,19 +206,4 @@ TEST(TradeOffScores, RandomScoresPairsAndTheGraph)
     EXPECT_EQ(run(3, 6), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 0}, {0, 1}, {1, 2}, {2, 0}}));
     EXPECT_EQ(run(4, 5), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 1}}));
     EXPECT_EQ(run(2, 2), (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}}));
-
-    // A square of 3600 twips at (240, 180); criteria 0..60, so a unit of 10.
-    const GraphSquare sq{240, 180, 3600, 3600};
-    EXPECT_DOUBLE_EQ(CoordinateX(sq, 135, 60, 0, 10), 3772.5);
-    EXPECT_DOUBLE_EQ(CoordinateY(sq, 135, 60, 60, 10), 112.5);
-    EXPECT_DOUBLE_EQ(CoordinateX(sq, 135, 0, 0, 10), 172.5);
-    EXPECT_DOUBLE_EQ(CoordinateY(sq, 135, 0, 60, 10), 3712.5);
-    EXPECT_DOUBLE_EQ(CoordinateX(sq, 315, 30, 0, 10), 1882.5);
-    EXPECT_DOUBLE_EQ(CoordinateY(sq, 300, 30, 60, 10), 1830);
-    EXPECT_DOUBLE_EQ(XtoScore(sq, 2040, 0, 10), 30);
-    EXPECT_DOUBLE_EQ(YtoScore(sq, 1980, 60, 10), 30);
-    EXPECT_DOUBLE_EQ(XtoScore(sq, 240 + 1, 0, 10), 0.0167) << "four decimals";
-    // A criterion whose worst and best scores are equal: every position is that score.
-    EXPECT_DOUBLE_EQ(XtoScore(sq, 2000, 5, 0), 5);
-    EXPECT_DOUBLE_EQ(CoordinateX(sq, 135, 5, 5, 0), 240 - 67.5);
 }

@@ -401,6 +401,22 @@ TEST(frmTradeOffsA, PrintsThePageAsShownToAFileWithoutAPrinter)
     EXPECT_NEAR(platform::controlWidth(*p.framePCNumericalC), 3855, 7.5) << "the collapsed frame is back";
     EXPECT_NEAR(platform::controlHeight(*p.framePCNumericalC), 2700, 7.5);
     EXPECT_EQ(o.ui.pending(), 0u);
+
+    // A cancelled file choice prints nothing and says nothing; a job that cannot be written is reported.
+    file.close();
+    ASSERT_TRUE(QFile::remove(pdf));
+    o.ui.cancelDialog(platform::ScriptedUi::DialogKind::Save);
+    click(p.cmdTolvanePrint);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(o.ui.messages().empty());
+    o.ui.answerSave(dir.path()); // a folder, not a file
+    o.ui.answerMessage(platform::vbOK);
+    click(p.cmdTolvanePrint);
+    ASSERT_EQ(o.ui.messages().size(), 1u);
+    EXPECT_TRUE(o.ui.messages()[0].text.startsWith("Printing failed: "));
+    EXPECT_EQ(o.ui.messages()[0].icon, platform::vbExclamation);
+    EXPECT_EQ(o.ui.messages()[0].title, "Orvex");
+    EXPECT_EQ(o.ui.pending(), 0u);
 }
 
 TEST(frmTradeOffsA, DragIconsComeFromTheProgramFolder)
