@@ -185,6 +185,17 @@ FlexGrid::FlexGrid(QWidget* parent)
 
 // ---- shape
 
+namespace {
+
+// The first scrolling line after the fixed count changed: an unscrolled grid starts again right after the
+// fixed lines (a grid without fixed lines at line 0); a scrolled one keeps its place, below the fixed lines.
+int firstScrollingLine(int first, int oldFixed, int newFixed)
+{
+    return first <= oldFixed ? newFixed : std::max(first, newFixed);
+}
+
+} // namespace
+
 void FlexGrid::setRows(int rows)
 {
     rows = std::max(0, rows);
@@ -195,7 +206,9 @@ void FlexGrid::setRows(int rows)
         verticalHeader()->resizeSection(r, DefaultRowPx);
     if (static_cast<int>(mergeRow_.size()) > rows)
         mergeRow_.resize(rows);
+    const int oldFixed = fixedRows_;
     fixedRows_ = std::min(fixedRowsSet_, std::max(0, rows - 1));
+    topRow_ = firstScrollingLine(topRow_, oldFixed, fixedRows_);
     clampCursor();
     applyScrolling();
     scheduleMerge();
@@ -213,7 +226,9 @@ void FlexGrid::setCols(int cols)
         horizontalHeader()->resizeSection(c, DefaultColPx);
     if (static_cast<int>(mergeCol_.size()) > cols)
         mergeCol_.resize(cols);
+    const int oldFixed = fixedCols_;
     fixedCols_ = std::min(fixedColsSet_, std::max(0, cols - 1));
+    leftCol_ = firstScrollingLine(leftCol_, oldFixed, fixedCols_);
     clampCursor();
     applyScrolling();
     scheduleMerge();
@@ -222,7 +237,9 @@ void FlexGrid::setCols(int cols)
 void FlexGrid::setFixedRows(int count)
 {
     fixedRowsSet_ = std::max(0, count);
+    const int oldFixed = fixedRows_;
     fixedRows_ = std::min(fixedRowsSet_, std::max(0, rowCount() - 1));
+    topRow_ = firstScrollingLine(topRow_, oldFixed, fixedRows_);
     clampCursor();
     applyScrolling();
     scheduleMerge();
@@ -231,7 +248,9 @@ void FlexGrid::setFixedRows(int count)
 void FlexGrid::setFixedCols(int count)
 {
     fixedColsSet_ = std::max(0, count);
+    const int oldFixed = fixedCols_;
     fixedCols_ = std::min(fixedColsSet_, std::max(0, columnCount() - 1));
+    leftCol_ = firstScrollingLine(leftCol_, oldFixed, fixedCols_);
     clampCursor();
     applyScrolling();
     scheduleMerge();

@@ -80,6 +80,8 @@ TEST(ResultsTable, LayoutSizesTheGridForTheDocumentsCountsAndDropsAllButTheFirst
         EXPECT_EQ(widths(t.pc), (std::vector<double>{405, 3000, 2100, 3495, 2370}));
         EXPECT_EQ(t.pc.fixedRows(), 0);
         EXPECT_EQ(t.pc.fixedCols(), 0);
+        EXPECT_EQ(t.pc.topRow(), 0);
+        EXPECT_EQ(t.pc.leftCol(), 0);
         EXPECT_EQ(t.pc.focusRect(), 0);
         EXPECT_EQ(t.pc.mergeCells(), 2);
         for (int row = 0; row < t.pc.rows(); ++row)

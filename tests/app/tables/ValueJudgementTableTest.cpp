@@ -77,6 +77,9 @@ TEST(ValueJudgementTable, EachMethodHasItsLayoutAndOtherKeysOnlyTheFocusAndMerge
         EXPECT_EQ(widths(t.vj), c.widths);
         EXPECT_EQ(t.vj.fixedRows(), 0);
         EXPECT_EQ(t.vj.fixedCols(), 0);
+        // Row 0 and column 0 are ordinary cells in view, not scrolled away behind former headings.
+        EXPECT_EQ(t.vj.topRow(), 0);
+        EXPECT_EQ(t.vj.leftCol(), 0);
         EXPECT_EQ(t.vj.focusRect(), 0);
         EXPECT_EQ(t.vj.mergeCells(), 2);
         EXPECT_TRUE(t.vj.mergeRow(1));

@@ -256,6 +256,31 @@ TEST(FlexGridGeometry, TwipsRelativeToTheGridWithFixedRowsFrozen)
     EXPECT_LT(grid.topRow(), 19) << "TopRow stops where the last row reaches the bottom";
 }
 
+TEST(FlexGridGeometry, WithoutFixedLinesRowAndColumnZeroAreShownFirst)
+{
+    // A grid made with its default heading row and column, then told it has none: row 0 and column 0 are
+    // ordinary cells in view, not scrolled away behind the former headings.
+    FlexGrid grid;
+    grid.resize(300, 120);
+    fill(grid, 20, 5);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    EXPECT_EQ(grid.topRow(), 0);
+    EXPECT_EQ(grid.leftCol(), 0);
+    EXPECT_FALSE(grid.isRowHidden(0));
+    EXPECT_FALSE(grid.isColumnHidden(0));
+
+    // A scrolled grid keeps its place when its headings go, and an unscrolled one starts right after
+    // headings that come.
+    grid.setFixedRows(1);
+    EXPECT_EQ(grid.topRow(), 1);
+    grid.setTopRow(3);
+    ASSERT_EQ(grid.topRow(), 3);
+    grid.setFixedRows(0);
+    EXPECT_EQ(grid.topRow(), 3);
+    EXPECT_TRUE(grid.isRowHidden(0));
+}
+
 TEST(FlexGridInput, KeysReachTheHandlersFirstAndTheGridEditsNothing)
 {
     FlexGrid grid;
