@@ -5,7 +5,11 @@
 // solved by the bare solver in the same run, and the ratio of the two is printed. Last, the cone form
 // (offscreen) on the model with the references fixed: a drop on a handle, from the preparation to the
 // last of its 51 chart redraws; and the score-effect release on the model with every interval open:
-// the aggregated values rebuilt from the working values, then one program. Asserts nothing.
+// the aggregated values rebuilt from the working values, then one program. Then the bars form (offscreen)
+// on the model with every interval open: a release of a mark, from the preparation over 8,192 + 8,192
+// corners to the last of its 51 chart redraws; and the sliders form at its 100th run: 51 pair programs
+// and 51 redraws of the runs' chart. Both beside the bare solver on the same programs, with the ratio.
+// Asserts nothing.
 //
 //   sendora_bench [--seed N] [--rounds N]
 #include <DeaEngine.h>
@@ -18,7 +22,10 @@
 #include <platform/components/Component.h>
 #include <solver/clsSimplo.h>
 
+#include <SliderScale.h>
+#include <frmBars.h>
 #include <frmCones.h>
+#include <frmSliders.h>
 
 #include <QApplication>
 
@@ -78,6 +85,41 @@ snddea::mdMain Decision(std::mt19937_64& random, bool referencesOpen)
     return d;
 }
 
+// The programs of the given tables (alternatives' benefit and cost columns) solved by the bare solver
+// with one workspace, laid out beforehand; seconds.
+double BareSolve(const std::vector<std::vector<double>>& benefit, const std::vector<std::vector<double>>& cost,
+                 bool variableReturns)
+{
+    std::vector<simplo::DeaProgram> programs;
+    for (int k = 0; k < static_cast<int>(benefit.size()); ++k)
+        programs.push_back(simplo::BuildDeaProgram(benefit, cost, k, variableReturns));
+    QuietNotifier notifier;
+    simplo::SolveState workspace;
+    const simplo::Settings settings{1000, 1E-09};
+    const auto start = Clock::now();
+    for (auto& p : programs) {
+        platform::Variant ObjVal(0.0);
+        std::vector<double> X(static_cast<std::size_t>(p.NRealVar), 0.0);
+        simplo::SolveRevisedSimplex(p.NRealVar, p.NConstraints, p.MatrixA, p.VectorB, p.ConstraintSigns, p.VectorC,
+                                    ObjVal, X, settings, notifier, nullptr, &workspace);
+    }
+    return Seconds(Clock::now() - start);
+}
+
+// The bare solver on the programs of the corner tables' aggregated values; seconds.
+double BareSolve(const snddea::mdMain& d)
+{
+    std::vector<std::vector<double>> benefit;
+    std::vector<std::vector<double>> cost;
+    for (const auto& row : d.AggValueTable) {
+        benefit.emplace_back();
+        cost.emplace_back();
+        for (int c = 0; c < d.nVB + d.nVC; ++c)
+            (c < d.nVB ? benefit.back() : cost.back()).push_back(row[c].toDouble());
+    }
+    return BareSolve(benefit, cost, false);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,28 +157,7 @@ int main(int argc, char** argv)
             nVC = d.nVC;
 
             // The same programs, laid out beforehand, through the bare solver with one workspace.
-            std::vector<std::vector<double>> benefit;
-            std::vector<std::vector<double>> cost;
-            for (const auto& row : d.AggValueTable) {
-                benefit.emplace_back();
-                cost.emplace_back();
-                for (int c = 0; c < d.nVB + d.nVC; ++c)
-                    (c < d.nVB ? benefit.back() : cost.back()).push_back(row[c].toDouble());
-            }
-            std::vector<simplo::DeaProgram> programs;
-            for (int k = 0; k < Alternatives; ++k)
-                programs.push_back(simplo::BuildDeaProgram(benefit, cost, k, false));
-            QuietNotifier notifier;
-            simplo::SolveState workspace;
-            const simplo::Settings settings{1000, 1E-09};
-            const auto bareStart = Clock::now();
-            for (auto& p : programs) {
-                platform::Variant ObjVal(0.0);
-                std::vector<double> X(static_cast<std::size_t>(p.NRealVar), 0.0);
-                simplo::SolveRevisedSimplex(p.NRealVar, p.NConstraints, p.MatrixA, p.VectorB, p.ConstraintSigns,
-                                            p.VectorC, ObjVal, X, settings, notifier, nullptr, &workspace);
-            }
-            bestBare = std::min(bestBare, Seconds(Clock::now() - bareStart));
+            bestBare = std::min(bestBare, BareSolve(d));
             if (chart.NumItems != Alternatives)
                 std::fprintf(stderr, "unexpected chart\n");
         }
@@ -179,5 +200,48 @@ int main(int argc, char** argv)
         bestRelease = std::min(bestRelease, Seconds(Clock::now() - start));
     }
     std::printf("%-22s %8s %8s %12.3f\n", "score effect, release", "8192", "8192", bestRelease);
+
+    // The bars form: Upkeep-like release of a mark with every interval open.
+    double bestBars = 1e300;
+    double bestBarsBare = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        std::mt19937_64 random(seed);
+        auto data = std::make_shared<snddea::mdMain>(Decision(random, true));
+        snddea::frmBars form(data, std::make_shared<snddea::mdGraphs>());
+        form.resize(700, 448);
+        form.load();
+        const auto start = Clock::now();
+        form.picMark_MouseUp(0, snddea::frmBars::Upper, 1, platform::LeftButton);
+        bestBars = std::min(bestBars, Seconds(Clock::now() - start));
+        bestBarsBare = std::min(bestBarsBare, BareSolve(*data));
+    }
+    std::printf("%-22s %8s %8s %12.3f %12.3f %8.2f\n", "bars form, one release", "8192", "8192", bestBars,
+                bestBarsBare, bestBars / bestBarsBare);
+
+    // The sliders form: the release that makes run 100.
+    double bestSliders = 1e300;
+    double bestSlidersBare = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        std::mt19937_64 random(seed);
+        auto data = std::make_shared<snddea::mdMain>(Decision(random, false));
+        snddea::frmSliders form(data, std::make_shared<snddea::mdGraphs>());
+        form.load();
+        // Runs 2 to 99 as the first one: the chart draws 100 runs at the release.
+        for (auto& runs : form.engine().RunScores)
+            runs.resize(100, runs.at(1));
+        form.RunCount = 99;
+        const auto start = Clock::now();
+        form.picSlider_MouseUp(0, snddea::frmSliders::Bottom, 1, platform::LeftButton);
+        bestSliders = std::min(bestSliders, Seconds(Clock::now() - start));
+        std::vector<std::vector<double>> benefit;
+        std::vector<std::vector<double>> cost;
+        for (const auto& pair : snddea::CalAggValuesForPair(*data)) {
+            benefit.push_back({pair[0].toDouble()});
+            cost.push_back({pair[1].toDouble()});
+        }
+        bestSlidersBare = std::min(bestSlidersBare, BareSolve(benefit, cost, false));
+    }
+    std::printf("%-22s %8s %8s %12.3f %12.3f %8.2f\n", "sliders form, run 100", "1", "1", bestSliders,
+                bestSlidersBare, bestSliders / bestSlidersBare);
     return 0;
 }

@@ -29,4 +29,15 @@ void DrawValueEffScores(mdGraphs& charts, platform::PictureBox& picRobstDist, co
                                   c.Data);
 }
 
+void DrawValueEffScore(mdGraphs& charts, platform::PictureBox& picRobstDist, const mdMain& data,
+                       const std::vector<std::vector<double>>& RunScores, int RunCount, int alternative)
+{
+    const auto k = static_cast<std::size_t>(alternative);
+    const auto run = static_cast<std::size_t>(RunCount);
+    const double score = k < RunScores.size() && run < RunScores[k].size() ? RunScores[k][run] : 0.0;
+    charts.Draw_ValueEfficiencyBar(picRobstDist, static_cast<Integer>(RunCount), static_cast<Integer>(RunCount),
+                                   static_cast<Integer>(data.AltNum()), static_cast<Integer>(alternative + 1), score,
+                                   platform::Variant(Integer{1}));
+}
+
 } // namespace snddea

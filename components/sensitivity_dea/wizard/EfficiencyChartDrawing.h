@@ -24,5 +24,9 @@ void DrawOverallEfficiencies(mdGraphs& charts, platform::Canvas& Pic, const mdMa
 // they stay so for every later grid of this object.
 void DrawValueEffScores(mdGraphs& charts, platform::PictureBox& picRobstDist, const mdMain& data,
                         const std::vector<std::vector<double>>& RunScores, int RunCount);
+// The bar of one alternative in the last run drawn over that chart as DrawValueEffScores left it: what
+// a redraw of the whole chart would change once the alternative has its score, and nothing else.
+void DrawValueEffScore(mdGraphs& charts, platform::PictureBox& picRobstDist, const mdMain& data,
+                       const std::vector<std::vector<double>>& RunScores, int RunCount, int alternative);
 
 } // namespace snddea

@@ -313,9 +313,14 @@ void frmSliders::cmdHelp_Click()
 
 // --- the engine's view -----------------------------------------------------------------------------------
 
-void frmSliders::Progress(int)
+void frmSliders::Progress(int evaluated)
 {
-    DrawValueEffScores(charts(), *picRobstDist, data(), engine_->RunScores, RunCount);
+    // The chart's frame and earlier runs stay as they are during a run: after the first alternative only
+    // the new bar changes, so only it is drawn.
+    if (evaluated <= 1)
+        DrawValueEffScores(charts(), *picRobstDist, data(), engine_->RunScores, RunCount);
+    else
+        DrawValueEffScore(charts(), *picRobstDist, data(), engine_->RunScores, RunCount, evaluated - 1);
     picRobstDist->refresh();
 }
 

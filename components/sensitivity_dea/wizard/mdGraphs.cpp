@@ -30,21 +30,23 @@ void mdGraphs::Display_HorizontalGridB(platform::Canvas& Pic, const QString& Cap
 void mdGraphs::Draw_ValueEfficiencyBars(platform::Canvas& Pic, Integer NumItems, const platform::VariantArray& Data,
                                         Integer NumSeries, const platform::Variant& AxisMax)
 {
+    for (int i = 1; i <= NumItems; ++i)
+        for (int s = 1; s <= NumSeries; ++s)
+            Draw_ValueEfficiencyBar(Pic, NumItems, static_cast<Integer>(i), NumSeries, static_cast<Integer>(s),
+                                    Data.contains(i, s) ? platform::CDbl(Data(i, s)) : 0.0, AxisMax);
+}
+
+void mdGraphs::Draw_ValueEfficiencyBar(platform::Canvas& Pic, Integer NumItems, Integer item, Integer NumSeries,
+                                       Integer series, double value, const platform::Variant& AxisMax)
+{
     const double axisMax = platform::CDbl(AxisMax);
     if (NumItems <= 0 || NumSeries <= 0 || axisMax <= 0)
         return;
     const double band = 100.0 / NumItems;
     const double w = 75 * band / (100.0 * NumSeries);
-    for (int i = 1; i <= NumItems; ++i) {
-        double left = i * band - band / 2 - NumSeries * w / 2;
-        for (int s = 1; s <= NumSeries; ++s) {
-            const double value = Data.contains(i, s) ? platform::CDbl(Data(i, s)) : 0.0;
-            Pic.setCurrentX(left);
-            Pic.setCurrentY(0);
-            common::Draw_StackedBox(Pic, s, w, 100 * value / axisMax);
-            left += w;
-        }
-    }
+    Pic.setCurrentX(item * band - band / 2 - NumSeries * w / 2 + (series - 1) * w);
+    Pic.setCurrentY(0);
+    common::Draw_StackedBox(Pic, series, w, 100 * value / axisMax);
 }
 
 void mdGraphs::Display_ScatterGrid(platform::Canvas& Pic, const QString& Caption, const QStringList& AxisLabels,

@@ -27,6 +27,9 @@ public:
     // the stacked fill of series s.
     void Draw_ValueEfficiencyBars(platform::Canvas& Pic, Integer NumItems, const platform::VariantArray& Data,
                                   Integer NumSeries, const platform::Variant& AxisMax);
+    // One of those bars: series s of item i at the value, on the chart as the last drawing left it.
+    void Draw_ValueEfficiencyBar(platform::Canvas& Pic, Integer NumItems, Integer item, Integer NumSeries,
+                                 Integer series, double value, const platform::Variant& AxisMax);
     // The scatter grid's labels in "0.00".
     void Display_ScatterGrid(platform::Canvas& Pic, const QString& Caption, const QStringList& AxisLabels,
                              Integer NumDiv, const platform::Variant& XMax, const platform::Variant& YMax) override;

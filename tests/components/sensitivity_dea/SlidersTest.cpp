@@ -5,6 +5,7 @@
 #include "FormDriving.h"
 
 #include <ConeModel.h>
+#include <EfficiencyChartDrawing.h>
 #include <RatioBarsDrawing.h>
 #include <frmSliders.h>
 
@@ -195,6 +196,10 @@ TEST_F(SliderForm, EachLeftReleaseAddsARunAtTheSlidersWeights)
                    EXPECT_EQ(s.RunCount, 2);
                    ExpectNear(run(1), Run1Crs);
                    ExpectNear(run(2), {1, 0.998929, 0.786404, 0.462437, 0.548654, 0.366285});
+                   // The chart filled bar by bar is the chart drawn whole.
+                   const QImage filled = s.picRobstDist->image();
+                   DrawValueEffScores(wizard()->charts(), *s.picRobstDist, wizard()->data(), s.RunScores(), 2);
+                   EXPECT_EQ(s.picRobstDist->image(), filled);
                    drag(0, frmSliders::Top, 1, {});
                    EXPECT_EQ(s.RunCount, 3);
                    EXPECT_EQ(run(3), run(2));
