@@ -4,6 +4,7 @@
 // and ranks; reopened, a new bars form starts from the document's weights. "&Slider Chart ..." and a run
 // leave the results as they were; the main window's "WEA" button saves and opens the bars.
 #include "RealCurvanaSupport.h"
+#include "RealSndDeaSupport.h"
 
 #include <MainWindowHarness.h>
 #include <MarkMouse.h>
@@ -33,27 +34,9 @@ using platform::PictureBox;
 
 const QString Caption = QStringLiteral("Sensitivity Analysis Wizard: DEA");
 
-document::frmTemplate* openWithFileOpen(harness::MainWindowHarness& app, const QString& path)
-{
-    app.ui.answerOpen(path);
-    app.main->menus().click(QStringLiteral("mnuFOpen"));
-    QApplication::processEvents();
-    return document::ActiveDocumentWindow();
-}
-
-QWidget* modalTitled(const QString& title)
-{
-    QWidget* w = QApplication::activeModalWidget();
-    return w && w->windowTitle() == title ? w : nullptr;
-}
-
-platform::CommandButton* button(QWidget& form, const QString& caption)
-{
-    for (auto* b : form.findChildren<platform::CommandButton*>())
-        if (b->text() == caption)
-            return b;
-    return nullptr;
-}
+using hosting::test::button;
+using hosting::test::modalTitled;
+using hosting::test::openWithFileOpen;
 
 bool centred(const QWidget& f)
 {

@@ -3,6 +3,7 @@
 // saved file hold the new region's efficiencies and ranks; the item used again on the reopened file
 // starts from the document's weights, and Close without a change exports that region's own scores.
 #include "RealCurvanaSupport.h"
+#include "RealSndDeaSupport.h"
 
 #include <MainWindowHarness.h>
 #include <ModalDriver.h>
@@ -28,27 +29,9 @@
 
 namespace {
 
-document::frmTemplate* openWithFileOpen(harness::MainWindowHarness& app, const QString& path)
-{
-    app.ui.answerOpen(path);
-    app.main->menus().click(QStringLiteral("mnuFOpen"));
-    QApplication::processEvents();
-    return document::ActiveDocumentWindow();
-}
-
-QWidget* modalTitled(const QString& title)
-{
-    QWidget* w = QApplication::activeModalWidget();
-    return w && w->windowTitle() == title ? w : nullptr;
-}
-
-platform::CommandButton* button(QWidget& form, const QString& caption)
-{
-    for (auto* b : form.findChildren<platform::CommandButton*>())
-        if (b->text() == caption)
-            return b;
-    return nullptr;
-}
+using hosting::test::button;
+using hosting::test::modalTitled;
+using hosting::test::openWithFileOpen;
 
 // Upkeep's upper handle on the costs chart (the higher of its two handles), pressed, moved to 80 on the
 // track right of the square and released on itself.
