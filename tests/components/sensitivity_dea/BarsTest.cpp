@@ -125,8 +125,11 @@ TEST(Bars, Sens6OnARecordingCanvas)
         for (const CanvasCall& c : pic.calls()) {
             if (c.kind == CanvasCall::Kind::FilledBox && c.from.y() > 0 && std::abs(c.to.y() - c.from.y() - 4) < 1e-4)
                 fills.push_back(c.color);
-            if (c.kind == CanvasCall::Kind::Line && c.to.y() == -0.5 && c.from.x() == c.to.x())
+            if (c.kind == CanvasCall::Kind::Line && c.to.y() == -0.5 && c.from.x() == c.to.x()) {
                 ticks.push_back(c.from.x());
+                // The cost group's ticks right of the reference are the short ones.
+                EXPECT_EQ(c.from.y(), g == 1 && c.from.x() > 60 ? -1.5 : -2.5) << c.from.x();
+            }
             if (c.kind == CanvasCall::Kind::Print && c.text == QStringLiteral("\u00A4")) {
                 ++signs;
                 EXPECT_EQ(c.color, platform::RGB(255, 0, 0));
@@ -356,6 +359,21 @@ TEST_F(BarForm, EvaluateAgainBeforeAnyReleaseEvaluatesTheDocumentsRegion)
     });
     show(0);
     EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "ExportData"), 0);
+}
+
+TEST_F(BarForm, ARatioBelowOneIsShownInverted)
+{
+    DecisionRecords r = Sens6();
+    r.DocWeights.WeightsH[3] = 0.8; // Design [0.5, 0.8] at position 2
+    launch(r);
+    driver.add("bars: Design's mark pressed, Cancel", bars(), [&] {
+        drag(0, frmBars::Upper, 2, {}, Qt::RightButton);
+        EXPECT_EQ(f().frameWR->title(), QStringLiteral("Relative importance (weight ratio Wb1/Wb3)"));
+        EXPECT_EQ(f().lblWRLower->caption(), QStringLiteral("1.25/1"));
+        EXPECT_EQ(f().lblWRUpper->caption(), QStringLiteral("2.00/1"));
+        f().cmdCancel->click();
+    });
+    show(0);
 }
 
 // Design ranked as Quality, the reference: moving Design's marks leaves Quality's ratio and marks alone.
