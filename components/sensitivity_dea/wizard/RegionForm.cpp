@@ -12,9 +12,7 @@
 #include <platform/core/Format.h>
 #include <platform/core/Strings.h>
 #include <platform/drawing/PictureBox.h>
-#include <platform/ui/Help.h>
 
-#include <QDir>
 
 namespace snddea {
 
@@ -157,7 +155,7 @@ void RegionForm::cmdSimploSettings_Click()
 
 void RegionForm::cmdHelp_Click()
 {
-    platform::ShowHelp(QDir(data().OrvexDir).filePath(QStringLiteral("Orvex.HLP")), 5005005);
+    showHelp(5005005);
 }
 
 void RegionForm::cmdClose_Click()

@@ -12,7 +12,10 @@
 #include <widgets/EventForm.h>
 #include <widgets/WizardDialogs.h>
 
+#include <platform/ui/Help.h>
 #include <platform/ui/Hourglass.h>
+
+#include <QDir>
 
 #include <QString>
 
@@ -69,6 +72,12 @@ protected:
             return;
         cancelUnload = true;
         cancel();
+    }
+
+    // The help file "Orvex.HLP" in the program folder at the given context.
+    void showHelp(std::int32_t context) const
+    {
+        platform::ShowHelp(QDir(data_->OrvexDir).filePath(QStringLiteral("Orvex.HLP")), context);
     }
 
     mdMain& data() { return *data_; }

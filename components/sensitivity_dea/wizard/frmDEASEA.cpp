@@ -10,9 +10,7 @@
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlColors.h>
 #include <platform/core/Conversions.h>
-#include <platform/ui/Help.h>
 
-#include <QDir>
 
 #include <algorithm>
 
@@ -55,9 +53,7 @@ frmDEASEA::frmDEASEA(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> cha
     connect(cmdSEACancel, &CommandButton::Click, this, [this] { cancel(); });
     connect(cmdSEAPrint, &CommandButton::Click, this, [this] { PrintCharts(); });
     connect(cmdSEAResume, &CommandButton::Click, this, [this] { panels_->Restore(); });
-    connect(cmdSEAHelp, &CommandButton::Click, this, [this] {
-        platform::ShowHelp(QDir(this->data().OrvexDir).filePath(QStringLiteral("Orvex.HLP")), HelpContext);
-    });
+    connect(cmdSEAHelp, &CommandButton::Click, this, [this] { showHelp(HelpContext); });
 }
 
 frmDEASEA::~frmDEASEA() = default;

@@ -13,9 +13,7 @@
 #include <platform/controls/StaticControls.h>
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
-#include <platform/ui/Help.h>
 
-#include <QDir>
 
 namespace snddea {
 
@@ -308,7 +306,7 @@ void frmSliders::cmdViewLegend_Click()
 
 void frmSliders::cmdHelp_Click()
 {
-    platform::ShowHelp(QDir(data().OrvexDir).filePath(QStringLiteral("Orvex.HLP")), 5005005);
+    showHelp(5005005);
 }
 
 // --- the engine's view -----------------------------------------------------------------------------------
