@@ -52,9 +52,14 @@ void TakeABPoints(TlvMainData& d, const std::array<const VariantArray*, 9>& arra
 
 ABArrays ExportABPoints(const TlvMainData& d)
 {
-    ABArrays out;
     if (!d.ABPointsHandedOver)
-        return out;
+        return {};
+    return ABPointArrays(d);
+}
+
+ABArrays ABPointArrays(const TlvMainData& d)
+{
+    ABArrays out;
     const int n = static_cast<int>(d.ABPoints.size());
     for (VariantArray& a : out)
         a = VariantArray(0, n - 1);

@@ -19,6 +19,9 @@ void ClearABPoints(TlvMainData& d);
 // value.
 void TakeABPoints(TlvMainData& d, const std::array<const VariantArray*, 9>& arrays);
 
+// The working copy, nine arrays 0 .. AttNum - 1.
+ABArrays ABPointArrays(const TlvMainData& d);
+
 // The working copy as the host stores it: nine arrays 0 .. AttNum - 1 when the host handed points over,
 // otherwise nine arrays without elements, so that the host keeps the points it has.
 ABArrays ExportABPoints(const TlvMainData& d);

@@ -3,6 +3,7 @@
 #include "JudgementStandIn.h"
 #include "frmIniImpOrder.h"
 #include "frmTlvSelMethod.h"
+#include "frmTradeOffsB.h"
 
 namespace tlvdea {
 
@@ -19,7 +20,7 @@ PageTable defaultPageTable()
         return std::make_unique<JudgementStandIn>(std::move(data), JudgementStandIn::Method::Direct);
     };
     table.tradeOffsB = [](std::shared_ptr<TlvMainData> data) -> std::unique_ptr<TlvPage> {
-        return std::make_unique<JudgementStandIn>(std::move(data), JudgementStandIn::Method::TradeOffs);
+        return std::make_unique<frmTradeOffsB>(std::move(data));
     };
     return table;
 }

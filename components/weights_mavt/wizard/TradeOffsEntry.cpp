@@ -6,6 +6,7 @@
 #include <SingleAttValue.h>
 
 #include <widgets/ScoreBoxKeys.h>
+#include <widgets/TradeOffPoints.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
@@ -20,7 +21,6 @@
 #include <platform/ui/Hourglass.h>
 #include <platform/ui/MsgBox.h>
 
-#include <QPainter>
 
 namespace tolvane {
 
@@ -31,21 +31,6 @@ platform::Label* label(const QString& caption, QWidget* parent, double left, dou
     auto* l = new platform::Label(caption, parent);
     platform::moveControl(*l, left, top, width, height);
     return l;
-}
-
-QPixmap arrow(bool up)
-{
-    QPixmap p(12, 8);
-    p.fill(Qt::transparent);
-    QPainter painter(&p);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    if (up)
-        painter.drawPolygon(QPolygonF{{1, 7}, {11, 7}, {6, 1}});
-    else
-        painter.drawPolygon(QPolygonF{{1, 1}, {11, 1}, {6, 7}});
-    return p;
 }
 
 QString scoreText(double v) { return platform::Format(Variant(v), QStringLiteral("0.0#")); }
@@ -106,20 +91,13 @@ void frmTradeOffsA::buildEntryStep()
     txtTradeOffASecondScore = new platform::TextBox(panel);
     txtTradeOffBFirstScore = new platform::TextBox(panel);
     txtTradeOffBSecondScore = new platform::TextBox(panel);
-    scoreChangerImages.add(QStringLiteral("Up"), arrow(true));
-    scoreChangerImages.add(QStringLiteral("Down"), arrow(false));
+    common::AddScoreChangerImages(scoreChangerImages);
     for (int b = 0; b < 4; ++b) {
         const double left = b % 2 == 0 ? 5700 : 7680;
         const double top = b < 2 ? 4080 : 4440;
         platform::TextBox& box = this->box(b);
         moveControl(box, left, top, 1260, 315);
-        tbScoreChanger[b] = new platform::Toolbar(panel);
-        tbScoreChanger[b]->setImageList(&scoreChangerImages);
-        tbScoreChanger[b]->setOrientation(Qt::Vertical);
-        tbScoreChanger[b]->setIconSize(QSize(12, 8));
-        tbScoreChanger[b]->addButton(QStringLiteral("Up"), QString(), QStringLiteral("Up"));
-        tbScoreChanger[b]->addButton(QStringLiteral("Down"), QString(), QStringLiteral("Down"));
-        moveControl(*tbScoreChanger[b], left + 1290, top - 30, 360, 375);
+        tbScoreChanger[b] = common::NewScoreChanger(panel, scoreChangerImages, left + 1290, top - 30);
         connect(tbScoreChanger[b], &platform::Toolbar::ButtonClick, this,
                 [this, b](const QString& key) { tbScoreChanger_ButtonClick(b, key); });
         platform::ControlEvents& events = box.events();

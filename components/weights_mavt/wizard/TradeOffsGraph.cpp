@@ -3,7 +3,7 @@
 #include "frmTradeOffsA.h"
 
 #include <widgets/AttributeFaces.h>
-#include <widgets/DragIcons.h>
+#include <widgets/TradeOffPoints.h>
 
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/DragDrop.h>
@@ -16,7 +16,6 @@
 #include <platform/drawing/PictureBox.h>
 #include <platform/ui/MsgBox.h>
 
-#include <QPainter>
 
 #include <cmath>
 
@@ -32,25 +31,6 @@ namespace {
 constexpr double PointWidth = 315;
 constexpr double PointHeight = 300;
 constexpr double MarkerSide = 135;
-
-// A point of the graph: its letter in a coloured disc.
-QPixmap pointPicture(const QString& letter, const QColor& colour)
-{
-    QPixmap p(static_cast<int>(PointWidth / 15), static_cast<int>(PointHeight / 15));
-    p.fill(Qt::transparent);
-    QPainter painter(&p);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawEllipse(QRectF(0.5, 0.5, p.width() - 1, p.height() - 1));
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(12);
-    painter.setFont(font);
-    painter.drawText(p.rect(), Qt::AlignCenter, letter);
-    return p;
-}
 
 QString axisText(double v) { return QString::number(static_cast<long long>(std::floor(v))); }
 
@@ -106,11 +86,11 @@ void frmTradeOffsA::buildGraph()
     labPCWorstT = new platform::Label(QStringLiteral("Worst"), framePCGraph);
     moveControl(*labPCWorstT, 0, 0, 500, 200);
     shpPCA = new platform::ImageBox(framePCGraph);
-    shpPCA->setPicture(pointPicture(QStringLiteral("A"), QColor(200, 0, 0)));
+    shpPCA->setPicture(common::PointPicture(common::TradeOffPoint::A, QSize(static_cast<int>(PointWidth / 15), static_cast<int>(PointHeight / 15))));
     platform::setControlTag(*shpPCA, QStringLiteral("PointA"));
     shpPCA->setObjectName(QStringLiteral("shpPCA"));
     shpPCB = new platform::ImageBox(framePCGraph);
-    shpPCB->setPicture(pointPicture(QStringLiteral("B"), QColor(0, 0, 200)));
+    shpPCB->setPicture(common::PointPicture(common::TradeOffPoint::B, QSize(static_cast<int>(PointWidth / 15), static_cast<int>(PointHeight / 15))));
     platform::setControlTag(*shpPCB, QStringLiteral("PointB"));
     shpPCB->setObjectName(QStringLiteral("shpPCB"));
     for (platform::ImageBox* point : {shpPCA, shpPCB}) {

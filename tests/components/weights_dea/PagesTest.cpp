@@ -7,6 +7,7 @@
 #include <Tlv_DEAObject.h>
 #include <frmIniImpOrder.h>
 #include <frmTlvSelMethod.h>
+#include <frmTradeOffsB.h>
 
 #include <ModalDriver.h>
 #include <MouseDrag.h>
@@ -52,12 +53,8 @@ T* topLevel(const char* name)
 }
 frmTlvSelMethod* methodPage() { return topLevel<frmTlvSelMethod>("frmTlvSelMethod"); }
 frmIniImpOrder* rankForm() { return topLevel<frmIniImpOrder>("frmIniImpOrder"); }
-JudgementStandIn* judgementPage()
-{
-    if (auto* direct = topLevel<JudgementStandIn>("frmDirectB"))
-        return direct;
-    return topLevel<JudgementStandIn>("frmTradeOffsB");
-}
+JudgementStandIn* judgementPage() { return topLevel<JudgementStandIn>("frmDirectB"); }
+frmTradeOffsB* tradeOffPage() { return topLevel<frmTradeOffsB>("frmTradeOffsB"); }
 
 // An access key clicks its button a moment later, as a button pressed by the mouse shows itself down.
 bool waitFor(const std::function<bool()>& condition)
@@ -290,15 +287,14 @@ TEST_F(DeaPages, DesignationsAndDropsDecideTheStartingRatios)
         EXPECT_EQ(form->B->picIndicator->backColor(), form->C->picIndicator->backColor());
         click(form->cmdNext);
     });
-    driver.add("trade-off page: the computed ratios, then Cancel", [] { return judgementPage(); }, [this] {
-        EXPECT_EQ(judgementPage()->objectName(), "frmTradeOffsB");
+    driver.add("trade-off page: the computed ratios, then Cancel", [] { return tradeOffPage(); }, [this] {
         // Levels 1, 2, 3 against the reference on level 3; cost 1, 2 against 3 on level 1.
         for (int i = 0; i < 5; ++i) {
             const double expected[] = {1.2, 1.2, 1.0, 1.0, 0.8};
             EXPECT_EQ(data().Weights(i), Variant(expected[i])) << i;
         }
         EXPECT_EQ(data().RefAttWR, Variant(std::int16_t{1}));
-        click(judgementPage()->cmdCancel);
+        click(tradeOffPage()->cmdCancel);
     });
     run(driver);
     EXPECT_TRUE(host.exports.empty());

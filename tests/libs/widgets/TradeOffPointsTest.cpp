@@ -1,7 +1,7 @@
 // What the trade-off pages share of their score boxes and points: the key filter, wired to a box as a
 // page wires it and fed real key events, and the drag icons read from the program folder.
-#include <widgets/DragIcons.h>
 #include <widgets/ScoreBoxKeys.h>
+#include <widgets/TradeOffPoints.h>
 
 #include <platform/controls/ControlEvents.h>
 #include <platform/controls/DragDrop.h>

@@ -1,0 +1,427 @@
+// The trade-off page as a user drives it, on TO4 (linear value functions): its set-ups, the target list
+// with its refusals and the reference pair, points dragged with the mouse, the region grown by the nudge
+// buttons, scores typed with the Enter key, the range check's message, Enter's refusal of invalid pairs,
+// the results step, Finish and Cancel with their events, and Print. Messages go to a scripted responder.
+#include "TradeOffFixture.h"
+
+#include <frmTradeOffsB.h>
+
+#include <MouseDrag.h>
+
+#include <platform/controls/Buttons.h>
+#include <platform/controls/ControlProperties.h>
+#include <platform/controls/ImageCombo.h>
+#include <platform/controls/ListControls.h>
+#include <platform/controls/Shape.h>
+#include <platform/controls/StaticControls.h>
+#include <platform/controls/TabStrip.h>
+#include <platform/controls/TextBox.h>
+#include <platform/controls/Toolbar.h>
+#include <platform/core/Conversions.h>
+#include <platform/drawing/OleColor.h>
+#include <platform/drawing/PictureBox.h>
+#include <platform/drawing/Printer.h>
+#include <platform/grid/FlexGrid.h>
+#include <platform/testing/ScriptedUi.h>
+#include <platform/ui/MsgBox.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tlvdea;
+using orvex::test::centre;
+using platform::Variant;
+
+namespace {
+
+struct Sink : TlvPageEvents {
+    QStringList messages;
+    std::vector<std::string> events;
+    QString vjType;
+    double refAttWR = 0;
+    std::vector<double> weights;
+    std::array<std::vector<double>, 9> points;
+    void UnloadTolvane(std::int16_t f, bool done) override
+    {
+        events.push_back("UnloadTolvane(" + std::to_string(f) + (done ? ", True)" : ", False)"));
+    }
+    void UnloadTlvTradeOffsB() override { events.push_back("UnloadTlvTradeOffsB"); }
+    void ExportTradeOffsBW(const QString& type, std::int16_t, std::int16_t, Variant& ref, VariantArray& W, VariantArray&,
+                           VariantArray&) override
+    {
+        events.push_back("ExportTradeOffsBW");
+        vjType = type;
+        refAttWR = platform::CDbl(ref);
+        weights.clear();
+        for (int i = W.lbound(); i <= W.ubound(); ++i)
+            weights.push_back(platform::CDbl(W(i)));
+    }
+    void ExportABScores(VariantArray& AX, VariantArray& AY, VariantArray& BX, VariantArray& BY, VariantArray& O,
+                        VariantArray& ALX, VariantArray& ALY, VariantArray& AUX, VariantArray& AUY) override
+    {
+        events.push_back("ExportABScores");
+        const std::array<VariantArray*, 9> arrays{&AX, &AY, &BX, &BY, &O, &ALX, &ALY, &AUX, &AUY};
+        for (std::size_t f = 0; f < 9; ++f) {
+            points[f].clear();
+            for (int i = arrays[f]->lbound(); i <= arrays[f]->ubound(); ++i)
+                points[f].push_back(platform::CDbl((*arrays[f])(i)));
+        }
+        orientationIsInteger = O(0).type() == platform::VarType::Integer;
+    }
+    void SendMasseges(const QString& Msg) override { messages << Msg; }
+    bool orientationIsInteger = false;
+};
+
+struct Page {
+    explicit Page(const std::function<void(TlvMainData&)>& setup = {})
+        : ui(platform::ScriptedUi::Mode::Strict), scope(ui), d(std::make_shared<TlvMainData>(deatest::to4()))
+    {
+        d->OrvexDir = QStringLiteral("/opt/orvex");
+        d->FileIndex = 4;
+        d->DecisionRead = true;
+        if (setup)
+            setup(*d);
+        page = std::make_unique<frmTradeOffsB>(d);
+        connection = page->Advise(sink);
+        page->showModeless();
+        page->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    }
+    ~Page() { connection.disconnect(); }
+    platform::ScriptedUi ui;
+    platform::ScopedUiServices scope;
+    Sink sink;
+    std::shared_ptr<TlvMainData> d;
+    std::unique_ptr<frmTradeOffsB> page;
+    platform::EventConnection connection;
+};
+
+// A stored direct judgement of TO4: 1.5 in [1.2, 1.8] for attribute 0, 1.2 for 2; references 1 and 3.
+void storedDirect(TlvMainData& d)
+{
+    d.records.DocWeights.VJType = QStringLiteral("DEA_DIRECT");
+    deatest::setRatios(d, {1.5, 1, 1.2, 1}, {1.2, 1, 1.2, 1}, {1.8, 1, 1.2, 1}, {true, true, true, true});
+}
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, centre(w)); }
+void clickButton(platform::Toolbar* tb, const char* key) { click(tb->buttonWidget(QString::fromLatin1(key))); }
+
+void typeInto(platform::TextBox* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// Picks a target in the opened list, as the user does.
+void pickTarget(frmTradeOffsB& p, int att)
+{
+    p.imgcmbTargetAtt->setFocus();
+    p.imgcmbTargetAtt->showPopup();
+    QTest::keyClick(p.imgcmbTargetAtt->view(), Qt::Key_Home);
+    for (int i = 0; i < att; ++i)
+        QTest::keyClick(p.imgcmbTargetAtt->view(), Qt::Key_Down);
+    QTest::keyClick(p.imgcmbTargetAtt->view(), Qt::Key_Return);
+}
+
+// Drags a point with the mouse to a place (twips) of the plotting area.
+void dragPoint(frmTradeOffsB& p, platform::ImageBox* point, double x, double y)
+{
+    QTest::mousePress(point, Qt::LeftButton, {}, centre(point));
+    const QPoint at = point->mapFromGlobal(p.picTradeOffsRange->mapToGlobal(QPoint(static_cast<int>(x / 15), static_cast<int>(y / 15))));
+    QTest::mouseMove(point, at);
+    QTest::mouseRelease(point, Qt::LeftButton, {}, at);
+}
+
+QStringList boxes(const frmTradeOffsB& p)
+{
+    return {p.txtTradeOffAFirstScore->text(), p.txtTradeOffASecondScore->text(), p.txtTradeOffBFirstScore->text(),
+            p.txtTradeOffBSecondScore->text()};
+}
+
+} // namespace
+
+TEST(frmTradeOffsB, FreshSetUpListsTargetsAndShowsTheFirstPair)
+{
+    Page o;
+    frmTradeOffsB& p = *o.page;
+    EXPECT_EQ(o.sink.messages, QStringList{" Give your preference between the two selected criteria."});
+    ASSERT_EQ(p.imgcmbTargetAtt->itemCount(), 4);
+    EXPECT_EQ(p.imgcmbTargetAtt->itemKey(1), "Benefit1");
+    EXPECT_EQ(p.imgcmbTargetAtt->itemKey(4), "Cost2");
+    EXPECT_EQ(p.imgcmbTargetAtt->selectedItem(), 1);
+    EXPECT_EQ(p.TargetAttID, 0);
+    EXPECT_EQ(p.PairRefAttID, 1);
+    EXPECT_EQ(boxes(p), (QStringList{"1", "33.33", "3.33", "5.33"}));
+    EXPECT_EQ(p.labTradeOffDiff1->caption(), "-2.33");
+    EXPECT_EQ(p.labTradeOffDiff2->caption(), "28");
+    EXPECT_EQ(p.lblTradeOffFirstAtt->caption(), "Attribute 1");
+    EXPECT_EQ(p.lblTradeOffSecondAtt->caption(), "Attribute 2");
+    EXPECT_EQ(p.cmbChangeH->list(0), "0.33");
+    EXPECT_EQ(p.cmbChangeV->list(1), "2.50");
+    EXPECT_DOUBLE_EQ(p.HorizontalStep, 0.33);
+    EXPECT_DOUBLE_EQ(p.VerticalStep, 3.33);
+    EXPECT_TRUE(p.tbMovLeft->isEnabled());
+    EXPECT_FALSE(p.cmdNext->isEnabled()) << "unjudged starting ratios";
+    EXPECT_FALSE(p.cmdFinish->isEnabled());
+    EXPECT_EQ(o.d->ABPoints[0].AOrientation, 0);
+    EXPECT_EQ(o.d->ABPoints[0].ALX, o.d->ABPoints[0].AX) << "collapsed";
+    // Ticks of 0..10 and 0..100; the labels by a benefit target's corners.
+    EXPECT_EQ(p.labPCX[1]->caption(), "1");
+    EXPECT_EQ(p.labPCY[5]->caption(), "83");
+    EXPECT_EQ(p.labPCLowest->caption(), "WORST");
+    EXPECT_EQ(o.ui.beeps(), 0);
+
+    // Either reference gives the reference pair: no region, no nudges.
+    for (int att : {1, 3}) {
+        pickTarget(p, att);
+        EXPECT_EQ(p.TargetAttID, 3) << att;
+        EXPECT_EQ(p.PairRefAttID, 1) << att;
+        EXPECT_FALSE(p.tbMovLeft->isEnabled());
+        EXPECT_FALSE(p.tbCertain->isEnabled());
+        EXPECT_EQ(p.lblWeightRatio->caption(), "1.00/1") << "A above B on both axes";
+    }
+    pickTarget(p, 2);
+    EXPECT_EQ(p.TargetAttID, 2);
+    EXPECT_EQ(p.PairRefAttID, 3);
+    EXPECT_EQ(boxes(p), (QStringList{"4.33", "33.33", "3.33", "45.33"}));
+    EXPECT_TRUE(p.tbMovUp->isEnabled());
+}
+
+TEST(frmTradeOffsB, ATargetOnItsReferencesLevelIsRefused)
+{
+    for (const auto& [orientation, word] : {std::pair{"1", "cost-oriented"}, std::pair{"0", "benefit-oriened"}}) {
+        Page o([orientation = orientation](TlvMainData& d) {
+            d.records.DecisionFileHeader.AttNum = 5;
+            d.records.DocAttributes.AttProperty[4] = QString::fromLatin1(orientation);
+            deatest::setLinear(d.records, 4, deatest::tAxis);
+            d.ImportanceOrder.push_back(2);
+            d.ABPoints.resize(5);
+            deatest::setRatios(d, {1.2, 1, 1.2, 1, 1}, {1.2, 1, 1.2, 1, 1}, {1.2, 1, 1.2, 1, 1}, {false, true, false, true, true});
+        });
+        frmTradeOffsB& p = *o.page;
+        const QStringList before = boxes(p);
+        o.ui.answerMessage(platform::vbOK);
+        pickTarget(p, 4);
+        ASSERT_EQ(o.ui.messages().size(), 1u);
+        EXPECT_EQ(o.ui.messages()[0].text, QStringLiteral("The selected attribute is in the same group with the reference "
+                                                          "attribute for the ") +
+                                               word + " ones. It is not necessary to make tradeoffs between them.");
+        EXPECT_EQ(o.ui.messages()[0].icon, platform::vbExclamation);
+        EXPECT_EQ(o.ui.messages()[0].title, "Orvex");
+        EXPECT_EQ(o.ui.beeps(), 1);
+        EXPECT_EQ(p.imgcmbTargetAtt->selectedItem(), 1) << "the previous entry again";
+        EXPECT_EQ(p.TargetAttID, 0);
+        EXPECT_EQ(boxes(p), before);
+    }
+}
+
+TEST(frmTradeOffsB, StoredDirectRatiosGiveRegionsAndTypedScoresARatio)
+{
+    Page o(storedDirect);
+    frmTradeOffsB& p = *o.page;
+    EXPECT_EQ(p.lblWeightRatio->caption(), "1.20/1,    1.80/1");
+    EXPECT_EQ(p.CurrentABPoints.AOrientation, 1);
+    EXPECT_NEAR(p.CurrentABPoints.ALX, 4.583, 0.0011);
+    EXPECT_TRUE(p.cmdNext->isEnabled());
+    EXPECT_TRUE(p.cmdFinish->isEnabled());
+    EXPECT_EQ(p.AlarmState, 2);
+
+    // Typed scores and the Enter key: the region collapses onto A and keeps its direction.
+    typeInto(p.txtTradeOffAFirstScore, "4.6667");
+    typeInto(p.txtTradeOffASecondScore, "33.3333");
+    QTest::keyClick(p.txtTradeOffASecondScore, Qt::Key_Return);
+    EXPECT_EQ(p.lblWeightRatio->caption(), "1.12/1,    1.12/1");
+    EXPECT_EQ(p.CurrentABPoints.AOrientation, 1);
+    EXPECT_FLOAT_EQ(p.CurrentABPoints.ALX, 4.6667f);
+    EXPECT_FLOAT_EQ(o.d->ABPoints[0].AX, 4.3333335f) << "the working record waits for Enter";
+    click(p.cmdEnter);
+    EXPECT_FLOAT_EQ(o.d->ABPoints[0].AX, 4.6667f);
+    EXPECT_FLOAT_EQ(o.d->ABPoints[0].BX, 3.3333333f) << "B's boxes untouched: B keeps its scores";
+    EXPECT_NEAR(platform::CDbl(o.d->Weights(0)), 1.1247, 0.0006);
+    EXPECT_EQ(p.imgcmbTargetAtt->itemText(1), QStringLiteral(" \u00A4 Attribute 1"));
+
+    // Out of range: the message, the focus back in the box, the points unchanged.
+    const ABPointRec kept = p.CurrentABPoints;
+    o.ui.answerMessage(platform::vbOK);
+    typeInto(p.txtTradeOffAFirstScore, "12");
+    QTest::keyClick(p.txtTradeOffAFirstScore, Qt::Key_Return);
+    ASSERT_EQ(o.ui.messages().size(), 1u);
+    EXPECT_EQ(o.ui.messages()[0].text, "The data you entered should be in the relevant score range [0, 10]!");
+    EXPECT_TRUE(p.ScoreError);
+    EXPECT_EQ(p.CurrentABPoints, kept);
+    EXPECT_EQ(p.txtTradeOffAFirstScore->selectedText(), "12");
+    // Up on the box adds a hundredth of the range.
+    typeInto(p.txtTradeOffAFirstScore, "4.33");
+    typeInto(p.txtTradeOffBFirstScore, "3.33");
+    EXPECT_EQ(p.labTradeOffDiff1->caption(), "1");
+    emit p.tbScoreChanger[0]->ButtonClick(QStringLiteral("Up"));
+    EXPECT_EQ(p.txtTradeOffAFirstScore->text(), "4.43");
+}
+
+TEST(frmTradeOffsB, NudgesGrowTheRegionUpToTheRangeAndBack)
+{
+    Page o(storedDirect);
+    frmTradeOffsB& p = *o.page;
+    // From a collapsed region at A(4.3333, 33.3333), 0.33 a click.
+    pickTarget(p, 2);
+    pickTarget(p, 0);
+    CollapseRegion(p.CurrentABPoints);
+    for (int i = 0; i < 14; ++i)
+        clickButton(p.tbMovLeft, "MovLeft");
+    EXPECT_EQ(p.CurrentABPoints.ALX, 0);
+    EXPECT_FALSE(p.tbMovLeft->buttonEnabled(QStringLiteral("MovLeft")));
+    EXPECT_FALSE(p.tbMovUp->buttonEnabled(QStringLiteral("MovUp"))) << "a horizontal region";
+    EXPECT_FALSE(p.cmbChangeV->isEnabled());
+    for (int i = 0; i < 13; ++i)
+        clickButton(p.tbMovLeft, "MovLeftBack");
+    EXPECT_TRUE(p.tbMovLeft->buttonEnabled(QStringLiteral("MovLeft"))) << "the next click enabled it again";
+    EXPECT_NEAR(p.CurrentABPoints.ALX, 4.29, 1e-4);
+    clickButton(p.tbMovLeft, "MovLeftBack");
+    EXPECT_EQ(p.CurrentABPoints.ALX, p.CurrentABPoints.AX);
+    EXPECT_FALSE(p.tbMovLeft->buttonEnabled(QStringLiteral("MovLeftBack")));
+    // Certain reloads the recorded region.
+    clickButton(p.tbCertain, "Certain");
+    EXPECT_EQ(p.CurrentABPoints, o.d->ABPoints[0]);
+}
+
+TEST(frmTradeOffsB, PointsDraggedWithTheMouseReadTheirScores)
+{
+    QTemporaryDir dir;
+    Page o([&](TlvMainData& d) { d.OrvexDir = dir.path(); });
+    frmTradeOffsB& p = *o.page;
+    // 360 twips a score horizontally, 36 vertically.
+    dragPoint(p, p.shpPCA, 1500, 1200);
+    EXPECT_EQ(p.txtTradeOffAFirstScore->text(), "4.17");
+    EXPECT_EQ(p.txtTradeOffASecondScore->text(), "66.67");
+    EXPECT_EQ(p.CurrentABPoints.AOrientation, 0);
+    EXPECT_FLOAT_EQ(p.CurrentABPoints.ALX, p.CurrentABPoints.AX);
+    // The border gives the range's end.
+    dragPoint(p, p.shpPCB, 0, 3600 - 15);
+    EXPECT_EQ(p.txtTradeOffBFirstScore->text(), "0");
+    // Outside the area: a beep, nothing moves.
+    const QStringList before = boxes(p);
+    const int beeps = o.ui.beeps();
+    QTest::mousePress(p.shpPCB, Qt::LeftButton, {}, centre(p.shpPCB));
+    const QPoint outside = p.shpPCB->mapFromGlobal(p.picPCGraph->mapToGlobal(QPoint(5, 5)));
+    QTest::mouseMove(p.shpPCB, outside);
+    QTest::mouseRelease(p.shpPCB, Qt::LeftButton, {}, outside);
+    EXPECT_GT(o.ui.beeps(), beeps);
+    EXPECT_EQ(boxes(p), before);
+    // A dropped on its own image reads its centre back with "0.0#"; B dropped on A counts as a drop there.
+    dragPoint(p, p.shpPCA, 1800, 1800);
+    QTest::mousePress(p.shpPCA, Qt::LeftButton, {}, centre(p.shpPCA));
+    QTest::mouseMove(p.shpPCA, centre(p.shpPCA) + QPoint(1, 0));
+    QTest::mouseRelease(p.shpPCA, Qt::LeftButton, {}, centre(p.shpPCA));
+    EXPECT_EQ(p.txtTradeOffAFirstScore->text(), "5.0");
+    EXPECT_EQ(p.txtTradeOffASecondScore->text(), "50.0");
+    QTest::mousePress(p.shpPCB, Qt::LeftButton, {}, centre(p.shpPCB));
+    const QPoint onA = p.shpPCB->mapFromGlobal(p.shpPCA->mapToGlobal(centre(p.shpPCA)));
+    QTest::mouseMove(p.shpPCB, onA);
+    QTest::mouseRelease(p.shpPCB, Qt::LeftButton, {}, onA);
+    EXPECT_EQ(p.txtTradeOffBFirstScore->text(), "5");
+    EXPECT_EQ(p.txtTradeOffAFirstScore->text(), "5.0") << "A's scores stay";
+}
+
+TEST(frmTradeOffsB, EnterRefusesAnInvalidPair)
+{
+    // A stored record whose lower corner has B's target score: an unbounded ratio.
+    Page o([](TlvMainData& d) {
+        d.records.DocWeights.VJType = QStringLiteral("DEA_TRADEOFFS");
+        d.ABPoints[0] = {4.3333f, 33.3333f, 3.3333f, 48.33f, 1, 3.3333f, 33.3333f, 4.166f, 33.3333f};
+        d.ABPoints[3] = {43.3333f, 43.3333f, 33.3333f, 33.3333f, 0, 43.3333f, 43.3333f, 43.3333f, 43.3333f};
+        d.ABPoints[2] = {4.329f, 33.3333f, 3.3333f, 45.33f, 0, 4.329f, 33.3333f, 4.329f, 33.3333f};
+        deatest::setRatios(d, {1.5, 1, 1.2, 1}, {1.2, 1, 1.2, 1}, {1.8, 1, 1.2, 1}, {true, true, true, true});
+    });
+    frmTradeOffsB& p = *o.page;
+    pickTarget(p, 2);
+    pickTarget(p, 0);
+    EXPECT_EQ(p.AlarmState, 1);
+    EXPECT_FALSE(p.cmdEnter->isEnabled());
+    const int beeps = o.ui.beeps();
+    p.cmdEnter_Click();
+    EXPECT_EQ(o.ui.beeps(), beeps + 1);
+    EXPECT_DOUBLE_EQ(platform::CDbl(o.d->Weights(0)), 1.5) << "nothing recorded";
+
+    // The reference pair with A and B on one target score.
+    pickTarget(p, 3);
+    typeInto(p.txtTradeOffAFirstScore, "30");
+    typeInto(p.txtTradeOffBFirstScore, "30");
+    QTest::keyClick(p.txtTradeOffAFirstScore, Qt::Key_Return);
+    EXPECT_EQ(p.lblWeightRatio->caption(), "Infinity!");
+    p.cmdEnter_Click();
+    EXPECT_EQ(platform::CDbl(o.d->RefAttWR), 1) << "RefAttWR stays";
+}
+
+TEST(frmTradeOffsB, FinishCancelAndTheResultsStep)
+{
+    {
+        Page o(storedDirect);
+        frmTradeOffsB& p = *o.page;
+        click(p.cmdNext);
+        EXPECT_EQ(p.windowTitle(), "Value Judgment Wizard: Results of the value judgments");
+        EXPECT_EQ(p.gridBVJ->rows(), 3);
+        EXPECT_FALSE(p.cmdNext->isEnabled());
+        click(p.cmdBack);
+        EXPECT_TRUE(p.picTabs[0]->isVisible());
+        EXPECT_FALSE(p.cmdFinish->isEnabled());
+        click(p.cmdNext);
+        click(p.cmdFinish);
+        EXPECT_EQ(o.sink.events, (std::vector<std::string>{"ExportTradeOffsBW", "ExportABScores", "UnloadTolvane(4, True)"}));
+        EXPECT_EQ(o.sink.vjType, "DEA_TRADEOFFS");
+        ASSERT_EQ(o.sink.points[0].size(), 4u);
+        EXPECT_NEAR(o.sink.points[3][0], 48.33, 0.011);
+        EXPECT_EQ(o.sink.points[4][0], 1);
+        EXPECT_TRUE(o.sink.orientationIsInteger);
+    }
+    Page o;
+    click(o.page->cmdCancel);
+    EXPECT_EQ(o.sink.events, std::vector<std::string>{"UnloadTolvane(4, False)"});
+}
+
+TEST(frmTradeOffsB, PrintsThePageWithAWhiteChart)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    Page o(storedDirect);
+    frmTradeOffsB& p = *o.page;
+    platform::Printer().setOutputFile(pdf);
+    click(p.cmdTolvanePrint);
+    platform::Printer().setOutputFile(QString());
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QProcess render;
+    const QString png = dir.filePath(QStringLiteral("page"));
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), pdf, png});
+    ASSERT_TRUE(render.waitForFinished());
+    const QImage printed(png + QStringLiteral(".png"));
+    ASSERT_FALSE(printed.isNull());
+    // A cell of the area away from the points and the region: white on paper.
+    const QPoint cell = p.picTradeOffsRange->mapTo(&p, QPoint(5, 5));
+    EXPECT_EQ(QColor(printed.pixel(cell.x() * printed.width() / p.width(), cell.y() * printed.width() / p.width())),
+              QColor(Qt::white));
+    EXPECT_EQ(p.picTradeOffsRange->backColor(), platform::vbWindowBackground) << "its design colour afterwards";
+    EXPECT_TRUE(o.ui.messages().empty());
+
+    // Without a printer the user names the file; a cancel prints nothing and says nothing.
+    platform::PrinterCanvas::setPrintersHidden(true);
+    o.ui.cancelDialog(platform::ScriptedUi::DialogKind::Save);
+    click(p.cmdTolvanePrint);
+    EXPECT_TRUE(o.ui.messages().empty());
+    const QString named = dir.filePath(QStringLiteral("named.pdf"));
+    o.ui.answerSave(named);
+    click(p.cmdTolvanePrint);
+    EXPECT_TRUE(QFile::exists(named));
+    platform::PrinterCanvas::setPrintersHidden(false);
+    EXPECT_EQ(o.ui.pending(), 0u);
+}
