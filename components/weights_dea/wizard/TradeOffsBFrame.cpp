@@ -392,7 +392,7 @@ void frmTradeOffsB::cmdFinish_Click()
             e.ExportTradeOffsBW(QStringLiteral("DEA_TRADEOFFS"), d.BRefAttID, d.CRefAttID, d.RefAttWR, d.Weights,
                                 d.WeightsH, d.WeightsL);
         });
-        ABArrays p = ABPointArrays(d);
+        ABArrays p = ExportABPoints(d);
         raise([&p](TlvPageEvents& e) { e.ExportABScores(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]); });
     }
     // The host may end the wizard inside this event: nothing of the page is touched after it.

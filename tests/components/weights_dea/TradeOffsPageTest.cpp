@@ -69,6 +69,8 @@ struct Sink : TlvPageEvents {
         const std::array<VariantArray*, 9> arrays{&AX, &AY, &BX, &BY, &O, &ALX, &ALY, &AUX, &AUY};
         for (std::size_t f = 0; f < 9; ++f) {
             points[f].clear();
+            if (arrays[f]->dims() == 0)
+                return; // nothing to store
             for (int i = arrays[f]->lbound(); i <= arrays[f]->ubound(); ++i)
                 points[f].push_back(platform::CDbl((*arrays[f])(i)));
         }
@@ -85,6 +87,7 @@ struct Page {
         d->OrvexDir = QStringLiteral("/opt/orvex");
         d->FileIndex = 4;
         d->DecisionRead = true;
+        d->ABPointsHandedOver = true; // as the document window's launch hands them over
         if (setup)
             setup(*d);
         page = std::make_unique<frmTradeOffsB>(d);
@@ -380,9 +383,19 @@ TEST(frmTradeOffsB, FinishCancelAndTheResultsStep)
         EXPECT_EQ(o.sink.points[4][0], 1);
         EXPECT_TRUE(o.sink.orientationIsInteger);
     }
-    Page o;
-    click(o.page->cmdCancel);
-    EXPECT_EQ(o.sink.events, std::vector<std::string>{"UnloadTolvane(4, False)"});
+    {
+        Page o;
+        click(o.page->cmdCancel);
+        EXPECT_EQ(o.sink.events, std::vector<std::string>{"UnloadTolvane(4, False)"});
+    }
+    // Launched where no points were handed over: the host keeps the points it has.
+    Page o([](TlvMainData& d) {
+        storedDirect(d);
+        d.ABPointsHandedOver = false;
+    });
+    click(o.page->cmdFinish);
+    EXPECT_EQ(o.sink.events, (std::vector<std::string>{"ExportTradeOffsBW", "ExportABScores", "UnloadTolvane(4, True)"}));
+    EXPECT_TRUE(o.sink.points[0].empty());
 }
 
 TEST(frmTradeOffsB, PrintsThePageWithAWhiteChart)
