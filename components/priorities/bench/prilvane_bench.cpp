@@ -4,7 +4,13 @@
 // the robustness step by its own buttons; the time is that of Next into the step, which tests the first
 // alternative. The same 16,384 programs are then solved by the bare solver in the same run (each laid
 // out untimed just before its solve, one workspace) and the ratio of the two is printed; beside them the page's computation
-// alone, with a view that shows nothing. Asserts nothing.
+// alone, with a view that shows nothing.
+//
+// Then the region editor: a release of an arrow mark (corners, aggregated values, the 51 programs of the
+// re-evaluation, the comparison chart band by band, the target) on the test decision "DEA51" after its
+// Att0 was narrowed, and on the largest model, 13 attributes per group with every interval open; and the
+// editor's set-up (both scales drawn) for the widest range the model accepts, 0.000001 .. 1000000.
+// Asserts nothing.
 //
 //   prilvane_bench [--seed N] [--rounds N]
 #include <DeaPageCore.h>
@@ -12,11 +18,13 @@
 #include <mdPCMain.h>
 
 #include <DeaBench.h>
+#include <DeaDecisions.h>
 
 #include <analysis/dea/Aggregation.h>
 #include <analysis/dea/DeaProgram.h>
 #include <platform/components/Component.h>
 #include <platform/controls/Buttons.h>
+#include <platform/drawing/PictureBox.h>
 #include <solver/clsSimplo.h>
 #include <widgets/mdPlvGraphs.h>
 
@@ -33,7 +41,8 @@ using simplo::bench::QuietNotifier;
 using simplo::bench::Seconds;
 
 constexpr int Alternatives = 51;
-constexpr int GroupSize = 8; // the reference and seven open intervals
+constexpr int GroupSize = 8;         // the reference and seven open intervals
+constexpr int LargestGroupSize = 13; // the most either group may hold
 
 class QuietView final : public prilvane::DeaPageView {
 public:
@@ -46,27 +55,28 @@ public:
     void DrawEffOverview(const prilvane::EffChart&, int) override {}
 };
 
-// Benefit attributes 0 .. 7, cost attributes 8 .. 15; the first of each group is its reference.
-common::DecisionRecords Decision(std::mt19937_64& random)
+// Benefit attributes 0 .. n - 1, cost attributes n .. 2n - 1; the first of each group is its reference,
+// fixed at 1 unless every interval is open.
+common::DecisionRecords Decision(std::mt19937_64& random, int groupSize = GroupSize, bool referencesOpen = false)
 {
     std::uniform_real_distribution<double> value(0.05, 1.0);
     std::uniform_real_distribution<double> ratio(0.3, 3.0);
     common::DecisionRecords r;
     r.DecisionFileHeader.SelMCDAMethod = common::ModelDEA;
-    r.DecisionFileHeader.AttNum = 2 * GroupSize;
+    r.DecisionFileHeader.AttNum = 2 * groupSize;
     r.DecisionFileHeader.AltNum = Alternatives;
     r.DocStatus.WorkflowStage = 60;
     r.DocStatus.SimplexSettings = {1000, 1E-09};
     r.DocValueFunctions.MaxVal = 1;
     r.DocWeights.VJType = QStringLiteral("DEA_DIRECT");
     r.DocWeights.BRefAttID = platform::Variant(static_cast<std::int16_t>(0));
-    r.DocWeights.CRefAttID = platform::Variant(static_cast<std::int16_t>(GroupSize));
-    for (int j = 0; j < 2 * GroupSize; ++j) {
+    r.DocWeights.CRefAttID = platform::Variant(static_cast<std::int16_t>(groupSize));
+    for (int j = 0; j < 2 * groupSize; ++j) {
         r.DocAttributes.AttName[j] = QStringLiteral("Att%1").arg(j);
-        r.DocAttributes.AttProperty[j] = j < GroupSize ? QStringLiteral("0") : QStringLiteral("1");
+        r.DocAttributes.AttProperty[j] = j < groupSize ? QStringLiteral("0") : QStringLiteral("1");
         double lower = 1;
         double upper = 1;
-        if (j % GroupSize != 0) {
+        if (referencesOpen || j % groupSize != 0) {
             const double a = ratio(random);
             double b = ratio(random);
             while (b == a)
@@ -80,7 +90,7 @@ common::DecisionRecords Decision(std::mt19937_64& random)
     }
     for (int i = 0; i < Alternatives; ++i) {
         r.DocAlternatives.AltName[i] = QStringLiteral("Alternative %1").arg(i + 1);
-        for (int j = 0; j < 2 * GroupSize; ++j)
+        for (int j = 0; j < 2 * groupSize; ++j)
             r.DocValues.AttVData(i, j) = value(random);
     }
     return r;
@@ -90,6 +100,46 @@ void Press(platform::CommandButton* b)
 {
     b->setValue(true);
 }
+
+using Family = prilvane::frmPlvDEA::MarkFamily;
+
+// A page taken by its buttons to the region editor, after an evaluation under constant returns to scale.
+struct EditorPage {
+    explicit EditorPage(const common::DecisionRecords& records)
+        : data(std::make_shared<prilvane::PCMainData>()), charts(std::make_shared<common::mdPlvGraphs>())
+    {
+        prilvane::TakeRecords(*data, common::DecisionRecords(records));
+        data->ReadSucceeded = true;
+        charts->MaxVal = data->DocValueFunctions.MaxVal;
+        page = std::make_unique<prilvane::frmPlvDEA>(data, charts);
+        page->load();
+        page->show();
+        Press(page->cmdNext);
+        page->optCRTS->setValue(true);
+        Press(page->cmdNext);
+        Press(page->cmdNext);
+        page->optAppCones->setValue(true);
+        Press(page->cmdNext);
+        if (page->state().CurStep != 4)
+            std::fprintf(stderr, "the page did not reach the region editor\n");
+    }
+    // A mark pressed, moved by `units` chart units (none: no move) and released; the time of the release.
+    double release(Family family, int index, double units = 0)
+    {
+        const int group = family == Family::BL || family == Family::BU ? prilvane::BenefitGroup : prilvane::CostGroup;
+        page->picMark_MouseDown(family, index, platform::LeftButton, 0, 0, 0);
+        if (units != 0)
+            page->picMark_MouseMove(family, index, platform::LeftButton, 0,
+                                    units * page->regionEditor().scale(group).UnitWidth, 0);
+        const auto start = Clock::now();
+        page->picMark_MouseUp(family, index, platform::LeftButton, 0, 0, 0);
+        return Seconds(Clock::now() - start);
+    }
+
+    std::shared_ptr<prilvane::PCMainData> data;
+    std::shared_ptr<common::mdPlvGraphs> charts;
+    std::unique_ptr<prilvane::frmPlvDEA> page;
+};
 
 } // namespace
 
@@ -189,5 +239,37 @@ int main(int argc, char** argv)
     std::printf("%-34s %8d %10.3f %8.2f\n", "bare solver", pairs, bestBare, 1.0);
     if (failed > 0)
         std::printf("pairs without optimum: %d\n", failed);
+
+    // The region editor.
+    double fixtureC = 1e300;
+    double largest = 1e300;
+    double widest = 1e300;
+    int fixtureCCorners = 0;
+    int largestCorners = 0;
+    for (int round = 0; round < rounds; ++round) {
+        {
+            EditorPage c(prilvane::testing::RecordsOf(prilvane::testing::FixtureC()));
+            // Att0's upper mark from 65 to 63, which takes Att2 along.
+            fixtureC = std::min(fixtureC, c.release(Family::BU, 0, -2));
+            fixtureCCorners = c.page->state().NBVert + c.page->state().NCVert;
+        }
+        {
+            std::mt19937_64 random(seed + static_cast<std::uint64_t>(round));
+            EditorPage l(Decision(random, LargestGroupSize, true));
+            largest = std::min(largest, l.release(Family::BL, 0));
+            largestCorners = l.page->state().NBVert + l.page->state().NCVert;
+        }
+        {
+            EditorPage a(prilvane::testing::RecordsOf(prilvane::testing::FixtureA()));
+            a.page->core().setVPRInterval(1, {0.000001f, 1.0f, 1000000.0f});
+            const auto start = Clock::now();
+            a.page->InitVPREditor();
+            widest = std::min(widest, Seconds(Clock::now() - start));
+        }
+    }
+    std::printf("\n%-46s %8s %10s\n", "region editor", "corners", "seconds");
+    std::printf("%-46s %8d %10.3f\n", "release on DEA51 (51 alternatives)", fixtureCCorners, fixtureC);
+    std::printf("%-46s %8d %10.3f\n", "release, 13 + 13 open intervals, 51 alternatives", largestCorners, largest);
+    std::printf("%-46s %8s %10.3f\n", "set-up, range 0.000001 .. 1000000", "-", widest);
     return 0;
 }

@@ -278,9 +278,12 @@ platform::PictureBox* frmPlvDEA::loadMark(MarkFamily family, int k)
     platform::ControlArray<platform::PictureBox>& array = marks(family);
     const bool fresh = !array.isLoaded(k);
     platform::PictureBox* mark = array.load(k);
-    if (fresh && mark)
+    if (fresh && mark) {
+        // The designed name with the element's index, as the element is addressed (a load copies no name).
+        mark->setObjectName(QStringLiteral("%1(%2)").arg(array[0]->objectName()).arg(k));
         connect(&platform::controlEvents(*mark), &platform::ControlEvents::LostFocus, this,
                 [this, family, k] { picMark_LostFocus(family, k); });
+    }
     return mark;
 }
 

@@ -75,16 +75,6 @@ bool inFront(const document::frmTemplate& window, int panel)
     return true;
 }
 
-document::frmTemplate* openFile(harness::MainWindowHarness& app, const QString& path, bool withoutSituation)
-{
-    app.ui.answerOpen(path);
-    if (withoutSituation)
-        app.ui.answerMessage(platform::vbOK); // no decision situation beside the file
-    app.main->menus().click(QStringLiteral("mnuFOpen"));
-    QApplication::processEvents();
-    return document::ActiveDocumentWindow();
-}
-
 TEST(InfoTablesRun, PrioritiesOfAnOpenedFileFillTheResultsTableAndReopenAsSaved)
 {
     harness::MainWindowHarness app;
@@ -92,7 +82,7 @@ TEST(InfoTablesRun, PrioritiesOfAnOpenedFileFillTheResultsTableAndReopenAsSaved)
     const QString path = state::MyDecisionsFolder() + QStringLiteral("Fixture M.ORX");
     common::DecisionRecords fixture = prilvane::test::FixtureM();
     ASSERT_TRUE(common::writeDecisionFile(path, fixture).succeeded());
-    document::frmTemplate* window = openFile(app, path, true);
+    document::frmTemplate* window = hosting::test::openFile(app, path, true);
     ASSERT_NE(window, nullptr);
     const int slot = window->slot();
 
@@ -134,7 +124,7 @@ TEST(InfoTablesRun, PrioritiesOfAnOpenedFileFillTheResultsTableAndReopenAsSaved)
     window->menus.click(QStringLiteral("mnuFClose"));
     QApplication::processEvents();
     ASSERT_EQ(document::ActiveDocumentWindow(), nullptr);
-    window = openFile(app, path, false);
+    window = hosting::test::openFile(app, path, false);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
     clickTab(*window, 5);
@@ -191,7 +181,7 @@ TEST(InfoTablesRun, AnOpenedDeaFileShowsItsRatioGroupsOnBothTabs)
     hosting::test::CountedFiles files;
     const QString path = state::MyDecisionsFolder() + QStringLiteral("Dea.ORX");
     ASSERT_TRUE(common::writeDecisionFile(path, deaDecision()).succeeded());
-    document::frmTemplate* window = openFile(app, path, true);
+    document::frmTemplate* window = hosting::test::openFile(app, path, true);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
 

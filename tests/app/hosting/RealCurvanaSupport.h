@@ -1,13 +1,18 @@
-// What the tests of the real value-function component in the program share: the program's own saving
-// and opening with a count of the saves, the buttons of the window in front, and the value table's cells.
+// What the tests of the real components in the program share: the program's own saving and opening with a
+// count of the saves, a file opened by the File menu, the buttons of the window in front, and the value
+// table's cells.
 #pragma once
 
+#include <MainWindowHarness.h>
+
 #include <document/frmTemplate.h>
+#include <shell/DocumentWindows.h>
 #include <shell/DecisionFileCommands.h>
 #include <shell/FileCommands.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/grid/FlexGrid.h>
+#include <platform/ui/MsgBox.h>
 
 #include <QApplication>
 #include <QStringList>
@@ -34,6 +39,17 @@ public:
 private:
     shell::ScopedDocumentFiles scope_{*this};
 };
+
+// A decision file opened with File > Open; without its decision situation the program says so first.
+inline document::frmTemplate* openFile(harness::MainWindowHarness& app, const QString& path, bool withoutSituation)
+{
+    app.ui.answerOpen(path);
+    if (withoutSituation)
+        app.ui.answerMessage(platform::vbOK);
+    app.main->menus().click(QStringLiteral("mnuFOpen"));
+    QApplication::processEvents();
+    return document::ActiveDocumentWindow();
+}
 
 // The button `caption` of the modal window in front, or null.
 inline platform::CommandButton* button(const QString& caption)
