@@ -1,6 +1,7 @@
 // What the DEA page's computation does where the plain procedures would fail: a run after a robustness
 // test or after the corners changed, models it cannot evaluate, programs without an optimum, the
-// solver's iteration limit, and robustness tests beyond the pair count.
+// solver's iteration limit, and robustness tests beyond the pair count; at the end, apart, a regression
+// pin of the iterations a program takes.
 #include "DeaFixtures.h"
 
 #include <platform/ui/MsgBox.h>
@@ -141,30 +142,15 @@ TEST(DeaFaults, ProgramsWithoutOptimumScoreZeroAndAreNamed)
 
 TEST(DeaFaults, TheIterationLimitShowsTheSolversMessageOncePerProgram)
 {
-    {
-        DeaHarness h(FixtureA());
-        h.records.DocStatus.SimplexSettings.IterationTimes = 0;
-        for (int i = 0; i < 4; ++i)
-            h.ui.answerMessage(platform::vbOK);
-        h.Evaluate(ReturnsToScale::Constant);
-        EXPECT_EQ(h.ui.messages().size(), 4u);
-        ExpectNear(h.scores(), {0, 0, 0, 0});
-        EXPECT_EQ(h.view.messages.back(),
-                  "The DEA model has no optimal solution for: A0, A1, A2, A3. Their scores are shown as 0.");
-    }
-    {
-        // Traced: two iterations suffice for A0 and A1, not for A2 and A3.
-        DeaHarness h(FixtureA());
-        h.records.DocStatus.SimplexSettings.IterationTimes = 2;
+    DeaHarness h(FixtureA());
+    h.records.DocStatus.SimplexSettings.IterationTimes = 0;
+    for (int i = 0; i < 4; ++i)
         h.ui.answerMessage(platform::vbOK);
-        h.ui.answerMessage(platform::vbOK);
-        h.Evaluate(ReturnsToScale::Constant);
-        EXPECT_EQ(h.ui.messages().size(), 2u);
-        ExpectNear(h.scores(), {1, 1, 0, 0});
-        EXPECT_EQ(h.ranks(), (std::vector<int>{1, 1, 3, 3}));
-        EXPECT_EQ(h.view.messages.back(),
-                  "The DEA model has no optimal solution for: A2, A3. Their scores are shown as 0.");
-    }
+    h.Evaluate(ReturnsToScale::Constant);
+    EXPECT_EQ(h.ui.messages().size(), 4u);
+    ExpectNear(h.scores(), {0, 0, 0, 0});
+    EXPECT_EQ(h.view.messages.back(),
+              "The DEA model has no optimal solution for: A0, A1, A2, A3. Their scores are shown as 0.");
 }
 
 TEST(DeaFaults, OneAlternative)
@@ -212,6 +198,22 @@ TEST(DeaFaults, RobustnessTestsUpTo32767Pairs)
     EXPECT_TRUE(beyond.view.messages.empty());
     EXPECT_EQ(beyond.view.busyDepth, 0);
     EXPECT_EQ(beyond.core->state().RobustEffScores.dims(), 0);
+}
+
+// ---- Regression pins ----
+// Traced from the solver's pivot rules: how many iterations each program takes.
+
+TEST(DeaFaultsPins, TwoIterationsSolveTheEfficientAlternativesOnly)
+{
+    DeaHarness h(FixtureA());
+    h.records.DocStatus.SimplexSettings.IterationTimes = 2;
+    h.ui.answerMessage(platform::vbOK);
+    h.ui.answerMessage(platform::vbOK);
+    h.Evaluate(ReturnsToScale::Constant);
+    EXPECT_EQ(h.ui.messages().size(), 2u);
+    ExpectNear(h.scores(), {1, 1, 0, 0});
+    EXPECT_EQ(h.ranks(), (std::vector<int>{1, 1, 3, 3}));
+    EXPECT_EQ(h.view.messages.back(), "The DEA model has no optimal solution for: A2, A3. Their scores are shown as 0.");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The DEA page's computation on the small decision "DEA4" with the real solver: corners, aggregated
 // values, constant and variable returns to scale, implied weights, stored solutions, the robustness test
 // and the re-evaluation after a region was narrowed. Scores are independent references (exact LP
-// optima); u0, weight rows, multipliers and tie-dependent figures are traced from the solver's pivot rules.
+// optima). At the end, apart, the regression pins: u0, weight rows, multipliers and what depends on them,
+// traced from the solver's pivot rules.
 #include "DeaFixtures.h"
 
 #include <decision/DecisionFile.h>
@@ -76,80 +77,23 @@ TEST(DeaFixtureA, ConstantReturnsScoresTextsRanksAndImpliedWeights)
     EXPECT_EQ(h.view.busyBegun, 1);
     EXPECT_EQ(h.view.busyDepth, 0);
 
-    // Traced: the bases the solver returns decide the weights and the stored multipliers.
-    const DeaGrid B = DeaGrid::gridWeightsB;
-    const DeaGrid C = DeaGrid::gridWeightsC;
-    EXPECT_EQ(Column(h.view, B, 1, 4), (std::vector<QString>{"0.6667", "0.3333", "0.4734", "0.4733"}));
-    EXPECT_EQ(Column(h.view, B, 2, 4), (std::vector<QString>{"0.3333", "0.6667", "0.5266", "0.5267"}));
-    EXPECT_EQ(Column(h.view, C, 1, 4), std::vector<QString>(4, "0.6667"));
-    EXPECT_EQ(Column(h.view, C, 2, 4), std::vector<QString>(4, "0.3333"));
-    const std::vector<std::vector<double>> attW{{.6667, .3333, .6667, .3333},
-                                                {.3333, .6667, .6667, .3333},
-                                                {0.473352, 0.526648, .6667, .3333},
-                                                {0.473352, 0.526648, .6667, .3333}};
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            EXPECT_NEAR(h.attW(i, j), attW[i][j], 1e-6) << "alternative " << i << " attribute " << j;
-
-    const DeaPageCore& core = *h.core;
-    EXPECT_EQ(core.state().EffSolCount, 2);
-    const std::vector<std::vector<float>> effB{{0, 1.428571f, 0}, {1.666389f, 0, 0}};
-    const std::vector<std::vector<float>> effC{{0, 0, 0}, {2.727025f, 2.142704f, 0}};
-    ASSERT_EQ(core.state().EffBMultipliers.size(), 2u);
-    ASSERT_EQ(core.state().EffCMultipliers.size(), 2u);
-    for (int p = 0; p < 2; ++p) {
-        ASSERT_EQ(core.state().EffBMultipliers[p].size(), 3u);
-        ASSERT_EQ(core.state().EffCMultipliers[p].size(), 3u);
-        for (int s = 0; s < 3; ++s) {
-            EXPECT_NEAR(core.state().EffBMultipliers[p][s], effB[p][s], 1e-6) << "benefit corner " << p << " solution " << s;
-            EXPECT_NEAR(core.state().EffCMultipliers[p][s], effC[p][s], 1e-6) << "cost corner " << p << " solution " << s;
-        }
+    // Which optimal basis the solver returns decides the weights (pinned below); whichever it is, each
+    // group's normalised weights share 1 and both efficient alternatives store their solution.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(h.attW(i, 0) + h.attW(i, 1), 1, 1e-9) << "alternative " << i;
+        EXPECT_NEAR(h.attW(i, 2) + h.attW(i, 3), 1, 1e-9) << "alternative " << i;
     }
+    EXPECT_EQ(h.core->state().EffSolCount, 2);
 }
 
-TEST(DeaFixtureA, VariableReturnsScoresU0AndGroupsWithoutWeights)
+TEST(DeaFixtureA, VariableReturnsScores)
 {
     DeaHarness h(FixtureA());
     h.Evaluate(ReturnsToScale::Variable);
     ExpectNear(h.scores(), {1, 1, 0.897667, 0.785730});
     EXPECT_EQ(Column(h.view, DeaGrid::gridPriInfo, 1, 4),
               (std::vector<QString>{"100.00%", "100.00%", "89.77%", "78.57%"}));
-    // Traced u0.
-    ExpectNear(h.core->state().AltU0, {-1, -0.500202, -0.538759, -0.785730});
-    for (DeaGrid grid : OriginalResultGrids) {
-        EXPECT_EQ(Column(h.view, grid, 2, 4), (std::vector<QString>{"-1.00000", "-0.50020", "-0.53876", "-0.78573"}));
-        EXPECT_EQ(Column(h.view, grid, 3, 4), std::vector<QString>(4, "Increasing"));
-        EXPECT_EQ(Column(h.view, grid, 4, 4), (std::vector<QString>{"1", "1", "3", "4"}));
-    }
     EXPECT_EQ(h.ranks(), (std::vector<int>{1, 1, 3, 4}));
-    for (int row : {2, 5})
-        for (int col : {1, 2})
-            EXPECT_EQ(h.view.cell(DeaGrid::gridWeightsB, row, col), "#DIV/0!");
-    for (int i : {0, 3})
-        for (int j : {0, 1})
-            EXPECT_EQ(h.attW(i, j), 0.0);
-}
-
-TEST(DeaFixtureA, WeightsOfAnEarlierRunAreNeverExported)
-{
-    DeaHarness h(FixtureA());
-    h.Evaluate(ReturnsToScale::Constant);
-    EXPECT_NEAR(h.attW(0, 0), .6667, 1e-6);
-    EXPECT_NEAR(h.attW(3, 1), 0.526648, 1e-6);
-    // Under variable returns A0's and A3's benefit multipliers are all 0: their benefit weights become 0.
-    h.core->setRTSType(ReturnsToScale::Variable);
-    ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
-    for (int i : {0, 3})
-        for (int j : {0, 1})
-            EXPECT_EQ(h.attW(i, j), 0.0) << "alternative " << i << " attribute " << j;
-
-    // And back to constant returns: every u0 is 0 again, whatever the previous run left.
-    h.view.clear();
-    h.core->setRTSType(ReturnsToScale::Constant);
-    ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
-    EXPECT_EQ(h.core->state().AltU0, std::vector<double>(4, 0.0));
-    EXPECT_EQ(Column(h.view, DeaGrid::gridPriInfo, 2, 4), std::vector<QString>(4, "0.00000"));
-    EXPECT_EQ(Column(h.view, DeaGrid::gridPriInfo, 3, 4), std::vector<QString>(4, "Constant"));
 }
 
 TEST(DeaFixtureA, RobustnessUnderConstantReturns)
@@ -248,9 +192,6 @@ TEST(DeaFixtureA, ReEvaluationAfterARegionWasNarrowed)
     h.core->setRTSType(ReturnsToScale::Variable);
     ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::NarrowedRegions), QString());
     ExpectNear(h.scores(), {1, 1, 0.846296, 0.785730});
-    EXPECT_NEAR(h.core->state().AltU0[1], 0.285622, 1e-6);
-    EXPECT_EQ(h.view.cell(grid, 3, 6), "0.28562");
-    EXPECT_EQ(h.view.cell(grid, 3, 7), "Decreasing");
 }
 
 TEST(DeaFixtureA, WorkingWeightsRelativeToAReferenceInSecondPlace)
@@ -321,6 +262,103 @@ TEST(DeaFixtureA, OnTheWizardObjectsDecisionData)
     ASSERT_EQ(core.RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
     EXPECT_NEAR(platform::CDbl(data.DocResults.AltPriorityVal[2]), 0.864968, 1e-6);
     EXPECT_EQ(data.DocResults.AltPriOrder[3], platform::Variant(std::int16_t{4}));
+}
+
+// ---- Regression pins ----
+// What follows is traced from the solver's pivot rules, not worked from the programs: the optimal basis
+// each program ends in decides u0, the implied weights and the stored multipliers, which an optimum does
+// not fix. A sound change of the pivot rule moves these pins (update them then); it must not move the
+// scores and ranks checked above.
+
+TEST(DeaFixtureAPins, ConstantReturnsWeightRowsAndStoredMultipliers)
+{
+    DeaHarness h(FixtureA());
+    h.Evaluate(ReturnsToScale::Constant);
+    const DeaGrid B = DeaGrid::gridWeightsB;
+    const DeaGrid C = DeaGrid::gridWeightsC;
+    EXPECT_EQ(Column(h.view, B, 1, 4), (std::vector<QString>{"0.6667", "0.3333", "0.4734", "0.4733"}));
+    EXPECT_EQ(Column(h.view, B, 2, 4), (std::vector<QString>{"0.3333", "0.6667", "0.5266", "0.5267"}));
+    EXPECT_EQ(Column(h.view, C, 1, 4), std::vector<QString>(4, "0.6667"));
+    EXPECT_EQ(Column(h.view, C, 2, 4), std::vector<QString>(4, "0.3333"));
+    const std::vector<std::vector<double>> attW{{.6667, .3333, .6667, .3333},
+                                                {.3333, .6667, .6667, .3333},
+                                                {0.473352, 0.526648, .6667, .3333},
+                                                {0.473352, 0.526648, .6667, .3333}};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            EXPECT_NEAR(h.attW(i, j), attW[i][j], 1e-6) << "alternative " << i << " attribute " << j;
+
+    const DeaPageCore& core = *h.core;
+    EXPECT_EQ(core.state().EffSolCount, 2);
+    const std::vector<std::vector<float>> effB{{0, 1.428571f, 0}, {1.666389f, 0, 0}};
+    const std::vector<std::vector<float>> effC{{0, 0, 0}, {2.727025f, 2.142704f, 0}};
+    ASSERT_EQ(core.state().EffBMultipliers.size(), 2u);
+    ASSERT_EQ(core.state().EffCMultipliers.size(), 2u);
+    for (int p = 0; p < 2; ++p) {
+        ASSERT_EQ(core.state().EffBMultipliers[p].size(), 3u);
+        ASSERT_EQ(core.state().EffCMultipliers[p].size(), 3u);
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_NEAR(core.state().EffBMultipliers[p][s], effB[p][s], 1e-6) << "benefit corner " << p << " solution " << s;
+            EXPECT_NEAR(core.state().EffCMultipliers[p][s], effC[p][s], 1e-6) << "cost corner " << p << " solution " << s;
+        }
+    }
+}
+
+TEST(DeaFixtureAPins, VariableReturnsU0AndGroupsWithoutWeights)
+{
+    DeaHarness h(FixtureA());
+    h.Evaluate(ReturnsToScale::Variable);
+    ExpectNear(h.core->state().AltU0, {-1, -0.500202, -0.538759, -0.785730});
+    for (DeaGrid grid : OriginalResultGrids) {
+        EXPECT_EQ(Column(h.view, grid, 2, 4), (std::vector<QString>{"-1.00000", "-0.50020", "-0.53876", "-0.78573"}));
+        EXPECT_EQ(Column(h.view, grid, 3, 4), std::vector<QString>(4, "Increasing"));
+        EXPECT_EQ(Column(h.view, grid, 4, 4), (std::vector<QString>{"1", "1", "3", "4"}));
+    }
+    for (int row : {2, 5})
+        for (int col : {1, 2})
+            EXPECT_EQ(h.view.cell(DeaGrid::gridWeightsB, row, col), "#DIV/0!");
+    for (int i : {0, 3})
+        for (int j : {0, 1})
+            EXPECT_EQ(h.attW(i, j), 0.0);
+}
+
+TEST(DeaFixtureAPins, WeightsOfAnEarlierRunAreNeverExported)
+{
+    // A fault's test on traced ground: the bases under variable returns leave A0 and A3 without benefit
+    // multipliers.
+    DeaHarness h(FixtureA());
+    h.Evaluate(ReturnsToScale::Constant);
+    EXPECT_NEAR(h.attW(0, 0), .6667, 1e-6);
+    EXPECT_NEAR(h.attW(3, 1), 0.526648, 1e-6);
+    // Under variable returns A0's and A3's benefit multipliers are all 0: their benefit weights become 0.
+    h.core->setRTSType(ReturnsToScale::Variable);
+    ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
+    for (int i : {0, 3})
+        for (int j : {0, 1})
+            EXPECT_EQ(h.attW(i, j), 0.0) << "alternative " << i << " attribute " << j;
+
+    // And back to constant returns: every u0 is 0 again, whatever the previous run left.
+    h.view.clear();
+    h.core->setRTSType(ReturnsToScale::Constant);
+    ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
+    EXPECT_EQ(h.core->state().AltU0, std::vector<double>(4, 0.0));
+    EXPECT_EQ(Column(h.view, DeaGrid::gridPriInfo, 2, 4), std::vector<QString>(4, "0.00000"));
+    EXPECT_EQ(Column(h.view, DeaGrid::gridPriInfo, 3, 4), std::vector<QString>(4, "Constant"));
+}
+
+TEST(DeaFixtureAPins, NarrowedRegionsUnderVariableReturnsU0)
+{
+    DeaHarness h(FixtureA());
+    h.Evaluate(ReturnsToScale::Constant);
+    h.core->setVPRInterval(1, {0.5f, 0.75f, 1.0f});
+    ASSERT_TRUE(h.core->CalVPRVertices());
+    h.core->CalAggValues();
+    h.core->setRTSType(ReturnsToScale::Variable);
+    h.view.clear();
+    ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::NarrowedRegions), QString());
+    EXPECT_NEAR(h.core->state().AltU0[1], 0.285622, 1e-6);
+    EXPECT_EQ(h.view.cell(DeaGrid::gridNewAltVPRsPri, 3, 6), "0.28562");
+    EXPECT_EQ(h.view.cell(DeaGrid::gridNewAltVPRsPri, 3, 7), "Decreasing");
 }
 
 } // namespace

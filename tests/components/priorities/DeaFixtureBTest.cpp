@@ -1,6 +1,7 @@
 // The DEA page's computation on "DEA8" (value scale 100, references not first in their groups, a blank-
 // padded name): groups, corners, aggregated values, both returns to scale and the robustness test with
-// its re-ranking. Scores are exact LP optima; u0 and tie-dependent figures are traced.
+// its re-ranking. Scores are exact LP optima. At the end, apart, the regression pins: u0 and the ranks
+// that depend on it, traced from the solver's pivot rules.
 #include "DeaFixtures.h"
 
 #include <algorithm>
@@ -43,9 +44,6 @@ TEST(DeaFixtureB, VariableReturns)
     DeaHarness h(FixtureB());
     h.Evaluate(ReturnsToScale::Variable);
     ExpectNear(h.scores(), {0.532918, 1, 1, 0.363523, 1, 0.548094, 0.581707, 1});
-    // Beta's score is 0.9999999999999999 in the traced doubles; it counts as efficient all the same.
-    ExpectNear(h.core->state().AltU0, {-0.532918, 0.239350, 0, -0.363523, 0, 0.808926, 0.568794, 0.839447});
-    EXPECT_EQ(h.ranks(), (std::vector<int>{7, 3, 1, 8, 1, 6, 5, 3}));
     EXPECT_EQ(h.view.messages.size(), 8u);
 }
 
@@ -89,7 +87,21 @@ TEST(DeaFixtureB, RobustnessUnderConstantReturnsReRanksTheEfficientAlternatives)
         EXPECT_EQ(frequency.ItemNames[j], QString::number(5 * j));
 }
 
-TEST(DeaFixtureB, RobustnessUnderVariableReturnsRanksOnlyTheEfficientWithU0Zero)
+// ---- Regression pins ----
+// Traced from the solver's pivot rules, not worked from the programs: under variable returns the optimal
+// basis decides u0 for the efficient alternatives, and the ranks order by it. A sound change of the pivot
+// rule moves these pins (update them then); it must not move the scores checked above.
+
+TEST(DeaFixtureBPins, VariableReturnsU0AndRanks)
+{
+    DeaHarness h(FixtureB());
+    h.Evaluate(ReturnsToScale::Variable);
+    // Beta's score is 0.9999999999999999 in the traced doubles; it counts as efficient all the same.
+    ExpectNear(h.core->state().AltU0, {-0.532918, 0.239350, 0, -0.363523, 0, 0.808926, 0.568794, 0.839447});
+    EXPECT_EQ(h.ranks(), (std::vector<int>{7, 3, 1, 8, 1, 6, 5, 3}));
+}
+
+TEST(DeaFixtureBPins, RobustnessUnderVariableReturnsRanksOnlyTheEfficientWithU0Zero)
 {
     DeaHarness h(FixtureB());
     h.Evaluate(ReturnsToScale::Variable);

@@ -10,6 +10,7 @@
 #include <platform/controls/ListControls.h>
 #include <platform/controls/RangeControls.h>
 #include <platform/controls/StaticControls.h>
+#include <platform/drawing/OleColor.h>
 #include <platform/drawing/PictureBox.h>
 #include <platform/drawing/Printer.h>
 #include <platform/testing/ScriptedUi.h>
@@ -276,14 +277,40 @@ TEST(MidPointPage, PrintWritesThePageOnOnePage)
     info.start(QStringLiteral("pdfinfo"), {pdf});
     ASSERT_TRUE(info.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+    // At 96 dots per inch the paper shows the window at its own size: the window is the box of what is
+    // not white, and a point of the window lies at the same place within it.
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {"-r", "30", "-png", "-singlefile", pdf, dir.filePath("page")});
+    render.start(QStringLiteral("pdftoppm"), {"-r", "96", "-png", "-singlefile", pdf, dir.filePath("page")});
     ASSERT_TRUE(render.waitForFinished(30000));
-    const QImage image(dir.filePath(QStringLiteral("page.png")));
-    ASSERT_FALSE(image.isNull());
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128;
-    EXPECT_GT(dark, 200) << "the page's controls and chart are on the paper";
+    const QImage paper(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(paper.isNull());
+    QRect window;
+    for (int y = 0; y < paper.height(); ++y)
+        for (int x = 0; x < paper.width(); ++x)
+            if (qGray(paper.pixel(x, y)) < 245)
+                window |= QRect(x, y, 1, 1);
+    const QWidget& shown = m.page;
+    EXPECT_NEAR(window.width(), shown.width(), 4);
+    EXPECT_NEAR(window.height(), shown.height(), 4);
+    // The value function of Quality (10, 25, 40 scored 0, 0.5, 1) is the chart's diagonal: the light blue
+    // curve crosses the chart at scores 17.5, 25 and 32.5 (values 0.25, 0.5, 0.75), and above it the
+    // chart is its grey ground. On paper the image is smoothed and may be compressed: blue stays clearly
+    // blue, the ground a light grey.
+    const auto blue = [](QColor c) { return c.blue() - std::max(c.red(), c.green()) > 80; };
+    const auto ground = [](QColor c) {
+        return std::abs(c.red() - 192) < 24 && std::abs(c.green() - 192) < 24 && std::abs(c.blue() - 192) < 24;
+    };
+    platform::PictureBox& chart = m.page.picVFChart();
+    const QPoint chartOrigin = chart.mapTo(&m.page, QPoint(0, 0));
+    struct Probe {
+        double x, y;
+        bool onCurve;
+    };
+    for (const Probe& p : {Probe{25, 25, true}, Probe{50, 50, true}, Probe{75, 75, true}, Probe{25, 75, false}}) {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        const QColor screen = platform::oleToQColor(static_cast<platform::OleColor>(chart.point(p.x, p.y)));
+        EXPECT_EQ(screen, p.onCurve ? QColor(0, 0, 255) : QColor(192, 192, 192));
+        const QColor printed = paper.pixelColor(window.topLeft() + chartOrigin + chart.toPixels(p.x, p.y).toPoint());
+        EXPECT_TRUE(p.onCurve ? blue(printed) : ground(printed)) << printed.name().toStdString();
+    }
 }
