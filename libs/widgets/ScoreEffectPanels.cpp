@@ -34,6 +34,10 @@ const OleColor Yellow = RGB(255, 255, 0);
 const OleColor White = RGB(255, 255, 255);
 const OleColor Teal = RGB(0, 128, 128);
 
+// The rows of both analyses in and out of the selection, a build's first row and a scroll's.
+const ScoreRowColours Marked{Red, Yellow, Red};
+const ScoreRowColours Unmarked{Pink, White, Blue};
+
 void showInFront(std::initializer_list<QWidget*> widgets)
 {
     for (QWidget* w : widgets) {
@@ -158,6 +162,8 @@ void ScoreEffectPanels::BuildPerformancePanel()
             platform::setControlWidth(*labPerformanceBar[r], picPAera->scaleWidth() * *share);
             labAltPerf[r]->setCaption(PercentText(*share));
         }
+        // A rebuild finds the rows of the last build: each starts unmarked, as a new one does.
+        paintPerformanceRow(r, false);
         showInFront({labAltName[r], labPerformanceBar[r], labAltPerf[r]});
     }
 }
@@ -176,6 +182,8 @@ void ScoreEffectPanels::BuildScorePanel()
         LoadRow(labMINScore, r);
         LoadRow(labCURScore, r);
         LoadRow(labMAXScore, r);
+        if (hooks_.paints.built)
+            paintScoreRow(r, *hooks_.paints.built);
         platform::setControlTop(*labAttName[r],
                                 platform::controlTop(*labAttName[0]) + r * platform::controlHeight(*labAttName[0]));
         labAttName[r]->setText(AttName.at(j).trimmed());
@@ -189,9 +197,11 @@ void ScoreEffectPanels::BuildScorePanel()
         labMAXScore[r]->setCaption(ShortText(state.MaxScores[j]));
         showInFront({labAttName[r], labScoreBar[r], labMINScore[r], labCURScore[r], labMAXScore[r]});
     }
-    paintScoreRow(0, ScorePaint::Selected);
+    paintScoreRow(0, Marked);
+    SelScoreRow = 0;
+    SelAttIndex = state.TopAtt;
     if (AltNum > 0)
-        SetScoreTitle(QStringLiteral("Scores of ") + AltName.at(0).trimmed());
+        SetScoreTitle(ScoreTitleOf(SelAltIndex));
 }
 
 void ScoreEffectPanels::MarkShownAlternative()
@@ -210,18 +220,14 @@ void ScoreEffectPanels::paintPerformanceRow(int r, bool selected)
     PaintFore(*labAltPerf[r], selected ? Red : Blue);
 }
 
-void ScoreEffectPanels::paintScoreRow(int r, ScorePaint paint)
+void ScoreEffectPanels::paintScoreRow(int r, const ScoreRowColours& colours)
 {
     if (r < 0 || r > LastScoreRow)
         return;
-    const bool selected = paint == ScorePaint::Selected || paint == ScorePaint::Pressed;
-    PaintBack(*labScoreBar[r], selected ? Red : Pink);
-    const OleColor current = paint == ScorePaint::Pressed  ? Green
-                             : paint == ScorePaint::Normal ? White
-                                                           : Yellow;
-    PaintFore(*labCURScore[r], current);
-    PaintFore(*labMINScore[r], selected ? Red : Blue);
-    PaintFore(*labMAXScore[r], selected ? Red : Blue);
+    PaintBack(*labScoreBar[r], colours.bar);
+    PaintFore(*labCURScore[r], colours.current);
+    PaintFore(*labMINScore[r], colours.limits);
+    PaintFore(*labMAXScore[r], colours.limits);
 }
 
 void ScoreEffectPanels::SetScoreTitle(const QString& title) { labSEASChartTitle2->setCaption(title); }
@@ -231,11 +237,13 @@ QString ScoreEffectPanels::ScoreTitleOf(int AltIndex) const
     return QStringLiteral("Scores of ") + AltName.at(AltIndex).trimmed();
 }
 
-void ScoreEffectPanels::LoadDecision(const RelatedRecords& records, int altNum, int attNum)
+void ScoreEffectPanels::LoadDecision(const RelatedRecords& records, int altNum, int attNum, int shownAlt)
 {
     AltNum = altNum;
     AttNum = attNum;
-    SelScoreRow = SelAttIndex = SelPerfRow = SelAltIndex = 0;
+    SelScoreRow = SelAttIndex = 0;
+    SelAltIndex = std::clamp(shownAlt, 0, std::max(AltNum - 1, 0));
+    SelPerfRow = std::clamp(SelAltIndex - TopAlt, 0, VisibleRows - 1);
     WorkScores.assign(AltNum, std::vector<double>(AttNum, 0.0));
     for (int i = 0; i < AltNum; ++i)
         for (int j = 0; j < AttNum; ++j)
@@ -295,8 +303,12 @@ void ScoreEffectPanels::labPerformanceBar_Click(int Index)
         paintPerformanceRow(visibleAltRow(SelAltIndex), false);
         SelPerfRow = Index;
         SelAltIndex = alternative;
-        Restore();
-        SetScoreTitle(ScoreTitleOf(SelAltIndex));
+        if (hooks_.reloadForAlternative) {
+            hooks_.reloadForAlternative(alternative);
+        } else {
+            Restore();
+            SetScoreTitle(ScoreTitleOf(SelAltIndex));
+        }
     }
     paintPerformanceRow(Index, true);
 }
@@ -305,11 +317,11 @@ void ScoreEffectPanels::SelectAttributeRow(int Index)
 {
     const int attribute = state.TopAtt + Index;
     if (attribute != SelAttIndex) {
-        paintScoreRow(visibleAttRow(SelAttIndex), ScorePaint::Normal);
+        paintScoreRow(visibleAttRow(SelAttIndex), Unmarked);
         SelScoreRow = Index;
         SelAttIndex = attribute;
     }
-    paintScoreRow(Index, ScorePaint::Selected);
+    paintScoreRow(Index, Marked);
 }
 
 void ScoreEffectPanels::labScoreBar_MouseDown(int Index, int Button, double X)
@@ -319,11 +331,11 @@ void ScoreEffectPanels::labScoreBar_MouseDown(int Index, int Button, double X)
     platform::setMousePointer(*picSAera, 9);
     const int attribute = state.TopAtt + Index;
     if (attribute != SelAttIndex) {
-        paintScoreRow(visibleAttRow(SelAttIndex), ScorePaint::Normal);
+        paintScoreRow(visibleAttRow(SelAttIndex), hooks_.paints.barPressLeft);
         SelScoreRow = Index;
         SelAttIndex = attribute;
     }
-    paintScoreRow(Index, ScorePaint::Pressed);
+    paintScoreRow(Index, hooks_.paints.barPressed);
     setScoreBar(Index, X);
     labCURScore[Index]->setCaption(SetScoreFromBar(state, Index, static_cast<float>(X)));
 }
@@ -359,11 +371,11 @@ void ScoreEffectPanels::picSAera_Mouse(bool press, int Button, double X, double 
     if (attribute != SelAttIndex) {
         if (!press)
             platform::Beep();
-        paintScoreRow(visibleAttRow(SelAttIndex), ScorePaint::LeftByArea);
+        paintScoreRow(visibleAttRow(SelAttIndex), press ? hooks_.paints.areaPressLeft : hooks_.paints.areaMoveLeft);
         SelScoreRow = *r;
         SelAttIndex = attribute;
     }
-    paintScoreRow(*r, ScorePaint::Selected);
+    paintScoreRow(*r, press ? hooks_.paints.areaPressed : hooks_.paints.areaMoved);
     const double width = std::clamp(X, 0.0, ScoreBarFullWidth);
     setScoreBar(*r, width);
     labCURScore[*r]->setCaption(SetScoreFromBar(state, *r, static_cast<float>(width)));
@@ -395,7 +407,7 @@ void ScoreEffectPanels::vscrSEAS_Change()
     SelScoreRow = std::clamp(SelAttIndex - state.TopAtt, 0, VisibleRows - 1);
     for (int r = 0; r <= LastScoreRow; ++r) {
         const int j = state.TopAtt + r;
-        paintScoreRow(r, j == SelAttIndex ? ScorePaint::Selected : ScorePaint::Normal);
+        paintScoreRow(r, j == SelAttIndex ? Marked : Unmarked);
         labAttName[r]->setText(AttName.at(j).trimmed());
         showScoreRow(r);
     }

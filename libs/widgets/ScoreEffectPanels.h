@@ -18,6 +18,7 @@
 #include <decision/RelatedRecords.h>
 
 #include <platform/controls/ControlArray.h>
+#include <platform/drawing/OleColor.h>
 
 #include <QObject>
 #include <QString>
@@ -35,6 +36,26 @@ class ScrollBar;
 
 namespace common {
 
+// The colours of a score row: its bar, its current score's text, its minimum's and maximum's text.
+struct ScoreRowColours {
+    platform::OleColor bar;
+    platform::OleColor current;
+    platform::OleColor limits;
+};
+
+// How a build and the score drags colour the rows. The analyses differ in the rows a build makes and in
+// the row each handler leaves and marks; a build's first row and a scrolled row of the selected
+// attribute are red with a yellow score, another scrolled row pink with a white one, in both.
+struct ScoreRowPaints {
+    std::optional<ScoreRowColours> built; // the rows a build makes; none: the design's colours
+    ScoreRowColours barPressLeft{platform::RGB(255, 128, 255), platform::RGB(255, 255, 255), platform::RGB(0, 0, 255)};
+    ScoreRowColours barPressed{platform::RGB(255, 0, 0), platform::RGB(0, 255, 0), platform::RGB(255, 0, 0)};
+    ScoreRowColours areaPressLeft{platform::RGB(255, 128, 255), platform::RGB(255, 255, 0), platform::RGB(0, 0, 255)};
+    ScoreRowColours areaPressed{platform::RGB(255, 0, 0), platform::RGB(255, 255, 0), platform::RGB(255, 0, 0)};
+    ScoreRowColours areaMoveLeft{platform::RGB(255, 128, 255), platform::RGB(255, 255, 0), platform::RGB(0, 0, 255)};
+    ScoreRowColours areaMoved{platform::RGB(255, 0, 0), platform::RGB(255, 255, 0), platform::RGB(255, 0, 0)};
+};
+
 struct ScoreEffectHooks {
     // The share of the full bar that an overall value fills, or nothing to leave the row as it is.
     std::function<std::optional<double>(double value)> share;
@@ -45,6 +66,11 @@ struct ScoreEffectHooks {
     std::function<void(int Index)> attNameClick;
     // Which row a boundary of the score area belongs to.
     RowTest rowTest = RowTest::TopOutside;
+    ScoreRowPaints paints;
+    // When set, a click on another alternative's bar hands that alternative here, to reload the document's
+    // data for it and rebuild the panels (every change discarded, nothing recomputed); unset, the
+    // alternative's scores are restored and its overall value recomputed.
+    std::function<void(int AltIndex)> reloadForAlternative;
 };
 
 class ScoreEffectPanels : public QObject {
@@ -97,9 +123,9 @@ public:
 
     // The analysis state from the decision the wizard read: counts, names, the document's scores (a score
     // that is not a number reads as 0), values and score ranges, the results' overall values as the
-    // original and current ones, nothing selected beyond the first rows, and the first alternative's
-    // scores.
-    void LoadDecision(const RelatedRecords& records, int altNum, int attNum);
+    // original and current ones, the first attribute selected, and the shown alternative (the first
+    // unless told) with its scores.
+    void LoadDecision(const RelatedRecords& records, int altNum, int attNum, int shownAlt = 0);
     void BuildPerformancePanel();
     void BuildScorePanel();
     // Marks the shown alternative's performance row (red bar and percentage), when it is in view.
@@ -125,8 +151,7 @@ public:
 
 private:
     void paintPerformanceRow(int r, bool selected);
-    enum class ScorePaint { Normal, Selected, Pressed, LeftByArea };
-    void paintScoreRow(int r, ScorePaint paint);
+    void paintScoreRow(int r, const ScoreRowColours& colours);
     void showScoreRow(int r);
     int visibleAltRow(int alternative) const;
     int visibleAttRow(int attribute) const;

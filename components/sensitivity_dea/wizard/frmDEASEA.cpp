@@ -32,9 +32,26 @@ frmDEASEA::frmDEASEA(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> cha
     // Efficiencies run from 0 to 1 on every value scale: the bar's share is the efficiency.
     hooks.share = [](double value) -> std::optional<double> { return value; };
     hooks.updatePerformanceBars = [this] { UpdatePerformanceBars(); };
+    // Another alternative's bar, like Restore, returns to the document's data.
+    hooks.reloadForAlternative = [this](int AltIndex) { ReloadDecision(AltIndex); };
     hooks.altNameClick = [](int) {};
     hooks.attNameClick = [](int) {};
-    hooks.rowTest = common::RowTest::TopOutside;
+    // A row's top boundary belongs to it, its bottom to the next.
+    hooks.rowTest = common::RowTest::BottomOutside;
+    // A build's rows are magenta with a yellow score; a press marks its row with a white score, leaving
+    // the old one with a green score (pink from a bar, magenta from the area), a move in the area with a
+    // yellow one (pink).
+    using platform::RGB;
+    const platform::OleColor red = RGB(255, 0, 0), blue = RGB(0, 0, 255), green = RGB(0, 255, 0),
+                             yellow = RGB(255, 255, 0), white = RGB(255, 255, 255), pink = RGB(255, 128, 255),
+                             magenta = RGB(255, 0, 255);
+    hooks.paints = {.built = common::ScoreRowColours{magenta, yellow, blue},
+                    .barPressLeft = {pink, green, blue},
+                    .barPressed = {red, white, red},
+                    .areaPressLeft = {magenta, green, blue},
+                    .areaPressed = {red, white, red},
+                    .areaMoveLeft = {pink, yellow, blue},
+                    .areaMoved = {red, yellow, red}};
     panels_ = new common::ScoreEffectPanels(*this, std::move(hooks));
 
     cmdSEAClose = common::NewButton(this, QStringLiteral("&Close"), 7800, 240, 1215, 375);
@@ -52,7 +69,7 @@ frmDEASEA::frmDEASEA(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> cha
     });
     connect(cmdSEACancel, &CommandButton::Click, this, [this] { cancel(); });
     connect(cmdSEAPrint, &CommandButton::Click, this, [this] { PrintCharts(); });
-    connect(cmdSEAResume, &CommandButton::Click, this, [this] { panels_->Restore(); });
+    connect(cmdSEAResume, &CommandButton::Click, this, [this] { ReloadDecision(0); });
     connect(cmdSEAHelp, &CommandButton::Click, this, [this] { showHelp(HelpContext); });
 }
 
@@ -71,13 +88,22 @@ void frmDEASEA::onLoad()
         engine_ = std::make_unique<DeaEngine>(
             d, static_cast<EngineView&>(*this), platform::CreateObject<clsSimplo>(QString::fromLatin1(clsSimploClassId)),
             EngineOptions{.store = EngineOptions::Store::OverallValues, .keepImpliedWeights = false});
+    ReloadDecision(0);
+    status(QStringLiteral(" Change the scores to analyze overall values of the selected alternatives."));
+}
+
+void frmDEASEA::ReloadDecision(int shownAlt)
+{
+    // The document's scores, values and efficiencies for the alternative shown; the model prepared at
+    // load stays, and nothing is solved.
+    const platform::Hourglass busy;
+    mdMain& d = data();
     common::ScoreEffectPanels& p = *panels_;
-    p.LoadDecision(d, d.AltNum(), d.AttNum());
+    p.LoadDecision(d, d.AltNum(), d.AttNum(), shownAlt);
     engine_->OverallValues = p.OrigOverallValues;
     p.BuildPerformancePanel();
     p.MarkShownAlternative();
     p.BuildScorePanel();
-    status(QStringLiteral(" Change the scores to analyze overall values of the selected alternatives."));
 }
 
 void frmDEASEA::UpdatePerformanceBars()

@@ -39,6 +39,9 @@ protected:
 
 private:
     void UpdatePerformanceBars();
+    // Loads the document's data with the alternative shown and builds both panels (load, Restore, a
+    // click on another alternative's bar).
+    void ReloadDecision(int shownAlt);
     void PrintCharts();
 
     // EngineView

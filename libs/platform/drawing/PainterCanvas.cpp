@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace platform {
 
@@ -55,7 +56,20 @@ QSizeF PainterCanvas::measureText(const QString& line) const
 
 double PainterCanvas::averageCharWidth() const
 {
-    return QFontMetricsF(toQFont(font()), &metricsDevice()).averageCharWidth();
+    // The average width the classic drawing layer gives a font: the lowercase letters and the space,
+    // each weighted by how often it occurs in text (the font tables' first definition of the average,
+    // 904 units of 2048 for Arial). Fonts that declare the later definition, the plain average of all
+    // their glyphs, would put each tab column about a third further right and run a report's last
+    // columns off the page.
+    static constexpr std::pair<char, int> weights[] = {
+        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+        {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+        {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166}};
+    const QFontMetricsF metrics(toQFont(font()), &metricsDevice());
+    double sum = 0;
+    for (const auto& [c, weight] : weights)
+        sum += weight * metrics.horizontalAdvance(QChar::fromLatin1(c));
+    return sum / 1000;
 }
 
 QPointF PainterCanvas::device(QPointF user) const

@@ -57,12 +57,7 @@ TEST(Envelopment, TheDialogOpensFromTheConeFormAndRetargetsOnAClick)
     platform::ScriptedUi ui;
     platform::ScopedUiServices scope{ui};
     Host host;
-    auto made = std::make_shared<clsSnd_DEAObject>();
-    clsSnd_DEAObject* object = made.get();
-    host.mSendora_DEA.set(made, host);
-    made.reset();
-    Variant dir(tmp.path());
-    host.mSendora_DEA->GetCurFileData(dir, 1, WriteDecision(tmp, "Sens6.ORX", Sens6()));
+    clsSnd_DEAObject* object = Launch(host, tmp, Sens6());
     WizardDriver driver;
     const auto cones = [object]() -> QWidget* { return object->window(clsSnd_DEAObject::mCones); };
     const auto envelop = [object]() -> QWidget* { return object->window(clsSnd_DEAObject::mEnvelopChart); };
@@ -132,12 +127,7 @@ TEST(Envelopment, TheLegendListsTheAlternatives)
         asker = made.get();
         return made;
     };
-    auto made = std::make_shared<clsSnd_DEAObject>(std::move(table));
-    clsSnd_DEAObject* object = made.get();
-    host.mSendora_DEA.set(made, host);
-    made.reset();
-    Variant dir(tmp.path());
-    host.mSendora_DEA->GetCurFileData(dir, 1, WriteDecision(tmp, "Sens6.ORX", Sens6()));
+    clsSnd_DEAObject* object = Launch(host, tmp, Sens6(), std::make_shared<clsSnd_DEAObject>(std::move(table)));
     WizardDriver driver;
     driver.add("sliders: legend", [&]() -> QWidget* { return asker.data(); }, [&] { asker->legend(); });
     driver.add("legend: look, OK", [object]() -> QWidget* { return object->window(clsSnd_DEAObject::mLegend); }, [&] {

@@ -21,6 +21,18 @@ inline const double Sens6Values[6][5] = {{0.8, 0.6, 0.4, 0.5, 0.3}, {0.6, 0.9, 0
 inline const std::vector<double> Sens6Crs{1, 1, 0.859036, 0.523420, 0.557039, 0.418070};
 inline const std::vector<double> Sens6Vrs{1, 1, 1, 0.636364, 0.72, 0.909091};
 
+// Attribute j scored from 0 to 100, its value function the line through (0, 0) and (100, 1).
+inline void SetLinearScores(DecisionRecords& r, int j)
+{
+    r.DocValueFunctions.ScoreMinimum[j] = 0;
+    r.DocValueFunctions.ScoreMaximum[j] = 100;
+    r.DocValueFunctions.SmpSize[j] = 2;
+    r.DocValueFunctions.SmpX(j, 0) = Variant(0.0);
+    r.DocValueFunctions.SmpY(j, 0) = Variant(0.0);
+    r.DocValueFunctions.SmpX(j, 1) = Variant(100.0);
+    r.DocValueFunctions.SmpY(j, 1) = Variant(1.0);
+}
+
 // With variableReturns the model is "... - VRTS" and the results are the variable-returns scores.
 inline DecisionRecords Sens6(bool variableReturns = false, int MaxVal = 1)
 {
@@ -44,13 +56,7 @@ inline DecisionRecords Sens6(bool variableReturns = false, int MaxVal = 1)
         r.DocAttributes.AttName[j] = QString::fromLatin1(names[j]);
         r.DocAttributes.AttProperty[j] = QString::fromLatin1(orientation[j]);
         r.DocAttributes.AttCritID[j] = static_cast<common::Integer>(j + 2);
-        r.DocValueFunctions.ScoreMinimum[j] = 0;
-        r.DocValueFunctions.ScoreMaximum[j] = 100;
-        r.DocValueFunctions.SmpSize[j] = 2;
-        r.DocValueFunctions.SmpX(j, 0) = Variant(0.0);
-        r.DocValueFunctions.SmpY(j, 0) = Variant(0.0);
-        r.DocValueFunctions.SmpX(j, 1) = Variant(100.0);
-        r.DocValueFunctions.SmpY(j, 1) = Variant(1.0);
+        SetLinearScores(r, j);
         r.DocWeights.Weights[j] = weights[j];
         r.DocWeights.WeightsL[j] = lower[j];
         r.DocWeights.WeightsH[j] = upper[j];

@@ -2,7 +2,12 @@
 // main program's handler does, with the method and the release of the object.
 #pragma once
 
+#include "SensFixtures.h"
+
+#include <clsSnd_DEAObject.h>
 #include <sensitivity_dea/clsSnd_DEA.h>
+
+#include <QTemporaryDir>
 
 #include <QStringList>
 
@@ -45,5 +50,18 @@ struct Host : clsSnd_DEAEvents {
         messages << Msg;
     }
 };
+
+// A new wizard object held by the host as the main program holds one (made from `made`), given the
+// decision written into `dir` through GetCurFileData; the object itself, for its windows.
+inline clsSnd_DEAObject* Launch(Host& host, const QTemporaryDir& dir, const DecisionRecords& records,
+                                std::shared_ptr<clsSnd_DEAObject> made = std::make_shared<clsSnd_DEAObject>())
+{
+    clsSnd_DEAObject* object = made.get();
+    host.mSendora_DEA.set(made, host);
+    made.reset();
+    platform::Variant folder(dir.path());
+    host.mSendora_DEA->GetCurFileData(folder, 1, WriteDecision(dir, QStringLiteral("Decision.ORX"), records));
+    return object;
+}
 
 } // namespace snddea::test

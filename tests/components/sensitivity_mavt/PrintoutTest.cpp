@@ -3,6 +3,8 @@
 // printer.
 #include "SendoraHost.h"
 
+#include <PrintoutProbes.h>
+
 #include <platform/drawing/Printer.h>
 #include <platform/testing/RecordingPrinter.h>
 #include <platform/testing/ScriptedUi.h>
@@ -20,51 +22,12 @@ namespace {
 using Kind = platform::CanvasCall::Kind;
 using platform::RGB;
 
-const platform::CanvasCall* printed(const platform::RecordingPrinter& p, const QString& text, int nth = 0)
-{
-    for (const auto& call : p.calls())
-        if (call.kind == Kind::Print && call.text == text && nth-- == 0)
-            return &call;
-    return nullptr;
-}
-
-std::vector<const platform::CanvasCall*> boxes(const platform::RecordingPrinter& p)
-{
-    std::vector<const platform::CanvasCall*> all;
-    for (const auto& call : p.calls())
-        if (call.kind == Kind::FilledBox)
-            all.push_back(&call);
-    return all;
-}
-
-// The text printed with its top-left corner at (x, y).
-QString textAt(const platform::RecordingPrinter& p, double x, double y)
-{
-    for (const auto& call : p.calls())
-        if (call.kind == Kind::Print && std::abs(call.from.x() - x) < 1E-6 && std::abs(call.from.y() - y) < 1E-6)
-            return call.text;
-    return QStringLiteral("<nothing at %1, %2>").arg(x).arg(y);
-}
-
-void expectAt(const platform::RecordingPrinter& printer, const char* text, double x, double y)
-{
-    const platform::CanvasCall* call = printed(printer, QString::fromLatin1(text));
-    if (!call) {
-        ADD_FAILURE() << "nothing printed reads \"" << text << "\"";
-        return;
-    }
-    EXPECT_NEAR(call->from.x(), x, 1E-6) << text;
-    EXPECT_NEAR(call->from.y(), y, 1E-6) << text;
-}
-
-void expectBox(const platform::CanvasCall& box, double x, double y, double length, platform::OleColor colour)
-{
-    EXPECT_NEAR(box.from.x(), x, 1E-6);
-    EXPECT_NEAR(box.from.y(), y, 1E-6);
-    EXPECT_NEAR(box.to.x() - box.from.x(), length, 1E-2);
-    EXPECT_NEAR(box.to.y() - box.from.y(), 160, 1E-6);
-    EXPECT_EQ(box.color, colour);
-}
+using orvex::test::boxes;
+using orvex::test::expectAt;
+using orvex::test::expectBox;
+using orvex::test::pdfText;
+using orvex::test::printed;
+using orvex::test::textAt;
 
 const platform::OleColor Cyan = RGB(0, 255, 255);
 const platform::OleColor Black = RGB(0, 0, 0);
@@ -218,14 +181,6 @@ TEST(Printout, ScaleHundredRoundedScoresAndThePageBreak)
             EXPECT_NEAR(heading->from.y(), 2286 + 25 * 240 + 350, 1E-6);
         }
     }
-}
-
-QString pdfText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST(Printout, IntoAPdfCancelledAndFailing)

@@ -5,6 +5,7 @@
 
 #include "SendoraFixtures.h"
 
+#include <FormControls.h>
 #include <ModalDriver.h>
 
 #include <sensitivity_mavt/SendoraDll.h>
@@ -25,8 +26,6 @@
 
 #include <ostream>
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace sendora::test {
 
@@ -120,63 +119,12 @@ inline const QString ScoresCaption = QStringLiteral("Uncertainty Analtsis: Score
 inline const QString AlternativeCaption = QStringLiteral("About the Selected Alternative");
 inline const QString AttributeCaption = QStringLiteral("About the Selected Attribute");
 
-// Control `name`, element `index` of its array (0 for a single control), on `window`.
-template <class T = QWidget>
-T* control(QWidget& window, const char* name, int index = 0)
-{
-    for (T* w : window.findChildren<T*>(QString::fromLatin1(name)))
-        if (w->property("Index").toInt() == index)
-            return w;
-    return nullptr;
-}
-
-inline QString text(QWidget& window, const char* name, int index = 0)
-{
-    if (auto* label = control<platform::Label>(window, name, index))
-        return label->caption();
-    if (auto* button = control<QAbstractButton>(window, name, index))
-        return button->text();
-    return QStringLiteral("<no %1(%2)>").arg(QString::fromLatin1(name)).arg(index);
-}
-
-inline QStringList texts(QWidget& window, const char* name, int count)
-{
-    QStringList all;
-    for (int k = 0; k < count; ++k)
-        all << text(window, name, k);
-    return all;
-}
-
-inline platform::CommandButton* button(QWidget& window, const QString& caption)
-{
-    for (auto* b : window.findChildren<platform::CommandButton*>())
-        if (b->text() == caption)
-            return b;
-    return nullptr;
-}
-
-// A mouse event with the left button at (x, y) twips of the widget; fractions are kept.
-inline void mouse(QWidget& target, QEvent::Type type, double x, double y)
-{
-    const QPointF local(x / 15.0, y / 15.0);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, local, target.mapToGlobal(local), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&target, &event);
-}
-
-// Press at `from`, move through the points, release at the last one: all on the pressed widget, as the
-// implicit grab sends them.
-inline void drag(QWidget& target, double fromX, double y, std::initializer_list<double> toX)
-{
-    mouse(target, QEvent::MouseButtonPress, fromX, y);
-    double last = fromX;
-    for (double x : toX) {
-        mouse(target, QEvent::MouseMove, x, y);
-        last = x;
-    }
-    mouse(target, QEvent::MouseButtonRelease, last, y);
-}
+using orvex::test::button;
+using orvex::test::control;
+using orvex::test::drag;
+using orvex::test::mouse;
+using orvex::test::text;
+using orvex::test::texts;
 
 inline std::string str(const QString& s) { return s.toStdString(); }
 

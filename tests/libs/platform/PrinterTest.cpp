@@ -4,6 +4,8 @@
 #include <platform/ui/MsgBox.h>
 
 #include <QDir>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
@@ -119,6 +121,30 @@ TEST(Printer, PositionsAreTwipsOnThePage)
     EXPECT_LT(qGray(page.pixel(int(originX + 180), int(originY + 180))), 64);
     EXPECT_GT(qGray(page.pixel(int(originX + 180), int(originY + 240))), 192);
     EXPECT_GT(qGray(page.pixel(int(originX + 100), int(originY + 180))), 192);
+}
+
+// A tab column is the average character width of the classic definition: for Arial (or a font with its
+// metrics) 904 / 2048 of the size, so column 90 of Arial 10 lies 89 x 4.414 points right of column 1, and
+// a heading there still fits on the page.
+TEST(Printer, TabColumnsUseTheClassicAverageCharacterWidth)
+{
+    const QString family = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    if (family != QLatin1String("Arial") && family != QLatin1String("Liberation Sans"))
+        GTEST_SKIP() << "no font with Arial's metrics: " << family.toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("columns.pdf");
+    PrinterCanvas printer(pdf);
+    printer.setFontName("Arial");
+    printer.setFontSize(10);
+    printer.setCurrentY(1440);
+    printer.tab(1);
+    printer.print("Alternatives", PrintEnd::Keep);
+    printer.tab(90);
+    printer.print("Overall Values");
+    ASSERT_TRUE(printer.endDoc());
+    // The words' boxes start at their first glyph's ink: "O" and "A" differ by about half a point there.
+    EXPECT_NEAR(wordLeft(pdf, "Overall") - wordLeft(pdf, "Alternatives"), 89 * 904.463 / 2048 * 10, 1.5);
+    EXPECT_TRUE(pageTexts(pdf).value(0).contains("Overall Values")) << pageTexts(pdf).value(0).toStdString();
 }
 
 TEST(Printer, LandscapeTurnsThePage)
