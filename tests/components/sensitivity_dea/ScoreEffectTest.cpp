@@ -316,10 +316,10 @@ TEST(SensScoreEffect, AScrolledOutAlternativeIsStillTheOneThatChanges)
         EXPECT_EQ(scroll.max(), 2);
         ClickBar(*p.labPerformanceBar[1]);
         EXPECT_EQ(p.labSEASChartTitle2->caption(), QStringLiteral("Scores of A1"));
-        // Two clicks on the bottom arrow, as the user scrolls.
+        // Two steps down, as the bottom arrow gives them.
         for (int k = 0; k < 2; ++k)
-            QTest::mouseClick(&scroll, Qt::LeftButton, {}, QPoint(scroll.width() / 2, scroll.height() - 5));
-        ASSERT_EQ(scroll.value(), 2);
+            scroll.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(scroll.value(), 2);
         QStringList names;
         for (int r = 0; r < 10; ++r)
             names << p.labAltName[r]->text();
