@@ -1,7 +1,7 @@
 // Orvex: desktop tool for multi-criteria decision analysis.
 #include <shell/Startup.h>
 
-#include <platform/ui/Fonts.h>
+#include <platform/ui/DesignStyle.h>
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvex"));
-    platform::installDesignFonts();
+    platform::installDesignLook();
     if (!shell::Main())
         return 0;
     return QApplication::exec();

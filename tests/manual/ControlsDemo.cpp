@@ -17,7 +17,7 @@
 #include <platform/controls/TextBox.h>
 #include <platform/controls/Toolbar.h>
 
-#include <platform/ui/Fonts.h>
+#include <platform/ui/DesignStyle.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -268,7 +268,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    platform::installDesignFonts();
+    platform::installDesignLook();
     const QStringList args = QApplication::arguments();
     const int at = static_cast<int>(args.indexOf(QStringLiteral("--screenshot")));
     const QString shot = at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();

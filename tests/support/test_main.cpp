@@ -1,6 +1,6 @@
 // Test entry point: widget tests need a QApplication; tests run under the offscreen platform unless
 // the environment says otherwise, so no display is needed.
-#include <platform/ui/Fonts.h>
+#include <platform/ui/DesignStyle.h>
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::installDesignFonts();
+    platform::installDesignLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,7 +8,7 @@
 #include <shell/frmMDI.h>
 #include <shell/frmWelcome.h>
 
-#include <platform/ui/Fonts.h>
+#include <platform/ui/DesignStyle.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -31,7 +31,7 @@ public:
     BenchProgram()
     {
         QApplication::setApplicationName(QStringLiteral("Orvex"));
-        platform::installDesignFonts();
+        platform::installDesignLook();
         qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
         program_ = std::make_unique<state::ScopedProgramFolder>(dir_.filePath(QStringLiteral("program")));
         main = new shell::frmMDI;

@@ -12,7 +12,7 @@
 #include <shell/frmMDI.h>
 #include <shell/frmWelcome.h>
 
-#include <platform/ui/Fonts.h>
+#include <platform/ui/DesignStyle.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toUtf8());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvex"));
-    platform::installDesignFonts();
+    platform::installDesignLook();
     if (QApplication::arguments().contains(QStringLiteral("--child")))
         return child();
 

@@ -1,6 +1,7 @@
 // The willingness-to-pay wizard in the program, with no fake in place: the real component from
 // bin/components, launched by the document window's Analysis menu for a decision opened with File > Open;
 // it stores nothing and works again.
+#include <CaptionFit.h>
 #include "RealCurvanaSupport.h"
 
 #include <MainWindowHarness.h>
@@ -66,15 +67,19 @@ TEST(RealPaywick, NumbersAndIntervalsFromTheAnalysisMenuStoringNothing)
             QWidget& f = *modal();
             const QPoint offset = f.frameGeometry().center() - f.screen()->availableGeometry().center();
             centred = std::abs(offset.x()) <= 3 && std::abs(offset.y()) <= 3;
+            EXPECT_EQ(captionfit::Clipped(f), "") << "first page";
             button(f, QStringLiteral("&Next >"))->setValue(true);
+            EXPECT_EQ(captionfit::Clipped(f), "") << "criteria";
             auto* list = control<platform::ListBox>(f, "lstWTPCriteria");
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
             button(f, QStringLiteral("&Next >"))->setValue(true);
             numbers = column(f, 1);
+            EXPECT_EQ(captionfit::Clipped(f), "") << "numbers";
             button(f, QStringLiteral("< &Back"))->setValue(true);
             control<platform::OptionButton>(f, "optWTPIntvls")->setValue(true);
             button(f, QStringLiteral("&Next >"))->setValue(true);
             intervals = column(f, 1);
+            EXPECT_EQ(captionfit::Clipped(f), "") << "intervals";
             button(f, QStringLiteral("&Close"))->setValue(true);
         });
         window->menus.click(QStringLiteral("mnuAS_WTP"));
@@ -105,8 +110,11 @@ TEST(RealPaywick, ADeaDocumentGetsItsWeightsFromTheHost)
     orvex::test::WizardDriver driver;
     driver.add("the DEA wizard", modalTitled(QStringLiteral("Willingness To Pay")), [&] {
         QWidget& f = *modal();
-        for (int page = 0; page < 3; ++page)
+        for (int page = 0; page < 3; ++page) {
+            EXPECT_EQ(captionfit::Clipped(f), "") << "page " << page;
             button(f, QStringLiteral("&Next >"))->setValue(true);
+        }
+        EXPECT_EQ(captionfit::Clipped(f), "") << "page 3";
         wtps = column(f, 1);
         button(f, QStringLiteral("Cance&l"))->setValue(true);
     });

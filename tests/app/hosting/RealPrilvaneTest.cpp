@@ -1,6 +1,7 @@
 // The Process menu's priority item with no fake in place: the real component from bin/components reads the
 // saved decision, its MAVT, AHP or DEA page runs to Finish by its own buttons, and the document keeps what
 // it delivered.
+#include <CaptionFit.h>
 #include "RealCurvanaSupport.h"
 
 #include <MainWindowHarness.h>
@@ -73,6 +74,7 @@ TEST(RealPrilvane, ThePrioritiesOfTheMAVTAndAHPPagesLandInTheDocument)
         orvex::test::WizardDriver driver;
         for (const QString pressed : {QStringLiteral("&Next >"), QStringLiteral("&Finish")})
             driver.add(pressed.toStdString(), [] { return QApplication::activeModalWidget(); }, [pressed] {
+                EXPECT_EQ(captionfit::Clipped(*QApplication::activeModalWidget()), "") << pressed.toStdString();
                 platform::CommandButton* b = button(pressed);
                 ASSERT_NE(b, nullptr) << pressed.toStdString();
                 b->setValue(true);

@@ -1,6 +1,7 @@
 // The MAVT sensitivity wizard in the program, with no fake in place: the real component from
 // bin/components, launched by the main window's WEA button, the document window's Analysis menu and a
 // decision opened with File > Open; it stores nothing.
+#include <CaptionFit.h>
 #include "RealCurvanaSupport.h"
 
 #include <MainWindowHarness.h>
@@ -78,12 +79,14 @@ TEST(RealSendora, LaunchedFromTheButtonsAndTheMenusItStoresNothing)
         driver.add("weights effect", modalTitled(WeightsCaption), [&] {
             beforeLaunch = bytesOf(path);
             QWidget& f = *modal();
+            EXPECT_EQ(captionfit::Clipped(f), "");
             centred = centredOnScreen(f);
             drag(*control(f, "labWeightBar", 0), 1000, 100, {3276});
             EXPECT_EQ(texts(f, "labAltPerf", 3), (QStringList{"61.50%", "59.50%", "44.00%"}));
             control<platform::CommandButton>(f, "labAltName", 1)->setValue(true);
         });
         driver.add("A2's dialog", modalTitled(AlternativeCaption), [&] {
+            EXPECT_EQ(captionfit::Clipped(*modal()), "");
             dialogName = text(*modal(), "labASAAltName");
             dialogDescription = text(*modal(), "labASAAltDescrip");
             button(*modal(), QStringLiteral("OK"))->setValue(true);
@@ -124,6 +127,7 @@ TEST(RealSendora, LaunchedFromTheButtonsAndTheMenusItStoresNothing)
         orvex::test::WizardDriver driver;
         driver.add("score effect", modalTitled(ScoresCaption), [&] {
             QWidget& f = *modal();
+            EXPECT_EQ(captionfit::Clipped(f), "");
             drag(*control(f, "labScoreBar", 0), 500, 100, {1507.5});
             EXPECT_EQ(text(f, "labAltPerf", 0), "70.00%");
             platform::Printer().setOutputFile(pdf);

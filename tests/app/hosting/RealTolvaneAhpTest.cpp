@@ -1,5 +1,6 @@
 // The document window's AHP weights item with no fake in place: the real component from bin/components,
 // its modeless window worked with the mouse through both pages, and its results stored in the document.
+#include <CaptionFit.h>
 #include <MainWindowHarness.h>
 
 #include <state/DocSlots.h>
@@ -135,7 +136,9 @@ TEST(RealTolvaneAhp, JudgedThroughBothPagesAndFinishedIntoTheDocument)
         EXPECT_EQ(pc[5].Created, 0);
     }
 
+    EXPECT_EQ(captionfit::Clipped(*wizardWindow()), "") << "scale types";
     click("cmdNext");
+    EXPECT_EQ(captionfit::Clipped(*wizardWindow()), "") << "verbal comparisons";
     QTabBar* tabs = control<platform::TabStrip>("tsPairComp").findChild<QTabBar*>();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center()); // "&Matrix"
     auto& grid = control<platform::FlexGrid>("gridMatrix");
@@ -152,6 +155,7 @@ TEST(RealTolvaneAhp, JudgedThroughBothPagesAndFinishedIntoTheDocument)
     EXPECT_EQ(grid.textMatrix(1, 3), "5");
     EXPECT_EQ(grid.textMatrix(3, 1), "1/5");
     EXPECT_EQ(caption("lblConsisRatio"), "0.283");
+    EXPECT_EQ(captionfit::Clipped(*wizardWindow()), "") << "matrix";
 
     choose("cmbTargetCrit1", 1); // node 2
     EXPECT_EQ(grid.rows(), 3);
@@ -186,6 +190,7 @@ TEST(RealTolvaneAhp, JudgedThroughBothPagesAndFinishedIntoTheDocument)
     EXPECT_EQ(table.textMatrix(1, 1), "0.519");
     EXPECT_EQ(table.textMatrix(2, 1), "0.3035");
     EXPECT_EQ(table.textMatrix(3, 1), "0.1775");
+    EXPECT_EQ(captionfit::Clipped(*wizardWindow()), "") << "weights";
     // Bars top down to x = 51.90, 30.35 and 17.75, each a pixel's width either side of its end.
     const double ends[] = {51.90, 30.35, 17.75};
     const double middles[] = {83.33, 50, 16.67};

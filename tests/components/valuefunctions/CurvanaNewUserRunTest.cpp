@@ -4,6 +4,8 @@
 // (1 - e^(c t)) / (1 - e^c) with c = +-3 ln((1 + sqrt 5) / 2), read by Akima's interpolation (scipy).
 //
 // With ORVEX_SCREENSHOT_DIR set, every window is saved there as a PNG and the printout as a PDF.
+#include <CaptionFit.h>
+
 #include "MarkerDrag.h"
 #include "WizardHarness.h"
 
@@ -107,8 +109,11 @@ void press(QWidget& window, const QString& caption)
     ADD_FAILURE() << "no button " << caption.toStdString();
 }
 
+// Every window the run shows is looked at: its designed captions show whole, and with a screenshot
+// folder given its picture is kept.
 void shot(QWidget& window, const char* name)
 {
+    EXPECT_EQ(captionfit::Clipped(window), "") << name;
     const QString dir = qEnvironmentVariable("ORVEX_SCREENSHOT_DIR");
     if (!dir.isEmpty())
         window.grab().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));

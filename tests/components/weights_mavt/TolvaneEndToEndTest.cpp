@@ -1,6 +1,8 @@
 // The real Tolvane_MAVT component, created by its class identifier from the components folder, reading a
 // decision file from disk, its selection page modeless and its method pages modal, driven by access keys
 // as a user would.
+#include <CaptionFit.h>
+
 #include "TlvFixture.h"
 #include "TlvHost.h"
 
@@ -51,9 +53,11 @@ void accessKey(QWidget* page, Qt::Key key)
     QTest::keyClick(page, key, Qt::AltModifier);
 }
 
-// Saves what the page shows when ORVEX_SCREENSHOT_DIR names a folder.
+// Every page the run shows is looked at: its designed captions show whole, and what it shows is saved
+// when ORVEX_SCREENSHOT_DIR names a folder.
 void screenshot(QWidget* page, const char* name)
 {
+    EXPECT_EQ(captionfit::Clipped(*page), "") << name;
     const QString folder = qEnvironmentVariable("ORVEX_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         page->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png"));

@@ -1,0 +1,26 @@
+// The desktop style with the classic controls' measures where the design's sizes depend on them.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace platform {
+
+// Fusion, with a tab's caption padded as the classic tab strip pads it: the design sized its strips for
+// tabs only a little wider than their captions, and Fusion's wider padding pushes the last tab of such a
+// strip out of sight behind scroll arrows.
+class DesignStyle final : public QProxyStyle {
+public:
+    DesignStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+
+    // The padding of a tab's caption, left and right together, in pixels.
+    static constexpr int TabCaptionPadding = 12;
+};
+
+// Installs the design's fonts (installDesignFonts) and the DesignStyle for the whole program, once; call
+// after the QApplication exists.
+void installDesignLook();
+
+} // namespace platform
