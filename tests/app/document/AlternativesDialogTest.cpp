@@ -141,6 +141,38 @@ TEST(AlternativesDialog, OKAtStage30ShowsTheNewNamesInTheDecisionTableAndBelowIt
     EXPECT_EQ(recordsOf(window).DocStatus.WorkflowStage, 30);
 }
 
+TEST(AlternativesDialog, OKAfterThePrioritiesRenamesTheAlternativeInTheResultsTable)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    state::DocSlot& doc = state::docSlot(window.slot());
+    common::DecisionRecords& r = doc.records;
+    r.DocWeights.VJType = QStringLiteral("MAVT_DIRECT");
+    r.DocResults.ResultModel = QStringLiteral("Multiple Attributes Additive Value Function");
+    r.DocValueFunctions.MaxVal = 1;
+    r.DocResults.AltPriorityVal[0] = platform::Variant(0.6);
+    r.DocResults.AltPriOrder[0] = platform::Variant(common::Integer(1));
+    state::SetWorkflowStage(window, 70);
+    doc.state.IsModified = false;
+    DialogScript script([&](frmALT& dialog) {
+        dialog.txtAIName->setText("Volvo");
+        dialog.txtAIDescription->setText("estate car");
+        dialog.cmdEnter->setValue(true);
+        dialog.txtAIDescription->setText("saloon");
+        dialog.CmdOK_Click();
+    });
+    window.menus.click("mnuPDescribeAlt");
+    ASSERT_EQ(script.shown, 1);
+    ASSERT_FALSE(script.leftOpen);
+    // The results table had never been laid out for this document: the refill lays it out first.
+    const platform::FlexGrid& results = *window.gridPCInfo;
+    EXPECT_EQ(results.rows(), r.DecisionFileHeader.AltNum + r.DecisionFileHeader.AttNum + 14);
+    EXPECT_EQ(results.textMatrix(7, 1), "Volvo");
+    EXPECT_EQ(results.textMatrix(7, 2), "60.00%");
+    EXPECT_EQ(results.textMatrix(8, 1), "Alt.2");
+    EXPECT_TRUE(doc.state.IsModified);
+}
+
 // The message for a duplicate of alternative j (0-based), as the user reads it.
 QString duplicateMessage(const char* ordinal)
 {
