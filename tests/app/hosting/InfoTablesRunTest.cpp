@@ -4,6 +4,7 @@
 #include <MainWindowHarness.h>
 #include <ModalDriver.h>
 #include <PriorityFixtures.h>
+#include <TlvFixture.h>
 #include <fakes/FakeLog.h>
 #include <fakes/FakePrilvaneDll.h>
 #include <fakes/FakeTlvWeights.h>
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -75,6 +77,27 @@ bool inFront(const document::frmTemplate& window, int panel)
     return true;
 }
 
+// File > Close, then File > Open of the same file and the table's tab clicked: the same texts but the
+// fill's moment, the document unmodified; closing it again asks nothing.
+void expectReopenedAlike(harness::MainWindowHarness& app, document::frmTemplate* window, const QString& path, int tab,
+                         const std::vector<QString>& before)
+{
+    window->menus.click(QStringLiteral("mnuFClose"));
+    QApplication::processEvents();
+    ASSERT_EQ(document::ActiveDocumentWindow(), nullptr);
+    window = hosting::test::openFile(app, path, false);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
+    clickTab(*window, tab);
+    EXPECT_TRUE(inFront(*window, tab - 1));
+    EXPECT_EQ(textsBesidesTheMoment(tab == 4 ? *window->gridVJInfo : *window->gridPCInfo), before);
+    const std::size_t shown = app.ui.messages().size();
+    window->menus.click(QStringLiteral("mnuFClose"));
+    QApplication::processEvents();
+    EXPECT_EQ(document::ActiveDocumentWindow(), nullptr);
+    EXPECT_EQ(app.ui.messages().size(), shown) << "closing asks nothing";
+}
+
 TEST(InfoTablesRun, PrioritiesOfAnOpenedFileFillTheResultsTableAndReopenAsSaved)
 {
     harness::MainWindowHarness app;
@@ -121,20 +144,76 @@ TEST(InfoTablesRun, PrioritiesOfAnOpenedFileFillTheResultsTableAndReopenAsSaved)
     EXPECT_EQ(saved.DocResults.AltPriOrder[2], Variant(common::Integer(5)));
     const std::vector<QString> before = textsBesidesTheMoment(grid);
 
-    window->menus.click(QStringLiteral("mnuFClose"));
-    QApplication::processEvents();
-    ASSERT_EQ(document::ActiveDocumentWindow(), nullptr);
-    window = hosting::test::openFile(app, path, false);
+    expectReopenedAlike(app, window, path, 5, before);
+}
+
+QWidget* visibleWindow(const QString& caption)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == caption)
+            return w;
+    return nullptr;
+}
+
+// The page's button clicked with the mouse.
+void clickButton(QWidget* page, const char* caption)
+{
+    ASSERT_NE(page, nullptr) << caption;
+    for (auto* b : page->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String(caption) && b->isVisible())
+            return QTest::mouseClick(b, Qt::LeftButton);
+    ADD_FAILURE() << "no button " << caption;
+}
+
+TEST(InfoTablesRun, MavtWeightsOfAnOpenedFileFillTheJudgementTableAndReopenAsSaved)
+{
+    harness::MainWindowHarness app;
+    hosting::test::CountedFiles files;
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("Office.ORX");
+    // A direct judgement on record (ratio intervals against attribute 1), value functions received.
+    common::DecisionRecords fixture = tlvtest::decision(3, tlvtest::storedDirect());
+    fixture.DocStatus.WorkflowStage = 50;
+    ASSERT_TRUE(common::writeDecisionFile(path, fixture).succeeded());
+    document::frmTemplate* window = hosting::test::openFile(app, path, true);
     ASSERT_NE(window, nullptr);
+
+    window->menus.click(QStringLiteral("mnuPElicitAttWeights"));
+    const auto step = [](const char* caption) {
+        return [caption] { return visibleWindow(QString::fromLatin1(caption)); };
+    };
+    orvex::test::WizardDriver driver;
+    driver.addModeless("selection: Next", step("Value Judgment Wizard"),
+                       [] { clickButton(visibleWindow(QStringLiteral("Value Judgment Wizard")), "&Next >"); });
+    for (const char* caption : {"Value Judgment Wizard: Give an importantce order of the attirbutes",
+                                "Value Judgment Wizard: Select reference attributes for pairwise comparisons"})
+        driver.add(caption, step(caption), [] { clickButton(QApplication::activeModalWidget(), "&Next >"); });
+    driver.add("ratios: Finish", step("Value Judgment Wizard: Estimate intervals of the weight ratios"),
+               [] { clickButton(QApplication::activeModalWidget(), "&Finish"); });
+    orvex::test::runSteps(driver);
+
+    EXPECT_EQ(window->tsTablePanels->selectedItem(), 4);
+    EXPECT_TRUE(inFront(*window, 3));
+    const platform::FlexGrid& sheet = *window->gridVJInfo;
+    EXPECT_EQ(sheet.textMatrix(1, 1), "APPROACH: Rating the attributes directly");
+    // Weights 17/70, 27/140 and 22/35 with lower bounds 0.2, 0.1, 0.4 and upper 2/7, 2/7, 6/7.
+    EXPECT_EQ(row(sheet, 5), "ATTRIBUTES | WEIGHTS | LOWER BOUNDS");
+    EXPECT_EQ(sheet.textMatrix(5, 4), "UPPER BOUNDS");
+    EXPECT_EQ(row(sheet, 6), "Attribute 1 | 0.2429 | 0.2");
+    EXPECT_EQ(row(sheet, 7), "Attribute 2 | 0.1929 | 0.1");
+    EXPECT_EQ(row(sheet, 8), "Attribute 3 | 0.6286 | 0.4");
+    EXPECT_EQ(sheet.textMatrix(6, 4), "0.2857");
+    EXPECT_EQ(sheet.textMatrix(8, 4), "0.8571");
     EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
-    clickTab(*window, 5);
-    EXPECT_TRUE(inFront(*window, 4));
-    EXPECT_EQ(textsBesidesTheMoment(*window->gridPCInfo), before);
-    const std::size_t shown = app.ui.messages().size();
-    window->menus.click(QStringLiteral("mnuFClose"));
-    QApplication::processEvents();
-    EXPECT_EQ(document::ActiveDocumentWindow(), nullptr);
-    EXPECT_EQ(app.ui.messages().size(), shown) << "closing asks nothing";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    common::DecisionRecords saved;
+    ASSERT_TRUE(common::readDecisionFile(path, saved).succeeded());
+    EXPECT_EQ(saved.DocStatus.WorkflowStage, 60);
+    EXPECT_EQ(saved.DocWeights.VJType, "MAVT_DIRECT");
+    EXPECT_NEAR(saved.DocWeights.Weights[2], 22.0 / 35, 1e-12);
+    const std::vector<QString> before = textsBesidesTheMoment(sheet);
+
+    expectReopenedAlike(app, window, path, 4, before);
 }
 
 // Attributes C1 (cost, the cost reference), B1, B2 (benefit, B2 the reference), C2 (cost), three
