@@ -17,6 +17,7 @@
 #include <platform/ui/MsgBox.h>
 
 #include <QMenu>
+#include <QRegion>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -394,12 +395,26 @@ TEST(AlternativesPanel, PagingButtonsWalkTheRowOfEightBoxes)
     const Step steps[] = {{window.cmdGo, 630, 4095},      {window.cmdGo, 630, 4095},
                           {window.cmdBackFast, 1125, 4590}, {window.cmdGoFast, 885, 4350},
                           {window.cmdBack, 1380, 4845},    {window.cmdBack, 1380, 4845}};
+    // What shows of each box lies between "<" and ">": a box paged beyond them shows nowhere, not through
+    // the gaps between the buttons or past ">>", and a box inside the stretch shows whole.
+    const auto expectShownInTheStretch = [&] {
+        const QRect stretch(window.cmdBack->geometry().right() + 1, 0,
+                            window.cmdGo->x() - window.cmdBack->geometry().right() - 1, window.picAltPanel->height());
+        for (int k = 1; k <= 8; ++k) {
+            const QWidget& b = box(window, k);
+            const QRegion shown = (b.mask().isEmpty() ? QRegion(b.rect()) : b.mask() & QRegion(b.rect()))
+                                      .translated(b.pos());
+            EXPECT_EQ(shown, QRegion(stretch.intersected(b.geometry()))) << "box " << k;
+        }
+    };
+    expectShownInTheStretch();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.button->objectName().toStdString());
         QTest::mouseClick(step.button, Qt::LeftButton);
         EXPECT_DOUBLE_EQ(box(window, 1).leftTwips(), step.first);
         EXPECT_DOUBLE_EQ(box(window, 8).leftTwips(), step.last);
         EXPECT_DOUBLE_EQ(box(window, 8).topTwips(), 30);
+        expectShownInTheStretch();
     }
 
     // Back to seven: the row fits again, the buttons go off.
