@@ -46,7 +46,10 @@ TEST(CaptionFit, EveryWindowOfTheProgramShowsItsCaptionsWhole)
         {"frmPR", [] { return std::make_unique<tables::frmPR>(); }},
     };
     EXPECT_EQ(captionfit::Clipped(*app.main), "");
-    EXPECT_EQ(captionfit::Clipped(window), "");
+    for (int tab = 1; tab <= window.tsTablePanels->tabCount(); ++tab) {
+        window.tsTablePanels->setSelectedItem(tab);
+        EXPECT_EQ(captionfit::Clipped(window), "") << "tab " << tab;
+    }
     for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog.name);
         const std::unique_ptr<platform::Form> form = dialog.make();
