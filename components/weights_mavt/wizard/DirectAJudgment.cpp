@@ -40,7 +40,8 @@ std::vector<double> numbers(const VariantArray& a, int n)
     return v;
 }
 
-QString ratioText(double ratio) { return platform::Format(Variant(ratio), QStringLiteral("0.00")); }
+// Every attribute is judged against the one reference.
+std::vector<double> oneGroup(const TlvMainData& d) { return std::vector<double>(d.AttNum(), 0.0); }
 
 } // namespace
 
@@ -95,7 +96,8 @@ void frmDirectA::Check_Judgment_Status(ChartPoint c0, ChartPoint c1)
     JudgmentStatus = 0;
     const ChartFrame frame{ChartSize, static_cast<float>(platform::controlWidth(*picTradeOffsRange) / platform::TwipsPerPixel),
                            static_cast<float>(platform::controlWidth(*picHandle[0]) / platform::TwipsPerPixel)};
-    const JudgmentCheck c = CheckJudgment(c0, c1, frame, TargetAttID, d.ImportanceOrder, d.OrderGrpNum, intervals());
+    const JudgmentCheck c =
+        CheckJudgment(c0, c1, frame, TargetAttID, d.ImportanceOrder, oneGroup(d), d.OrderGrpNum, intervals());
     JudgmentStatus = c.status;
     switch (c.status) {
     case Invalid:
@@ -114,8 +116,8 @@ void frmDirectA::Check_Judgment_Status(ChartPoint c0, ChartPoint c1)
         Timer1->setInterval(100);
         break;
     }
-    txtWRLower->setText(ratioText(c.lo));
-    txtWRUpper->setText(ratioText(c.hi));
+    txtWRLower->setText(weightratios::ShownRatio(c.lo));
+    txtWRUpper->setText(weightratios::ShownRatio(c.hi));
 }
 
 void frmDirectA::ShowPreJudgmentStatus(std::int16_t att)
@@ -127,8 +129,8 @@ void frmDirectA::ShowPreJudgmentStatus(std::int16_t att)
     Check_Judgment_Status(HandleCentre[0], HandleCentre[1]);
     if (JudgmentStatus == Invalid) {
         const TlvMainData& d = data();
-        txtWRLower->setText(ratioText(d.WeightsL(att).numberOrZero()));
-        txtWRUpper->setText(ratioText(d.WeightsH(att).numberOrZero()));
+        txtWRLower->setText(weightratios::ShownRatio(d.WeightsL(att).numberOrZero()));
+        txtWRUpper->setText(weightratios::ShownRatio(d.WeightsH(att).numberOrZero()));
     }
     forceConsistentEnding();
 }
@@ -146,7 +148,8 @@ void frmDirectA::RecordWeightRatios(std::int16_t att)
     const double lower = platform::Val(txtWRLower->text());
     const double upper = platform::Val(txtWRUpper->text());
     RatioIntervals v = intervals();
-    const std::vector<int> peers = RecordInterval(att, lower, upper, d.RefAttID, d.ImportanceOrder, d.OrderGrpNum, v);
+    const std::vector<int> peers =
+        RecordInterval(att, lower, upper, std::array<int, 1>{d.RefAttID}, d.ImportanceOrder, oneGroup(d), d.OrderGrpNum, v);
     storeIntervals(v);
     for (const int j : peers) {
         HandlePos[j] = HandlePos[att];

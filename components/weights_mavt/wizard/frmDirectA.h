@@ -13,9 +13,9 @@
 #include "TlvPage.h"
 
 #include <DirectWeights.h>
-#include <RatioJudgment.h>
 
 #include <analysis/weightratios/OrderPositions.h>
+#include <analysis/weightratios/RatioJudgment.h>
 
 #include <platform/controls/ControlArray.h>
 #include <platform/controls/Toolbar.h>
@@ -50,6 +50,20 @@ using weightratios::LevelLayout;
 using weightratios::OrderButton;
 using weightratios::OrderPositions;
 using weightratios::OrderRow;
+using weightratios::ChartFrame;
+using weightratios::ChartPoint;
+using weightratios::InitialRatio;
+using weightratios::JudgmentCheck;
+using weightratios::RatioIntervals;
+using weightratios::RatioPair;
+using enum weightratios::JudgmentState;
+using weightratios::CheckJudgment;
+using weightratios::ConeVertices;
+using weightratios::InitialRatios;
+using weightratios::OrderedRatios;
+using weightratios::PositionToRatio;
+using weightratios::RatioToPosition;
+using weightratios::RecordInterval;
 
 class frmDirectA : public TlvPage {
     Q_OBJECT
