@@ -4,10 +4,8 @@
 #include "frmDirectA.h"
 
 #include <platform/controls/Buttons.h>
-#include <platform/controls/ControlColors.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/ImageCombo.h>
-#include <platform/controls/Shape.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/controls/TabStrip.h>
 #include <platform/controls/TextBox.h>
@@ -27,8 +25,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr std::array<platform::OleColor, 3> LitColours{platform::RGB(0, 255, 0), platform::RGB(8, 8, 0),
-                                                       platform::RGB(128, 64, 0)};
 constexpr int flexAlignCenterCenter = 4;
 
 std::vector<double> numbers(const VariantArray& a, int n)
@@ -75,21 +71,6 @@ void frmDirectA::storeIntervals(const RatioIntervals& v)
     d.Judged = v.Judged;
 }
 
-void frmDirectA::showLamp(int lit)
-{
-    for (int k = 0; k < 3; ++k) {
-        shpAlarm[k]->setFillColor(k == lit ? LitColours[k] : platform::RGB(128, 128, 128));
-        platform::setControlForeColor(*lblAlarm[k], k == lit ? platform::vbHighlightText : platform::RGB(0, 0, 0));
-    }
-}
-
-void frmDirectA::forceConsistentEnding()
-{
-    cmdEnter->setEnabled(true);
-    Timer1->setInterval(0);
-    showLamp(0);
-}
-
 void frmDirectA::Check_Judgment_Status(ChartPoint c0, ChartPoint c1)
 {
     const TlvMainData& d = data();
@@ -99,23 +80,9 @@ void frmDirectA::Check_Judgment_Status(ChartPoint c0, ChartPoint c1)
     const JudgmentCheck c =
         CheckJudgment(c0, c1, frame, TargetAttID, d.ImportanceOrder, oneGroup(d), d.OrderGrpNum, intervals());
     JudgmentStatus = c.status;
-    switch (c.status) {
-    case Invalid:
-        cmdEnter->setEnabled(false);
-        Timer1->setInterval(300);
-        showLamp(1);
+    Lamps.show(weightratios::DisplayOf(c.status), *cmdEnter, *Timer1);
+    if (c.status == Invalid)
         return;
-    case Consistent:
-        cmdEnter->setEnabled(true);
-        showLamp(0);
-        Timer1->setInterval(0);
-        break;
-    default:
-        cmdEnter->setEnabled(false);
-        showLamp(2);
-        Timer1->setInterval(100);
-        break;
-    }
     txtWRLower->setText(weightratios::ShownRatio(c.lo));
     txtWRUpper->setText(weightratios::ShownRatio(c.hi));
 }
@@ -132,7 +99,7 @@ void frmDirectA::ShowPreJudgmentStatus(std::int16_t att)
         txtWRLower->setText(weightratios::ShownRatio(d.WeightsL(att).numberOrZero()));
         txtWRUpper->setText(weightratios::ShownRatio(d.WeightsH(att).numberOrZero()));
     }
-    forceConsistentEnding();
+    Lamps.show(JudgmentDisplay::Accepted, *cmdEnter, *Timer1);
 }
 
 void frmDirectA::cmdEnter_Click()

@@ -15,12 +15,10 @@
 #include <platform/controls/ImageCombo.h>
 #include <platform/controls/Line.h>
 #include <platform/controls/RangeControls.h>
-#include <platform/controls/Shape.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/controls/TabStrip.h>
 #include <platform/controls/TextBox.h>
 #include <platform/core/Conversions.h>
-#include <platform/core/Format.h>
 #include <platform/core/KeyCodes.h>
 #include <platform/core/Units.h>
 #include <platform/drawing/PictureBox.h>
@@ -44,8 +42,6 @@ platform::Label* label(const QString& caption, QWidget* parent, double left, dou
     platform::moveControl(*l, left, top, width, height);
     return l;
 }
-
-QString ratioText(double ratio) { return platform::Format(Variant(ratio), QStringLiteral("0.00")); }
 
 } // namespace
 
@@ -108,20 +104,7 @@ void frmDirectA::buildRatioStep()
     moveControl(*txtWRUpper, 2100, 360, 735, 315);
     label(QStringLiteral("/1"), Frame3, 2880, 420, 255, 255);
 
-    picJudgmentState = new platform::PictureBox(panel);
-    picJudgmentState->setBackColor(platform::RGB(160, 160, 160));
-    moveControl(*picJudgmentState, 6060, 1020, 3375, 855);
-    const std::array<QString, 3> lampNames{QStringLiteral("Consistent"), QStringLiteral("Invalid"),
-                                          QStringLiteral("Inconsistent")};
-    for (int k = 0; k < 3; ++k) {
-        shpAlarm[k] = new platform::Shape(picJudgmentState);
-        shpAlarm[k]->setShape(3);
-        shpAlarm[k]->setFillStyle(0);
-        shpAlarm[k]->setFillColor(platform::RGB(128, 128, 128));
-        shpAlarm[k]->setBorderColor(platform::RGB(0, 0, 0));
-        shpAlarm[k]->move(180, 45 + k * 270, 225, 225);
-        lblAlarm[k] = label(lampNames[k], picJudgmentState, 540, 30 + k * 270, 2700, 255);
-    }
+    Lamps.build(panel, 6060, 1020, 3375, 855);
 
     tsTab = new platform::TabStrip(panel);
     tsTab->addTab(QStringLiteral("Importance order"), QStringLiteral("PreOrder"));
@@ -231,10 +214,10 @@ void frmDirectA::IniJudgmentStatusA(std::int16_t att)
     Check_Judgment_Status(HandleCentre[0], HandleCentre[1]);
     if (JudgmentStatus == Invalid) {
         // The boxes still hold another target's interval; Enter must record this target's own.
-        txtWRLower->setText(ratioText(lower));
-        txtWRUpper->setText(ratioText(upper));
+        txtWRLower->setText(weightratios::ShownRatio(lower));
+        txtWRUpper->setText(weightratios::ShownRatio(upper));
     }
-    forceConsistentEnding();
+    Lamps.show(JudgmentDisplay::Accepted, *cmdEnter, *Timer1);
 }
 
 void frmDirectA::IniJudgmentStatusB(std::int16_t att)

@@ -17,6 +17,8 @@
 #include <analysis/weightratios/OrderPositions.h>
 #include <analysis/weightratios/RatioJudgment.h>
 
+#include <widgets/JudgmentLamps.h>
+
 #include <platform/controls/ControlArray.h>
 #include <platform/controls/Toolbar.h>
 
@@ -57,6 +59,7 @@ using weightratios::JudgmentCheck;
 using weightratios::RatioIntervals;
 using weightratios::RatioPair;
 using enum weightratios::JudgmentState;
+using weightratios::JudgmentDisplay;
 using weightratios::CheckJudgment;
 using weightratios::ConeVertices;
 using weightratios::InitialRatios;
@@ -173,9 +176,10 @@ public:
     platform::Frame* Frame3 = nullptr;
     platform::TextBox* txtWRLower = nullptr;
     platform::TextBox* txtWRUpper = nullptr;
-    platform::PictureBox* picJudgmentState = nullptr;
-    std::array<platform::Shape*, 3> shpAlarm{};
-    std::array<platform::Label*, 3> lblAlarm{};
+    common::JudgmentLamps Lamps;
+    platform::PictureBox*& picJudgmentState = Lamps.picJudgmentState;
+    std::array<platform::Shape*, 3>& shpAlarm = Lamps.shpAlarm;
+    std::array<platform::Label*, 3>& lblAlarm = Lamps.lblAlarm;
     platform::CommandButton* cmdEnter = nullptr;
     platform::CommandButton* cmdReStart = nullptr;
     platform::TabStrip* tsTab = nullptr;
@@ -278,8 +282,6 @@ private:
     // Ratio step.
     void placeHandles(ChartPoint lower, ChartPoint upper);
     void setHandle(int k, ChartPoint centre);
-    void showLamp(int lit);
-    void forceConsistentEnding();
     RatioIntervals intervals() const;
     void storeIntervals(const RatioIntervals& v);
 
