@@ -21,6 +21,7 @@
 
 #include <platform/components/Component.h>
 #include <platform/controls/Buttons.h>
+#include <platform/controls/ListControls.h>
 #include <platform/controls/TabStrip.h>
 #include <platform/grid/FlexGrid.h>
 #include <platform/ui/MsgBox.h>
@@ -373,3 +374,96 @@ TEST(InfoTablesRun, DeaExportsFillTheTablesOfTheDocumentTheyWereLaunchedFor)
 }
 
 } // namespace
+
+namespace {
+
+QWidget* pairCompWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmPairComp") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+template <class T = QWidget>
+T* pairCompControl(const char* name)
+{
+    QWidget* window = pairCompWindow();
+    return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// The caption area of a criterion box, which takes the clicks.
+QWidget* criterionBox(document::frmTemplate& window, int k)
+{
+    kontura::Ovalis& box = *window.hierarchy().ovslCrit[k];
+    return box.childAt(box.rect().center());
+}
+
+} // namespace
+
+// A new document as a user builds it: a third criterion beside the default two and a sub-criterion under
+// the second, the decision table typed in, the value table built, AHP appointed; the weights item then
+// offers the AHP wizard the goal and the second criterion with their starting comparisons, and the
+// weights it finishes with show on the value-judgement tab.
+TEST(InfoTablesRun, AhpWeightsOfANewDocumentStartFromItsHierarchy)
+{
+    harness::MainWindowHarness app;
+    hosting::test::CountedFiles files;
+    app.goalDialog.answer = [](document::frmDDG& dialog) { dialog.CmdOK_Click(); };
+    document::frmTemplate& window = app.newDocument();
+    window.menus.click(QStringLiteral("mnuCBM_AddRight"));
+    QWidget* second = criterionBox(window, 3);
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(second, Qt::LeftButton);
+    window.menus.click(QStringLiteral("mnuCBM_CrtSubcrit"));
+    common::DecisionRecords& r = state::docSlot(window.slot()).records;
+    ASSERT_EQ(r.DocHierarchy.TotalCritNum, 5);
+    ASSERT_EQ(r.DecisionFileHeader.AttNum, 3);
+
+    window.menus.click(QStringLiteral("mnuPSetLayout"));
+    platform::FlexGrid& scores = *window.gridDTScores;
+    for (int row = 1; row < scores.rows(); ++row)
+        for (int col = 1; col < scores.cols(); ++col)
+            scores.setTextMatrix(row, col, QString::number(row * 10 + col * 3));
+    window.menus.click(QStringLiteral("mnuPIniPerfVal"));
+    ASSERT_EQ(r.DocStatus.WorkflowStage, 40);
+    app.ui.answerMessage(platform::vbYes); // another method loses data
+    app.ui.answerSave(state::MyDecisionsFolder() + QStringLiteral("New AHP.ORX"));
+    window.menus.click(QStringLiteral("mnuSelAHP"));
+    ASSERT_EQ(r.DecisionFileHeader.SelMCDAMethod, common::ModelAHP);
+
+    window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
+    ASSERT_NE(pairCompWindow(), nullptr) << "the wizard opens modeless";
+    // Prepared before the wizard started: the goal compares its three criteria, the second criterion
+    // its one sub-criterion.
+    const int goal = 1, parent = 3;
+    EXPECT_EQ(r.DocPCData[goal].CritNum, 3);
+    EXPECT_EQ(r.DocPCData[parent].CritNum, 1);
+    EXPECT_EQ(r.DocPCData[goal].Element(1, 0), Variant(1.0 / 3));
+
+    QTest::mouseClick(pairCompControl<QWidget>("cmdNext"), Qt::LeftButton);
+    auto* targets = pairCompControl<platform::ComboBox>("cmbTargetCrit1");
+    ASSERT_NE(targets, nullptr);
+    ASSERT_GE(targets->listCount(), 2);
+    // The targets with something to compare come first: the goal, then the second criterion.
+    EXPECT_EQ(targets->list(0), r.DocHierarchy.CritName[goal]);
+    EXPECT_EQ(targets->list(1), r.DocHierarchy.CritName[parent]);
+    auto* matrix = pairCompControl<platform::FlexGrid>("gridMatrix");
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_EQ(matrix->rows(), 4) << "the goal's three criteria with their heading row";
+    EXPECT_EQ(matrix->textMatrix(1, 2), "1");
+
+    QTest::mouseClick(pairCompControl<QWidget>("cmdNext"), Qt::LeftButton);
+    QTest::mouseClick(pairCompControl<QWidget>("cmdFinish"), Qt::LeftButton);
+    EXPECT_EQ(pairCompWindow(), nullptr);
+    EXPECT_EQ(r.DocStatus.WorkflowStage, 60);
+    EXPECT_EQ(window.tsTablePanels->selectedItem(), 4);
+    const platform::FlexGrid& sheet = *window.gridVJInfo;
+    EXPECT_EQ(sheet.textMatrix(1, 1), "APPROACH: Pairwise Comparisons between the Attributes");
+    // Neutral judgements throughout: each of the goal's criteria weighs a third, the sub-criterion all of
+    // its parent's third.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sheet.textMatrix(6 + i, 1), r.DocAttributes.AttName[i]) << i;
+        EXPECT_EQ(sheet.textMatrix(6 + i, 2), "0.3333") << i;
+    }
+}
