@@ -8,6 +8,9 @@
 
 #include <platform/controls/TabStrip.h>
 
+#include <QTest>
+#include <QWheelEvent>
+
 #include <array>
 #include <vector>
 
@@ -404,3 +407,55 @@ TEST(ResultsTable, ItsTabComesForwardWithItsPanel)
 }
 
 } // namespace
+
+namespace {
+
+// The grid's cell (r, c) clicked with the mouse.
+void clickCell(platform::FlexGrid& grid, int r, int c)
+{
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(r, c)).center());
+}
+
+} // namespace
+
+TEST(InformationSheets, ClicksAndArrowsMoveTheCurrentCellTypingChangesNothingAndTheWheelReachesTheEnd)
+{
+    PTFixture t;
+    t.window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.window));
+    t.deaResult("DEA_TRADEOFFS");
+    t.r.DocAlternatives.AltName[50] = QStringLiteral("Last");
+    t.r.DecisionFileHeader.AltNum = 51;
+    t.r.DecisionFileHeader.AttNum = 31;
+    for (platform::FlexGrid* grid : {&t.vj, &t.pc}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        grid == &t.vj ? tables::FormatVJInfoTable(t.window) : tables::FormatPCInfoTable(t.window);
+        grid == &t.vj ? tables::DisplayVJInfoTable(t.window) : tables::DisplayPCInfoTable(t.window);
+        grid == &t.vj ? tables::ShowVJInfoTableTab(t.window) : tables::ShowPCInfoTableTab(t.window);
+        QApplication::processEvents();
+        const std::vector<QString> before = InfoTableFixture::texts(*grid);
+        clickCell(*grid, 2, 1);
+        EXPECT_EQ(grid->row(), 2);
+        EXPECT_EQ(grid->col(), 1);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        EXPECT_EQ(grid->row(), 3);
+        EXPECT_EQ(grid->col(), 2);
+        QTest::keyClicks(grid, "x9");
+        QTest::keyClick(grid, Qt::Key_Delete);
+        EXPECT_EQ(InfoTableFixture::texts(*grid), before) << "typing changes nothing";
+        EXPECT_EQ(grid->focusRect(), 0);
+        // The wheel scrolls until the last row is in view.
+        for (int k = 0; k < 60; ++k) {
+            QWheelEvent wheel(QPointF(50, 50), grid->viewport()->mapToGlobal(QPointF(50, 50)), {}, {0, -120},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid->viewport(), &wheel);
+        }
+        QApplication::processEvents();
+        const int last = grid->rows() - 1;
+        EXPECT_EQ(grid->rows(), grid == &t.vj ? 42 : 96);
+        EXPECT_GT(grid->topRow(), 0);
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(last, 1)).bottomLeft()))
+            << "row " << last << " in view";
+    }
+}
