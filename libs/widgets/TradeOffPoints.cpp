@@ -53,15 +53,23 @@ void AddScoreChangerImages(platform::ImageList& images)
     }
 }
 
+void MakeCompact(platform::Toolbar& toolbar)
+{
+    toolbar.setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; border: 0px; }"
+                                         " QToolButton { padding: 0px; margin: 0px; border: 1px solid transparent; }"));
+    toolbar.setContentsMargins(0, 0, 0, 0);
+}
+
 platform::Toolbar* NewScoreChanger(QWidget* parent, const platform::ImageList& images, double left, double top)
 {
     auto* tb = new platform::Toolbar(parent);
     tb->setImageList(&images);
     tb->setOrientation(Qt::Vertical);
     tb->setIconSize(QSize(12, 8));
+    MakeCompact(*tb);
     tb->addButton(QStringLiteral("Up"), QString(), QStringLiteral("Up"));
     tb->addButton(QStringLiteral("Down"), QString(), QStringLiteral("Down"));
-    platform::moveControl(*tb, left, top, 360, 375);
+    platform::moveControl(*tb, left, top, 360, 390);
     return tb;
 }
 

@@ -28,7 +28,9 @@ void LoadDragIcon(platform::ImageBox& point, const QString& orvexDir, TradeOffPo
 
 // The arrows "Up" and "Down" of the score changers, into the page's image list.
 void AddScoreChangerImages(platform::ImageList& images);
-// A vertical toolbar with the buttons "Up" and "Down" at (left, top) of its container, in twips.
+// A toolbar without room between and around its buttons, so small arrows fit a box's height.
+void MakeCompact(platform::Toolbar& toolbar);
+// A compact vertical toolbar with the buttons "Up" and "Down" at (left, top) of its container, in twips.
 platform::Toolbar* NewScoreChanger(QWidget* parent, const platform::ImageList& images, double left, double top);
 
 } // namespace common

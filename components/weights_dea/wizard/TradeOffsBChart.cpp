@@ -192,27 +192,29 @@ void frmTradeOffsB::buildRegionTools(QWidget* panel)
         tb->setImageList(&movImages);
         tb->setOrientation(orientation);
         tb->setIconSize(QSize(12, 12));
+        common::MakeCompact(*tb);
         tb->addButton(QString::fromLatin1(key1), QString(), QString::fromLatin1(image1));
         tb->addButton(QString::fromLatin1(key2), QString(), QString::fromLatin1(image2));
-        moveControl(*tb, left, top, orientation == Qt::Horizontal ? 690 : 360, orientation == Qt::Horizontal ? 360 : 690);
+        moveControl(*tb, left, top, orientation == Qt::Horizontal ? 720 : 390, orientation == Qt::Horizontal ? 390 : 720);
         connect(tb, &platform::Toolbar::ButtonClick, this, [this](const QString& key) { tbMov_ButtonClick(key); });
         return tb;
     };
     // The corner below A's scores on the left, the one above on the right; down below, up above.
-    tbMovLeft = toolbar("tbMovLeft", "MovLeft", "Left", "MovLeftBack", "Right", 240, 840, Qt::Horizontal);
-    tbMovRight = toolbar("tbMovRight", "MovRightBack", "Left", "MovRight", "Right", 1560, 840, Qt::Horizontal);
-    tbMovUp = toolbar("tbMovUp", "MovUp", "Up", "MovUpBack", "Down", 1140, 120, Qt::Vertical);
-    tbMovDown = toolbar("tbMovDown", "MovDownBack", "Up", "MovDown", "Down", 1140, 1260, Qt::Vertical);
+    tbMovLeft = toolbar("tbMovLeft", "MovLeft", "Left", "MovLeftBack", "Right", 120, 1020, Qt::Horizontal);
+    tbMovRight = toolbar("tbMovRight", "MovRightBack", "Left", "MovRight", "Right", 1980, 1020, Qt::Horizontal);
+    tbMovUp = toolbar("tbMovUp", "MovUp", "Up", "MovUpBack", "Down", 1275, 180, Qt::Vertical);
+    tbMovDown = toolbar("tbMovDown", "MovDownBack", "Up", "MovDown", "Down", 1275, 1500, Qt::Vertical);
     tbCertain = new platform::Toolbar(panel);
     tbCertain->setObjectName(QStringLiteral("tbCertain"));
     tbCertain->addButton(QStringLiteral("Certain"), QStringLiteral("Certain"));
-    moveControl(*tbCertain, 1020, 855, 600, 330);
+    common::MakeCompact(*tbCertain);
+    moveControl(*tbCertain, 960, 1020, 1020, 390);
     connect(tbCertain, &platform::Toolbar::ButtonClick, this, [this](const QString& key) { tbCertain_ButtonClick(key); });
-    common::NewLabel(panel, QStringLiteral("Small change:"), 2700, 240, 1500, 255);
+    common::NewLabel(panel, QStringLiteral("Small change:"), 3000, 240, 1440, 255);
     cmbChangeH = new platform::ComboBox(platform::ComboBox::DropdownList, panel);
     cmbChangeV = new platform::ComboBox(platform::ComboBox::DropdownList, panel);
     for (platform::ComboBox* c : {cmbChangeH, cmbChangeV})
-        moveControl(*c, 2700, 540, 1200, 315);
+        moveControl(*c, 3000, 540, 1200, 315);
     cmbChangeH->setObjectName(QStringLiteral("cmbChangeH"));
     cmbChangeV->setObjectName(QStringLiteral("cmbChangeV"));
     connect(cmbChangeH, &platform::ComboBox::Click, this, [this] { cmbChangeH_Click(); });

@@ -142,8 +142,8 @@ void frmTradeOffsB::buildResultsStep()
     platform::moveControl(*tsWeightRatios, 120, 120, 9420, 5640);
     for (platform::FlexGrid** grid : {&gridBVJ, &gridCVJ}) {
         *grid = new platform::FlexGrid(panel);
-        platform::moveControl(**grid, 120 + tsWeightRatios->clientLeft(), 120 + tsWeightRatios->clientTop(),
-                              tsWeightRatios->clientWidth(), tsWeightRatios->clientHeight());
+        platform::moveControl(**grid, tsWeightRatios->clientLeft(), tsWeightRatios->clientTop(), tsWeightRatios->clientWidth(),
+                              tsWeightRatios->clientHeight());
     }
     gridBVJ->setObjectName(QStringLiteral("gridBVJ"));
     gridCVJ->setObjectName(QStringLiteral("gridCVJ"));
@@ -219,6 +219,10 @@ void frmTradeOffsB::imgcmbTargetAtt_Click()
         FillChangeSteps(TargetAttID, PairRefAttID);
         drawRegion();
     } else {
+        // The reference pair has no region: its arrows show disabled with their toolbars.
+        for (platform::Toolbar* tb : {tbMovDown, tbMovUp, tbMovLeft, tbMovRight})
+            for (int i = 1; i <= tb->buttonCount(); ++i)
+                tb->setButtonEnabled(tb->buttonKey(i), false);
         picTradeOffsRange->cls();
     }
     // Enter follows the check just made: an invalid pair is never recorded.
