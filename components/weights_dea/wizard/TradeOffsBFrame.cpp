@@ -4,6 +4,7 @@
 #include "frmTradeOffsB.h"
 
 #include <ABPoints.h>
+#include <TradeOffJudgement.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlColors.h>
@@ -31,13 +32,8 @@ namespace {
 constexpr platform::OleColor Yellow = 0xFFFF;
 constexpr platform::OleColor Orange = 0x80FF;
 constexpr platform::OleColor White = 0xFFFFFF;
-constexpr platform::OleColor Grey = 0x808080;
-// The lamps' colours when lit: green, dark and brown, as the wizard's lamps show them.
-constexpr std::array<platform::OleColor, 3> LitColours{0xFF00, 0x808, 0x4080};
 // The chart's background as designed: the window background.
 constexpr platform::OleColor ChartBackground = platform::vbWindowBackground;
-
-QString twoDecimals(double v) { return platform::Format(Variant(v), QStringLiteral("0.00")); }
 
 } // namespace
 
@@ -46,15 +42,15 @@ frmTradeOffsB::frmTradeOffsB(std::shared_ptr<TlvMainData> data) : TlvPage(std::m
     using platform::moveControl;
     setObjectName(QStringLiteral("frmTradeOffsB"));
     setCaption(QStringLiteral("Value Judgment Wizard"));
-    setClientSize(9660, 6480);
+    setClientSize(9660, 6720);
     for (int k = 0; k < 2; ++k) {
         picTabs[k] = new platform::PictureBox(this);
         picTabs[k]->setBackColor(platform::vbButtonFace);
-        moveControl(*picTabs[k], 0, 0, 9660, 5880);
+        moveControl(*picTabs[k], 0, 0, 9660, 6180);
     }
     const auto button = [this](const QString& caption, double left, const char* name) {
         auto* b = new platform::CommandButton(caption, this);
-        moveControl(*b, left, 6000, 975, 375);
+        moveControl(*b, left, 6240, 975, 375);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
@@ -113,23 +109,12 @@ void frmTradeOffsB::buildJudgementStep()
     lblWeightRatio->setAlignment(Qt::AlignCenter);
     platform::setSunkenBorder(*lblWeightRatio);
     common::NewLabel(panel, QStringLiteral("Status of the current judgment:"), 4920, 4440, 4620, 255);
-    picJudgmentState = new platform::PictureBox(panel);
-    picJudgmentState->setBackColor(platform::vbButtonFace);
-    moveControl(*picJudgmentState, 4920, 4710, 4620, 420);
-    const std::array<QString, 3> captions{QStringLiteral("Consistent"), QStringLiteral("Invalid"), QStringLiteral("Inconsistent")};
-    for (int i = 0; i < 3; ++i) {
-        shpAlarm[i] = new platform::Shape(picJudgmentState);
-        shpAlarm[i]->setShape(3); // circle
-        shpAlarm[i]->setFillStyle(0);
-        shpAlarm[i]->setFillColor(Grey);
-        shpAlarm[i]->move(120 + 1540 * i, 90, 240, 240);
-        lblAlarm[i] = common::NewLabel(picJudgmentState, captions[i], 420 + 1540 * i, 90, 1080, 255);
-    }
+    Lamps.build(panel, 4920, 4710, 4620, 855);
     cmdEnter = new platform::CommandButton(QStringLiteral("&Enter"), panel);
-    moveControl(*cmdEnter, 4920, 5340, 1215, 375);
+    moveControl(*cmdEnter, 4920, 5700, 1215, 375);
     cmdEnter->setObjectName(QStringLiteral("cmdEnter"));
     cmdReStart = new platform::CommandButton(QStringLiteral("&Re-start All"), panel);
-    moveControl(*cmdReStart, 6300, 5340, 1455, 375);
+    moveControl(*cmdReStart, 6300, 5700, 1455, 375);
     cmdReStart->setObjectName(QStringLiteral("cmdReStart"));
 }
 
@@ -178,11 +163,7 @@ void frmTradeOffsB::onLoad()
     const bool judged = AllJudged(d);
     cmdNext->setEnabled(judged);
     cmdFinish->setEnabled(judged);
-    const bool control = d.InconsistencyControl != 0;
-    for (int i : {0, 2}) {
-        shpAlarm[i]->setVisible(control);
-        lblAlarm[i]->setVisible(control);
-    }
+    Lamps.setInconsistencyControl(d.InconsistencyControl != 0);
     ScoreError = false;
     Loading = false;
     raise([](TlvPageEvents& e) { e.SendMasseges(QStringLiteral(" Give your preference between the two selected criteria.")); });
@@ -245,14 +226,17 @@ void frmTradeOffsB::cmdEnter_Click()
         d.RefAttWR = Variant(RatioValue(CalRefWeightRatio(targetFunction(), referenceFunction(), p.AX, p.AY, p.BX, p.BY)));
         return;
     }
-    const double point = RatioValue(CalWeightRatio(targetFunction(), referenceFunction(), p.AX, p.AY, p.BX, p.BY));
-    const double c1 = RatioValue(CalWeightRatio(targetFunction(), referenceFunction(), p.ALX, p.ALY, p.BX, p.BY));
-    const double c2 = RatioValue(CalWeightRatio(targetFunction(), referenceFunction(), p.AUX, p.AUY, p.BX, p.BY));
-    d.WeightsL(TargetAttID) = Variant(std::min(c1, c2));
-    d.Weights(TargetAttID) = Variant(point);
-    d.WeightsH(TargetAttID) = Variant(std::max(c1, c2));
-    d.Judged.at(static_cast<std::size_t>(TargetAttID)) = true;
-    imgcmbTargetAtt->setItemText(TargetAttID + 1, JudgedText(d.AttName(TargetAttID)));
+    const QString point = CalWeightRatio(targetFunction(), referenceFunction(), p.AX, p.AY, p.BX, p.BY);
+    const QString lower = CalWeightRatio(targetFunction(), referenceFunction(), p.ALX, p.ALY, p.BX, p.BY);
+    const QString upper = CalWeightRatio(targetFunction(), referenceFunction(), p.AUX, p.AUY, p.BX, p.BY);
+    if (IsInvalidRatio(point)) {
+        // A point ratio without a number has nothing to record.
+        platform::Beep();
+        showStatus(weightratios::Invalid, lblWeightRatio->caption());
+        return;
+    }
+    for (const int i : RecordTradeOff(d, TargetAttID, point, lower, upper))
+        imgcmbTargetAtt->setItemText(i + 1, JudgedText(d.AttName(i)));
     cmdEnter->setEnabled(false);
     cmdReStart->setEnabled(true);
     if (AllJudged(d)) {
@@ -294,49 +278,31 @@ void frmTradeOffsB::tsWeightRatios_Click()
 void frmTradeOffsB::Timer1_Timer()
 {
     if (AlarmState == 1)
-        shpAlarm[1]->setFillColor(shpAlarm[1]->fillColor() == Yellow ? White : Yellow);
+        Lamps.shpAlarm[1]->setFillColor(Lamps.shpAlarm[1]->fillColor() == Yellow ? White : Yellow);
     else if (AlarmState == 3)
-        shpAlarm[2]->setFillColor(shpAlarm[2]->fillColor() == Orange ? White : Orange);
+        Lamps.shpAlarm[2]->setFillColor(Lamps.shpAlarm[2]->fillColor() == Orange ? White : Orange);
 }
 
-void frmTradeOffsB::showStatus(std::int16_t state, const QString& caption, bool enterEnabled)
+void frmTradeOffsB::showStatus(weightratios::JudgmentState state, const QString& caption)
 {
     AlarmState = state;
     lblWeightRatio->setCaption(caption);
-    // Lamp 0 lights for an accepted or consistent judgement, 1 for an invalid, 2 for an inconsistent one.
-    const int lit = state == 1 ? 1 : state == 3 ? 2 : 0;
-    for (int i = 0; i < 3; ++i) {
-        shpAlarm[i]->setFillColor(i == lit ? LitColours[static_cast<std::size_t>(i)] : Grey);
-        platform::setControlForeColor(*lblAlarm[i], i == lit ? platform::vbHighlightText : 0);
-    }
-    cmdEnter->setEnabled(enterEnabled);
-    Timer1->setInterval(state == 1 ? 300 : state == 3 ? 100 : 0);
+    Lamps.show(weightratios::DisplayOf(state), *cmdEnter, *Timer1);
 }
 
 void frmTradeOffsB::checkCurrentJudgement()
 {
     const ABPointRec& p = CurrentABPoints;
-    const auto shown = [](const QString& ratio) {
-        return ratio == InfinityText ? QStringLiteral("Infinity") : twoDecimals(RatioValue(ratio)) + QStringLiteral("/1");
-    };
     if (isReferencePair()) {
         const QString ratio = CalRefWeightRatio(targetFunction(), referenceFunction(), p.AX, p.AY, p.BX, p.BY);
-        const bool invalid = IsInvalidRatio(ratio);
-        showStatus(invalid ? 1 : 0, ratio == InfinityText ? InfinityText : shown(ratio), !invalid);
+        const QString caption =
+            ratio == InfinityText ? InfinityText : weightratios::ShownRatio(RatioValue(ratio)) + QStringLiteral("/1");
+        showStatus(IsInvalidRatio(ratio) ? weightratios::Invalid : weightratios::NotChecked, caption);
         return;
     }
     const QString lower = CalWeightRatio(targetFunction(), referenceFunction(), p.ALX, p.ALY, p.BX, p.BY);
     const QString upper = CalWeightRatio(targetFunction(), referenceFunction(), p.AUX, p.AUY, p.BX, p.BY);
-    if (lower == InfinityText && upper == InfinityText) {
-        showStatus(1, InfinityText, false);
-        return;
-    }
-    const bool invalid = IsInvalidRatio(lower) || IsInvalidRatio(upper);
-    // Sorted, an unbounded corner last.
-    const bool swap = lower == InfinityText || (upper != InfinityText && RatioValue(upper) < RatioValue(lower));
-    const QString first = swap ? upper : lower;
-    const QString second = swap ? lower : upper;
-    showStatus(invalid ? 1 : 2, shown(first) + QStringLiteral(",    ") + shown(second), !invalid);
+    showStatus(CheckTradeOff(data(), TargetAttID, lower, upper).status, TradeOffCaption(lower, upper));
 }
 
 void frmTradeOffsB::cmdNext_Click()

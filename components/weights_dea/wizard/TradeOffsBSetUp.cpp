@@ -66,12 +66,7 @@ void frmTradeOffsB::setUpCommon()
     EnableMovButtons(d.ABPoints.at(static_cast<std::size_t>(TargetAttID)).AOrientation);
     FillChangeSteps(TargetAttID, PairRefAttID);
     Timer1->setInterval(0);
-    shpAlarm[0]->setFillColor(0xFF00);
-    platform::setControlForeColor(*lblAlarm[0], platform::vbHighlightText);
-    shpAlarm[1]->setFillColor(0x808);
-    shpAlarm[2]->setFillColor(0x4080);
-    platform::setControlForeColor(*lblAlarm[1], 0);
-    platform::setControlForeColor(*lblAlarm[2], 0);
+    Lamps.showLamp(0);
     PositioningAandB();
 }
 

@@ -17,6 +17,8 @@
 
 #include <analysis/weightratios/GraphSquare.h>
 
+#include <widgets/JudgmentLamps.h>
+
 #include <platform/controls/Toolbar.h>
 
 #include <array>
@@ -112,9 +114,7 @@ public:
     platform::Frame* framePCNumericalC = nullptr;
     platform::Frame* frameJdgUnctn = nullptr;
     platform::Label* lblWeightRatio = nullptr;
-    platform::PictureBox* picJudgmentState = nullptr;
-    std::array<platform::Shape*, 3> shpAlarm{};
-    std::array<platform::Label*, 3> lblAlarm{};
+    common::JudgmentLamps Lamps; // picJudgmentState, shpAlarm(0..2), lblAlarm(0..2)
     platform::Timer* Timer1 = nullptr;
     platform::CommandButton* cmdEnter = nullptr;
     platform::CommandButton* cmdReStart = nullptr;
@@ -196,8 +196,8 @@ private:
     // The dropped point's scores from its centre, shown with the format and stored into CurrentABPoints.
     void takePointScores(const platform::ImageBox& point, double cx, double cy, const QString& format);
     void collapseAfterDrop();
-    // Applies the check's result to the lamps, the caption and Enter.
-    void showStatus(std::int16_t state, const QString& caption, bool enterEnabled);
+    // Applies a verdict to AlarmState, the caption, the lamps, Enter and the blink timer.
+    void showStatus(weightratios::JudgmentState state, const QString& caption);
     // One score box against [low, high]: ScoreError, and the refusal shown.
     bool checkRange(platform::TextBox& box, float low, float high);
 
