@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 using namespace tlvdea;
 using orvex::test::centre;
@@ -437,4 +438,83 @@ TEST(frmTradeOffsB, PrintsThePageWithAWhiteChart)
     EXPECT_TRUE(QFile::exists(named));
     platform::PrinterCanvas::setPrintersHidden(false);
     EXPECT_EQ(o.ui.pending(), 0u);
+}
+
+TEST(frmTradeOffsB, ZeroStoredPointsAreProposedFromTheResumedRatios)
+{
+    // A stored trade-off judgement whose points are all zero records: set up as from direct ratios.
+    Page o([](TlvMainData& d) {
+        d.records.DocWeights.VJType = QStringLiteral("DEA_TRADEOFFS");
+        deatest::setRatios(d, {1.12, 1, 1.2, 1}, {1.12, 1, 1.2, 1}, {1.12, 1, 1.2, 1}, {true, true, true, true});
+    });
+    frmTradeOffsB& p = *o.page;
+    EXPECT_EQ(p.lblWeightRatio->caption(), "1.12/1,    1.12/1");
+    EXPECT_NEAR(p.CurrentABPoints.AX, 0.9993, 1e-4);
+    EXPECT_NEAR(p.CurrentABPoints.AY, 33.3333, 1e-4);
+    EXPECT_NEAR(p.CurrentABPoints.BX, 3.3333, 1e-4);
+    EXPECT_NEAR(p.CurrentABPoints.BY, 7.2, 0.011);
+    EXPECT_NEAR(o.d->ABPoints[2].AX, 4.329, 1e-4);
+    EXPECT_NEAR(o.d->ABPoints[2].BY, 45.33, 0.011);
+    EXPECT_TRUE(p.cmdFinish->isEnabled());
+}
+
+TEST(frmTradeOffsB, ReferencePairEnteredBlinkingAndRestart)
+{
+    Page o(storedDirect);
+    frmTradeOffsB& p = *o.page;
+    // The reference pair records the references' ratio only.
+    pickTarget(p, 3);
+    typeInto(p.txtTradeOffAFirstScore, "50");
+    QTest::keyClick(p.txtTradeOffAFirstScore, Qt::Key_Return);
+    EXPECT_EQ(p.AlarmState, 0);
+    click(p.cmdEnter);
+    // (v(43.3333) - v(33.3333)) / (v(50) - v(33.3333)) = 0.6
+    EXPECT_NEAR(platform::CDbl(o.d->RefAttWR), 0.6, 1e-4);
+    EXPECT_DOUBLE_EQ(platform::CDbl(o.d->Weights(0)), 1.5) << "no other ratio changes";
+
+    // An invalid pair blinks lamp 1 yellow and white; an inconsistent one lamp 2 orange and white.
+    pickTarget(p, 0);
+    typeInto(p.txtTradeOffAFirstScore, "3");
+    QTest::keyClick(p.txtTradeOffAFirstScore, Qt::Key_Return);
+    ASSERT_EQ(p.AlarmState, 1);
+    EXPECT_EQ(p.Timer1->interval(), 300);
+    p.Timer1_Timer();
+    const platform::OleColor first = p.Lamps.shpAlarm[1]->fillColor();
+    p.Timer1_Timer();
+    EXPECT_EQ((std::set<platform::OleColor>{first, p.Lamps.shpAlarm[1]->fillColor()}),
+              (std::set<platform::OleColor>{0xFFFF, 0xFFFFFF}));
+    typeInto(p.txtTradeOffAFirstScore, "4.33");
+    QTest::keyClick(p.txtTradeOffAFirstScore, Qt::Key_Return);
+    for (int i = 0; i < 4; ++i)
+        clickButton(p.tbMovRight, "MovRight");
+    ASSERT_EQ(p.AlarmState, 3) << p.lblWeightRatio->caption().toStdString();
+    EXPECT_FALSE(p.cmdEnter->isEnabled());
+    EXPECT_EQ(p.Timer1->interval(), 100);
+    p.Timer1_Timer();
+    const platform::OleColor second = p.Lamps.shpAlarm[2]->fillColor();
+    p.Timer1_Timer();
+    EXPECT_EQ((std::set<platform::OleColor>{second, p.Lamps.shpAlarm[2]->fillColor()}),
+              (std::set<platform::OleColor>{0x80FF, 0xFFFFFF}));
+
+    // Re-start All: starting ratios again, the references' ratio kept, Finish only for a full judgement.
+    clickButton(p.tbCertain, "Certain");
+    click(p.cmdEnter);
+    ASSERT_TRUE(p.cmdReStart->isEnabled());
+    click(p.cmdReStart);
+    EXPECT_DOUBLE_EQ(platform::CDbl(o.d->Weights(0)), 1.2);
+    EXPECT_NEAR(platform::CDbl(o.d->RefAttWR), 0.6, 1e-4);
+    EXPECT_FALSE(p.cmdFinish->isEnabled());
+    EXPECT_FALSE(p.cmdNext->isEnabled());
+    EXPECT_FALSE(p.cmdReStart->isEnabled());
+    EXPECT_EQ(p.imgcmbTargetAtt->itemText(1), "Attribute 1") << "no judged mark";
+}
+
+TEST(frmTradeOffsB, WithoutAFirstTargetTheReferencePairShows)
+{
+    Page o([](TlvMainData& d) { d.ImportanceOrder = {2, 2, 2, 2}; });
+    frmTradeOffsB& p = *o.page;
+    EXPECT_EQ(p.TargetAttID, 3);
+    EXPECT_EQ(p.PairRefAttID, 1);
+    EXPECT_EQ(p.imgcmbTargetAtt->selectedItem(), 4);
+    EXPECT_FALSE(p.tbCertain->isEnabled());
 }
