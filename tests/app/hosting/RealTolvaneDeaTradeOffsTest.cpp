@@ -19,6 +19,7 @@
 #include <platform/controls/ListControls.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/controls/TextBox.h>
+#include <platform/controls/Toolbar.h>
 #include <platform/core/Conversions.h>
 #include <platform/ui/MsgBox.h>
 
@@ -88,8 +89,9 @@ document::frmTemplate* open(harness::MainWindowHarness& app, const QString& path
 }
 
 // Method page: the trade-offs, Next; the rank and the reference pages: Next, Next; then `onPage` on the
-// trade-off page.
-void runToTradeOffs(document::frmTemplate& window, const std::function<void()>& onPage)
+// trade-off page. `launch` opens the wizard: the document window's Process menu unless given.
+void runToTradeOffs(document::frmTemplate& window, const std::function<void()>& onPage,
+                    const std::function<void()>& launch = {})
 {
     orvex::test::WizardDriver driver;
     driver.addModeless("method page: trade-offs, Next", [] { return shown("frmTlvSelMethod"); }, [] {
@@ -104,7 +106,10 @@ void runToTradeOffs(document::frmTemplate& window, const std::function<void()>& 
         click("frmIniImpOrder", "cmdNext");
     });
     driver.add("trade-off page", [] { return shown("frmTradeOffsB"); }, onPage);
-    window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
+    if (launch)
+        launch();
+    else
+        window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
     while (!driver.pending().empty())
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_TRUE(driver.finished());
@@ -174,4 +179,25 @@ TEST(RealTolvaneDeaTradeOffs, AJudgementTypedEnteredFinishedAndShownAgain)
         click("frmTradeOffsB", "cmdCancel");
     });
     EXPECT_FALSE(hosting::HostOf(*again).mTolvaneDEA);
+
+    // From the main window's toolbar no points are handed over: the page proposes from the stored ratio,
+    // and Finish leaves the document's points as they are.
+    const common::DecisionRecords before = state::docSlot(again->slot()).records;
+    runToTradeOffs(
+        *again,
+        [] {
+            EXPECT_EQ(ratioCaption(), "1.12/1,    1.12/1");
+            EXPECT_EQ(control<platform::TextBox>("frmTradeOffsB", "txtScore1")->text(), "1");
+            click("frmTradeOffsB", "cmdFinish");
+        },
+        [&app] {
+            platform::Toolbar* bar = app.main->toolbar(QStringLiteral("tbValueFunctions"));
+            ASSERT_TRUE(bar && bar->buttonEnabled(QStringLiteral("ValueJudgments")));
+            QTest::mouseClick(bar->buttonWidget(QStringLiteral("ValueJudgments")), Qt::LeftButton);
+        });
+    EXPECT_FALSE(hosting::HostOf(*app.main).mTolvaneDEA);
+    const common::DecisionRecords& after = state::docSlot(again->slot()).records;
+    EXPECT_EQ(after.DocWeights.VJType, "DEA_TRADEOFFS");
+    EXPECT_EQ(after.DocABCoords, before.DocABCoords) << "no zero or proposed points stored over the document's";
+    expectJudged(after);
 }
