@@ -235,9 +235,7 @@ weightratios::GraphSquare frmTradeOffsB::area() const { return {0, 0, AreaSide, 
 
 ChartScale frmTradeOffsB::regionScale() const
 {
-    // Pixels of the area per score, as the conversions hold them: Singles.
-    const auto per = [](float unit) { return unit == 0 ? 0.0 : static_cast<double>(static_cast<float>(AreaSide / (6.0 * unit))); };
-    return {AreaSide, AreaSide, XLow, per(XUnit), YHigh, per(YUnit)};
+    return {AreaSide, AreaSide, XLow, XUnit, YHigh, YUnit};
 }
 
 void frmTradeOffsB::DisplayLabText(platform::Label& label, int att)

@@ -23,17 +23,8 @@ TlvMainData pair()
 {
     TlvMainData d;
     d.records = deatest::decision({QStringLiteral("0"), QStringLiteral("0")});
-    auto& v = d.records.DocValueFunctions;
-    for (int a = 0; a < 2; ++a) {
-        const double top = a == 0 ? 10 : 100;
-        v.ScoreMinimum[a] = 0;
-        v.ScoreMaximum[a] = top;
-        v.SmpSize[a] = 2;
-        v.SmpX(a, 0) = Variant(0.0);
-        v.SmpX(a, 1) = Variant(top);
-        v.SmpY(a, 0) = Variant(0.0);
-        v.SmpY(a, 1) = Variant(1.0);
-    }
+    deatest::linearValues(d.records, 0, 10);
+    deatest::linearValues(d.records, 1, 100);
     d.ABPoints.assign(2, ABPointRec{});
     d.Weights = d.WeightsL = d.WeightsH = platform::VariantArray(0, 1);
     return d;
@@ -150,7 +141,7 @@ TEST(TradeOffArithmetic, RegionCornersGiveTheIntervalBack)
 TEST(TradeOffArithmetic, TheRegionIsOneBlueDashDotLine)
 {
     platform::RecordingCanvas chart;
-    const ChartScale scale{3600, 3600, 0, 360, 100, 36};
+    const ChartScale scale{3600, 3600, 0, 10.0f / 6, 100, 100.0f / 6};
     ABPointRec p{};
     p.ALX = 4.666f;
     p.AUX = 4.133f;
