@@ -148,8 +148,10 @@ RecordOutcome RecordWeightRatios(TlvMainData& d, int t, const TradeOffJudgement&
     const ValueFunction target = ValueFunctionOf(d, t);
     const ValueFunction reference = ValueFunctionOf(d, ref);
     const ABPointRec& p = judgement.CurrentABPoints;
+    // A and B without a positive ratio ("Infinity!" has no number at all) give no point to record, whatever
+    // the corners say: the point would lie outside its own interval.
     const QString point = CalWeightRatio(target, reference, p.AX, p.AY, p.BX, p.BY);
-    if (point == InfinityText)
+    if (IsInvalidRatio(point))
         return {};
     const double P = RatioValue(point);
     const double c1 = RatioValue(CalWeightRatio(target, reference, p.ALX, p.ALY, p.BX, p.BY));

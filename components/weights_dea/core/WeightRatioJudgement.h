@@ -103,7 +103,7 @@ struct RecordOutcome {
 };
 
 RecordOutcome RecordWeightRatios(TlvMainData& d, int t, const DirectJudgement& judgement);
-// Refused when A and B have no ratio ("Infinity!"): there is no number to record.
+// Refused when A and B have no positive ratio ("Infinity!", 0 or below): there is no point to record.
 RecordOutcome RecordWeightRatios(TlvMainData& d, int t, const TradeOffJudgement& judgement);
 
 } // namespace tlvdea

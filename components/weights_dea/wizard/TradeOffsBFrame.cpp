@@ -4,7 +4,7 @@
 #include "frmTradeOffsB.h"
 
 #include <ABPoints.h>
-#include <TradeOffJudgement.h>
+#include <WeightRatioJudgement.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlColors.h>
@@ -226,20 +226,18 @@ void frmTradeOffsB::cmdEnter_Click()
         d.RefAttWR = Variant(RatioValue(CalRefWeightRatio(targetFunction(), referenceFunction(), p.AX, p.AY, p.BX, p.BY)));
         return;
     }
-    const QString point = CalWeightRatio(targetFunction(), referenceFunction(), p.AX, p.AY, p.BX, p.BY);
-    const QString lower = CalWeightRatio(targetFunction(), referenceFunction(), p.ALX, p.ALY, p.BX, p.BY);
-    const QString upper = CalWeightRatio(targetFunction(), referenceFunction(), p.AUX, p.AUY, p.BX, p.BY);
-    if (IsInvalidRatio(point)) {
-        // A point ratio without a number has nothing to record.
+    const auto rebuild = [&d](int att, int ref, double ratio) { IniABScores(d, att, ref, ratio); };
+    const RecordOutcome recorded = RecordWeightRatios(d, TargetAttID, TradeOffJudgement{CurrentABPoints, rebuild});
+    if (!recorded.recorded) {
         platform::Beep();
-        showStatus(weightratios::Invalid, lblWeightRatio->caption());
+        showStatus({weightratios::Invalid, JudgmentDisplay::Invalid});
         return;
     }
-    for (const int i : RecordTradeOff(d, TargetAttID, point, lower, upper))
+    for (const int i : recorded.marked)
         imgcmbTargetAtt->setItemText(i + 1, JudgedText(d.AttName(i)));
     cmdEnter->setEnabled(false);
     cmdReStart->setEnabled(true);
-    if (AllJudged(d)) {
+    if (recorded.allJudged) {
         cmdNext->setEnabled(true);
         cmdFinish->setEnabled(true);
     }
@@ -283,26 +281,24 @@ void frmTradeOffsB::Timer1_Timer()
         Lamps.shpAlarm[2]->setFillColor(Lamps.shpAlarm[2]->fillColor() == Orange ? White : Orange);
 }
 
-void frmTradeOffsB::showStatus(weightratios::JudgmentState state, const QString& caption)
+void frmTradeOffsB::showStatus(const JudgmentOutcome& outcome)
 {
-    AlarmState = state;
-    lblWeightRatio->setCaption(caption);
-    Lamps.show(weightratios::DisplayOf(state), *cmdEnter, *Timer1);
+    AlarmState = outcome.AlarmState;
+    if (outcome.caption)
+        lblWeightRatio->setCaption(*outcome.caption);
+    Lamps.show(outcome.display, *cmdEnter, *Timer1);
 }
 
 void frmTradeOffsB::checkCurrentJudgement()
 {
     const ABPointRec& p = CurrentABPoints;
     if (isReferencePair()) {
-        const QString ratio = CalRefWeightRatio(targetFunction(), referenceFunction(), p.AX, p.AY, p.BX, p.BY);
-        const QString caption =
-            ratio == InfinityText ? InfinityText : weightratios::ShownRatio(RatioValue(ratio)) + QStringLiteral("/1");
-        showStatus(IsInvalidRatio(ratio) ? weightratios::Invalid : weightratios::NotChecked, caption);
+        showStatus(DisplayRatioStatus(CalRefWeightRatio(targetFunction(), referenceFunction(), p.AX, p.AY, p.BX, p.BY)));
         return;
     }
     const QString lower = CalWeightRatio(targetFunction(), referenceFunction(), p.ALX, p.ALY, p.BX, p.BY);
     const QString upper = CalWeightRatio(targetFunction(), referenceFunction(), p.AUX, p.AUY, p.BX, p.BY);
-    showStatus(CheckTradeOff(data(), TargetAttID, lower, upper).status, TradeOffCaption(lower, upper));
+    showStatus(Check_Judgment_Status(data(), TargetAttID, lower, upper));
 }
 
 void frmTradeOffsB::cmdNext_Click()

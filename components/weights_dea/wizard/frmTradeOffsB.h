@@ -14,6 +14,7 @@
 
 #include <TradeOffArithmetic.h>
 #include <TradeOffSetup.h>
+#include <WeightRatioJudgement.h>
 
 #include <analysis/weightratios/GraphSquare.h>
 
@@ -197,7 +198,7 @@ private:
     void takePointScores(const platform::ImageBox& point, double cx, double cy, const QString& format);
     void collapseAfterDrop();
     // Applies a verdict to AlarmState, the caption, the lamps, Enter and the blink timer.
-    void showStatus(weightratios::JudgmentState state, const QString& caption);
+    void showStatus(const JudgmentOutcome& outcome);
     // One score box against [low, high]: ScoreError, and the refusal shown.
     bool checkRange(platform::TextBox& box, float low, float high);
 

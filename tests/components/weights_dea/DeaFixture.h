@@ -115,18 +115,4 @@ using tlvtest::bytesOf;
 using tlvtest::writeDecision;
 using tlvtest::writeFile;
 
-// Attribute att's value function rising linearly from 0 at the score 0 to 1 at `top`, its score range
-// 0 to `top`: two sample points.
-inline void linearValues(common::DecisionRecords& r, int att, double top)
-{
-    auto& v = r.DocValueFunctions;
-    v.ScoreMinimum[att] = 0;
-    v.ScoreMaximum[att] = top;
-    v.SmpSize[att] = 2;
-    v.SmpX(att, 0) = platform::Variant(0.0);
-    v.SmpX(att, 1) = platform::Variant(top);
-    v.SmpY(att, 0) = platform::Variant(0.0);
-    v.SmpY(att, 1) = platform::Variant(1.0);
-}
-
 } // namespace deatest

@@ -1,6 +1,6 @@
 // The trade-off arithmetic on linear value functions whose numbers close forms give: t rises from 0 to 1
 // over the scores 0 to 10, r over 0 to 100; and the region's drawing on a recording canvas.
-#include "DeaFixture.h"
+#include "TradeOffFixture.h"
 
 #include <TradeOffArithmetic.h>
 #include <UncertaintyRegion.h>
@@ -23,8 +23,8 @@ TlvMainData pair()
 {
     TlvMainData d;
     d.records = deatest::decision({QStringLiteral("0"), QStringLiteral("0")});
-    deatest::linearValues(d.records, 0, 10);
-    deatest::linearValues(d.records, 1, 100);
+    deatest::setLinear(d.records, 0, deatest::tAxis);
+    deatest::setLinear(d.records, 1, deatest::rAxis);
     d.ABPoints.assign(2, ABPointRec{});
     d.Weights = d.WeightsL = d.WeightsH = platform::VariantArray(0, 1);
     return d;

@@ -1,9 +1,11 @@
 // The trade-off page's verdicts and records on TO4: corner ratios held against the reference's level as
-// four decimals, the captions, and Enter's record with a level partner's points rebuilt.
+// four decimals, the captions, and Enter's record with a level partner's points rebuilt by the page's own
+// proposal.
 #include "TradeOffFixture.h"
 
 #include <TradeOffArithmetic.h>
-#include <TradeOffJudgement.h>
+#include <TradeOffSetup.h>
+#include <WeightRatioJudgement.h>
 
 #include <platform/core/Conversions.h>
 
@@ -34,10 +36,9 @@ TEST(TradeOffJudgement, VerdictsAndCaptions)
     };
     for (const Case& c : cases) {
         d.InconsistencyControl = c.control ? 1 : 0;
-        const QString lower = QString::fromLatin1(c.lower);
-        const QString upper = QString::fromLatin1(c.upper);
-        EXPECT_EQ(CheckTradeOff(d, 0, lower, upper).status, c.state) << c.lower << " " << c.upper << " " << c.control;
-        EXPECT_EQ(TradeOffCaption(lower, upper), QString::fromLatin1(c.caption)) << c.lower << " " << c.upper;
+        const JudgmentOutcome o = Check_Judgment_Status(d, 0, QString::fromLatin1(c.lower), QString::fromLatin1(c.upper));
+        EXPECT_EQ(o.AlarmState, c.state) << c.lower << " " << c.upper << " " << c.control;
+        EXPECT_EQ(o.caption, QString::fromLatin1(c.caption)) << c.lower << " " << c.upper;
     }
 }
 
@@ -51,11 +52,18 @@ TEST(TradeOffJudgement, RecordSpreadsToTheLevelAndRebuildsThePartnersPoints)
     d.ImportanceOrder.push_back(1);
     d.ABPoints.resize(5);
     deatest::setRatios(d, {1.2, 1, 1.2, 1, 1.2}, {1.2, 1, 1.2, 1, 1.2}, {1.2, 1, 1.2, 1, 1.2}, {false, true, false, true, false});
-    const ABPointRec entered{4.3333f, 33.3333f, 3.3333f, 45.33f, 1, 4.4f, 33.3333f, 4.2f, 33.3333f};
+    // A and B 2 apart, the region's corners at 3 and 1.5.
+    const ABPointRec entered{4, 30, 3, 50, 1, 3 + 2.0f / 3, 30, 4 + 1.0f / 3, 30};
+    const ValueFunction t = ValueFunctionOf(d, 0), r = ValueFunctionOf(d, 1);
+    ASSERT_EQ(CalWeightRatio(t, r, entered.AX, entered.AY, entered.BX, entered.BY), " 2");
+    ASSERT_EQ(CalWeightRatio(t, r, entered.ALX, entered.ALY, entered.BX, entered.BY), " 3");
+    ASSERT_EQ(CalWeightRatio(t, r, entered.AUX, entered.AUY, entered.BX, entered.BY), " 1.5");
     d.ABPoints[0] = entered;
 
-    const std::vector<int> judged = RecordTradeOff(d, 0, QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 1.5"));
-    EXPECT_EQ(judged, (std::vector<int>{0, 4}));
+    const auto rebuild = [&d](int att, int ref, double ratio) { IniABScores(d, att, ref, ratio); };
+    const RecordOutcome o = RecordWeightRatios(d, 0, TradeOffJudgement{entered, rebuild});
+    EXPECT_TRUE(o.recorded);
+    EXPECT_EQ(o.marked, (std::vector<int>{0, 4}));
     for (const int i : {0, 4}) {
         EXPECT_DOUBLE_EQ(platform::CDbl(d.WeightsL(i)), 1.5) << i;
         EXPECT_DOUBLE_EQ(platform::CDbl(d.Weights(i)), 2) << i;
@@ -72,10 +80,5 @@ TEST(TradeOffJudgement, RecordSpreadsToTheLevelAndRebuildsThePartnersPoints)
     EXPECT_FLOAT_EQ(p.ALY, p.AUY);
     EXPECT_NEAR(p.BY, 53.33, 0.011) << "the proposal for 2";
     EXPECT_FALSE(d.Judged[2]) << "the other group is left alone";
-
-    // Equal corners record the point ratio as both bounds.
-    TlvMainData e = deatest::to4();
-    RecordTradeOff(e, 0, QStringLiteral(" 1.1247"), QStringLiteral(" 1.1247"), QStringLiteral(" 1.1247"));
-    EXPECT_DOUBLE_EQ(platform::CDbl(e.WeightsL(0)), 1.1247);
-    EXPECT_DOUBLE_EQ(platform::CDbl(e.WeightsH(0)), 1.1247);
+    EXPECT_FALSE(o.allJudged);
 }

@@ -2,7 +2,7 @@
 // the reference 3, cost attributes 6, 7 on levels 1, 2 with the reference 7, from the starting ratios (3,
 // 4 and 7 judged at 1; 0, 1, 2 and 6 at 1.2; 5 at 0.8), the inconsistency control on. The value functions
 // rise linearly: a reference over the scores 0 to 100, every other attribute over 0 to 10.
-#include "DeaFixture.h"
+#include "TradeOffFixture.h"
 
 #include <ImportanceOrders.h>
 #include <WeightRatioJudgement.h>
@@ -31,7 +31,7 @@ TlvMainData g8()
     d.CRefAttID = 7;
     CalcIniWeightRatios(d);
     for (int a = 0; a < 8; ++a)
-        deatest::linearValues(d.records, a, a == 3 || a == 7 ? 100 : 10);
+        deatest::setLinear(d.records, a, a == 3 || a == 7 ? deatest::rAxis : deatest::tAxis);
     d.ABPoints.assign(8, ABPointRec{});
     return d;
 }
@@ -259,7 +259,7 @@ TEST(WeightRatioJudgement, TradeOffRecordingRebuildsThePartnersPoints)
         EXPECT_EQ(d.ABPoints[1], ABPointRec{.AOrientation = 2}) << "the working record of the target is the page's to write";
     }
 
-    // Equal corners record the point ratio three times; a cost target rebuilds against the cost reference.
+    // Equal corners record the point ratio three times.
     TlvMainData d = g8();
     ABPointRec collapsed = current;
     collapsed.AUX = collapsed.ALX;
@@ -268,16 +268,19 @@ TEST(WeightRatioJudgement, TradeOffRecordingRebuildsThePartnersPoints)
     EXPECT_EQ(triple(d, 1), (std::array<double, 3>{1.2, 1.2, 1.2}));
     EXPECT_EQ(rebuilt, 3);
 
-    // A and B on one target score have no ratio: nothing is recorded.
-    d = g8();
-    ABPointRec unbounded = current;
-    unbounded.BX = unbounded.AX;
-    unbounded.ALX = 7;
-    unbounded.AUX = 6.5f;
-    const RecordOutcome refused = RecordWeightRatios(d, 1, TradeOffJudgement{unbounded, [&](int, int, double) { ++rebuilt; }});
-    EXPECT_FALSE(refused.recorded);
-    EXPECT_TRUE(refused.marked.empty());
-    EXPECT_EQ(triple(d, 1), (std::array<double, 3>{1.2, 1.2, 1.2}));
-    EXPECT_FALSE(d.Judged[1]);
-    EXPECT_EQ(rebuilt, 3);
+    // A and B without a positive ratio, the corners' ratios valid: nothing is recorded.
+    for (const ABPointRec& refusedPoints : {ABPointRec{6, 30, 6, 42, 1, 7, 30, 6.5f, 30},      // "Infinity!"; 1.2, 2.4
+                                            ABPointRec{6, 30, 7, 42.5f, 1, 8, 30, 8.5f, 30}}) { // -1.25; 1.25, 0.8333
+        d = g8();
+        const ValueFunction t = ValueFunctionOf(d, 1), r = ValueFunctionOf(d, 3);
+        const ABPointRec& p = refusedPoints;
+        ASSERT_FALSE(IsInvalidRatio(CalWeightRatio(t, r, p.ALX, p.ALY, p.BX, p.BY)));
+        ASSERT_FALSE(IsInvalidRatio(CalWeightRatio(t, r, p.AUX, p.AUY, p.BX, p.BY)));
+        const RecordOutcome refused = RecordWeightRatios(d, 1, TradeOffJudgement{p, [&](int, int, double) { ++rebuilt; }});
+        EXPECT_FALSE(refused.recorded);
+        EXPECT_TRUE(refused.marked.empty());
+        EXPECT_EQ(triple(d, 1), (std::array<double, 3>{1.2, 1.2, 1.2}));
+        EXPECT_FALSE(d.Judged[1]);
+        EXPECT_EQ(rebuilt, 3);
+    }
 }
