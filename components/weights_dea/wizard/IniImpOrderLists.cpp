@@ -1,6 +1,7 @@
 // The attribute lists, the rank rows and the reference page's levels of frmIniImpOrder: the controls of
 // each group are laid out from the group's model in twips.
 #include "frmIniImpOrder.h"
+#include "DesignedControls.h"
 #include "IniImpOrderDesign.h"
 
 #include <platform/controls/Buttons.h>
@@ -20,29 +21,6 @@ namespace {
 
 using platform::moveControl;
 using platform::RGB;
-
-template <class T>
-T* designed(T* control, double left, double top, double width, double height)
-{
-    moveControl(*control, left, top, width, height);
-    return control;
-}
-
-platform::PictureBox* pictureBox(QWidget* parent, platform::OleColor colour)
-{
-    auto* box = new platform::PictureBox(parent);
-    box->setBackColor(colour);
-    box->setAutoRedraw(true);
-    return box;
-}
-
-platform::Label* colouredLabel(const QString& caption, QWidget* parent, platform::OleColor colour)
-{
-    auto* label = new platform::Label(caption, parent);
-    platform::setControlBackColor(*label, colour);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "PageTable.h"
 
-#include "JudgementStandIn.h"
+#include "frmDirectB.h"
 #include "frmIniImpOrder.h"
 #include "frmTlvSelMethod.h"
 #include "frmTradeOffsB.h"
@@ -17,7 +17,7 @@ PageTable defaultPageTable()
         return std::make_unique<frmIniImpOrder>(std::move(data));
     };
     table.directB = [](std::shared_ptr<TlvMainData> data) -> std::unique_ptr<TlvPage> {
-        return std::make_unique<JudgementStandIn>(std::move(data), JudgementStandIn::Method::Direct);
+        return std::make_unique<frmDirectB>(std::move(data));
     };
     table.tradeOffsB = [](std::shared_ptr<TlvMainData> data) -> std::unique_ptr<TlvPage> {
         return std::make_unique<frmTradeOffsB>(std::move(data));

@@ -3,6 +3,8 @@
 // Finish stores.
 #include "frmDirectA.h"
 
+#include <widgets/RatioChart.h>
+
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/ImageCombo.h>
@@ -75,8 +77,7 @@ void frmDirectA::Check_Judgment_Status(ChartPoint c0, ChartPoint c1)
 {
     const TlvMainData& d = data();
     JudgmentStatus = 0;
-    const ChartFrame frame{ChartSize, static_cast<float>(platform::controlWidth(*picTradeOffsRange) / platform::TwipsPerPixel),
-                           static_cast<float>(platform::controlWidth(*picHandle[0]) / platform::TwipsPerPixel)};
+    const ChartFrame frame = chart->frame();
     const JudgmentCheck c =
         CheckJudgment(c0, c1, frame, TargetAttID, d.ImportanceOrder, oneGroup(d), d.OrderGrpNum, intervals());
     JudgmentStatus = c.status;
@@ -90,8 +91,8 @@ void frmDirectA::Check_Judgment_Status(ChartPoint c0, ChartPoint c1)
 void frmDirectA::ShowPreJudgmentStatus(std::int16_t att)
 {
     const HandleCentres& p = HandlePos[att];
-    placeHandles({p.LowerX, p.LowerY}, {p.UpperX, p.UpperY});
-    Draw_PreferenceCone(HandleCentre[0], HandleCentre[1]);
+    chart->placeHandles({p.LowerX, p.LowerY}, {p.UpperX, p.UpperY});
+    chart->Draw_PreferenceCone(HandleCentre[0], HandleCentre[1]);
     JudgmentStatus = 0;
     Check_Judgment_Status(HandleCentre[0], HandleCentre[1]);
     if (JudgmentStatus == Invalid) {

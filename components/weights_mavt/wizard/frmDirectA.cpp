@@ -1,6 +1,8 @@
 #include "frmDirectA.h"
 
 #include <widgets/PictureArray.h>
+#include <widgets/RatioBoxes.h>
+#include <widgets/RatioChart.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlEvents.h>
@@ -175,6 +177,7 @@ void frmDirectA::cmdNext_Click()
         const QPointF chartAt = picPCGraph->childPosition(*picTradeOffsRange);
         picPCGraph->placeChild(*picTradeOffsRange, chartAt.x(), chartAt.y(), 252, 252);
         ChartSize = 252;
+        chart->ChartSize = ChartSize;
         showStep(2);
         if (!ListAtt()) {
             // Every attribute shares the reference's level: each holds the ratio 1 and is judged, so there

@@ -26,6 +26,11 @@
 #include <memory>
 #include <vector>
 
+namespace common {
+class RatioBoxes;
+class RatioChart;
+} // namespace common
+
 namespace platform {
 class CommandButton;
 class FlexGrid;
@@ -164,6 +169,9 @@ public:
     platform::ImageList imgListAttLog;
     std::array<QPixmap, 4> imgMarks;
     platform::PictureBox* picPCGraph = nullptr;
+    // The chart with its handles and the boxes of the typed bounds, shared with the DEA direct page.
+    std::unique_ptr<common::RatioChart> chart;
+    std::unique_ptr<common::RatioBoxes> boxes;
     platform::PictureBox* picTradeOffsRange = nullptr;
     std::array<platform::PictureBox*, 2> picHandle{};
     std::array<platform::Line*, 2> BorderL{};
@@ -236,12 +244,6 @@ public:
     // Ratio chart and boxes.
     void IniJudgmentStatusA(std::int16_t att);
     void IniJudgmentStatusB(std::int16_t att);
-    void Draw_PreferenceCone(ChartPoint c0, ChartPoint c1);
-    void DisplayPrefCone(int which);
-    void CheckLowerWeightRatio(platform::TextBox& box);
-    void CheckUpperWeightRatio(platform::TextBox& box);
-    void DoKeyPress(platform::TextBox& box, int which, int& keyAscii);
-    void picTradeOffsRange_DragOver(QWidget* Source, double X, double Y, int State);
     void picPanel_DragOver(int Index, QWidget* Source, double X, double Y, int State);
     // Status, recording, restart and results.
     void Check_Judgment_Status(ChartPoint c0, ChartPoint c1);

@@ -3,8 +3,8 @@
 #include "DeaFixture.h"
 #include "DeaHost.h"
 
-#include <JudgementStandIn.h>
 #include <Tlv_DEAObject.h>
+#include <frmDirectB.h>
 #include <frmIniImpOrder.h>
 #include <frmTlvSelMethod.h>
 #include <frmTradeOffsB.h>
@@ -53,7 +53,7 @@ T* topLevel(const char* name)
 }
 frmTlvSelMethod* methodPage() { return topLevel<frmTlvSelMethod>("frmTlvSelMethod"); }
 frmIniImpOrder* rankForm() { return topLevel<frmIniImpOrder>("frmIniImpOrder"); }
-JudgementStandIn* judgementPage() { return topLevel<JudgementStandIn>("frmDirectB"); }
+frmDirectB* directPage() { return topLevel<frmDirectB>("frmDirectB"); }
 frmTradeOffsB* tradeOffPage() { return topLevel<frmTradeOffsB>("frmTradeOffsB"); }
 
 // An access key clicks its button a moment later, as a button pressed by the mouse shows itself down.
@@ -237,11 +237,10 @@ TEST_F(DeaPages, RankPageToReferencePageAndBackWithAStoredJudgement)
         click(form->cmdNext);
         click(form->cmdNext);
     });
-    driver.add("direct page: Finish", [] { return judgementPage(); }, [this] {
-        EXPECT_EQ(judgementPage()->objectName(), "frmDirectB");
+    driver.add("direct page: Finish", [] { return directPage(); }, [this] {
         EXPECT_FALSE(rankForm()) << "hidden under the judgement page";
         EXPECT_EQ(data().Judged, std::vector<bool>(5, true)) << "the stored intervals";
-        click(judgementPage()->cmdFinish);
+        click(directPage()->cmdFinish);
     });
     run(driver);
     ASSERT_EQ(host.exports.size(), 1u);
@@ -329,10 +328,10 @@ TEST_F(DeaPages, WithoutAStoredJudgementEveryAttributeIsRankedAndBothReferencesD
         EXPECT_TRUE(form->cmdNext->isEnabled());
         click(form->cmdNext);
     });
-    driver.add("direct page: Back", [] { return judgementPage(); }, [this] {
+    driver.add("direct page: Back", [] { return directPage(); }, [this] {
         EXPECT_EQ(data().Weights(2), Variant(0.8));
         EXPECT_EQ(data().Weights(3), Variant(1.0));
-        click(judgementPage()->cmdBack);
+        click(directPage()->cmdBack);
     });
     driver.addModeless("reference page as left: Back to the rank page, Back to the method page",
                        [] { return rankForm(); }, [this] {
