@@ -28,6 +28,7 @@
 #include <widgets/PanelControls.h>
 
 #include <QMouseEvent>
+#include <QTimer>
 #include <QPainter>
 
 #include <cmath>
@@ -167,7 +168,7 @@ void frmTradeOffsB::buildScoreBoxes(QWidget* panel)
             }
         });
         connect(&events, &platform::ControlEvents::LostFocus, this, [this] {
-            if (ScoresEdited)
+            if (ScoresEdited && !refusing_)
                 ApplyScoreBoxes();
         });
         connect(&box, &platform::TextBox::Change, this, [this] { showDifferences(); });
@@ -506,14 +507,28 @@ bool frmTradeOffsB::checkRange(platform::TextBox& b, float low, float high)
     if (!ScoreError)
         return true;
     platform::Beep();
-    b.setFocus();
-    b.setSelStart(0);
-    b.setSelLength(static_cast<int>(b.text().size()));
+    // Taking the focus back from the box the user moved to must not apply the boxes once more from that
+    // box's LostFocus: the refusal would be shown twice.
+    const auto focusBack = [this, &b] {
+        refusing_ = true;
+        b.setFocus();
+        b.setSelStart(0);
+        b.setSelLength(static_cast<int>(b.text().size()));
+        refusing_ = false;
+    };
+    focusBack();
     // The ends as Singles in their shortest text.
     platform::MsgBox(QStringLiteral("The data you entered should be in the relevant score range [") +
                          platform::Str(Variant(low)).trimmed() + QStringLiteral(", ") + platform::Str(Variant(high)).trimmed() +
                          QStringLiteral("]!"),
                      platform::vbExclamation, QStringLiteral("Orvex"));
+    // The message box took the focus and with it the box's selection; the focus change that raised the
+    // check ends after it, so the box is selected again once it has.
+    focusBack();
+    QTimer::singleShot(0, &b, [&b] {
+        b.setSelStart(0);
+        b.setSelLength(static_cast<int>(b.text().size()));
+    });
     return false;
 }
 

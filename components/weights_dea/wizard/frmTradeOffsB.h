@@ -202,6 +202,7 @@ private:
     // One score box against [low, high]: ScoreError, and the refusal shown.
     bool checkRange(platform::TextBox& box, float low, float high);
 
+    bool refusing_ = false; // a range check is taking the focus back into its box
     std::array<double, 2> pointLeft_{}; // A, B
     std::array<double, 2> pointTop_{};
 };

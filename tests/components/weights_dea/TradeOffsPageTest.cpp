@@ -25,6 +25,7 @@
 #include <platform/testing/ScriptedUi.h>
 #include <platform/ui/MsgBox.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -261,6 +262,14 @@ TEST(frmTradeOffsB, StoredDirectRatiosGiveRegionsAndTypedScoresARatio)
     EXPECT_TRUE(p.ScoreError);
     EXPECT_EQ(p.CurrentABPoints, kept);
     EXPECT_EQ(p.txtTradeOffAFirstScore->selectedText(), "12");
+    // Leaving the box by Tab refuses once, and the focus comes back with the text selected.
+    o.ui.answerMessage(platform::vbOK);
+    QTest::keyClick(p.txtTradeOffAFirstScore, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(o.ui.messages().size(), 2u);
+    EXPECT_TRUE(p.txtTradeOffAFirstScore->hasFocus());
+    EXPECT_EQ(p.txtTradeOffAFirstScore->selectedText(), "12");
+    EXPECT_EQ(p.CurrentABPoints, kept);
     // Up on the box adds a hundredth of the range.
     typeInto(p.txtTradeOffAFirstScore, "4.33");
     typeInto(p.txtTradeOffBFirstScore, "3.33");
