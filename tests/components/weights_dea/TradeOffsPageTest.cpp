@@ -8,9 +8,12 @@
 
 #include <MouseDrag.h>
 
+#include <widgets/AttributeFaces.h>
+
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/ImageCombo.h>
+#include <platform/controls/Line.h>
 #include <platform/controls/ListControls.h>
 #include <platform/controls/Shape.h>
 #include <platform/controls/StaticControls.h>
@@ -526,4 +529,69 @@ TEST(frmTradeOffsB, WithoutAFirstTargetTheReferencePairShows)
     EXPECT_EQ(p.PairRefAttID, 1);
     EXPECT_EQ(p.imgcmbTargetAtt->selectedItem(), 4);
     EXPECT_FALSE(p.tbCertain->isEnabled());
+}
+
+TEST(frmTradeOffsB, ChartTicksCornersMarksAndTheRegionClearedByADrop)
+{
+    // Attribute 0 on 2.5 .. 3.9, its reference on -5 .. 100.
+    Page o([](TlvMainData& d) {
+        deatest::setLinear(d.records, 0, {2.5, 3.9, 2.5, 3.9});
+        deatest::setLinear(d.records, 1, {-5, 100, -5, 100});
+    });
+    frmTradeOffsB& p = *o.page;
+    QStringList x;
+    for (platform::Label* l : p.labPCX)
+        x << l->caption();
+    EXPECT_EQ(x, (QStringList{"2", "2", "2", "3", "3", "3", "3"})) << "integer parts";
+    EXPECT_EQ(p.labPCY[0]->caption(), "0") << "a first label of -5";
+    EXPECT_EQ(p.labPCY[6]->caption(), "100");
+
+    // Best and worst corners and the pictures by the kind of pair, on the plotting area (W = H = 3600).
+    const auto centre = [](const platform::Shape& s) {
+        return QPointF(s.left() + s.widthTwips() / 2, s.top() + s.heightTwips() / 2);
+    };
+    const std::array<QPixmap, 4> marks = common::AttributeMarks();
+    const auto showsMark = [&](const platform::ImageBox* image, int mark) {
+        return image->pixmap().toImage() == marks[static_cast<std::size_t>(mark)].toImage();
+    };
+    struct Case {
+        int target;
+        QPointF best, worst;
+        int targetMark, referenceMark;
+    };
+    for (const Case& c : {Case{0, {3600, 0}, {0, 3600}, 0, 1}, Case{2, {0, 3600}, {3600, 0}, 2, 3},
+                          Case{3, {0, 0}, {3600, 3600}, 3, 1}}) {
+        pickTarget(p, c.target);
+        EXPECT_EQ(centre(*p.shpPCHighest), c.best) << c.target;
+        EXPECT_EQ(centre(*p.shpPCLowest), c.worst) << c.target;
+        EXPECT_TRUE(showsMark(p.imgTargetAtt, c.targetMark)) << c.target;
+        EXPECT_TRUE(showsMark(p.imgRefAtt, c.referenceMark)) << c.target;
+    }
+    EXPECT_EQ(p.labPCHighest->caption(), "BEST");
+
+    // A region drawn, then a drop: the area is cleared, its grid lines stay.
+    pickTarget(p, 2);
+    for (int i = 0; i < 5; ++i)
+        clickButton(p.tbMovUp, "MovUp");
+    const auto blue = [&p] {
+        const QImage image = p.picTradeOffsRange->image();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += QColor(image.pixel(x, y)) == QColor(0, 0, 255) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(blue(), 0) << "the region's line";
+    dragPoint(p, p.shpPCB, 900, 900);
+    EXPECT_EQ(blue(), 0);
+    for (platform::Line* line : p.gridLines)
+        EXPECT_TRUE(line->isVisibleTo(p.picTradeOffsRange));
+    EXPECT_EQ(p.CurrentABPoints.AOrientation, 0);
+}
+
+TEST(frmTradeOffsB, TheCloseBoxIsCancel)
+{
+    Page o;
+    o.page->close();
+    EXPECT_EQ(o.sink.events, std::vector<std::string>{"UnloadTolvane(4, False)"});
 }
