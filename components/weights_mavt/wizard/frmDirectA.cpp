@@ -11,10 +11,13 @@
 #include <platform/controls/RangeControls.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/controls/TabStrip.h>
+#include <platform/controls/TextBox.h>
 #include <platform/drawing/OleColor.h>
 #include <platform/drawing/PictureBox.h>
+#include <platform/grid/FlexGrid.h>
 
 #include <cmath>
+#include <utility>
 
 namespace tolvane {
 
@@ -71,6 +74,21 @@ frmDirectA::frmDirectA(std::shared_ptr<TlvMainData> data)
     buildReferenceStep();
     buildRatioStep();
     buildResultsStep();
+    // The design names, by which the host's tests find the page and its controls at run time; the loaded
+    // elements of a control array sit beside their element 0.
+    setObjectName(QStringLiteral("frmDirectA"));
+    for (auto [control, name] : {std::pair<QWidget*, const char*>{(*cmdAttA)[0], "cmdAttA"},
+                                 {cmdAdd, "cmdAdd"},
+                                 {(*picOrder)[0], "picOrder"},
+                                 {(*cmdAttButtons)[0], "cmdAttButtons"},
+                                 {imgcmbTargetAtt, "imgcmbTargetAtt"},
+                                 {txtWRLower, "txtWRLower"},
+                                 {txtWRUpper, "txtWRUpper"},
+                                 {cmdEnter, "cmdEnter"},
+                                 {gridVJ, "gridVJ"},
+                                 {cmdNext, "cmdNext"},
+                                 {cmdFinish, "cmdFinish"}})
+        control->setObjectName(QString::fromLatin1(name));
 
     connect(Timer1, &platform::Timer::Tick, this, [this] { Timer1_Timer(); });
     connect(cmdNext, &platform::CommandButton::Click, this, [this] { cmdNext_Click(); });

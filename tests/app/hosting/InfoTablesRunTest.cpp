@@ -3,6 +3,7 @@
 // weights and priority exports of the fake wizards, each landing in the document it was launched for.
 #include <MainWindowHarness.h>
 #include <ModalDriver.h>
+#include <MouseDrag.h>
 #include <PriorityFixtures.h>
 #include <TlvFixture.h>
 #include <fakes/FakeLog.h>
@@ -22,10 +23,14 @@
 #include <platform/components/Component.h>
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ListControls.h>
+#include <platform/controls/StatusBar.h>
+#include <platform/controls/ImageCombo.h>
 #include <platform/controls/TabStrip.h>
+#include <platform/controls/TextBox.h>
 #include <platform/grid/FlexGrid.h>
 #include <platform/ui/MsgBox.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -137,6 +142,7 @@ TEST(InfoTablesRun, PrioritiesOfAnOpenedFileFillTheResultsTableAndReopenAsSaved)
     EXPECT_EQ(row(grid, 17), "C | 1 | ");
     EXPECT_EQ(grid.rows(), 5 + 3 + 14);
     EXPECT_FALSE(state::docSlot(slot).state.IsModified);
+    EXPECT_EQ(app.main->sbStatusBar->panelText(1), " Ready") << "the save's text, the last of the run";
 
     common::DecisionRecords saved;
     ASSERT_TRUE(common::readDecisionFile(path, saved).succeeded());
@@ -166,14 +172,65 @@ void clickButton(QWidget* page, const char* caption)
     ADD_FAILURE() << "no button " << caption;
 }
 
-TEST(InfoTablesRun, MavtWeightsOfAnOpenedFileFillTheJudgementTableAndReopenAsSaved)
+// Element `index` of a control array of the page: element 0 carries the design name, the loaded elements
+// sit beside it.
+QWidget* element(QWidget* page, const char* name, int index)
+{
+    QWidget* first = page ? page->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+    if (first)
+        for (QObject* o : first->parentWidget()->children())
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && w->metaObject() == first->metaObject() && w->property("Index").toInt() == index)
+                return w;
+    ADD_FAILURE() << name << "(" << index << ")";
+    return nullptr;
+}
+
+template <class T = QWidget>
+T* named(QWidget* page, const char* name)
+{
+    T* control = page ? page->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!control)
+        ADD_FAILURE() << "no control " << name;
+    return control;
+}
+
+void clickNamed(QWidget* page, const char* name) { QTest::mouseClick(named(page, name), Qt::LeftButton); }
+
+// Item `index` (from 1) of the image combo picked in its opened list with the mouse.
+void pick(platform::ImageCombo* combo, int index)
+{
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index - 1, 0)).center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+// A ratio typed into its box and confirmed with the Enter key.
+void typeRatio(QWidget* page, const char* box, const char* text)
+{
+    auto* b = named<platform::TextBox>(page, box);
+    ASSERT_NE(b, nullptr);
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClicks(b, QString::fromLatin1(text));
+    QTest::keyClick(b, Qt::Key_Return);
+}
+
+// Three attributes, the second cost-oriented, linear value functions, the value table built: stage 40,
+// no weights yet. The user picks Direct, drags the attributes into the order 3, 1, 2 (attribute 1 on the
+// second position, attribute 2 on a third one added for it, attribute 3 on the first), makes attribute 1
+// the reference, types the ratio interval [0.5, 0.8] for attribute 2 and [2, 3] for attribute 3, each
+// entered with Enter, and finishes.
+TEST(InfoTablesRun, MavtWeightsJudgedDirectlyFillTheJudgementTableAndReopenAsSaved)
 {
     harness::MainWindowHarness app;
     hosting::test::CountedFiles files;
     const QString path = state::MyDecisionsFolder() + QStringLiteral("Office.ORX");
-    // A direct judgement on record (ratio intervals against attribute 1), value functions received.
-    common::DecisionRecords fixture = tlvtest::decision(3, tlvtest::storedDirect());
-    fixture.DocStatus.WorkflowStage = 50;
+    common::DecisionRecords fixture = tlvtest::decision(3);
+    fixture.DocAttributes.AttProperty[1] = QStringLiteral("1");
+    fixture.DocStatus.WorkflowStage = 40;
     ASSERT_TRUE(common::writeDecisionFile(path, fixture).succeeded());
     document::frmTemplate* window = hosting::test::openFile(app, path, true);
     ASSERT_NE(window, nullptr);
@@ -182,36 +239,77 @@ TEST(InfoTablesRun, MavtWeightsOfAnOpenedFileFillTheJudgementTableAndReopenAsSav
     const auto step = [](const char* caption) {
         return [caption] { return visibleWindow(QString::fromLatin1(caption)); };
     };
+    const auto direct = [] { return QApplication::activeModalWidget(); };
     orvex::test::WizardDriver driver;
-    driver.addModeless("selection: Next", step("Value Judgment Wizard"),
-                       [] { clickButton(visibleWindow(QStringLiteral("Value Judgment Wizard")), "&Next >"); });
-    for (const char* caption : {"Value Judgment Wizard: Give an importantce order of the attirbutes",
-                                "Value Judgment Wizard: Select reference attributes for pairwise comparisons"})
-        driver.add(caption, step(caption), [] { clickButton(QApplication::activeModalWidget(), "&Next >"); });
-    driver.add("ratios: Finish", step("Value Judgment Wizard: Estimate intervals of the weight ratios"),
-               [] { clickButton(QApplication::activeModalWidget(), "&Finish"); });
+    driver.addModeless("selection: Direct, Next", step("Value Judgment Wizard"), [] {
+        QWidget* page = visibleWindow(QStringLiteral("Value Judgment Wizard"));
+        auto* methods = page->findChild<platform::ListBox*>();
+        ASSERT_NE(methods, nullptr);
+        ASSERT_EQ(methods->list(0), "Direct");
+        QTest::mouseClick(methods->viewport(), Qt::LeftButton, {}, methods->visualItemRect(methods->item(0)).center());
+        clickButton(page, "&Next >");
+    });
+    driver.add("order by drag", step("Value Judgment Wizard: Give an importantce order of the attirbutes"), [direct] {
+        using orvex::test::dragTo;
+        QWidget* page = direct();
+        dragTo(element(page, "cmdAttA", 0), element(page, "picOrder", 1));
+        clickNamed(page, "cmdAdd");
+        dragTo(element(page, "cmdAttA", 1), element(page, "picOrder", 2));
+        dragTo(element(page, "cmdAttA", 2), element(page, "picOrder", 0));
+        clickNamed(page, "cmdNext");
+    });
+    driver.add("reference", step("Value Judgment Wizard: Select reference attributes for pairwise comparisons"),
+               [direct] {
+                   QWidget* page = direct();
+                   QTest::mouseClick(element(page, "cmdAttButtons", 0), Qt::LeftButton);
+                   clickNamed(page, "cmdNext");
+               });
+    driver.add("ratios: Enter twice, Finish", step("Value Judgment Wizard: Estimate intervals of the weight ratios"),
+               [direct] {
+                   QWidget* page = direct();
+                   auto* targets = named<platform::ImageCombo>(page, "imgcmbTargetAtt");
+                   ASSERT_NE(targets, nullptr);
+                   ASSERT_EQ(targets->selectedItem(), 2) << "attribute 2, the reference's nearest, comes first";
+                   typeRatio(page, "txtWRLower", "0.5");
+                   clickNamed(page, "cmdEnter");
+                   pick(targets, 3);
+                   typeRatio(page, "txtWRUpper", "3");
+                   typeRatio(page, "txtWRLower", "2");
+                   clickNamed(page, "cmdEnter");
+                   clickNamed(page, "cmdFinish");
+               });
     orvex::test::runSteps(driver);
 
     EXPECT_EQ(window->tsTablePanels->selectedItem(), 4);
     EXPECT_TRUE(inFront(*window, 3));
     const platform::FlexGrid& sheet = *window->gridVJInfo;
     EXPECT_EQ(sheet.textMatrix(1, 1), "APPROACH: Rating the attributes directly");
-    // Weights 17/70, 27/140 and 22/35 with lower bounds 0.2, 0.1, 0.4 and upper 2/7, 2/7, 6/7.
+    // Ratio bounds L = (1, 0.5, 2), H = (1, 0.8, 3): each lower bound over the sum of the upper ones (4.8),
+    // each upper over the sum of the lower ones (3.5), the weight their middle.
     EXPECT_EQ(row(sheet, 5), "ATTRIBUTES | WEIGHTS | LOWER BOUNDS");
     EXPECT_EQ(sheet.textMatrix(5, 4), "UPPER BOUNDS");
-    EXPECT_EQ(row(sheet, 6), "Attribute 1 | 0.2429 | 0.2");
-    EXPECT_EQ(row(sheet, 7), "Attribute 2 | 0.1929 | 0.1");
-    EXPECT_EQ(row(sheet, 8), "Attribute 3 | 0.6286 | 0.4");
-    EXPECT_EQ(sheet.textMatrix(6, 4), "0.2857");
-    EXPECT_EQ(sheet.textMatrix(8, 4), "0.8571");
+    EXPECT_EQ(row(sheet, 6), "Attribute 1 | 0.247 | 0.2083");  // 83/336, 5/24
+    EXPECT_EQ(row(sheet, 7), "Attribute 2 | 0.1664 | 0.1042"); // 559/3360, 5/48
+    EXPECT_EQ(row(sheet, 8), "Attribute 3 | 0.6369 | 0.4167"); // 107/168, 5/12
+    EXPECT_EQ(sheet.textMatrix(6, 4), "0.2857");                // 2/7
+    EXPECT_EQ(sheet.textMatrix(7, 4), "0.2286");                // 8/35
+    EXPECT_EQ(sheet.textMatrix(8, 4), "0.8571");                // 6/7
     EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(app.main->sbStatusBar->panelText(1), " Ready.") << "the unload handler's text after the save's";
 
     common::DecisionRecords saved;
     ASSERT_TRUE(common::readDecisionFile(path, saved).succeeded());
     EXPECT_EQ(saved.DocStatus.WorkflowStage, 60);
     EXPECT_EQ(saved.DocWeights.VJType, "MAVT_DIRECT");
-    EXPECT_NEAR(saved.DocWeights.Weights[2], 22.0 / 35, 1e-12);
+    EXPECT_EQ(saved.DocWeights.RefAttID(), Variant(common::Integer(0)));
+    const double weights[] = {83.0 / 336, 559.0 / 3360, 107.0 / 168}, lower[] = {5.0 / 24, 5.0 / 48, 5.0 / 12},
+                 upper[] = {2.0 / 7, 8.0 / 35, 6.0 / 7};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(saved.DocWeights.Weights[i], weights[i], 1e-12) << i;
+        EXPECT_NEAR(saved.DocWeights.WeightsL[i], lower[i], 1e-12) << i;
+        EXPECT_NEAR(saved.DocWeights.WeightsH[i], upper[i], 1e-12) << i;
+    }
     const std::vector<QString> before = textsBesidesTheMoment(sheet);
 
     expectReopenedAlike(app, window, path, 4, before);
