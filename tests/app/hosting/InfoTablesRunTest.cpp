@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using platform::Variant;
@@ -501,8 +503,8 @@ QWidget* criterionBox(document::frmTemplate& window, int k)
 
 // A new document as a user builds it: a third criterion beside the default two and a sub-criterion under
 // the second, the decision table typed in, the value table built, AHP appointed; the weights item then
-// offers the AHP wizard the goal and the second criterion with their starting comparisons, and the
-// weights it finishes with show on the value-judgement tab.
+// offers the AHP wizard the goal and the second criterion with their starting comparisons; one judgement
+// on the goal's matrix, and the weights it finishes with show on the value-judgement tab.
 TEST(InfoTablesRun, AhpWeightsOfANewDocumentStartFromItsHierarchy)
 {
     harness::MainWindowHarness app;
@@ -551,6 +553,16 @@ TEST(InfoTablesRun, AhpWeightsOfANewDocumentStartFromItsHierarchy)
     EXPECT_EQ(matrix->rows(), 4) << "the goal's three criteria with their heading row";
     EXPECT_EQ(matrix->textMatrix(1, 2), "1");
 
+    // On the matrix the first criterion is judged strongly more important than the third, on the scale a new
+    // document starts with, the multiplicative one (2 to the power of the level).
+    QTabBar* tabs = pairCompControl<QWidget>("tsPairComp")->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center()); // "&Matrix"
+    QTest::mouseClick(matrix->viewport(), Qt::LeftButton, {}, matrix->visualRect(matrix->model()->index(1, 3)).center());
+    QTest::mouseClick(pairCompControl<QWidget>("cmdScale4"), Qt::LeftButton); // "Strong"
+    ASSERT_EQ(matrix->textMatrix(1, 3), "16");
+    EXPECT_EQ(matrix->textMatrix(3, 1), "1/16");
+
     QTest::mouseClick(pairCompControl<QWidget>("cmdNext"), Qt::LeftButton);
     QTest::mouseClick(pairCompControl<QWidget>("cmdFinish"), Qt::LeftButton);
     EXPECT_EQ(pairCompWindow(), nullptr);
@@ -558,10 +570,14 @@ TEST(InfoTablesRun, AhpWeightsOfANewDocumentStartFromItsHierarchy)
     EXPECT_EQ(window.tsTablePanels->selectedItem(), 4);
     const platform::FlexGrid& sheet = *window.gridVJInfo;
     EXPECT_EQ(sheet.textMatrix(1, 1), "APPROACH: Pairwise Comparisons between the Attributes");
-    // Neutral judgements throughout: each of the goal's criteria weighs a third, the sub-criterion all of
-    // its parent's third.
+    // The goal's matrix (1, 1, 16 / 1, 1, 1 / 1/16, 1, 1) weighs its rows by their geometric means, the cube
+    // roots of 16, 1 and 1/16 over their sum: 0.6434, 0.2553, 0.1013; the second criterion passes its weight
+    // whole to its one sub-criterion. Each attribute shows the weight of the node it stands on.
+    const std::map<int, const char*> nodeWeights{{2, "0.6434"}, {5, "0.2553"}, {4, "0.1013"}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(sheet.textMatrix(6 + i, 1), r.DocAttributes.AttName[i]) << i;
-        EXPECT_EQ(sheet.textMatrix(6 + i, 2), "0.3333") << i;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sheet.textMatrix(6 + i, 1), r.DocAttributes.AttName[i]);
+        ASSERT_TRUE(nodeWeights.contains(r.DocAttributes.AttCritID[i]));
+        EXPECT_EQ(sheet.textMatrix(6 + i, 2), nodeWeights.at(r.DocAttributes.AttCritID[i]));
     }
 }
