@@ -38,7 +38,7 @@ void label(const QString& caption, QWidget& frame, double left, double width)
 } // namespace
 
 RatioBoxes::RatioBoxes(QWidget& parent, double left, double top, RatioChart& chart, std::int16_t& ratioTextOK)
-    : QObject(&chart),
+    : QObject(),
       Frame3(new platform::Frame(QStringLiteral("Relative importance (weight ratio Wj/Wr)"), &parent)),
       txtWRLower(new platform::TextBox(Frame3)),
       txtWRUpper(new platform::TextBox(Frame3)),

@@ -39,7 +39,7 @@ platform::ImageBox* mark(QWidget& parent, double left, double top)
 } // namespace
 
 RatioChart::RatioChart(QWidget& container, std::array<ChartPoint, 2>& centres)
-    : QObject(&container),
+    : QObject(),
       picTradeOffsRange(new platform::PictureBox(&container)),
       imgTargetAtt(mark(container, 36, 4)),
       lblChartTarAtt(label(container, 58, 6, 300, 16)),

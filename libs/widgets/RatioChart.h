@@ -32,7 +32,7 @@ class RatioChart : public QObject {
     Q_OBJECT
 public:
     // Builds the chart and its captions inside `container` (whose scale is twips); `centres` is the page's
-    // store of the two handle centres.
+    // store of the two handle centres. The page owns the chart object; its widgets belong to `container`.
     RatioChart(QWidget& container, std::array<ChartPoint, 2>& centres);
 
     platform::PictureBox* picTradeOffsRange;

@@ -165,19 +165,8 @@ void frmDirectB::buildJudgementPanel()
     tsTab->addTab(QStringLiteral("Importance order"), QStringLiteral("PreOrder"));
     tsTab->addTab(QStringLiteral("Performance range"), QStringLiteral("PerfRange"));
     moveControl(*tsTab, 6060, 1980, 4395, 4920);
-    framePerfRange = new platform::Frame(QString(), panel);
-    framePerfRange->setAutoFillBackground(true); // it covers the order panels when its tab is chosen
-    moveControl(*framePerfRange, 6120, 2340, 4275, 4500);
-    lblTargetAtt = label(QString(), framePerfRange, 120, 180, 4000, 255);
-    label(QStringLiteral("From"), framePerfRange, 120, 480, 420, 255);
-    lblTarRangeLow = label(QString(), framePerfRange, 600, 480, 1500, 255);
-    label(QStringLiteral("to"), framePerfRange, 2160, 480, 300, 255);
-    lblTarRangeHigh = label(QString(), framePerfRange, 2460, 480, 1500, 255);
-    lblRefAtt = label(QString(), framePerfRange, 120, 900, 4000, 255);
-    label(QStringLiteral("From"), framePerfRange, 120, 1200, 420, 255);
-    lblRefRangeLow = label(QString(), framePerfRange, 600, 1200, 1500, 255);
-    label(QStringLiteral("to"), framePerfRange, 2160, 1200, 300, 255);
-    lblRefRangeHigh = label(QString(), framePerfRange, 2460, 1200, 1500, 255);
+    // The range frame covers the order panels when its tab is chosen.
+    Ranges.build(panel, 6120, 2340, 4275, 4500);
     for (OrderPanel* p : {&B, &C})
         for (auto signal : {&platform::ScrollBar::Change, &platform::ScrollBar::Scroll})
             connect(p->vsrO, signal, this, [p] { platform::setControlTop(*p->picOP, -p->vsrO->value()); });
@@ -312,16 +301,10 @@ void frmDirectB::DisplayPairInfo(std::int16_t target, std::int16_t ref)
     imgRefAtt->setToolTip(d.records.DocAttributes.AttDefinition.at(ref));
     imgTargetAtt->setPicture(imgMarks[referencePair ? 3 : costPair ? 2 : 0]);
     imgTargetAtt->setToolTip(d.records.DocAttributes.AttDefinition.at(target));
-    lblTargetAtt->setCaption(d.AttName(target).trimmed());
-    lblRefAtt->setCaption(d.AttName(ref).trimmed());
     // Both lines run in the target's direction, so the benefit reference of the reference pair shows its
     // larger end first.
-    const auto text = [](double v) { return platform::CStr(platform::Variant(v)); };
-    const bool benefit = isBenefit(d, target);
-    lblTarRangeLow->setCaption(text(benefit ? d.WorstScore(target) : d.BestScore(target)));
-    lblTarRangeHigh->setCaption(text(benefit ? d.BestScore(target) : d.WorstScore(target)));
-    lblRefRangeLow->setCaption(text(benefit ? d.WorstScore(ref) : d.BestScore(ref)));
-    lblRefRangeHigh->setCaption(text(benefit ? d.BestScore(ref) : d.WorstScore(ref)));
+    Ranges.show(d.AttName(target).trimmed(), d.AttName(ref).trimmed(), isBenefit(d, target), d.WorstScore(target),
+                d.BestScore(target), d.WorstScore(ref), d.BestScore(ref));
 }
 
 void frmDirectB::imgcmbTargetAtt_Click()

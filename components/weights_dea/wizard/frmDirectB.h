@@ -15,6 +15,7 @@
 #include <analysis/weightratios/RatioJudgment.h>
 
 #include <widgets/JudgmentLamps.h>
+#include <widgets/PerformanceRanges.h>
 
 #include <platform/controls/ControlArray.h>
 #include <platform/controls/Toolbar.h>
@@ -123,13 +124,14 @@ public:
     platform::TabStrip* tsTab;
     OrderPanel B;
     OrderPanel C;
-    platform::Frame* framePerfRange;
-    platform::Label* lblTargetAtt;
-    platform::Label* lblTarRangeLow;
-    platform::Label* lblTarRangeHigh;
-    platform::Label* lblRefAtt;
-    platform::Label* lblRefRangeLow;
-    platform::Label* lblRefRangeHigh;
+    common::PerformanceRanges Ranges;
+    platform::Frame*& framePerfRange = Ranges.framePerfRange;
+    platform::Label*& lblTargetAtt = Ranges.lblTargetAtt;
+    platform::Label*& lblTarRangeLow = Ranges.lblTarRangeLow;
+    platform::Label*& lblTarRangeHigh = Ranges.lblTarRangeHigh;
+    platform::Label*& lblRefAtt = Ranges.lblRefAtt;
+    platform::Label*& lblRefRangeLow = Ranges.lblRefRangeLow;
+    platform::Label*& lblRefRangeHigh = Ranges.lblRefRangeHigh;
 
     // Results panel.
     platform::TabStrip* tsWeightRatios;

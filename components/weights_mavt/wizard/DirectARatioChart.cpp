@@ -85,19 +85,8 @@ void frmDirectA::buildRatioStep()
     tsTab->addTab(QStringLiteral("Importance order"), QStringLiteral("PreOrder"));
     tsTab->addTab(QStringLiteral("Performance range "), QStringLiteral("PerfRange"));
     moveControl(*tsTab, 6060, 1980, 3375, 2100);
-    framePerfRange = new platform::Frame(QString(), panel);
-    framePerfRange->setAutoFillBackground(true); // it covers the order list when its tab is chosen
-    moveControl(*framePerfRange, 6120, 2340, 3255, 1680);
-    lblTargetAtt = label(QString(), framePerfRange, 120, 180, 3000, 255);
-    label(QStringLiteral("From"), framePerfRange, 120, 480, 420, 255);
-    lblTarRangeLow = label(QString(), framePerfRange, 600, 480, 1100, 255);
-    label(QStringLiteral("to"), framePerfRange, 1740, 480, 300, 255);
-    lblTarRangeHigh = label(QString(), framePerfRange, 2040, 480, 1100, 255);
-    Label6 = label(QString(), framePerfRange, 120, 900, 3000, 255);
-    label(QStringLiteral("From"), framePerfRange, 120, 1200, 420, 255);
-    lblRefRangeLow = label(QString(), framePerfRange, 600, 1200, 1100, 255);
-    label(QStringLiteral("to"), framePerfRange, 1740, 1200, 300, 255);
-    lblRefRangeHigh = label(QString(), framePerfRange, 2040, 1200, 1100, 255);
+    // The range frame covers the order list when its tab is chosen.
+    Ranges.build(panel, 6120, 2340, 3255, 1680);
     picOrderTab = new platform::PictureBox(panel);
     picOrderTab->setBackColor(platform::vbWindowBackground);
     moveControl(*picOrderTab, 6120, 2340, 3255, 1680);

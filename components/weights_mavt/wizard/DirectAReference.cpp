@@ -197,15 +197,9 @@ void frmDirectA::DisplayLabText(int TargetAtt, int RefAtt)
     imgRefAtt->setToolTip(d.AttDefinition(r));
     imgTargetAtt->setPicture(imgMarks[d.IsBenefit(t) ? 0 : 2]);
     imgTargetAtt->setToolTip(d.AttDefinition(t));
-    lblTargetAtt->setCaption(d.AttName(t).trimmed());
-    Label6->setCaption(d.AttName(r).trimmed());
-    const auto text = [](double v) { return platform::CStr(Variant(v)); };
     // Both lines run in the target's direction: worst to best for a benefit target, best to worst else.
-    const bool benefit = d.IsBenefit(t);
-    lblTarRangeLow->setCaption(text(benefit ? d.WorstScore(t) : d.BestScore(t)));
-    lblTarRangeHigh->setCaption(text(benefit ? d.BestScore(t) : d.WorstScore(t)));
-    lblRefRangeLow->setCaption(text(benefit ? d.WorstScore(r) : d.BestScore(r)));
-    lblRefRangeHigh->setCaption(text(benefit ? d.BestScore(r) : d.WorstScore(r)));
+    Ranges.show(d.AttName(t).trimmed(), d.AttName(r).trimmed(), d.IsBenefit(t), d.WorstScore(t), d.BestScore(t),
+                d.WorstScore(r), d.BestScore(r));
 }
 
 void frmDirectA::imgcmbTargetAtt_Click()

@@ -18,6 +18,7 @@
 #include <analysis/weightratios/RatioJudgment.h>
 
 #include <widgets/JudgmentLamps.h>
+#include <widgets/PerformanceRanges.h>
 
 #include <platform/controls/ControlArray.h>
 #include <platform/controls/Toolbar.h>
@@ -197,13 +198,14 @@ public:
     std::unique_ptr<platform::ControlArray<platform::CommandButton>> cmdAttBtn;
     std::unique_ptr<platform::ControlArray<platform::PictureBox>> picOrderGrp;
     std::unique_ptr<platform::ControlArray<platform::Label>> lblOrderGrp;
-    platform::Frame* framePerfRange = nullptr;
-    platform::Label* lblTargetAtt = nullptr;
-    platform::Label* lblTarRangeLow = nullptr;
-    platform::Label* lblTarRangeHigh = nullptr;
-    platform::Label* Label6 = nullptr;
-    platform::Label* lblRefRangeLow = nullptr;
-    platform::Label* lblRefRangeHigh = nullptr;
+    common::PerformanceRanges Ranges;
+    platform::Frame*& framePerfRange = Ranges.framePerfRange;
+    platform::Label*& lblTargetAtt = Ranges.lblTargetAtt;
+    platform::Label*& lblTarRangeLow = Ranges.lblTarRangeLow;
+    platform::Label*& lblTarRangeHigh = Ranges.lblTarRangeHigh;
+    platform::Label*& Label6 = Ranges.lblRefAtt;
+    platform::Label*& lblRefRangeLow = Ranges.lblRefRangeLow;
+    platform::Label*& lblRefRangeHigh = Ranges.lblRefRangeHigh;
 
     // Results step.
     platform::Label* lblWeightsCaption = nullptr;
