@@ -16,6 +16,7 @@
 #include <decision/DecisionFile.h>
 
 #include <platform/controls/Buttons.h>
+#include <platform/controls/ImageCombo.h>
 #include <platform/controls/ListControls.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/controls/TextBox.h>
@@ -124,6 +125,34 @@ void typeInto(platform::TextBox* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
+QStringList boxes()
+{
+    QStringList texts;
+    for (const char* name : {"txtScore1", "txtScore2", "txtScore3", "txtScore4"})
+        texts << control<platform::TextBox>("frmTradeOffsB", name)->text();
+    return texts;
+}
+
+// Picks a target in the opened list by the keys, as the user does.
+void pickTarget(int att)
+{
+    auto* list = control<platform::ImageCombo>("frmTradeOffsB", "imgcmbTargetAtt");
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    list->showPopup();
+    QTest::keyClick(list->view(), Qt::Key_Home);
+    for (int i = 0; i < att; ++i)
+        QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+}
+
+void launchFromToolbar(harness::MainWindowHarness& app)
+{
+    platform::Toolbar* bar = app.main->toolbar(QStringLiteral("tbValueFunctions"));
+    ASSERT_TRUE(bar && bar->buttonEnabled(QStringLiteral("ValueJudgments")));
+    QTest::mouseClick(bar->buttonWidget(QStringLiteral("ValueJudgments")), Qt::LeftButton);
+}
+
 void expectJudged(const common::DecisionRecords& r)
 {
     EXPECT_EQ(r.DocWeights.VJType, "DEA_TRADEOFFS");
@@ -190,14 +219,47 @@ TEST(RealTolvaneDeaTradeOffs, AJudgementTypedEnteredFinishedAndShownAgain)
             EXPECT_EQ(control<platform::TextBox>("frmTradeOffsB", "txtScore1")->text(), "1");
             click("frmTradeOffsB", "cmdFinish");
         },
-        [&app] {
-            platform::Toolbar* bar = app.main->toolbar(QStringLiteral("tbValueFunctions"));
-            ASSERT_TRUE(bar && bar->buttonEnabled(QStringLiteral("ValueJudgments")));
-            QTest::mouseClick(bar->buttonWidget(QStringLiteral("ValueJudgments")), Qt::LeftButton);
-        });
+        [&app] { launchFromToolbar(app); });
     EXPECT_FALSE(hosting::HostOf(*app.main).mTolvaneDEA);
     const common::DecisionRecords& after = state::docSlot(again->slot()).records;
     EXPECT_EQ(after.DocWeights.VJType, "DEA_TRADEOFFS");
     EXPECT_EQ(after.DocABCoords, before.DocABCoords) << "no zero or proposed points stored over the document's";
     expectJudged(after);
+}
+
+TEST(RealTolvaneDeaTradeOffs, StoredTradeOffsWithoutPointsFromTheToolbarAreProposedFromTheirRatios)
+{
+    harness::MainWindowHarness app;
+    hosting::test::CountedFiles files;
+    // A judged TO4 (1.12 for attribute 0, 1.2 for the cost attribute 2) whose trade-off points are all zero.
+    deatest::Stored stored{QStringLiteral("DEA_TRADEOFFS"), Variant(std::int16_t{1}), Variant(std::int16_t{3}),
+                           Variant(1.0),  {1.12, 1, 1.2, 1}, {1.12, 1, 1.2, 1}, {1.12, 1, 1.2, 1}};
+    common::DecisionRecords records = deatest::to4Decision(stored);
+    records.DocStatus.WorkflowStage = 60;
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("TO4Z.ORX");
+    ASSERT_TRUE(common::writeDecisionFile(path, records).succeeded());
+    document::frmTemplate* window = open(app, path, false);
+    ASSERT_NE(window, nullptr);
+    const common::DecisionRecords before = state::docSlot(window->slot()).records;
+    ASSERT_EQ(before.DocABCoords[0], common::DocABCoords{});
+
+    runToTradeOffs(
+        *window,
+        [] {
+            EXPECT_EQ(ratioCaption(), "1.12/1,    1.12/1");
+            EXPECT_EQ(boxes(), (QStringList{"1", "33.33", "3.33", "7.2"})) << "A(0.9993, 33.3333), B(3.3333, 7.2)";
+            EXPECT_TRUE(control<platform::CommandButton>("frmTradeOffsB", "cmdFinish")->isEnabled());
+            pickTarget(2);
+            EXPECT_EQ(boxes(), (QStringList{"4.33", "33.33", "3.33", "45.33"})) << "A(4.329, 33.3333), B(3.3333, 45.33)";
+            pickTarget(0);
+            click("frmTradeOffsB", "cmdEnter");
+            click("frmTradeOffsB", "cmdFinish");
+        },
+        [&app] { launchFromToolbar(app); });
+    EXPECT_FALSE(hosting::HostOf(*app.main).mTolvaneDEA);
+    const common::DecisionRecords& after = state::docSlot(window->slot()).records;
+    EXPECT_EQ(after.DocWeights.VJType, "DEA_TRADEOFFS");
+    EXPECT_NEAR(after.DocWeights.Weights[0], 1.12, 1e-9) << "the proposal's ratio 1.1197 entered, as the document keeps it";
+    EXPECT_NEAR(after.DocWeights.Weights[2], 1.2, 1e-9);
+    EXPECT_EQ(after.DocABCoords, before.DocABCoords) << "no points were handed over, none are stored";
 }

@@ -589,9 +589,15 @@ TEST(frmTradeOffsB, ChartTicksCornersMarksAndTheRegionClearedByADrop)
     EXPECT_EQ(p.CurrentABPoints.AOrientation, 0);
 }
 
-TEST(frmTradeOffsB, TheCloseBoxIsCancel)
+TEST(frmTradeOffsB, HelpOpensItsTopicAndTheCloseBoxIsCancel)
 {
     Page o;
+    o.ui.answerMessage(platform::vbOK);
+    click(o.page->cmdTolvaneHelp);
+    ASSERT_EQ(o.ui.messages().size(), 1u);
+    EXPECT_TRUE(o.ui.messages()[0].text.contains(QStringLiteral("/opt/orvex/Orvex.HLP")));
+    EXPECT_TRUE(o.ui.messages()[0].text.contains(QStringLiteral("4005025")));
+    EXPECT_TRUE(o.sink.events.empty()) << "the page stays";
     o.page->close();
     EXPECT_EQ(o.sink.events, std::vector<std::string>{"UnloadTolvane(4, False)"});
 }
