@@ -258,8 +258,10 @@ void frmTradeOffsB::DisplayChart(int t, int r)
     DisplayLabText(*lblTradeOffFirstAtt, t);
     DisplayLabText(*lblTradeOffSecondAtt, r);
     for (int k = 0; k < 7; ++k) {
-        const double x = k == 6 ? XHigh : XLow + k * static_cast<double>(XUnit);
-        const double y = k == 6 ? YHigh : YLow + k * static_cast<double>(YUnit);
+        // In the scale's own single precision: a sixth of 0..100 taken three times is 50 there, while
+        // widened to double it falls just short and its integer part would read 49.
+        const float x = k == 6 ? XHigh : XLow + static_cast<float>(k) * XUnit;
+        const float y = k == 6 ? YHigh : YLow + static_cast<float>(k) * YUnit;
         labPCX[k]->setCaption(k == 0 && std::floor(x) <= 0 ? QStringLiteral("0") : tickText(x));
         labPCY[k]->setCaption(k == 0 && std::floor(y) <= 0 ? QStringLiteral("0") : tickText(y));
     }

@@ -180,9 +180,15 @@ TEST(frmTradeOffsB, FreshSetUpListsTargetsAndShowsTheFirstPair)
     EXPECT_FALSE(p.cmdFinish->isEnabled());
     EXPECT_EQ(o.d->ABPoints[0].AOrientation, 0);
     EXPECT_EQ(o.d->ABPoints[0].ALX, o.d->ABPoints[0].AX) << "collapsed";
-    // Ticks of 0..10 and 0..100; the labels by a benefit target's corners.
-    EXPECT_EQ(p.labPCX[1]->caption(), "1");
-    EXPECT_EQ(p.labPCY[5]->caption(), "83");
+    // Ticks of 0..10 and 0..100 at every sixth, as integer parts of single-precision sums; the labels by a
+    // benefit target's corners.
+    QStringList x, y;
+    for (int k = 0; k < 7; ++k) {
+        x << p.labPCX[k]->caption();
+        y << p.labPCY[k]->caption();
+    }
+    EXPECT_EQ(x, (QStringList{"0", "1", "3", "5", "6", "8", "10"}));
+    EXPECT_EQ(y, (QStringList{"0", "16", "33", "50", "66", "83", "100"}));
     EXPECT_EQ(p.labPCLowest->caption(), "WORST");
     EXPECT_EQ(o.ui.beeps(), 0);
 
