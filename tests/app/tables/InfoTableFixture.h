@@ -6,6 +6,8 @@
 #include <MainWindowHarness.h>
 
 #include <state/DocSlots.h>
+#include <state/DocumentState.h>
+#include <state/MainFrame.h>
 #include <state/WorkflowStage.h>
 
 #include <platform/core/Clock.h>
@@ -14,6 +16,7 @@
 #include <platform/grid/FlexGrid.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -93,6 +96,61 @@ inline void expectCells(platform::FlexGrid& grid, const std::vector<Cell>& cells
     for (const Cell& c : cells)
         EXPECT_EQ(look(grid, c.row, c.col), c.look) << c.row << "," << c.col;
 }
+
+// Records what the main window is asked to arrange, with the window's state at that moment, and the
+// table panels brought forward in their order.
+struct TabWitness final : state::MainFrame, QObject {
+    explicit TabWitness(document::frmTemplate& w) : window(w), real(state::InstalledMainFrame())
+    {
+        state::InstallMainFrame(this);
+        for (int k = 0; k < 5; ++k)
+            window.Container[k]->installEventFilter(this);
+    }
+    ~TabWitness()
+    {
+        state::InstallMainFrame(real);
+        for (int k = 0; k < 5; ++k)
+            window.Container[k]->removeEventFilter(this);
+    }
+    platform::StatusBar* statusPanels() const override { return real->statusPanels(); }
+    platform::Toolbar* toolbar(const QString& name) const override { return real->toolbar(name); }
+    bool isCurrentDocument(const state::StageWindow& w) const override { return real->isCurrentDocument(w); }
+    QWidget* toolbarStrip() const override { return real->toolbarStrip(); }
+    platform::MdiMainWindow& workspace() override { return real->workspace(); }
+    state::StageWindow* currentDocument() const override { return real->currentDocument(); }
+    void ArrangeToolbars(int layout) override
+    {
+        arranged.push_back({layout, state::CurrentTableTab, frontPanel()});
+        real->ArrangeToolbars(layout);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            for (int k = 0; k < 5; ++k)
+                if (watched == window.Container[k])
+                    raised.push_back(k);
+        return false;
+    }
+    int frontPanel() const
+    {
+        const QObjectList& siblings = window.Container[0]->parentWidget()->children();
+        int front = -1, at = -1;
+        for (int k = 0; k < 5; ++k)
+            if (const int i = static_cast<int>(siblings.indexOf(window.Container[k])); i > at) {
+                at = i;
+                front = k;
+            }
+        return front;
+    }
+    struct Arranged {
+        int layout, currentTab, frontPanel;
+        friend bool operator==(const Arranged&, const Arranged&) = default;
+    };
+    document::frmTemplate& window;
+    state::MainFrame* real;
+    std::vector<Arranged> arranged;
+    std::vector<int> raised;
+};
 
 struct InfoTableFixture {
     harness::MainWindowHarness app;

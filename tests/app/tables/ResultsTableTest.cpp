@@ -6,12 +6,16 @@
 
 #include <state/DocumentState.h>
 
+#include <platform/controls/ControlProperties.h>
 #include <platform/controls/TabStrip.h>
 
+#include <QGuiApplication>
 #include <QTest>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -391,18 +395,28 @@ TEST(ResultsTable, ANewDocumentsGridIsLaidOutByItsFirstFill)
     EXPECT_EQ(t.pc.textMatrix(20, 1), "");
 }
 
-TEST(ResultsTable, ItsTabComesForwardWithItsPanel)
+TEST(InformationTabs, EachComesForwardWithItsPanelAfterTheTabsOwnHandlingAndThenArrangesTheToolbars)
 {
-    for (const int stage : {70, 60}) {
-        SCOPED_TRACE(stage);
-        PTFixture t;
-        state::SetWorkflowStage(t.window, stage);
-        tables::ShowPCInfoTableTab(t.window);
-        EXPECT_EQ(t.window.tsTablePanels->selectedItem(), 5);
-        const QObjectList& siblings = t.window.Container[0]->parentWidget()->children();
-        for (int k = 0; k < 4; ++k)
-            EXPECT_GT(siblings.indexOf(t.window.Container[4]), siblings.indexOf(t.window.Container[k])) << k;
-        EXPECT_EQ(state::CurrentTableTab, 5);
+    struct Case {
+        int tab, stage;
+        std::vector<int> raised; // the panels that came forward: by the tab's handling, then by the operation
+    };
+    // Below the stage that has the table's data the tab's handling brings the situation panel forward;
+    // the operation's panel still ends in front. (A panel already in front does not move again.)
+    const std::vector<Case> cases = {{4, 60, {3}}, {4, 40, {0, 3}}, {5, 70, {4}}, {5, 60, {0, 4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tab) + " at stage " + std::to_string(c.stage));
+        InfoTableFixture t;
+        state::SetWorkflowStage(t.window, static_cast<std::int16_t>(c.stage));
+        platform::zOrder(*t.window.Container[1], 0); // the decision table in front before
+        TabWitness witness(t.window);
+        c.tab == 4 ? tables::ShowVJInfoTableTab(t.window) : tables::ShowPCInfoTableTab(t.window);
+        EXPECT_EQ(t.window.tsTablePanels->selectedItem(), c.tab);
+        EXPECT_EQ(witness.raised, c.raised);
+        EXPECT_EQ(witness.arranged, (std::vector<TabWitness::Arranged>{{c.tab, c.tab, c.tab - 1}}));
+        EXPECT_EQ(witness.frontPanel(), c.tab - 1);
+        EXPECT_EQ(state::CurrentTableTab, c.tab);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
 
@@ -418,7 +432,7 @@ void clickCell(platform::FlexGrid& grid, int r, int c)
 
 } // namespace
 
-TEST(InformationSheets, ClicksAndArrowsMoveTheCurrentCellTypingChangesNothingAndTheWheelReachesTheEnd)
+TEST(InformationSheets, ClicksAndArrowsMoveTheCurrentCellTypingChangesNothingAndTheWheelAndScrollBarReachTheEnd)
 {
     PTFixture t;
     t.window.showMaximized();
@@ -445,17 +459,35 @@ TEST(InformationSheets, ClicksAndArrowsMoveTheCurrentCellTypingChangesNothingAnd
         QTest::keyClick(grid, Qt::Key_Delete);
         EXPECT_EQ(InfoTableFixture::texts(*grid), before) << "typing changes nothing";
         EXPECT_EQ(grid->focusRect(), 0);
-        // The wheel scrolls until the last row is in view.
-        for (int k = 0; k < 60; ++k) {
-            QWheelEvent wheel(QPointF(50, 50), grid->viewport()->mapToGlobal(QPointF(50, 50)), {}, {0, -120},
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(grid->viewport(), &wheel);
-        }
-        QApplication::processEvents();
+        // The wheel, and clicks on the scroll bar below its handle, scroll from the top until the last row
+        // is in view.
         const int last = grid->rows() - 1;
         EXPECT_EQ(grid->rows(), grid == &t.vj ? 42 : 96);
-        EXPECT_GT(grid->topRow(), 0);
-        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(last, 1)).bottomLeft()))
-            << "row " << last << " in view";
+        const auto wheel = [grid] {
+            QWheelEvent down(QPointF(50, 50), grid->viewport()->mapToGlobal(QPointF(50, 50)), {}, {0, -120},
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid->viewport(), &down);
+        };
+        // The grid's own vertical scroll bar, the one on view.
+        QScrollBar* bar = nullptr;
+        for (QScrollBar* b : grid->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+            if (b->orientation() == Qt::Vertical && b->isVisible())
+                bar = b;
+        ASSERT_NE(bar, nullptr);
+        const auto pageDown = [bar] {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() - 3));
+        };
+        for (const auto& [way, scroll] : {std::pair<const char*, std::function<void()>>{"wheel", wheel},
+                                          {"scroll bar", pageDown}}) {
+            SCOPED_TRACE(way);
+            grid->setTopRow(0);
+            QApplication::processEvents();
+            for (int k = 0; k < 60; ++k)
+                scroll();
+            QApplication::processEvents();
+            EXPECT_GT(grid->topRow(), 0);
+            EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(last, 1)).bottomLeft()))
+                << "row " << last << " in view";
+        }
     }
 }

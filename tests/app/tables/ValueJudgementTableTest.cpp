@@ -5,7 +5,6 @@
 #include <tables/TableServices.h>
 
 #include <state/DocumentState.h>
-#include <state/MainFrame.h>
 
 #include <platform/controls/TabStrip.h>
 
@@ -376,60 +375,6 @@ TEST(ValueJudgementTable, ARefillStaysWithinItsLayoutAndOnlyLaysOutWhenTheAttrib
     EXPECT_EQ(m.vj.textMatrix(12, 1), "a7");
     EXPECT_EQ(m.vj.textMatrix(12, 2), "0.125");
     EXPECT_EQ(InfoTableFixture::rowsWithText(m.vj).back(), 12);
-}
-
-// Records what the main window is asked to arrange, with the window's state at that moment.
-struct ToolbarWitness final : state::MainFrame {
-    explicit ToolbarWitness(document::frmTemplate& w) : window(w), real(state::InstalledMainFrame())
-    {
-        state::InstallMainFrame(this);
-    }
-    ~ToolbarWitness() { state::InstallMainFrame(real); }
-    platform::StatusBar* statusPanels() const override { return real->statusPanels(); }
-    platform::Toolbar* toolbar(const QString& name) const override { return real->toolbar(name); }
-    bool isCurrentDocument(const state::StageWindow& w) const override { return real->isCurrentDocument(w); }
-    QWidget* toolbarStrip() const override { return real->toolbarStrip(); }
-    platform::MdiMainWindow& workspace() override { return real->workspace(); }
-    state::StageWindow* currentDocument() const override { return real->currentDocument(); }
-    void ArrangeToolbars(int layout) override
-    {
-        arranged.push_back({layout, state::CurrentTableTab, frontPanel()});
-        real->ArrangeToolbars(layout);
-    }
-    int frontPanel() const
-    {
-        const QObjectList& siblings = window.Container[0]->parentWidget()->children();
-        int front = -1, at = -1;
-        for (int k = 0; k < 5; ++k)
-            if (const int i = static_cast<int>(siblings.indexOf(window.Container[k])); i > at) {
-                at = i;
-                front = k;
-            }
-        return front;
-    }
-    struct Arranged {
-        int layout, currentTab, frontPanel;
-        friend bool operator==(const Arranged&, const Arranged&) = default;
-    };
-    document::frmTemplate& window;
-    state::MainFrame* real;
-    std::vector<Arranged> arranged;
-};
-
-TEST(ValueJudgementTable, ItsTabComesForwardWithItsPanelAndToolbars)
-{
-    for (const int stage : {60, 40}) {
-        SCOPED_TRACE(stage);
-        VJFixture t;
-        state::SetWorkflowStage(t.window, stage);
-        ToolbarWitness witness(t.window);
-        tables::ShowVJInfoTableTab(t.window);
-        EXPECT_EQ(t.window.tsTablePanels->selectedItem(), 4);
-        EXPECT_EQ(witness.arranged, (std::vector<ToolbarWitness::Arranged>{{4, 4, 3}}));
-        EXPECT_EQ(witness.frontPanel(), 3);
-        EXPECT_EQ(state::CurrentTableTab, 4);
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    }
 }
 
 } // namespace
