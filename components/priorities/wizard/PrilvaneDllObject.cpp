@@ -89,21 +89,12 @@ PrilvaneDllObject::PrilvaneDllObject(PlvPageTable pages)
     simploSettingsRelay_.owner = this;
 }
 
-PrilvaneDllObject::~PrilvaneDllObject()
-{
-    for (int r = 0; r < ReferenceCount; ++r)
-        release(static_cast<Reference>(r));
-}
-
-platform::Form* PrilvaneDllObject::window(Reference reference) const
-{
-    return reference >= 0 && reference < ReferenceCount ? references_[reference].window() : nullptr;
-}
+PrilvaneDllObject::~PrilvaneDllObject() = default;
 
 bool PrilvaneDllObject::create(Reference reference)
 {
     const auto made = [&](auto& factory, auto& sink) {
-        return factory && references_[reference].hold(factory(data_, charts_), sink);
+        return factory && references_.hold(reference, factory(data_, charts_), sink);
     };
     switch (reference) {
     case mPlvMAVT: return made(pages_.frmPlvMAVT, *mavtRelay_);
@@ -168,12 +159,7 @@ void PrilvaneDllObject::ShowPrilvane()
 void PrilvaneDllObject::UnloadPrilvane()
 {
     const auto self = keepAlive();
-    constexpr Reference pages[] = {mPlvMAVT, mPlvAHP, mPlvDEA};
-    for (const Reference r : pages)
-        if (platform::Form* page = window(r))
-            page->hide();
-    for (const Reference r : pages)
-        release(r);
+    references_.close({mPlvMAVT, mPlvAHP, mPlvDEA});
 }
 
 void PrilvaneDllObject::TranferPairCompData(std::int16_t TargetCritID, bool Created, std::int16_t CritNum,
@@ -210,7 +196,7 @@ void PrilvaneDllObject::relayUnloadPrilvane()
 void PrilvaneDllObject::showLegend()
 {
     const auto self = keepAlive();
-    release(mLegend);
+    references_.release(mLegend);
     if (!create(mLegend))
         return;
     const QPointer<platform::Form> legend = window(mLegend);
@@ -282,7 +268,7 @@ void PrilvaneDllObject::mPlvDEA_SendMasseges(const QString& Msg) { relaySendMass
 void PrilvaneDllObject::mPlvDEA_ShowSimploSettings()
 {
     const auto self = keepAlive();
-    release(mSimploSettings);
+    references_.release(mSimploSettings);
     if (!create(mSimploSettings))
         return;
     const QPointer<platform::Form> dialog = window(mSimploSettings);
@@ -298,17 +284,13 @@ void PrilvaneDllObject::mPlvDEA_UnloadPrilvane() { relayUnloadPrilvane(); }
 void PrilvaneDllObject::mLegend_UnloadLegend()
 {
     const auto self = keepAlive();
-    if (platform::Form* legend = window(mLegend))
-        legend->hide();
-    release(mLegend);
+    references_.close(mLegend);
 }
 
 void PrilvaneDllObject::mSimploSettings_UnloadSimploSettings()
 {
     const auto self = keepAlive();
-    if (platform::Form* dialog = window(mSimploSettings))
-        dialog->hide();
-    release(mSimploSettings);
+    references_.close(mSimploSettings);
     if (platform::Form* page = window(mPlvDEA)) {
         platform::zOrder(*page, 0);
         page->setVisible(true);

@@ -7,11 +7,10 @@
 
 #include <priorities/PrilvaneDll.h>
 
-#include <widgets/WindowReference.h>
+#include <widgets/WindowReferences.h>
 
 #include <QPointer>
 
-#include <array>
 
 namespace prilvane {
 
@@ -34,7 +33,7 @@ public:
     // The event-receiving references, in their declaration order.
     enum Reference { mPlvMAVT, mPlvDEA, mPlvAHP, mSimploSettings, mLegend, ReferenceCount };
     // The window a reference holds; null when it is empty.
-    platform::Form* window(Reference reference) const;
+    platform::Form* window(Reference reference) const { return references_.window(reference); }
     const PCMainData& data() const { return *data_; }
     common::mdPlvGraphs& charts() const { return *charts_; }
 
@@ -88,18 +87,18 @@ private:
     // Creates the window of a reference through the page table and connects its events; false when the
     // table has no such window.
     bool create(Reference reference);
-    void release(Reference reference) { references_[reference].release(); }
 
     PlvPageTable pages_;
     std::shared_ptr<PCMainData> data_ = std::make_shared<PCMainData>();
     std::shared_ptr<common::mdPlvGraphs> charts_ = std::make_shared<common::mdPlvGraphs>();
-    std::array<common::WindowReference, ReferenceCount> references_;
     std::unique_ptr<PlvPageEvents> mavtRelay_;
     std::unique_ptr<PlvPageEvents> ahpRelay_;
     std::unique_ptr<PlvPageEvents> deaRelay_;
     LegendRelay legendRelay_;
     SimploSettingsRelay simploSettingsRelay_;
     platform::EventSource<PrilvaneDllEvents> events_;
+    // Last, so the windows are released before the sinks they are connected to go.
+    common::WindowReferences<platform::Form, ReferenceCount> references_;
 };
 
 } // namespace prilvane

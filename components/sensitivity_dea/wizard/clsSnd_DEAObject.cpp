@@ -84,21 +84,12 @@ clsSnd_DEAObject::clsSnd_DEAObject(SndFormTable table)
         formRelays_[n] = std::make_unique<FormRelay>(*this, Handlers[n]);
 }
 
-clsSnd_DEAObject::~clsSnd_DEAObject()
-{
-    for (int r = 0; r < ReferenceCount; ++r)
-        release(static_cast<Reference>(r));
-}
-
-platform::Form* clsSnd_DEAObject::window(Reference reference) const
-{
-    return reference >= 0 && reference < ReferenceCount ? references_[reference].window() : nullptr;
-}
+clsSnd_DEAObject::~clsSnd_DEAObject() = default;
 
 bool clsSnd_DEAObject::create(Reference reference)
 {
     const auto made = [&](auto& factory, auto& sink) {
-        return factory && references_[reference].hold(factory(data_, charts_), sink);
+        return factory && references_.hold(reference, factory(data_, charts_), sink);
     };
     switch (reference) {
     case mBars:
@@ -181,10 +172,7 @@ void clsSnd_DEAObject::UnloadSndDEA(std::int16_t FormID)
     const auto self = keepAlive();
     if (FormID < 0 || FormID > 3)
         return;
-    const auto reference = static_cast<Reference>(FormID);
-    if (platform::Form* form = window(reference))
-        form->hide();
-    release(reference);
+    references_.close(FormID);
 }
 
 // ---- what the relays share ----
@@ -212,7 +200,7 @@ void clsSnd_DEAObject::relayExportData(VariantArray& W, VariantArray& U, Variant
 void clsSnd_DEAObject::openDialog(Reference dialog)
 {
     const auto self = keepAlive();
-    release(dialog);
+    references_.release(dialog);
     if (!create(dialog))
         return;
     const QPointer<platform::Form> shown = window(dialog);
@@ -225,9 +213,7 @@ void clsSnd_DEAObject::openDialog(Reference dialog)
 void clsSnd_DEAObject::closeDialog(Reference dialog)
 {
     const auto self = keepAlive();
-    if (platform::Form* shown = window(dialog))
-        shown->hide();
-    release(dialog);
+    references_.close(dialog);
 }
 
 // ---- relays ----

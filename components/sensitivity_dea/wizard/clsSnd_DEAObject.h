@@ -7,7 +7,7 @@
 
 #include <sensitivity_dea/clsSnd_DEA.h>
 
-#include <widgets/WindowReference.h>
+#include <widgets/WindowReferences.h>
 
 #include <QPointer>
 
@@ -28,7 +28,7 @@ public:
     // The event-receiving references, in their declaration order; the forms' by their form number.
     enum Reference { mBars, mCones, mSliders, mScores, mSimploSettings, mLegend, mEnvelopChart, ReferenceCount };
     // The window a reference holds; null when it is empty.
-    platform::Form* window(Reference reference) const;
+    platform::Form* window(Reference reference) const { return references_.window(reference); }
     const mdMain& data() const { return *data_; }
     mdGraphs& charts() const { return *charts_; }
 
@@ -74,15 +74,15 @@ private:
     // Creates the window of a reference through the table and connects its events; false when the table
     // has no such window.
     bool create(Reference reference);
-    void release(Reference reference) { references_[reference].release(); }
 
     SndFormTable table_;
     std::shared_ptr<mdMain> data_ = std::make_shared<mdMain>();
     std::shared_ptr<mdGraphs> charts_ = std::make_shared<mdGraphs>();
-    std::array<common::WindowReference, ReferenceCount> references_;
     std::array<std::unique_ptr<SndFormEvents>, 4> formRelays_;
     std::unique_ptr<DialogRelay> dialogRelay_;
     platform::EventSource<clsSnd_DEAEvents> events_;
+    // Last, so the windows are released before the sinks they are connected to go.
+    common::WindowReferences<platform::Form, ReferenceCount> references_;
 };
 
 } // namespace snddea

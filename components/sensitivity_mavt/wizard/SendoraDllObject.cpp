@@ -61,16 +61,7 @@ SendoraDllObject::SendoraDllObject()
         relays_[r] = std::make_unique<FormRelay>(*this, static_cast<Reference>(r));
 }
 
-SendoraDllObject::~SendoraDllObject()
-{
-    for (int r = 0; r < ReferenceCount; ++r)
-        release(static_cast<Reference>(r));
-}
-
-platform::Form* SendoraDllObject::window(Reference reference) const
-{
-    return reference >= 0 && reference < ReferenceCount ? references_[reference].window() : nullptr;
-}
+SendoraDllObject::~SendoraDllObject() = default;
 
 bool SendoraDllObject::referenceOf(std::int16_t frmID, Reference& reference)
 {
@@ -90,7 +81,7 @@ void SendoraDllObject::create(Reference reference)
     case mASC: form = std::make_unique<frmASC>(data_); break;
     case ReferenceCount: return;
     }
-    references_[reference].hold(std::move(form), *relays_[reference]);
+    references_.hold(reference, std::move(form), *relays_[reference]);
 }
 
 void SendoraDllObject::GetCurFileData(platform::Variant& OrvexDir, std::int16_t FileIndex,
@@ -136,9 +127,7 @@ void SendoraDllObject::UnloadSendora(std::int16_t& frmID)
     Reference reference;
     if (!referenceOf(frmID, reference))
         return;
-    if (platform::Form* form = window(reference))
-        form->hide();
-    release(reference);
+    references_.close(reference);
 }
 
 void SendoraDllObject::relayUnload(std::int16_t FormID)

@@ -7,7 +7,7 @@
 
 #include <sensitivity_mavt/SendoraDll.h>
 
-#include <widgets/WindowReference.h>
+#include <widgets/WindowReferences.h>
 
 #include <array>
 #include <memory>
@@ -26,7 +26,7 @@ public:
 
     // The form references, in form-number order (form k is reference k - 1).
     enum Reference { mWEA, mSEA, mASA, mASC, ReferenceCount };
-    platform::Form* window(Reference reference) const;
+    platform::Form* window(Reference reference) const { return references_.window(reference); }
     const SndMainData& data() const { return *data_; }
 
 private:
@@ -50,12 +50,12 @@ private:
     static bool referenceOf(std::int16_t frmID, Reference& reference);
     // Creates the form of a reference and connects its events.
     void create(Reference reference);
-    void release(Reference reference) { references_[reference].release(); }
 
     std::shared_ptr<SndMainData> data_ = std::make_shared<SndMainData>();
-    std::array<common::WindowReference, ReferenceCount> references_;
     std::array<std::unique_ptr<SndFormEvents>, ReferenceCount> relays_;
     platform::EventSource<SendoraDllEvents> events_;
+    // Last, so the windows are released before the sinks they are connected to go.
+    common::WindowReferences<platform::Form, ReferenceCount> references_;
 };
 
 } // namespace sendora

@@ -37,39 +37,12 @@ CurvanaDllObject::CurvanaDllObject(PageTable pages) : pages_(std::move(pages))
         relays_[r].bind(*this, r);
 }
 
-CurvanaDllObject::~CurvanaDllObject()
-{
-    for (int r = 0; r <= SpecificationWindow; ++r)
-        release(r);
-}
-
-CvnPage* CurvanaDllObject::window(int reference) const
-{
-    return reference >= 0 && reference <= SpecificationWindow ? references_[reference].window.data() : nullptr;
-}
+CurvanaDllObject::~CurvanaDllObject() = default;
 
 bool CurvanaDllObject::create(int reference)
 {
     const PageFactory& factory = reference == SpecificationWindow ? pages_.specification : pages_.pages[reference];
-    if (!factory)
-        return false;
-    std::unique_ptr<CvnPage> page = factory(data_);
-    if (!page)
-        return false;
-    Reference& r = references_[reference];
-    r.connection = page->Advise(relays_[reference]);
-    // From here the window owns itself: it is deleted by its unload, never while it is on the stack.
-    r.window = page.release();
-    return true;
-}
-
-void CurvanaDllObject::release(int reference)
-{
-    Reference& r = references_[reference];
-    r.connection.disconnect();
-    const QPointer<CvnPage> window = std::exchange(r.window, nullptr);
-    if (window)
-        window->unload(platform::UnloadMode::FormCode);
+    return factory && references_.hold(reference, factory(data_), relays_[reference]);
 }
 
 CvnPage* CurvanaDllObject::visiblePage() const
@@ -206,13 +179,13 @@ void CurvanaDllObject::UnloadCurvana()
     const auto self = keepAlive();
     for (int r : {int(SettingsPage), int(DirectRating), int(MidPoint), int(CurveDrawing), int(CategoryIdentification),
                   int(DifferenceStandardSequence), int(Bisection), int(VariableProbability), int(VariableCertainty)})
-        release(r);
+        references_.release(r);
 }
 
 void CurvanaDllObject::UnloadCvnVFS()
 {
     const auto self = keepAlive();
-    release(SpecificationWindow);
+    references_.release(SpecificationWindow);
 }
 
 // ---- relays ----
@@ -249,7 +222,7 @@ void CurvanaDllObject::Relay::ShowCvnVFS() { owner_->showSpecification(); }
 void CurvanaDllObject::Relay::UnloadPage()
 {
     const auto self = owner_->keepAlive();
-    owner_->release(reference_);
+    owner_->references_.release(reference_);
 }
 
 void CurvanaDllObject::Relay::UnloadCurvana()

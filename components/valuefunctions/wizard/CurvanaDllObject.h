@@ -7,7 +7,7 @@
 
 #include <valuefunctions/CurvanaDll.h>
 
-#include <QPointer>
+#include <widgets/WindowReferences.h>
 
 #include <array>
 
@@ -36,7 +36,7 @@ public:
     // The window held in a reference: page numbers 0 to 8, SpecificationWindow for the wizard's specification
     // window; null when the reference is empty.
     static constexpr int SpecificationWindow = SettingsPage + 1;
-    CvnPage* window(int reference) const;
+    CvnPage* window(int reference) const { return references_.window(reference); }
     const CvnMainData& data() const { return *data_; }
 
 private:
@@ -67,26 +67,19 @@ private:
         int reference_ = 0;
     };
 
-    struct Reference {
-        QPointer<CvnPage> window;
-        platform::EventConnection connection;
-    };
-
     // Creates the window of a reference through the page table and connects its events; false when the
     // table has no such window.
     bool create(int reference);
-    // Empties a reference: the window's events are cut first, so a released window raises nothing more,
-    // then the window is unloaded (deleted once nothing of it is on the stack).
-    void release(int reference);
     void showSpecification();
     CvnPage* visiblePage() const;
 
     PageTable pages_;
     std::shared_ptr<CvnMainData> data_ = std::make_shared<CvnMainData>();
-    std::array<Reference, SpecificationWindow + 1> references_;
     std::array<Relay, SpecificationWindow + 1> relays_;
     platform::EventSource<CurvanaDllEvents> events_;
     bool endRequested_ = false; // a page raised UnloadCurvana during this run
+    // Last, so the windows are released before the sinks they are connected to go.
+    common::WindowReferences<CvnPage, SpecificationWindow + 1> references_;
 };
 
 } // namespace curvana

@@ -9,15 +9,7 @@ namespace tolvane_ahp {
 
 Tlv_AHPObject::Tlv_AHPObject() = default;
 
-Tlv_AHPObject::~Tlv_AHPObject() { releaseWindow(); }
-
-void Tlv_AHPObject::releaseWindow()
-{
-    windowConnection_.disconnect();
-    const QPointer<frmPairComp> window = std::exchange(mPairComp, nullptr);
-    if (window)
-        window->unload(platform::UnloadMode::FormCode);
-}
+Tlv_AHPObject::~Tlv_AHPObject() = default;
 
 void Tlv_AHPObject::GetCurFileData(Variant& OrvexDir, Integer FileIndex, const QString& PathAndFileName)
 {
@@ -42,24 +34,17 @@ void Tlv_AHPObject::ShowTolvane()
         events_.raise([fIndex](Tlv_AHPEvents& e) { e.UnloadTolvane(fIndex, false); });
         return;
     }
-    if (frmPairComp* window = mPairComp.data()) {
-        window->showModeless();
+    if (frmPairComp* shown = window()) {
+        shown->showModeless();
         return;
     }
-    auto* window = new frmPairComp(data_);
-    mPairComp = window;
-    windowConnection_ = window->Advise(relay_);
-    common::Center(*window); // loads the window first: Form_Load runs here
-    if (mPairComp)
-        mPairComp->showModeless();
+    mPairComp.hold(0, std::make_unique<frmPairComp>(data_), relay_);
+    common::Center(*window()); // loads the window first: Form_Load runs here
+    if (frmPairComp* loaded = window())
+        loaded->showModeless();
 }
 
-void Tlv_AHPObject::UnloadTolvane()
-{
-    if (frmPairComp* window = mPairComp.data())
-        window->hide();
-    releaseWindow();
-}
+void Tlv_AHPObject::UnloadTolvane() { mPairComp.close(0); }
 
 void Tlv_AHPObject::TranferPairCompData(Integer TargetCritID, bool Created, Integer CritNum, Integer SelScaleType,
                                         VariantArray& Element, VariantArray& ElementLow, VariantArray& ElementHigh)

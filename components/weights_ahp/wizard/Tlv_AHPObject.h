@@ -6,7 +6,7 @@
 
 #include <weights_ahp/Tlv_AHP.h>
 
-#include <QPointer>
+#include <widgets/WindowReferences.h>
 
 #include <memory>
 
@@ -27,7 +27,7 @@ public:
     platform::EventConnection Advise(Tlv_AHPEvents& sink) override { return events_.advise(sink); }
 
     // The window while the object holds it; null before the first ShowTolvane and after UnloadTolvane.
-    frmPairComp* window() const { return mPairComp.data(); }
+    frmPairComp* window() const { return mPairComp.window(0); }
     const mdTlvMain& data() const { return *data_; }
 
 private:
@@ -46,16 +46,12 @@ private:
         Tlv_AHPObject& owner_;
     };
 
-    // Empties the window reference: its events are cut first, then it is unloaded (deleted once nothing
-    // of it is on the stack).
-    void releaseWindow();
-
     std::shared_ptr<mdTlvMain> data_ = std::make_shared<mdTlvMain>();
     bool fileUnreadable_ = false;
-    QPointer<frmPairComp> mPairComp;
-    platform::EventConnection windowConnection_;
     Relay relay_{*this};
     platform::EventSource<Tlv_AHPEvents> events_;
+    // The one window. Last, so it is released before the sink it is connected to goes.
+    common::WindowReferences<frmPairComp, 1> mPairComp;
 };
 
 } // namespace tolvane_ahp

@@ -40,11 +40,7 @@ clsWTPObject::clsWTPObject()
         relays_[r] = std::make_unique<FormRelay>(*this, static_cast<Reference>(r));
 }
 
-clsWTPObject::~clsWTPObject()
-{
-    for (auto& reference : references_)
-        reference.release();
-}
+clsWTPObject::~clsWTPObject() = default;
 
 void clsWTPObject::GetCurFileData(platform::Variant& OrvexDir, std::int16_t FileIndex, const QString& PathAndFileName)
 {
@@ -96,7 +92,7 @@ void clsWTPObject::ShowPaywick(std::int16_t& frmID)
         form = std::make_unique<frmWTP>(data_);
     else
         form = std::make_unique<frmWTP_DEA>(data_);
-    references_[reference].hold(std::move(form), *relays_[reference]);
+    references_.hold(reference, std::move(form), *relays_[reference]);
     const QPointer<platform::Form> shown = window(reference);
     common::Center(*shown);
     if (!shown || window(reference) != shown || !shown->isLoaded())
@@ -107,11 +103,7 @@ void clsWTPObject::ShowPaywick(std::int16_t& frmID)
 void clsWTPObject::UnloadPaywick()
 {
     const auto self = keepAlive();
-    for (auto& reference : references_)
-        if (platform::Form* form = reference.window())
-            form->hide();
-    for (auto& reference : references_)
-        reference.release();
+    references_.close({mWTP, mWTP_DEA});
 }
 
 void clsWTPObject::relayMessage(const QString& Msg)

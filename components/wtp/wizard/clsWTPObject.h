@@ -6,7 +6,7 @@
 
 #include <wtp/clsWTP.h>
 
-#include <widgets/WindowReference.h>
+#include <widgets/WindowReferences.h>
 
 #include <array>
 #include <memory>
@@ -25,7 +25,7 @@ public:
     platform::EventConnection Advise(clsWTPEvents& sink) override { return events_.advise(sink); }
 
     enum Reference { mWTP, mWTP_DEA, ReferenceCount };
-    platform::Form* window(Reference reference) const { return references_[reference].window(); }
+    platform::Form* window(Reference reference) const { return references_.window(reference); }
     const WtpMainData& data() const { return *data_; }
 
 private:
@@ -40,9 +40,10 @@ private:
     class FormRelay;
 
     std::shared_ptr<WtpMainData> data_ = std::make_shared<WtpMainData>();
-    std::array<common::WindowReference, ReferenceCount> references_;
     std::array<std::unique_ptr<WtpFormEvents>, ReferenceCount> relays_;
     platform::EventSource<clsWTPEvents> events_;
+    // Last, so the windows are released before the sinks they are connected to go.
+    common::WindowReferences<platform::Form, ReferenceCount> references_;
 };
 
 } // namespace paywick
