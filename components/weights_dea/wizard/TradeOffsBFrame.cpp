@@ -206,8 +206,9 @@ void frmTradeOffsB::imgcmbTargetAtt_Click()
                 tb->setButtonEnabled(tb->buttonKey(i), false);
         picTradeOffsRange->cls();
     }
-    // Enter follows the check just made: an invalid pair is never recorded.
-    cmdEnter->setEnabled(AlarmState != 1);
+    // Enter is offered for every pair chosen, whatever the check found; its click tests the pair again and
+    // refuses an invalid one, so an invalid judgement is never recorded.
+    cmdEnter->setEnabled(true);
 }
 
 void frmTradeOffsB::cmdEnter_Click()
@@ -341,7 +342,7 @@ void frmTradeOffsB::cmdBack_Click()
 void frmTradeOffsB::cmdReStart_Click()
 {
     ReStartJudgments();
-    cmdEnter->setEnabled(AlarmState != 1);
+    cmdEnter->setEnabled(true);
     cmdReStart->setEnabled(false);
     cmdNext->setEnabled(false);
     // Reset ratios are no judgement to finish with, unless every attribute shares its reference's level.

@@ -208,6 +208,19 @@ TEST(frmTradeOffsB, FreshSetUpListsTargetsAndShowsTheFirstPair)
     EXPECT_TRUE(p.tbMovUp->isEnabled());
 }
 
+TEST(frmTradeOffsB, WithoutTheInconsistencyControlOnlyTheInvalidLampShows)
+{
+    for (const bool control : {true, false}) {
+        Page o([control](TlvMainData& d) { d.InconsistencyControl = control ? 1 : 0; });
+        frmTradeOffsB& p = *o.page;
+        for (std::size_t lamp = 0; lamp < 3; ++lamp) {
+            const bool shown = lamp == 1 || control;
+            EXPECT_EQ(p.Lamps.shpAlarm[lamp]->isVisibleTo(&p), shown) << lamp << " " << control;
+            EXPECT_EQ(p.Lamps.lblAlarm[lamp]->isVisibleTo(&p), shown) << lamp << " " << control;
+        }
+    }
+}
+
 TEST(frmTradeOffsB, ATargetOnItsReferencesLevelIsRefused)
 {
     for (const auto& [orientation, word] : {std::pair{"1", "cost-oriented"}, std::pair{"0", "benefit-oriened"}}) {
@@ -354,24 +367,59 @@ TEST(frmTradeOffsB, PointsDraggedWithTheMouseReadTheirScores)
 TEST(frmTradeOffsB, EnterRefusesAnInvalidPair)
 {
     // A stored record whose lower corner has B's target score: an unbounded ratio.
-    Page o([](TlvMainData& d) {
+    const auto storedInfinity = [](TlvMainData& d) {
         d.records.DocWeights.VJType = QStringLiteral("DEA_TRADEOFFS");
         d.ABPoints[0] = {4.3333f, 33.3333f, 3.3333f, 48.33f, 1, 3.3333f, 33.3333f, 4.166f, 33.3333f};
         d.ABPoints[3] = {43.3333f, 43.3333f, 33.3333f, 33.3333f, 0, 43.3333f, 43.3333f, 43.3333f, 43.3333f};
         d.ABPoints[2] = {4.329f, 33.3333f, 3.3333f, 45.33f, 0, 4.329f, 33.3333f, 4.329f, 33.3333f};
         deatest::setRatios(d, {1.5, 1, 1.2, 1}, {1.2, 1, 1.2, 1}, {1.8, 1, 1.2, 1}, {true, true, true, true});
-    });
-    frmTradeOffsB& p = *o.page;
-    pickTarget(p, 2);
-    pickTarget(p, 0);
-    EXPECT_EQ(p.AlarmState, 1);
-    EXPECT_FALSE(p.cmdEnter->isEnabled());
-    const int beeps = o.ui.beeps();
-    p.cmdEnter_Click();
-    EXPECT_EQ(o.ui.beeps(), beeps + 1);
-    EXPECT_DOUBLE_EQ(platform::CDbl(o.d->Weights(0)), 1.5) << "nothing recorded";
+    };
+    // Attribute 0 on -50..-40: the proposal for 1.2 gives a negative ratio.
+    const auto belowZero = [](TlvMainData& d) { deatest::setLinear(d.records, 0, {-50, -40, -50, -40}); };
+    struct Case {
+        const char* name;
+        std::function<void(TlvMainData&)> setup;
+        bool restart; // else chosen as target
+    };
+    const Case cases[] = {
+        {"stored corner on B's target score, chosen", storedInfinity, false},
+        {"negative proposal, chosen", belowZero, false},
+        {"negative proposal after Re-start All", belowZero, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Page o(c.setup);
+        frmTradeOffsB& p = *o.page;
+        EXPECT_EQ(p.AlarmState, 1) << "the first pair checked at load";
+        EXPECT_FALSE(p.cmdEnter->isEnabled());
+        pickTarget(p, 2);
+        if (c.restart) {
+            click(p.cmdEnter); // the cost pair is valid: Re-start All is offered
+            ASSERT_TRUE(p.cmdReStart->isEnabled());
+            click(p.cmdReStart);
+        } else {
+            pickTarget(p, 0);
+        }
+        ASSERT_EQ(p.TargetAttID, 0);
+        EXPECT_EQ(p.AlarmState, 1);
+        EXPECT_TRUE(p.cmdEnter->isEnabled()) << "offered as for every pair";
+        const double before = platform::CDbl(o.d->Weights(0));
+        const std::vector<bool> judged = o.d->Judged;
+        const ABPointRec points = o.d->ABPoints[0];
+        const int beeps = o.ui.beeps();
+        click(p.cmdEnter);
+        EXPECT_EQ(o.ui.beeps(), beeps + 1);
+        EXPECT_EQ(p.AlarmState, 1);
+        EXPECT_EQ(p.Timer1->interval(), 300) << "the Invalid lamp blinking";
+        EXPECT_DOUBLE_EQ(platform::CDbl(o.d->Weights(0)), before) << "nothing recorded";
+        EXPECT_EQ(o.d->Judged, judged);
+        EXPECT_EQ(o.d->ABPoints[0], points);
+        EXPECT_TRUE(o.ui.messages().empty());
+    }
 
     // The reference pair with A and B on one target score.
+    Page o(storedInfinity);
+    frmTradeOffsB& p = *o.page;
     pickTarget(p, 3);
     typeInto(p.txtTradeOffAFirstScore, "30");
     typeInto(p.txtTradeOffBFirstScore, "30");
@@ -401,6 +449,10 @@ TEST(frmTradeOffsB, FinishCancelAndTheResultsStep)
         EXPECT_NEAR(o.sink.points[3][0], 48.33, 0.011);
         EXPECT_EQ(o.sink.points[4][0], 1);
         EXPECT_TRUE(o.sink.orientationIsInteger);
+        const ABPointRec& never = o.d->ABPoints[1]; // the benefit reference's record, never shown
+        EXPECT_NEAR(never.AX, 43.3333, 1e-4);
+        EXPECT_FLOAT_EQ(static_cast<float>(o.sink.points[0][1]), never.AX);
+        EXPECT_FLOAT_EQ(static_cast<float>(o.sink.points[3][1]), never.BY);
     }
     {
         Page o;
@@ -496,6 +548,8 @@ TEST(frmTradeOffsB, ReferencePairEnteredBlinkingAndRestart)
     QTest::keyClick(p.txtTradeOffAFirstScore, Qt::Key_Return);
     ASSERT_EQ(p.AlarmState, 1);
     EXPECT_EQ(p.Timer1->interval(), 300);
+    const platform::OleColor lit = p.Lamps.shpAlarm[1]->fillColor();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.Lamps.shpAlarm[1]->fillColor() != lit; }, 2000)) << "blinked by the timer";
     p.Timer1_Timer();
     const platform::OleColor first = p.Lamps.shpAlarm[1]->fillColor();
     p.Timer1_Timer();
@@ -575,10 +629,7 @@ TEST(frmTradeOffsB, ChartTicksCornersMarksAndTheRegionClearedByADrop)
     }
     EXPECT_EQ(p.labPCHighest->caption(), "BEST");
 
-    // A region drawn, then a drop: the area is cleared, its grid lines stay.
-    pickTarget(p, 2);
-    for (int i = 0; i < 5; ++i)
-        clickButton(p.tbMovUp, "MovUp");
+    // A region drawn, then the reference pair or a drop: the area is cleared, its grid lines stay.
     const auto blue = [&p] {
         const QImage image = p.picTradeOffsRange->image();
         int n = 0;
@@ -587,7 +638,16 @@ TEST(frmTradeOffsB, ChartTicksCornersMarksAndTheRegionClearedByADrop)
                 n += QColor(image.pixel(x, y)) == QColor(0, 0, 255) ? 1 : 0;
         return n;
     };
-    EXPECT_GT(blue(), 0) << "the region's line";
+    const auto growRegion = [&] {
+        pickTarget(p, 2);
+        for (int i = 0; i < 5; ++i)
+            clickButton(p.tbMovUp, "MovUp");
+        EXPECT_GT(blue(), 0) << "the region's line";
+    };
+    growRegion();
+    pickTarget(p, 3);
+    EXPECT_EQ(blue(), 0) << "the reference pair has no region";
+    growRegion();
     dragPoint(p, p.shpPCB, 900, 900);
     EXPECT_EQ(blue(), 0);
     for (platform::Line* line : p.gridLines)
