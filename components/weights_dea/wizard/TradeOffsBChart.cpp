@@ -31,8 +31,6 @@
 #include <QTimer>
 #include <QPainter>
 
-#include <cmath>
-
 namespace tlvdea {
 
 namespace {
@@ -57,7 +55,6 @@ QPixmap arrow(int direction)
     return p;
 }
 
-QString tickText(double v) { return QString::number(static_cast<long long>(std::floor(v))); }
 
 QString scoreText(double v, const QString& format) { return common::StripTrailingPoint(platform::Format(Variant(v), format)); }
 
@@ -258,12 +255,8 @@ void frmTradeOffsB::DisplayChart(int t, int r)
     DisplayLabText(*lblTradeOffFirstAtt, t);
     DisplayLabText(*lblTradeOffSecondAtt, r);
     for (int k = 0; k < 7; ++k) {
-        // In the scale's own single precision: a sixth of 0..100 taken three times is 50 there, while
-        // widened to double it falls just short and its integer part would read 49.
-        const float x = k == 6 ? XHigh : XLow + static_cast<float>(k) * XUnit;
-        const float y = k == 6 ? YHigh : YLow + static_cast<float>(k) * YUnit;
-        labPCX[k]->setCaption(k == 0 && std::floor(x) <= 0 ? QStringLiteral("0") : tickText(x));
-        labPCY[k]->setCaption(k == 0 && std::floor(y) <= 0 ? QStringLiteral("0") : tickText(y));
+        labPCX[k]->setCaption(QString::number(weightratios::TickValue(XLow, XUnit, XHigh, k)));
+        labPCY[k]->setCaption(QString::number(weightratios::TickValue(YLow, YUnit, YHigh, k)));
     }
     labPCLowest->setCaption(QStringLiteral("WORST"));
     labPCHighest->setCaption(QStringLiteral("BEST"));

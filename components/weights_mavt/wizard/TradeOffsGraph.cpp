@@ -23,6 +23,7 @@ namespace tolvane {
 
 using weightratios::CoordinateX;
 using weightratios::CoordinateY;
+using weightratios::TickValue;
 using weightratios::XtoScore;
 using weightratios::YtoScore;
 
@@ -31,8 +32,6 @@ namespace {
 constexpr double PointWidth = 315;
 constexpr double PointHeight = 300;
 constexpr double MarkerSide = 135;
-
-QString axisText(double v) { return QString::number(static_cast<long long>(std::floor(v))); }
 
 } // namespace
 
@@ -136,10 +135,8 @@ void frmTradeOffsA::DisplayChart(int first, int second)
     axis(first, XScoreLow, XScoreHigh, XScoreUnit);
     axis(second, YScoreLow, YScoreHigh, YScoreUnit);
     for (int k = 0; k < 7; ++k) {
-        const double x = k == 6 ? XScoreHigh : XScoreLow + k * static_cast<double>(XScoreUnit);
-        const double y = k == 6 ? YScoreHigh : YScoreLow + k * static_cast<double>(YScoreUnit);
-        labPCX[k]->setCaption(k == 0 && x <= 0 ? QStringLiteral("0") : axisText(x));
-        labPCY[k]->setCaption(k == 0 && y <= 0 ? QStringLiteral("0") : axisText(y));
+        labPCX[k]->setCaption(QString::number(TickValue(XScoreLow, XScoreUnit, XScoreHigh, k)));
+        labPCY[k]->setCaption(QString::number(TickValue(YScoreLow, YScoreUnit, YScoreHigh, k)));
     }
     const GraphSquare sq = square();
     const auto place = [&](platform::Shape& marker, double fScore, double sScore) {

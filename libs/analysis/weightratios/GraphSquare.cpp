@@ -2,6 +2,8 @@
 
 #include <platform/core/Variant.h>
 
+#include <cmath>
+
 namespace weightratios {
 
 namespace {
@@ -33,6 +35,15 @@ double YtoScore(const GraphSquare& sq, double y, float high, float unit)
 {
     const float scale = scaleOf(sq.height, unit);
     return fourDecimals(scale == 0 ? high : high - (y - sq.top) / scale);
+}
+
+long long TickValue(float low, float unit, float high, int k)
+{
+    // Widened to double, a sixth of 0..100 taken three times falls just short of 50 and would read 49;
+    // in single precision, as the scale holds its units, it is 50.
+    const float v = k == 6 ? high : low + static_cast<float>(k) * unit;
+    const auto whole = static_cast<long long>(std::floor(v));
+    return k == 0 && whole <= 0 ? 0 : whole;
 }
 
 } // namespace weightratios

@@ -22,4 +22,9 @@ double CoordinateY(const GraphSquare& sq, double controlHeight, double score, fl
 double XtoScore(const GraphSquare& sq, double x, float low, float unit);
 double YtoScore(const GraphSquare& sq, double y, float high, float unit);
 
+// The number under tick k (0 .. 6) of an axis six units long from low: the integer part (rounded down) of
+// low + k × unit, summed in the scale's single precision (tick 6 is high itself), and 0 for a first tick
+// whose integer part is 0 or less.
+long long TickValue(float low, float unit, float high, int k);
+
 } // namespace weightratios

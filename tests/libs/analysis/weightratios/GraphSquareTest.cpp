@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace weightratios;
 
 TEST(GraphSquare, PlacedSquareCentresControlsOnScores)
@@ -44,4 +46,24 @@ TEST(GraphSquare, PlottingAreaAtItsOwnOrigin)
     EXPECT_NEAR(CoordinateY(area, 240, 50, 100, yUnit), 1680, 1e-3);
     // A score outside the range lies outside the area; nothing is clamped here.
     EXPECT_NEAR(CoordinateX(area, 0, 12, 0, xUnit), 4320, 1e-2);
+}
+
+TEST(GraphSquare, TickValuesAreIntegerPartsOfSinglePrecisionSums)
+{
+    struct Case {
+        float low, high;
+        std::array<long long, 7> ticks;
+    };
+    const Case cases[] = {
+        {0, 10, {0, 1, 3, 5, 6, 8, 10}},
+        {0, 100, {0, 16, 33, 50, 66, 83, 100}}, // not 4 and 49 from a double sum
+        {2.5f, 3.9f, {2, 2, 2, 3, 3, 3, 3}},
+        {-5, 100, {0, 12, 30, 47, 65, 82, 100}}, // a first tick below 0 reads 0
+        {-50, -40, {0, -49, -47, -45, -44, -42, -40}},
+    };
+    for (const Case& c : cases) {
+        const float unit = (c.high - c.low) / 6;
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(TickValue(c.low, unit, c.high, k), c.ticks[static_cast<std::size_t>(k)]) << c.low << " " << k;
+    }
 }
