@@ -20,6 +20,23 @@ void bodyFont(Canvas& c)
     c.setFont(platform::CanvasFont{QStringLiteral("Arial"), 10});
 }
 
+// The text as it fits from `column` to the column before `nextColumn`, cut with "..." when it is
+// longer: every item keeps one line with its bar beside it, which the page rule counts on, and a
+// heading stays on the heading line.
+QString fitted(const Canvas& c, const QString& text, int column, int nextColumn)
+{
+    const double room = c.columnX(nextColumn - 1) - c.columnX(column);
+    if (c.textWidth(text) <= room)
+        return text;
+    const QString cut = QStringLiteral("...");
+    for (qsizetype n = text.size() - 1; n > 0; --n) {
+        const QString shorter = text.left(n).trimmed() + cut;
+        if (c.textWidth(shorter) <= room)
+            return shorter;
+    }
+    return cut;
+}
+
 void printHeading(Canvas& c, const PrintedChart& chart)
 {
     c.tab(NameColumn);
@@ -32,9 +49,11 @@ void printHeading(Canvas& c, const PrintedChart& chart)
             c.print(platform::Format(platform::Variant(i / 10.0), chart.scaleFormat), platform::PrintEnd::Keep);
         }
     }
-    for (const auto& [column, caption] : chart.headings) {
+    for (std::size_t k = 0; k < chart.headings.size(); ++k) {
+        const auto& [column, caption] = chart.headings[k];
         c.tab(column);
-        c.print(caption, platform::PrintEnd::Keep);
+        c.print(k + 1 < chart.headings.size() ? fitted(c, caption, column, chart.headings[k + 1].first) : caption,
+                platform::PrintEnd::Keep);
     }
     c.newLine();
     c.newLine();
@@ -44,7 +63,7 @@ void printBars(Canvas& c, const PrintedChart& chart)
 {
     for (const PrintedBar& bar : chart.bars) {
         c.tab(NameColumn);
-        c.print(bar.name.trimmed(), platform::PrintEnd::Keep);
+        c.print(fitted(c, bar.name.trimmed(), NameColumn, BarColumn), platform::PrintEnd::Keep);
         c.tab(BarColumn);
         const double x = c.currentX();
         const double y = c.currentY();

@@ -23,7 +23,7 @@ namespace common {
 void PrintHeader(platform::PrinterDevice& printer, const QString& Title);
 
 struct PrintedBar {
-    QString name;     // printed trimmed at the name column
+    QString name;     // printed trimmed at the name column, cut with "..." where it would reach the bars
     double length = 0; // the bar's length in twips, from the bar column
     bool marked = false; // the selected item: a black bar instead of a cyan one
     QStringList numbers; // printed at the chart's number columns, in order

@@ -199,6 +199,11 @@ void Canvas::tab(int column)
     pos_.setX(target);
 }
 
+double Canvas::columnX(int column) const
+{
+    return fromPixels(QPointF(std::max(column - 1, 0) * averageCharWidth(), 0)).x();
+}
+
 double Canvas::textWidth(const QString& text) const
 {
     double widest = 0;

@@ -148,8 +148,11 @@ public:
     // A Print without items: moves to the start of the next line.
     void newLine();
     // Tab(column): moves to column `column` (1 at the left edge; a column is the font's average character
-    // width); when already beyond it, to that column of the next line.
+    // width, the classic one of the lowercase letters weighted by use); when already beyond it, to that
+    // column of the next line.
     void tab(int column);
+    // Where Tab(column) starts, in the current scale.
+    double columnX(int column) const;
     // Sizes in the current scale, signed like ScaleWidth and ScaleHeight: with y growing upward a text's
     // height is negative, so CurrentY = c - TextHeight(t) puts the text's lower edge at c.
     double textWidth(const QString& text) const;

@@ -4,6 +4,8 @@
 #include "ReportFixture.h"
 #include "TableFixture.h"
 
+#include <PdfWords.h>
+
 #include <tables/frmPR.h>
 
 #include <shell/DocumentWindows.h>
@@ -397,6 +399,17 @@ TEST(PrintDialog, ReportOfAnOpenedFileIntoAPdf)
     const QString fonts = run("pdffonts", {pdf});
     EXPECT_TRUE(fonts.contains("LiberationSerif"));
     EXPECT_TRUE(fonts.contains("LiberationSans"));
+
+    // On every page, the cover's included, each word lies inside the text block the header rule spans
+    // and apart from the others: the value table's fourth data column (tab 94) among them.
+    const std::vector<orvex::test::PdfPage> sheets = orvex::test::readPdfWords(pdf);
+    ASSERT_GE(sheets.size(), 2u);
+    const double ruleEnd = orvex::test::headerRuleEnd(sheets[1]);
+    ASSERT_GT(ruleEnd, 0);
+    for (std::size_t p = 0; p < sheets.size(); ++p) {
+        const QStringList faults = orvex::test::misplacedWords(sheets[p], ruleEnd);
+        EXPECT_TRUE(faults.isEmpty()) << "page " << p + 1 << ": " << faults.join("; ").toStdString();
+    }
     platform::PrinterCanvas::setPrintersHidden(false);
 }
 

@@ -3,6 +3,7 @@
 // printer.
 #include "SendoraHost.h"
 
+#include <PdfWords.h>
 #include <PrintoutProbes.h>
 
 #include <platform/drawing/Printer.h>
@@ -180,6 +181,73 @@ TEST(Printout, ScaleHundredRoundedScoresAndThePageBreak)
         } else {
             EXPECT_NEAR(heading->from.y(), 2286 + 25 * 240 + 350, 1E-6);
         }
+    }
+}
+
+// A name or heading longer than the room before the next column is cut with "...", so that every item
+// keeps one line with its bar: at 10 points a character is 100 twips here, and 21 columns lie between the
+// name column and the column before the bars, and 29 between the score heading and the one before
+// "MIN-Score".
+TEST(Printout, LongNamesAreCutBeforeTheNextColumn)
+{
+    DecisionRecords records = Mavt3();
+    records.DocAlternatives.AltName[0] = QStringLiteral("North Park Industrial Estate, second phase");
+    records.DocAttributes.AttName[2] = QStringLiteral("Cost of ownership over four years");
+    platform::RecordingPrinter paper;
+    const platform::PrinterOverride target(paper);
+    printScores(records);
+    const double ys[] = {2286, 2526, 2766, 3836, 4076, 4316};
+    EXPECT_EQ(textAt(paper, 900, ys[0]), "North Park Industr...");
+    EXPECT_EQ(textAt(paper, 8900, ys[0]), "70.00%");
+    EXPECT_EQ(textAt(paper, 900, ys[5]), "Cost of ownership...");
+    EXPECT_EQ(textAt(paper, 6100, ys[5]), "0.0");
+    expectAt(paper, "Scores of North Park Indus...", 3100, 3356);
+    expectAt(paper, "MIN-Score", 6100, 3356);
+    const auto all = boxes(paper);
+    ASSERT_EQ(all.size(), 6u);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(all[k]->from.y(), ys[k], 1E-6) << k;
+}
+
+// On paper, with the program's fonts: 38 alternatives, one with a long name, and a long attribute name;
+// every word of both printouts lies inside the text block and apart from the others, and the cut name
+// shares its line with its value.
+TEST(Printout, EveryWordStaysInsideTheTextBlockOnPaper)
+{
+    if (!orvex::test::havePdfTools())
+        GTEST_SKIP() << "pdftotext is not installed";
+    DecisionRecords records = Mavt3(100, 38);
+    records.DocAlternatives.AltName[4] = QStringLiteral("North Park Industrial Estate, second phase");
+    records.DocAttributes.AttName[0] = QStringLiteral("Speed on the open road at full load");
+    QTemporaryDir dir;
+    for (const char* kind : {"weights", "scores"}) {
+        SCOPED_TRACE(kind);
+        const QString pdf = dir.filePath(QString::fromLatin1(kind) + QStringLiteral(".pdf"));
+        platform::Printer().setOutputFile(pdf);
+        if (kind == std::string("weights"))
+            printWeights(records);
+        else
+            printScores(records);
+        platform::Printer().setOutputFile(QString());
+        const std::vector<orvex::test::PdfPage> pages = orvex::test::readPdfWords(pdf);
+        ASSERT_EQ(pages.size(), 2u); // 41 items: the second chart on a page of its own
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const double ruleEnd = orvex::test::headerRuleEnd(pages[p]);
+            ASSERT_GT(ruleEnd, 0) << p;
+            const QStringList faults = orvex::test::misplacedWords(pages[p], ruleEnd);
+            EXPECT_TRUE(faults.isEmpty()) << "page " << p + 1 << ": " << str(faults.join(QStringLiteral("; ")));
+        }
+        const auto& words = pages[0].words;
+        const auto word = [&](const char* text) {
+            return std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == text; });
+        };
+        const auto north = word("North");
+        const auto overall = word("Overall");
+        ASSERT_NE(north, words.end());
+        ASSERT_NE(overall, words.end());
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const auto& w) {
+            return std::abs(w.box.left() - overall->box.left()) < 1 && std::abs(w.box.top() - north->box.top()) < 1;
+        }));
     }
 }
 

@@ -358,3 +358,28 @@ TEST(Printer, JobAsksForItsFileFirstAndTellsACancelFromAFailure)
     EXPECT_TRUE(pageTexts(dir.filePath("named.pdf")).value(0).contains("Report line"));
     PrinterCanvas::setPrintersHidden(false);
 }
+
+// The other faces the printouts use keep the classic average too (Arial bold 983 and Times New Roman 821
+// units of 2048 to the em), and columnX names the place Tab goes to.
+TEST(Printer, ColumnsOfTheOtherFacesAndWhereTabGoes)
+{
+    struct Case {
+        const char* face;
+        double points;
+        bool bold;
+        double unitsPerEm; // the classic average in 2048ths of the em
+    };
+    const Case cases[] = {{"Arial", 10, true, 983}, {"Times New Roman", 14, false, 821}, {"Arial", 8, false, 904}};
+    QTemporaryDir dir;
+    PrinterCanvas printer(dir.filePath("tabs.pdf"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + (c.bold ? " bold " : " ") + std::to_string(c.points));
+        printer.setFont(CanvasFont{QString::fromLatin1(c.face), c.points, c.bold});
+        const double column = c.unitsPerEm / 2048.0 * c.points * 20; // twips
+        printer.setCurrentX(0);
+        printer.tab(91);
+        EXPECT_NEAR(printer.currentX(), 90 * column, 90 * column * 0.01);
+        EXPECT_DOUBLE_EQ(printer.columnX(91), printer.currentX());
+    }
+    printer.killDoc();
+}
