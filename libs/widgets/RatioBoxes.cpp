@@ -22,12 +22,13 @@ void refuse(platform::TextBox& box, const QString& message)
 {
     platform::Beep();
     box.setFocus();
-    // Selected once the focus has settled: a box that was being left drops its selection on the way.
+    platform::MsgBox(message, platform::vbExclamation, QStringLiteral("Orvex"));
+    // Selected once the focus has settled: a box that was being left drops its selection when its own
+    // leaving ends, after this check.
     QTimer::singleShot(0, &box, [&box] {
         box.setSelStart(0);
         box.setSelLength(static_cast<int>(box.text().size()));
     });
-    platform::MsgBox(message, platform::vbExclamation, QStringLiteral("Orvex"));
 }
 
 void label(const QString& caption, QWidget& frame, double left, double width)
