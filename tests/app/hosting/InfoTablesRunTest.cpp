@@ -317,6 +317,58 @@ TEST(InfoTablesRun, MavtWeightsJudgedDirectlyFillTheJudgementTableAndReopenAsSav
     expectReopenedAlike(app, window, path, 4, before);
 }
 
+// A direct judgement on record comes back into the wizard and is finished again as it was.
+TEST(InfoTablesRun, AStoredMavtJudgementFinishedAgainFillsTheJudgementTableAndReopensAsSaved)
+{
+    harness::MainWindowHarness app;
+    hosting::test::CountedFiles files;
+    const QString path = state::MyDecisionsFolder() + QStringLiteral("Office.ORX");
+    // A direct judgement on record (ratio intervals against attribute 1), value functions received.
+    common::DecisionRecords fixture = tlvtest::decision(3, tlvtest::storedDirect());
+    fixture.DocStatus.WorkflowStage = 50;
+    ASSERT_TRUE(common::writeDecisionFile(path, fixture).succeeded());
+    document::frmTemplate* window = hosting::test::openFile(app, path, true);
+    ASSERT_NE(window, nullptr);
+
+    window->menus.click(QStringLiteral("mnuPElicitAttWeights"));
+    const auto step = [](const char* caption) {
+        return [caption] { return visibleWindow(QString::fromLatin1(caption)); };
+    };
+    orvex::test::WizardDriver driver;
+    driver.addModeless("selection: Next", step("Value Judgment Wizard"),
+                       [] { clickButton(visibleWindow(QStringLiteral("Value Judgment Wizard")), "&Next >"); });
+    for (const char* caption : {"Value Judgment Wizard: Give an importantce order of the attirbutes",
+                                "Value Judgment Wizard: Select reference attributes for pairwise comparisons"})
+        driver.add(caption, step(caption), [] { clickButton(QApplication::activeModalWidget(), "&Next >"); });
+    driver.add("ratios: Finish", step("Value Judgment Wizard: Estimate intervals of the weight ratios"),
+               [] { clickButton(QApplication::activeModalWidget(), "&Finish"); });
+    orvex::test::runSteps(driver);
+
+    EXPECT_EQ(window->tsTablePanels->selectedItem(), 4);
+    EXPECT_TRUE(inFront(*window, 3));
+    const platform::FlexGrid& sheet = *window->gridVJInfo;
+    EXPECT_EQ(sheet.textMatrix(1, 1), "APPROACH: Rating the attributes directly");
+    // Weights 17/70, 27/140 and 22/35 with lower bounds 0.2, 0.1, 0.4 and upper 2/7, 2/7, 6/7.
+    EXPECT_EQ(row(sheet, 5), "ATTRIBUTES | WEIGHTS | LOWER BOUNDS");
+    EXPECT_EQ(sheet.textMatrix(5, 4), "UPPER BOUNDS");
+    EXPECT_EQ(row(sheet, 6), "Attribute 1 | 0.2429 | 0.2");
+    EXPECT_EQ(row(sheet, 7), "Attribute 2 | 0.1929 | 0.1");
+    EXPECT_EQ(row(sheet, 8), "Attribute 3 | 0.6286 | 0.4");
+    EXPECT_EQ(sheet.textMatrix(6, 4), "0.2857");
+    EXPECT_EQ(sheet.textMatrix(8, 4), "0.8571");
+    EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    common::DecisionRecords saved;
+    ASSERT_TRUE(common::readDecisionFile(path, saved).succeeded());
+    EXPECT_EQ(saved.DocStatus.WorkflowStage, 60);
+    EXPECT_EQ(saved.DocWeights.VJType, "MAVT_DIRECT");
+    EXPECT_NEAR(saved.DocWeights.Weights[2], 22.0 / 35, 1e-12);
+    const std::vector<QString> before = textsBesidesTheMoment(sheet);
+
+    expectReopenedAlike(app, window, path, 4, before);
+}
+
 // Attributes C1 (cost, the cost reference), B1, B2 (benefit, B2 the reference), C2 (cost), three
 // alternatives, DEA trade-offs, priorities computed: stage 70.
 common::DecisionRecords deaDecision()
