@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 namespace {
@@ -174,6 +175,45 @@ void clickButton(QWidget* page, const char* caption)
     ADD_FAILURE() << "no button " << caption;
 }
 
+// What a direct MAVT weighting leaves: weights, lower and upper bounds, and their texts on the sheet.
+struct MavtDirectResult {
+    std::array<double, 3> weights, lower, upper;
+    std::array<std::array<const char*, 3>, 3> texts; // per attribute: weight, lower, upper
+};
+
+// The value-judgement tab in front with the result under its captions, the document saved (stage 60 and
+// the numbers read back with the codec), the pointer back to normal and the unload handler's status text
+// after the save's.
+void expectMavtDirectResult(harness::MainWindowHarness& app, document::frmTemplate& window, const QString& path,
+                            const MavtDirectResult& expected)
+{
+    EXPECT_EQ(window.tsTablePanels->selectedItem(), 4);
+    EXPECT_TRUE(inFront(window, 3));
+    const platform::FlexGrid& sheet = *window.gridVJInfo;
+    EXPECT_EQ(sheet.textMatrix(1, 1), "APPROACH: Rating the attributes directly");
+    EXPECT_EQ(row(sheet, 5), "ATTRIBUTES | WEIGHTS | LOWER BOUNDS");
+    EXPECT_EQ(sheet.textMatrix(5, 4), "UPPER BOUNDS");
+    for (int i = 0; i < 3; ++i)
+        for (int col = 1; col <= 4; ++col)
+            EXPECT_EQ(sheet.textMatrix(6 + i, col), col == 1 ? QStringLiteral("Attribute %1").arg(i + 1)
+                                                             : QString::fromLatin1(expected.texts[i][col - 2]))
+                << 6 + i << "," << col;
+    EXPECT_FALSE(state::docSlot(window.slot()).state.IsModified);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(app.main->sbStatusBar->panelText(1), " Ready.") << "the unload handler's text after the save's";
+
+    common::DecisionRecords saved;
+    ASSERT_TRUE(common::readDecisionFile(path, saved).succeeded());
+    EXPECT_EQ(saved.DocStatus.WorkflowStage, 60);
+    EXPECT_EQ(saved.DocWeights.VJType, "MAVT_DIRECT");
+    EXPECT_EQ(saved.DocWeights.RefAttID(), Variant(common::Integer(0)));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(saved.DocWeights.Weights[i], expected.weights[i], 1e-12) << i;
+        EXPECT_NEAR(saved.DocWeights.WeightsL[i], expected.lower[i], 1e-12) << i;
+        EXPECT_NEAR(saved.DocWeights.WeightsH[i], expected.upper[i], 1e-12) << i;
+    }
+}
+
 // Element `index` of a control array of the page: element 0 carries the design name, the loaded elements
 // sit beside it.
 QWidget* element(QWidget* page, const char* name, int index)
@@ -282,37 +322,14 @@ TEST(InfoTablesRun, MavtWeightsJudgedDirectlyFillTheJudgementTableAndReopenAsSav
                });
     orvex::test::runSteps(driver);
 
-    EXPECT_EQ(window->tsTablePanels->selectedItem(), 4);
-    EXPECT_TRUE(inFront(*window, 3));
-    const platform::FlexGrid& sheet = *window->gridVJInfo;
-    EXPECT_EQ(sheet.textMatrix(1, 1), "APPROACH: Rating the attributes directly");
     // Ratio bounds L = (1, 0.5, 2), H = (1, 0.8, 3): each lower bound over the sum of the upper ones (4.8),
     // each upper over the sum of the lower ones (3.5), the weight their middle.
-    EXPECT_EQ(row(sheet, 5), "ATTRIBUTES | WEIGHTS | LOWER BOUNDS");
-    EXPECT_EQ(sheet.textMatrix(5, 4), "UPPER BOUNDS");
-    EXPECT_EQ(row(sheet, 6), "Attribute 1 | 0.247 | 0.2083");  // 83/336, 5/24
-    EXPECT_EQ(row(sheet, 7), "Attribute 2 | 0.1664 | 0.1042"); // 559/3360, 5/48
-    EXPECT_EQ(row(sheet, 8), "Attribute 3 | 0.6369 | 0.4167"); // 107/168, 5/12
-    EXPECT_EQ(sheet.textMatrix(6, 4), "0.2857");                // 2/7
-    EXPECT_EQ(sheet.textMatrix(7, 4), "0.2286");                // 8/35
-    EXPECT_EQ(sheet.textMatrix(8, 4), "0.8571");                // 6/7
-    EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(app.main->sbStatusBar->panelText(1), " Ready.") << "the unload handler's text after the save's";
-
-    common::DecisionRecords saved;
-    ASSERT_TRUE(common::readDecisionFile(path, saved).succeeded());
-    EXPECT_EQ(saved.DocStatus.WorkflowStage, 60);
-    EXPECT_EQ(saved.DocWeights.VJType, "MAVT_DIRECT");
-    EXPECT_EQ(saved.DocWeights.RefAttID(), Variant(common::Integer(0)));
-    const double weights[] = {83.0 / 336, 559.0 / 3360, 107.0 / 168}, lower[] = {5.0 / 24, 5.0 / 48, 5.0 / 12},
-                 upper[] = {2.0 / 7, 8.0 / 35, 6.0 / 7};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(saved.DocWeights.Weights[i], weights[i], 1e-12) << i;
-        EXPECT_NEAR(saved.DocWeights.WeightsL[i], lower[i], 1e-12) << i;
-        EXPECT_NEAR(saved.DocWeights.WeightsH[i], upper[i], 1e-12) << i;
-    }
-    const std::vector<QString> before = textsBesidesTheMoment(sheet);
+    const MavtDirectResult expected{{83.0 / 336, 559.0 / 3360, 107.0 / 168},
+                                    {5.0 / 24, 5.0 / 48, 5.0 / 12},
+                                    {2.0 / 7, 8.0 / 35, 6.0 / 7},
+                                    {{{"0.247", "0.2083", "0.2857"}, {"0.1664", "0.1042", "0.2286"}, {"0.6369", "0.4167", "0.8571"}}}};
+    expectMavtDirectResult(app, *window, path, expected);
+    const std::vector<QString> before = textsBesidesTheMoment(*window->gridVJInfo);
 
     expectReopenedAlike(app, window, path, 4, before);
 }
@@ -344,27 +361,13 @@ TEST(InfoTablesRun, AStoredMavtJudgementFinishedAgainFillsTheJudgementTableAndRe
                [] { clickButton(QApplication::activeModalWidget(), "&Finish"); });
     orvex::test::runSteps(driver);
 
-    EXPECT_EQ(window->tsTablePanels->selectedItem(), 4);
-    EXPECT_TRUE(inFront(*window, 3));
-    const platform::FlexGrid& sheet = *window->gridVJInfo;
-    EXPECT_EQ(sheet.textMatrix(1, 1), "APPROACH: Rating the attributes directly");
-    // Weights 17/70, 27/140 and 22/35 with lower bounds 0.2, 0.1, 0.4 and upper 2/7, 2/7, 6/7.
-    EXPECT_EQ(row(sheet, 5), "ATTRIBUTES | WEIGHTS | LOWER BOUNDS");
-    EXPECT_EQ(sheet.textMatrix(5, 4), "UPPER BOUNDS");
-    EXPECT_EQ(row(sheet, 6), "Attribute 1 | 0.2429 | 0.2");
-    EXPECT_EQ(row(sheet, 7), "Attribute 2 | 0.1929 | 0.1");
-    EXPECT_EQ(row(sheet, 8), "Attribute 3 | 0.6286 | 0.4");
-    EXPECT_EQ(sheet.textMatrix(6, 4), "0.2857");
-    EXPECT_EQ(sheet.textMatrix(8, 4), "0.8571");
-    EXPECT_FALSE(state::docSlot(window->slot()).state.IsModified);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-
-    common::DecisionRecords saved;
-    ASSERT_TRUE(common::readDecisionFile(path, saved).succeeded());
-    EXPECT_EQ(saved.DocStatus.WorkflowStage, 60);
-    EXPECT_EQ(saved.DocWeights.VJType, "MAVT_DIRECT");
-    EXPECT_NEAR(saved.DocWeights.Weights[2], 22.0 / 35, 1e-12);
-    const std::vector<QString> before = textsBesidesTheMoment(sheet);
+    // The stored weights 17/70, 27/140 and 22/35 with lower bounds 0.2, 0.1, 0.4 and upper 2/7, 2/7, 6/7.
+    const MavtDirectResult expected{{17.0 / 70, 27.0 / 140, 22.0 / 35},
+                                    {0.2, 0.1, 0.4},
+                                    {2.0 / 7, 2.0 / 7, 6.0 / 7},
+                                    {{{"0.2429", "0.2", "0.2857"}, {"0.1929", "0.1", "0.2857"}, {"0.6286", "0.4", "0.8571"}}}};
+    expectMavtDirectResult(app, *window, path, expected);
+    const std::vector<QString> before = textsBesidesTheMoment(*window->gridVJInfo);
 
     expectReopenedAlike(app, window, path, 4, before);
 }
