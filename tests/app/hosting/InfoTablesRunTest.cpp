@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 
 namespace {
@@ -175,6 +176,23 @@ void clickButton(QWidget* page, const char* caption)
     ADD_FAILURE() << "no button " << caption;
 }
 
+// The decision written with the codec, opened with File > Open and its weights item chosen.
+document::frmTemplate* openForWeights(harness::MainWindowHarness& app, const QString& path,
+                                      const common::DecisionRecords& fixture)
+{
+    EXPECT_TRUE(common::writeDecisionFile(path, fixture).succeeded());
+    document::frmTemplate* window = hosting::test::openFile(app, path, true);
+    if (window)
+        window->menus.click(QStringLiteral("mnuPElicitAttWeights"));
+    return window;
+}
+
+// For the driver: the visible window of this caption.
+std::function<QWidget*()> captioned(const char* caption)
+{
+    return [caption] { return visibleWindow(QString::fromLatin1(caption)); };
+}
+
 // What a direct MAVT weighting leaves: weights, lower and upper bounds, and their texts on the sheet.
 struct MavtDirectResult {
     std::array<double, 3> weights, lower, upper;
@@ -245,7 +263,8 @@ void pick(platform::ImageCombo* combo, int index)
     combo->showPopup();
     QAbstractItemView* view = combo->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index - 1, 0)).center());
+    const QRect item = view->visualRect(view->model()->index(index - 1, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
     QTRY_VERIFY(!view->isVisible());
 }
 
@@ -273,17 +292,11 @@ TEST(InfoTablesRun, MavtWeightsJudgedDirectlyFillTheJudgementTableAndReopenAsSav
     common::DecisionRecords fixture = tlvtest::decision(3);
     fixture.DocAttributes.AttProperty[1] = QStringLiteral("1");
     fixture.DocStatus.WorkflowStage = 40;
-    ASSERT_TRUE(common::writeDecisionFile(path, fixture).succeeded());
-    document::frmTemplate* window = hosting::test::openFile(app, path, true);
+    document::frmTemplate* window = openForWeights(app, path, fixture);
     ASSERT_NE(window, nullptr);
-
-    window->menus.click(QStringLiteral("mnuPElicitAttWeights"));
-    const auto step = [](const char* caption) {
-        return [caption] { return visibleWindow(QString::fromLatin1(caption)); };
-    };
     const auto direct = [] { return QApplication::activeModalWidget(); };
     orvex::test::WizardDriver driver;
-    driver.addModeless("selection: Direct, Next", step("Value Judgment Wizard"), [] {
+    driver.addModeless("selection: Direct, Next", captioned("Value Judgment Wizard"), [] {
         QWidget* page = visibleWindow(QStringLiteral("Value Judgment Wizard"));
         auto* methods = page->findChild<platform::ListBox*>();
         ASSERT_NE(methods, nullptr);
@@ -291,27 +304,29 @@ TEST(InfoTablesRun, MavtWeightsJudgedDirectlyFillTheJudgementTableAndReopenAsSav
         QTest::mouseClick(methods->viewport(), Qt::LeftButton, {}, methods->visualItemRect(methods->item(0)).center());
         clickButton(page, "&Next >");
     });
-    driver.add("order by drag", step("Value Judgment Wizard: Give an importantce order of the attirbutes"), [direct] {
-        using orvex::test::dragTo;
-        QWidget* page = direct();
-        dragTo(element(page, "cmdAttA", 0), element(page, "picOrder", 1));
-        clickNamed(page, "cmdAdd");
-        dragTo(element(page, "cmdAttA", 1), element(page, "picOrder", 2));
-        dragTo(element(page, "cmdAttA", 2), element(page, "picOrder", 0));
-        clickNamed(page, "cmdNext");
-    });
-    driver.add("reference", step("Value Judgment Wizard: Select reference attributes for pairwise comparisons"),
+    driver.add("order by drag", captioned("Value Judgment Wizard: Give an importantce order of the attirbutes"),
+               [direct] {
+                   using orvex::test::dragTo;
+                   QWidget* page = direct();
+                   dragTo(element(page, "cmdAttA", 0), element(page, "picOrder", 1));
+                   clickNamed(page, "cmdAdd");
+                   dragTo(element(page, "cmdAttA", 1), element(page, "picOrder", 2));
+                   dragTo(element(page, "cmdAttA", 2), element(page, "picOrder", 0));
+                   clickNamed(page, "cmdNext");
+               });
+    driver.add("reference", captioned("Value Judgment Wizard: Select reference attributes for pairwise comparisons"),
                [direct] {
                    QWidget* page = direct();
                    QTest::mouseClick(element(page, "cmdAttButtons", 0), Qt::LeftButton);
                    clickNamed(page, "cmdNext");
                });
-    driver.add("ratios: Enter twice, Finish", step("Value Judgment Wizard: Estimate intervals of the weight ratios"),
+    driver.add("ratios: Enter twice, Finish",
+               captioned("Value Judgment Wizard: Estimate intervals of the weight ratios"),
                [direct] {
                    QWidget* page = direct();
                    auto* targets = named<platform::ImageCombo>(page, "imgcmbTargetAtt");
                    ASSERT_NE(targets, nullptr);
-                   ASSERT_EQ(targets->selectedItem(), 2) << "attribute 2, the reference's nearest, comes first";
+                   ASSERT_EQ(targets->selectedItem(), 2) << "the page opens on attribute 2";
                    typeRatio(page, "txtWRLower", "0.5");
                    clickNamed(page, "cmdEnter");
                    pick(targets, 3);
@@ -327,7 +342,9 @@ TEST(InfoTablesRun, MavtWeightsJudgedDirectlyFillTheJudgementTableAndReopenAsSav
     const MavtDirectResult expected{{83.0 / 336, 559.0 / 3360, 107.0 / 168},
                                     {5.0 / 24, 5.0 / 48, 5.0 / 12},
                                     {2.0 / 7, 8.0 / 35, 6.0 / 7},
-                                    {{{"0.247", "0.2083", "0.2857"}, {"0.1664", "0.1042", "0.2286"}, {"0.6369", "0.4167", "0.8571"}}}};
+                                    {{{"0.247", "0.2083", "0.2857"},
+                                      {"0.1664", "0.1042", "0.2286"},
+                                      {"0.6369", "0.4167", "0.8571"}}}};
     expectMavtDirectResult(app, *window, path, expected);
     const std::vector<QString> before = textsBesidesTheMoment(*window->gridVJInfo);
 
@@ -343,21 +360,15 @@ TEST(InfoTablesRun, AStoredMavtJudgementFinishedAgainFillsTheJudgementTableAndRe
     // A direct judgement on record (ratio intervals against attribute 1), value functions received.
     common::DecisionRecords fixture = tlvtest::decision(3, tlvtest::storedDirect());
     fixture.DocStatus.WorkflowStage = 50;
-    ASSERT_TRUE(common::writeDecisionFile(path, fixture).succeeded());
-    document::frmTemplate* window = hosting::test::openFile(app, path, true);
+    document::frmTemplate* window = openForWeights(app, path, fixture);
     ASSERT_NE(window, nullptr);
-
-    window->menus.click(QStringLiteral("mnuPElicitAttWeights"));
-    const auto step = [](const char* caption) {
-        return [caption] { return visibleWindow(QString::fromLatin1(caption)); };
-    };
     orvex::test::WizardDriver driver;
-    driver.addModeless("selection: Next", step("Value Judgment Wizard"),
+    driver.addModeless("selection: Next", captioned("Value Judgment Wizard"),
                        [] { clickButton(visibleWindow(QStringLiteral("Value Judgment Wizard")), "&Next >"); });
     for (const char* caption : {"Value Judgment Wizard: Give an importantce order of the attirbutes",
                                 "Value Judgment Wizard: Select reference attributes for pairwise comparisons"})
-        driver.add(caption, step(caption), [] { clickButton(QApplication::activeModalWidget(), "&Next >"); });
-    driver.add("ratios: Finish", step("Value Judgment Wizard: Estimate intervals of the weight ratios"),
+        driver.add(caption, captioned(caption), [] { clickButton(QApplication::activeModalWidget(), "&Next >"); });
+    driver.add("ratios: Finish", captioned("Value Judgment Wizard: Estimate intervals of the weight ratios"),
                [] { clickButton(QApplication::activeModalWidget(), "&Finish"); });
     orvex::test::runSteps(driver);
 
@@ -365,7 +376,9 @@ TEST(InfoTablesRun, AStoredMavtJudgementFinishedAgainFillsTheJudgementTableAndRe
     const MavtDirectResult expected{{17.0 / 70, 27.0 / 140, 22.0 / 35},
                                     {0.2, 0.1, 0.4},
                                     {2.0 / 7, 2.0 / 7, 6.0 / 7},
-                                    {{{"0.2429", "0.2", "0.2857"}, {"0.1929", "0.1", "0.2857"}, {"0.6286", "0.4", "0.8571"}}}};
+                                    {{{"0.2429", "0.2", "0.2857"},
+                                      {"0.1929", "0.1", "0.2857"},
+                                      {"0.6286", "0.4", "0.8571"}}}};
     expectMavtDirectResult(app, *window, path, expected);
     const std::vector<QString> before = textsBesidesTheMoment(*window->gridVJInfo);
 
