@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -218,6 +219,28 @@ TEST(frmTradeOffsB, WithoutTheInconsistencyControlOnlyTheInvalidLampShows)
             EXPECT_EQ(p.Lamps.shpAlarm[lamp]->isVisibleTo(&p), shown) << lamp << " " << control;
             EXPECT_EQ(p.Lamps.lblAlarm[lamp]->isVisibleTo(&p), shown) << lamp << " " << control;
         }
+    }
+}
+
+TEST(frmTradeOffsB, TabsClickedBringTheirFrameToTheFront)
+{
+    Page o(storedDirect);
+    frmTradeOffsB& p = *o.page;
+    auto* bar = p.tbsTradeOffs->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    QWidget* panel = p.framePCNumericalC->parentWidget();
+    ASSERT_EQ(p.frameJdgUnctn->parentWidget(), panel);
+    const QPoint middle = p.framePCNumericalC->geometry().center();
+    const auto inFront = [&](const QWidget* frame) {
+        const QWidget* hit = panel->childAt(middle);
+        return hit && (hit == frame || frame->isAncestorOf(hit));
+    };
+    EXPECT_TRUE(inFront(p.framePCNumericalC));
+    EXPECT_FALSE(inFront(p.frameJdgUnctn));
+    for (const int tab : {1, 0}) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        EXPECT_EQ(p.tbsTradeOffs->selectedItem(), tab + 1);
+        EXPECT_TRUE(inFront(tab == 1 ? p.frameJdgUnctn : p.framePCNumericalC)) << tab;
     }
 }
 
@@ -506,6 +529,13 @@ TEST(frmTradeOffsB, PrintsThePageWithAWhiteChart)
     o.ui.answerSave(named);
     click(p.cmdTolvanePrint);
     EXPECT_TRUE(QFile::exists(named));
+    // A job that cannot be written (a folder named) is reported through the one print routine's message,
+    // and the chart gets its colour back all the same.
+    o.ui.answerSave(dir.path());
+    o.ui.answerMessage(platform::vbOK);
+    click(p.cmdTolvanePrint);
+    EXPECT_TRUE(o.ui.messages().size() == 1 && o.ui.messages()[0].text.startsWith("Printing failed: "));
+    EXPECT_EQ(p.picTradeOffsRange->backColor(), platform::vbWindowBackground);
     platform::PrinterCanvas::setPrintersHidden(false);
     EXPECT_EQ(o.ui.pending(), 0u);
 }
