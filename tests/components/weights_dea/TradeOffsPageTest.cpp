@@ -148,6 +148,17 @@ void dragPoint(frmTradeOffsB& p, platform::ImageBox* point, double x, double y)
     QTest::mouseRelease(point, Qt::LeftButton, {}, at);
 }
 
+// The pixels of the region's blue line on the plotting area.
+int regionPixels(const frmTradeOffsB& p)
+{
+    const QImage image = p.picTradeOffsRange->image();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += QColor(image.pixel(x, y)) == QColor(0, 0, 255) ? 1 : 0;
+    return n;
+}
+
 QStringList boxes(const frmTradeOffsB& p)
 {
     return {p.txtTradeOffAFirstScore->text(), p.txtTradeOffASecondScore->text(), p.txtTradeOffBFirstScore->text(),
@@ -241,6 +252,49 @@ TEST(frmTradeOffsB, TabsClickedBringTheirFrameToTheFront)
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         EXPECT_EQ(p.tbsTradeOffs->selectedItem(), tab + 1);
         EXPECT_TRUE(inFront(tab == 1 ? p.frameJdgUnctn : p.framePCNumericalC)) << tab;
+    }
+}
+
+TEST(frmTradeOffsB, SetUpsByTheStoredKeyAndTheOrders)
+{
+    // A stored trade-off judgement of attribute 0: 1.5 in [1.2, 1.8] as a horizontal region around A.
+    const ABPointRec stored{4.3333f, 33.3333f, 3.3333f, 48.33f, 1, 4.583f, 33.3333f, 4.166f, 33.3333f};
+    struct Case {
+        const char* key;
+        bool ordersChanged;
+        bool judged; // else the starting ratios the changed orders gave
+        SetUpKind kind;
+        bool finish;
+    };
+    const Case cases[] = {
+        {"DEA_TRADEOFFS", false, true, SetUpKind::Stored, true},
+        {"DEA_TRADEOFFS", true, false, SetUpKind::New, false},
+        {"DEA_DIRECT", true, false, SetUpKind::FromDirect, false}, // starting ratios: no judgement to finish with
+        {"MAVT_DIRECT", false, false, SetUpKind::New, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " changed " << c.ordersChanged);
+        Page o([&c, &stored](TlvMainData& d) {
+            d.records.DocWeights.VJType = QString::fromLatin1(c.key);
+            d.OrdersChanged = c.ordersChanged;
+            d.ABPoints[0] = stored;
+            if (c.judged)
+                deatest::setRatios(d, {1.5, 1, 1.2, 1}, {1.2, 1, 1.2, 1}, {1.8, 1, 1.2, 1}, {true, true, true, true});
+        });
+        frmTradeOffsB& p = *o.page;
+        EXPECT_EQ(p.TargetAttID, 0);
+        if (c.kind == SetUpKind::Stored) {
+            EXPECT_EQ(p.CurrentABPoints, stored);
+            EXPECT_GT(regionPixels(p), 1) << "the stored region drawn";
+        } else {
+            EXPECT_NEAR(p.CurrentABPoints.AX, 0.9993, 1e-4) << "proposed for 1.2";
+            EXPECT_EQ(p.CurrentABPoints.AOrientation, 0);
+            EXPECT_EQ(p.CurrentABPoints.ALX, p.CurrentABPoints.AX) << "collapsed";
+            // Fresh proposals draw no region; the direct set-up draws its collapsed one, a dot at most.
+            EXPECT_LE(regionPixels(p), c.kind == SetUpKind::New ? 0 : 1);
+        }
+        EXPECT_EQ(p.cmdNext->isEnabled(), c.finish);
+        EXPECT_EQ(p.cmdFinish->isEnabled(), c.finish);
     }
 }
 
@@ -660,14 +714,7 @@ TEST(frmTradeOffsB, ChartTicksCornersMarksAndTheRegionClearedByADrop)
     EXPECT_EQ(p.labPCHighest->caption(), "BEST");
 
     // A region drawn, then the reference pair or a drop: the area is cleared, its grid lines stay.
-    const auto blue = [&p] {
-        const QImage image = p.picTradeOffsRange->image();
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += QColor(image.pixel(x, y)) == QColor(0, 0, 255) ? 1 : 0;
-        return n;
-    };
+    const auto blue = [&p] { return regionPixels(p); };
     const auto growRegion = [&] {
         pickTarget(p, 2);
         for (int i = 0; i < 5; ++i)
