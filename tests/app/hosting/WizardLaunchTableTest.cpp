@@ -10,6 +10,7 @@
 
 #include <fakes/FakeCurvanaDll.h>
 #include <fakes/FakePrilvaneDll.h>
+#include <fakes/FakeSendoraDll.h>
 #include <fakes/FakeSndDEA.h>
 #include <fakes/FakeTlvWeights.h>
 
