@@ -1,6 +1,8 @@
 // Decision files for the priority wizard's tests, written with the codec as the main program saves them.
 #pragma once
 
+#include <DecisionBuilder.h>
+
 #include <decision/DecisionFile.h>
 #include <decision/DecisionRecords.h>
 
@@ -24,28 +26,19 @@ inline double fixtureValue(int i, int j) { return 10.0 * i + j + 0.25; }
 // solver settings 150 and 1E-10, and earlier priorities 0.1 .. 0.4 in the results record.
 inline DecisionRecords mavtDecision()
 {
-    DecisionRecords r;
-    common::DecisionFileHeader& h = r.DecisionFileHeader;
-    h.FormatTag = QString::fromLatin1(common::CurrentFormatTag);
-    h.DecisionTitle = QStringLiteral("Housing");
-    h.DecisionGoal = QStringLiteral("Choose a flat");
-    h.SelMCDAMethod = common::ModelMAVT;
-    h.CritCount = 3;
-    h.AttNum = 3;
-    h.AltNum = 4;
-    r.DocStatus.WorkflowStage = 60;
+    DecisionRecords r = orvex::test::NewDecision({.title = QStringLiteral("Housing"),
+                                                  .goal = QStringLiteral("Choose a flat"),
+                                                  .model = common::ModelMAVT,
+                                                  .attributes = 3,
+                                                  .alternatives = 4,
+                                                  .stage = 60});
     r.DocStatus.SimplexSettings = {150, 1E-10};
     for (int i = 0; i < 4; ++i)
         r.DocAlternatives.AltName[i] = QStringLiteral("Flat %1").arg(QChar('A' + i));
-    const char* names[] = {"Rent", "Floor space", "Distance"};
-    const char* orientations[] = {"1", "0", "1"};
-    for (int j = 0; j < 3; ++j) {
-        r.DocAttributes.AttName[j] = QString::fromLatin1(names[j]);
-        r.DocAttributes.AttProperty[j] = QString::fromLatin1(orientations[j]);
-        r.DocAttributes.AttCritID[j] = static_cast<common::Integer>(j + 2);
+    orvex::test::SetAttributes(r, {"Rent", "Floor space", "Distance"}, {"1", "0", "1"});
+    for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 4; ++i)
             r.DocValues.AttVData(i, j) = fixtureValue(i, j);
-    }
     r.DocValueFunctions.MaxVal = 100;
     r.DocWeights.VJType = QStringLiteral("MAVT_DIRECT");
     r.DocWeights.Weights[0] = 0.5;
@@ -58,7 +51,7 @@ inline DecisionRecords mavtDecision()
     }
     common::DocHierarchy& tree = r.DocHierarchy;
     tree.TotalCritNum = 4;
-    tree.CritName[1] = h.DecisionGoal;
+    tree.CritName[1] = r.DecisionFileHeader.DecisionGoal;
     for (int j = 0; j < 3; ++j)
         tree.CritName[j + 2] = r.DocAttributes.AttName[j];
     return r;

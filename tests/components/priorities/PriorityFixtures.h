@@ -19,16 +19,12 @@ using common::Integer;
 // attributes A (benefit), B (cost), C (benefit), times MaxVal when it is above 1; weights 2, 1, 1.
 inline DecisionRecords FixtureM(Integer MaxVal = 1, Integer stage = 60)
 {
-    DecisionRecords r;
-    common::DecisionFileHeader& h = r.DecisionFileHeader;
-    h.FormatTag = QString::fromLatin1(common::CurrentFormatTag);
-    h.DecisionTitle = QStringLiteral("Fixture M");
-    h.DecisionGoal = QStringLiteral("Goal");
-    h.SelMCDAMethod = common::ModelMAVT;
-    h.CritCount = 3;
-    h.AttNum = 3;
-    h.AltNum = 5;
-    r.DocStatus.WorkflowStage = stage;
+    DecisionRecords r = orvex::test::NewDecision({.title = QStringLiteral("Fixture M"),
+                                                  .goal = QStringLiteral("Goal"),
+                                                  .model = common::ModelMAVT,
+                                                  .attributes = 3,
+                                                  .alternatives = 5,
+                                                  .stage = stage});
     const char* alternatives[] = {" Alt 1 ", "Alt 2", "Alt 3", "Alt 4", "Alt 5"};
     const double values[5][3] = {{1, 0, 0.5}, {0.2, 0.9, 0.6}, {0.6, 0.4, 0.2}, {0.5, 0.5, 0.5}, {0.25, 1, 0.5}};
     const double scale = MaxVal > 1 ? MaxVal : 1;
@@ -37,13 +33,9 @@ inline DecisionRecords FixtureM(Integer MaxVal = 1, Integer stage = 60)
         for (int j = 0; j < 3; ++j)
             r.DocValues.AttVData(i, j) = values[i][j] * scale;
     }
-    const char* names[] = {"A", "B", "C"};
-    const char* orientations[] = {"0", "1", "0"};
+    orvex::test::SetAttributes(r, {"A", "B", "C"}, {"0", "1", "0"});
     const double weights[] = {2, 1, 1}, high[] = {2.5, 1.2, 1.5}, low[] = {1.5, 0.8, 0.5}, final[] = {0.5, 0.25, 0.25};
     for (int j = 0; j < 3; ++j) {
-        r.DocAttributes.AttName[j] = QString::fromLatin1(names[j]);
-        r.DocAttributes.AttProperty[j] = QString::fromLatin1(orientations[j]);
-        r.DocAttributes.AttCritID[j] = static_cast<Integer>(j + 2);
         r.DocWeights.Weights[j] = weights[j];
         r.DocWeights.WeightsH[j] = high[j];
         r.DocWeights.WeightsL[j] = low[j];
@@ -53,7 +45,7 @@ inline DecisionRecords FixtureM(Integer MaxVal = 1, Integer stage = 60)
     r.DocWeights.VJType = QStringLiteral("MAVT_DIRECT");
     common::DocHierarchy& tree = r.DocHierarchy;
     tree.TotalCritNum = 4;
-    tree.CritName[1] = h.DecisionGoal;
+    tree.CritName[1] = r.DecisionFileHeader.DecisionGoal;
     tree.CritTag[1] = QStringLiteral("001");
     tree.SubCritNum[1] = 3;
     for (int j = 0; j < 3; ++j) {
@@ -86,16 +78,13 @@ inline std::vector<FixtureNode> FixtureANodes()
 inline DecisionRecords FixtureA(Integer SelScaleType = 0, Integer stage = 60,
                                 const std::vector<FixtureNode>& nodes = FixtureANodes())
 {
-    DecisionRecords r;
-    common::DecisionFileHeader& h = r.DecisionFileHeader;
-    h.FormatTag = QString::fromLatin1(common::CurrentFormatTag);
-    h.DecisionTitle = QStringLiteral("Fixture A");
-    h.DecisionGoal = QStringLiteral("Goal");
-    h.SelMCDAMethod = common::ModelAHP;
-    h.CritCount = static_cast<Integer>(nodes.size() - 1);
-    h.AttNum = 3;
-    h.AltNum = 3;
-    r.DocStatus.WorkflowStage = stage;
+    DecisionRecords r = orvex::test::NewDecision({.title = QStringLiteral("Fixture A"),
+                                                  .goal = QStringLiteral("Goal"),
+                                                  .model = common::ModelAHP,
+                                                  .attributes = 3,
+                                                  .alternatives = 3,
+                                                  .stage = stage,
+                                                  .criteria = static_cast<int>(nodes.size()) - 1});
     const double values[3][3] = {{0.8, 0.5, 0.3}, {0.4, 0.9, 0.6}, {0.6, 0.6, 0.5}};
     for (int i = 0; i < 3; ++i) {
         r.DocAlternatives.AltName[i] = QStringLiteral("A%1").arg(i);

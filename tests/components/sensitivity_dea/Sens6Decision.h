@@ -2,6 +2,8 @@
 // and the program's: written with the codec by the tests that use them.
 #pragma once
 
+#include <DecisionBuilder.h>
+
 #include <decision/DecisionRecords.h>
 
 #include <QString>
@@ -36,26 +38,18 @@ inline void SetLinearScores(DecisionRecords& r, int j)
 // With variableReturns the model is "... - VRTS" and the results are the variable-returns scores.
 inline DecisionRecords Sens6(bool variableReturns = false, int MaxVal = 1)
 {
-    DecisionRecords r;
-    common::DecisionFileHeader& h = r.DecisionFileHeader;
-    h.FormatTag = QString::fromLatin1(common::CurrentFormatTag);
-    h.DecisionTitle = QStringLiteral("Supplier");
-    h.DecisionGoal = QStringLiteral("Choose a supplier");
-    h.SelMCDAMethod = common::ModelDEA;
-    h.CritCount = 5;
-    h.AttNum = 5;
-    h.AltNum = 6;
-    r.DocStatus.WorkflowStage = 70;
+    DecisionRecords r = orvex::test::NewDecision({.title = QStringLiteral("Supplier"),
+                                                  .goal = QStringLiteral("Choose a supplier"),
+                                                  .model = common::ModelDEA,
+                                                  .attributes = 5,
+                                                  .alternatives = 6,
+                                                  .stage = 70});
     r.DocStatus.SimplexSettings = {100, 1E-09};
-    const char* names[] = {"Quality", "Service", "Price", "Design", "Upkeep"};
-    const char* orientation[] = {"0", "0", "1", "0", "1"};
+    orvex::test::SetAttributes(r, {"Quality", "Service", "Price", "Design", "Upkeep"}, {"0", "0", "1", "0", "1"});
     const double weights[] = {1, 1.2, 1, 0.6, 0.9};
     const double lower[] = {1, 0.8, 1, 0.5, 0.5};
     const double upper[] = {1, 1.5, 1, 0.75, 1.25};
     for (int j = 0; j < 5; ++j) {
-        r.DocAttributes.AttName[j] = QString::fromLatin1(names[j]);
-        r.DocAttributes.AttProperty[j] = QString::fromLatin1(orientation[j]);
-        r.DocAttributes.AttCritID[j] = static_cast<common::Integer>(j + 2);
         SetLinearScores(r, j);
         r.DocWeights.Weights[j] = weights[j];
         r.DocWeights.WeightsL[j] = lower[j];
@@ -81,18 +75,7 @@ inline DecisionRecords Sens6(bool variableReturns = false, int MaxVal = 1)
     r.DocWeights.RefAttWR = Variant(1.0);
     r.DocResults.ResultModel = variableReturns ? QStringLiteral("Value-focused DEA model - VRTS")
                                                : QStringLiteral("Value-focused DEA model - CRTS");
-    common::DocHierarchy& tree = r.DocHierarchy;
-    tree.TotalCritNum = 6;
-    tree.LevelCritNum[0] = 1;
-    tree.LevelCritNum[1] = 5;
-    tree.CritName[1] = h.DecisionGoal;
-    tree.CritTag[1] = QStringLiteral("001");
-    tree.SubCritNum[1] = 5;
-    for (int j = 0; j < 5; ++j) {
-        tree.CritName[j + 2] = r.DocAttributes.AttName[j];
-        tree.CritProperty[j + 2] = r.DocAttributes.AttProperty[j];
-        tree.CritTag[j + 2] = QStringLiteral("00100%1").arg(j + 1);
-    }
+    orvex::test::SetFlatHierarchy(r);
     return r;
 }
 

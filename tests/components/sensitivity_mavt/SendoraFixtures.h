@@ -6,6 +6,8 @@
 // alternatives four times (A(k + 3) a copy of A(k)).
 #pragma once
 
+#include <DecisionBuilder.h>
+
 #include <decision/DecisionFile.h>
 #include <decision/DecisionRecords.h>
 
@@ -22,16 +24,12 @@ using platform::Variant;
 
 inline DecisionRecords Mavt3(Integer MaxVal = 1, int alternatives = 3)
 {
-    DecisionRecords r;
-    common::DecisionFileHeader& h = r.DecisionFileHeader;
-    h.FormatTag = QString::fromLatin1(common::CurrentFormatTag);
-    h.DecisionTitle = QStringLiteral("MAVT3");
-    h.DecisionGoal = QStringLiteral("Choose a car");
-    h.SelMCDAMethod = common::ModelMAVT;
-    h.CritCount = 3;
-    h.AttNum = 3;
-    h.AltNum = static_cast<Integer>(alternatives);
-    r.DocStatus.WorkflowStage = 70;
+    DecisionRecords r = orvex::test::NewDecision({.title = QStringLiteral("MAVT3"),
+                                                  .goal = QStringLiteral("Choose a car"),
+                                                  .model = common::ModelMAVT,
+                                                  .attributes = 3,
+                                                  .alternatives = alternatives,
+                                                  .stage = 70});
     r.DocStatus.SimplexSettings = {100, 1E-9};
     const double scores[3][3] = {{35, 10, 25}, {50, 5, 10}, {20, 2, 40}};
     const double values[3][3] = {{0.55, 1, 0.5}, {0.6, 0.5, 0.8}, {0.5, 0.2, 0.2}};
@@ -49,8 +47,7 @@ inline DecisionRecords Mavt3(Integer MaxVal = 1, int alternatives = 3)
         r.DocResults.AltPriorityVal[i] = Variant(overall[k] * scale);
         r.DocResults.AltPriOrder[i] = Variant(static_cast<Integer>(k + 1));
     }
-    const char* names[] = {"Speed", "Comfort", "Cost"};
-    const char* properties[] = {"0", "0", "1"};
+    orvex::test::SetAttributes(r, {"Speed", "Comfort", "Cost"}, {"0", "0", "1"});
     const double maxima[] = {100, 10, 50};
     const std::vector<std::vector<std::pair<double, double>>> points = {
         {{0, 0}, {20, 0.5}, {50, 0.6}, {70, 0.9}, {100, 1}}, {{0, 0}, {10, 1}}, {{0, 1}, {50, 0}}};
@@ -58,9 +55,6 @@ inline DecisionRecords Mavt3(Integer MaxVal = 1, int alternatives = 3)
     common::DocValueFunctions& f = r.DocValueFunctions;
     f.MaxVal = MaxVal;
     for (int j = 0; j < 3; ++j) {
-        r.DocAttributes.AttName[j] = QString::fromLatin1(names[j]);
-        r.DocAttributes.AttProperty[j] = QString::fromLatin1(properties[j]);
-        r.DocAttributes.AttCritID[j] = static_cast<Integer>(j + 2);
         f.ScoreMinimum[j] = 0;
         f.ScoreMaximum[j] = maxima[j];
         f.SmpSize[j] = static_cast<Integer>(points[j].size());
@@ -79,19 +73,7 @@ inline DecisionRecords Mavt3(Integer MaxVal = 1, int alternatives = 3)
     r.DocAttributes.AttDefinition[1] = QStringLiteral("Seat comfort");
     r.DocWeights.VJType = QStringLiteral("MAVT_DIRECT");
     r.DocResults.ResultModel = QStringLiteral("Multiple Attributes Additive Value Function");
-    common::DocHierarchy& tree = r.DocHierarchy;
-    tree.TotalCritNum = 4;
-    tree.LevelCritNum[0] = 1;
-    tree.LevelCritNum[1] = 3;
-    tree.CritName[1] = h.DecisionGoal;
-    tree.CritTag[1] = QStringLiteral("001");
-    tree.SubCritNum[1] = 3;
-    for (int j = 0; j < 3; ++j) {
-        tree.CritName[j + 2] = r.DocAttributes.AttName[j];
-        tree.CritProperty[j + 2] = r.DocAttributes.AttProperty[j];
-        tree.CritDefinition[j + 2] = r.DocAttributes.AttDefinition[j];
-        tree.CritTag[j + 2] = QStringLiteral("00100%1").arg(j + 1);
-    }
+    orvex::test::SetFlatHierarchy(r);
     return r;
 }
 

@@ -6,6 +6,8 @@
 
 #include "AhpFixture.h"
 
+#include <DecisionBuilder.h>
+
 #include <weights_ahp/Tlv_AHP.h>
 
 #include <decision/DecisionFile.h>
@@ -176,15 +178,12 @@ inline common::DocPCData hostPCData(std::initializer_list<int> children)
 // the fundamental scale.
 inline common::DecisionRecords endToEndDocument()
 {
-    common::DecisionRecords doc;
-    auto& h = doc.DecisionFileHeader;
-    h.FormatTag = QStringLiteral("2000");
-    h.DecisionTitle = QStringLiteral("Office site");
-    h.SelMCDAMethod = common::ModelAHP;
-    h.AttNum = 4;
-    h.AltNum = 2;
-    h.CritCount = 5;
-    doc.DocStatus.WorkflowStage = 50;
+    common::DecisionRecords doc = orvex::test::NewDecision({.title = QStringLiteral("Office site"),
+                                                            .model = common::ModelAHP,
+                                                            .attributes = 4,
+                                                            .alternatives = 2,
+                                                            .stage = 50,
+                                                            .criteria = 5});
     doc.DocAlternatives.AltName[0] = QStringLiteral("North");
     doc.DocAlternatives.AltName[1] = QStringLiteral("South");
     const char* attNames[] = {"Rent", "Space", "Access", "Quiet"};
