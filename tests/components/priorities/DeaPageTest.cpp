@@ -241,6 +241,47 @@ TEST_F(DeaPage, FinishExportsInOrderAndCancelExportsNothing)
     EXPECT_EQ(sink.endEvents(), (std::vector<std::string>{"UnloadPage", "UnloadPrilvane"}));
 }
 
+// Every control that shows on a step lies inside the page the step panels span: none reaches past its
+// right or bottom border.
+TEST_F(DeaPage, EveryShownControlOfEveryStepStaysInsideThePage)
+{
+    const QRect pageArea(0, 0, page->picTabs[0]->width(), page->height());
+    const auto outside = [&] {
+        QStringList names;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->isWindow())
+                continue;
+            const QRect r(w->mapTo(page.get(), QPoint(0, 0)), w->size());
+            if (!pageArea.contains(r))
+                names << QStringLiteral("%1 %2,%3 %4x%5")
+                             .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                            : w->objectName())
+                             .arg(r.x())
+                             .arg(r.y())
+                             .arg(r.width())
+                             .arg(r.height());
+        }
+        return names.join(QStringLiteral("; ")).toStdString();
+    };
+    EXPECT_EQ(outside(), "") << "the intervals";
+    next();
+    EXPECT_EQ(outside(), "") << "the returns to scale";
+    next();
+    for (int tab = 1; tab <= 3; ++tab) {
+        page->tsDEAResults->setSelectedItem(tab);
+        EXPECT_EQ(outside(), "") << "the results, tab " << tab;
+    }
+    next();
+    EXPECT_EQ(outside(), "") << "the approach";
+    choose(page->optAppCones);
+    next();
+    EXPECT_EQ(outside(), "") << "the region editor";
+    back();
+    choose(page->optAppRobustness);
+    next();
+    EXPECT_EQ(outside(), "") << "the robustness test";
+}
+
 TEST_F(DeaPage, StepsByNextAndBack)
 {
     enum Action { Start, Next, Back, Robustness, Narrowing };
