@@ -1,7 +1,7 @@
 // The parts every test decision shares, filled in as the program fills them before it saves a decision:
-// the header and workflow stage, the attributes' names, orientations and hierarchy nodes, and the flat
-// hierarchy of a decision whose attributes hang straight below the goal. What differs between the
-// tests' decisions (scores, values, weights, results) each fixture writes itself.
+// the header and workflow stage, the attributes' names, orientations, hierarchy nodes and weights, and
+// the flat hierarchy of a decision whose attributes hang straight below the goal. What differs between
+// the tests' decisions (scores, values, results) each fixture writes itself.
 #pragma once
 
 #include <decision/DecisionRecords.h>
@@ -51,6 +51,18 @@ inline void SetAttributes(common::DecisionRecords& r, std::initializer_list<cons
         r.DocAttributes.AttCritID[j] = static_cast<common::Integer>(j + 2);
         ++j;
     }
+}
+
+// Attribute j's weight and its interval, as the weights wizard stores them and as the results hand them on
+// as the final weights.
+inline void SetWeights(common::DecisionRecords& r, int j, double weight, double low, double high)
+{
+    r.DocWeights.Weights[j] = weight;
+    r.DocWeights.WeightsL[j] = low;
+    r.DocWeights.WeightsH[j] = high;
+    r.DocResults.FinalWeights[j] = platform::Variant(weight);
+    r.DocResults.FinalWeightsL[j] = platform::Variant(low);
+    r.DocResults.FinalWeightsU[j] = platform::Variant(high);
 }
 
 // The hierarchy of two levels: the goal on node 1 (tag "001") and each attribute j on node j + 2 (tags

@@ -51,12 +51,7 @@ inline DecisionRecords Sens6(bool variableReturns = false, int MaxVal = 1)
     const double upper[] = {1, 1.5, 1, 0.75, 1.25};
     for (int j = 0; j < 5; ++j) {
         SetLinearScores(r, j);
-        r.DocWeights.Weights[j] = weights[j];
-        r.DocWeights.WeightsL[j] = lower[j];
-        r.DocWeights.WeightsH[j] = upper[j];
-        r.DocResults.FinalWeights[j] = Variant(weights[j]);
-        r.DocResults.FinalWeightsU[j] = Variant(upper[j]);
-        r.DocResults.FinalWeightsL[j] = Variant(lower[j]);
+        orvex::test::SetWeights(r, j, weights[j], lower[j], upper[j]);
     }
     r.DocValueFunctions.MaxVal = static_cast<common::Integer>(MaxVal);
     const int crsOrder[] = {1, 1, 3, 5, 4, 6};

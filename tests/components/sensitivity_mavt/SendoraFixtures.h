@@ -63,12 +63,7 @@ inline DecisionRecords Mavt3(Integer MaxVal = 1, int alternatives = 3)
             f.SmpX(j, static_cast<int>(k)) = Variant(points[j][k].first);
             f.SmpY(j, static_cast<int>(k)) = Variant(points[j][k].second);
         }
-        r.DocWeights.Weights[j] = weights[j];
-        r.DocWeights.WeightsL[j] = low[j];
-        r.DocWeights.WeightsH[j] = high[j];
-        r.DocResults.FinalWeights[j] = Variant(weights[j]);
-        r.DocResults.FinalWeightsL[j] = Variant(low[j]);
-        r.DocResults.FinalWeightsU[j] = Variant(high[j]);
+        orvex::test::SetWeights(r, j, weights[j], low[j], high[j]);
     }
     r.DocAttributes.AttDefinition[1] = QStringLiteral("Seat comfort");
     r.DocWeights.VJType = QStringLiteral("MAVT_DIRECT");
