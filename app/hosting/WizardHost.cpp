@@ -321,9 +321,8 @@ void WizardHost::RunTolvane()
         StoreSingleBenefitAndCostWeights(records);
         return;
     }
-    // The status shows before the modeless wizard appears, from either window: its first page then puts its
-    // own message in the status bar, which a "please wait" shown after it would cover while nothing loads.
-    if (model == common::ModelMAVT || model == common::ModelAHP || model == common::ModelDEA || isMainWindowHost())
+    // The document window shows its status before the modeless wizard appears, the main window after.
+    if (!isMainWindowHost() && (model == common::ModelMAVT || model == common::ModelAHP || model == common::ModelDEA))
         state::SetStatusText(loading);
     if (model == common::ModelMAVT && !mTolvaneMAVT) {
         if (auto wizard = create<Tlv_MAVT>(Tolvane_MAVTClassId)) {
@@ -359,6 +358,8 @@ void WizardHost::RunTolvane()
             wizard->ShowTolvane();
         }
     }
+    if (isMainWindowHost())
+        state::SetStatusText(loading);
 }
 
 void WizardHost::RunPrilvane()

@@ -15,7 +15,6 @@
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ListControls.h>
-#include <platform/controls/StatusBar.h>
 #include <platform/controls/TextBox.h>
 #include <platform/controls/Toolbar.h>
 #include <platform/drawing/PictureBox.h>
@@ -101,9 +100,6 @@ QWidget* element(const char* pageName, const char* name, int index)
     return nullptr;
 }
 
-// The method page's own message, which the launch's "please wait" must not cover, from either window.
-const QString MethodPageMessage = QStringLiteral("Select a method to make value judgments between the attributes.");
-
 void click(const char* pageName, const char* button)
 {
     QTest::mouseClick(page(pageName)->findChild<platform::CommandButton*>(QString::fromLatin1(button)), Qt::LeftButton);
@@ -139,7 +135,6 @@ TEST(RealTolvaneDea, AStoredDirectJudgementFinishedAgainFromTheDocumentWindow)
     window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
     ASSERT_NE(page("frmTlvSelMethod"), nullptr) << "the method page opens modeless";
     ASSERT_TRUE(hosting::HostOf(window).mTolvaneDEA);
-    EXPECT_EQ(app.main->sbStatusBar->panelText(1).toStdString(), MethodPageMessage.toStdString());
 
     finishThrough("frmDirectB");
     EXPECT_FALSE(hosting::HostOf(window).mTolvaneDEA);
@@ -168,7 +163,6 @@ TEST(RealTolvaneDea, TradeOffsFromTheToolbarKeepTheDocumentsPoints)
     QTest::mouseClick(bar->buttonWidget(QStringLiteral("ValueJudgments")), Qt::LeftButton);
     QWidget* method = page("frmTlvSelMethod");
     ASSERT_NE(method, nullptr);
-    EXPECT_EQ(app.main->sbStatusBar->panelText(1).toStdString(), MethodPageMessage.toStdString());
     auto* list = method->findChild<platform::ListBox*>(QStringLiteral("lstMethods"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
 

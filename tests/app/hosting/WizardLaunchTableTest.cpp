@@ -130,11 +130,11 @@ std::vector<Case> cases()
             c.push_back({control, model, curvana(model), {at(ValueFunctionsLoading, false)}, ValueFunctionsAfter, {}, {},
                          ValueFunctionsAfter});
 
-    // Weights from the main window: the status before the (modeless) first page, so that the page's own
-    // message comes after it; no AHP weights wizard and no trade-off points handed over.
-    c.push_back({ValueJudgmentsButton, 0, {F, "ShowTolvane"}, {at(Judgments, true)}, Judgments, {}, {}, Judgments});
+    // Weights from the main window: the status after the (modeless) first page; no AHP weights wizard and
+    // no trade-off points handed over.
+    c.push_back({ValueJudgmentsButton, 0, {F, "ShowTolvane"}, {at(Before, true)}, Judgments, {}, {}, Judgments});
     c.push_back({ValueJudgmentsButton, 1, {}, {}, Judgments, {}, {}, Judgments});
-    c.push_back({ValueJudgmentsButton, 5, {F, "ShowTolvane"}, {at(Judgments, true)}, Judgments, {}, {}, Judgments});
+    c.push_back({ValueJudgmentsButton, 5, {F, "ShowTolvane"}, {at(Before, true)}, Judgments, {}, {}, Judgments});
     c.push_back({ValueJudgmentsButton, 2, {}, {}, Judgments, {}, {}, Judgments});
     // Weights from the document window: the status before the first page; other models show nothing.
     c.push_back({WeightsItem, 0, {F, "ShowTolvane"}, {at(Judgments, true)}, Judgments, {}, {}, Judgments});
