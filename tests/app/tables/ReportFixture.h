@@ -4,6 +4,8 @@
 // "Cedar" (two hundred characters); Speed, Comfort (benefit), Cost, Noise (cost).
 #pragma once
 
+#include <DecisionBuilder.h>
+
 #include <decision/DecisionFile.h>
 #include <decision/DecisionRecords.h>
 
@@ -15,16 +17,13 @@ inline common::DecisionRecords ReportDecision()
 {
     using common::Integer;
     using platform::Variant;
-    common::DecisionRecords r;
-    common::DecisionFileHeader& h = r.DecisionFileHeader;
-    h.FormatTag = QString::fromLatin1(common::CurrentFormatTag);
-    h.DecisionTitle = QStringLiteral("Company car");
-    h.DecisionGoal = QStringLiteral("Choose the car the sales team drives for the next four years");
-    h.SelMCDAMethod = common::ModelMAVT;
-    h.CritCount = 4;
-    h.AttNum = 4;
-    h.AltNum = 3;
-    r.DocStatus.WorkflowStage = 70;
+    common::DecisionRecords r = orvex::test::NewDecision(
+        {.title = QStringLiteral("Company car"),
+         .goal = QStringLiteral("Choose the car the sales team drives for the next four years"),
+         .model = common::ModelMAVT,
+         .attributes = 4,
+         .alternatives = 3,
+         .stage = 70});
     r.DocStatus.SimplexSettings = {100, 1E-9};
     const char* alternatives[] = {"Alder", "Birch", "Cedar"};
     const QString descriptions[] = {QStringLiteral("Two doors"), QString(),
@@ -43,17 +42,13 @@ inline common::DecisionRecords ReportDecision()
         r.DocResults.AltPriorityVal[i] = Variant(overall[i]);
         r.DocResults.AltPriOrder[i] = Variant(ranks[i]);
     }
-    const char* names[] = {"Speed", "Comfort", "Cost", "Noise"};
-    const char* properties[] = {"0", "0", "1", "1"};
+    orvex::test::SetAttributes(r, {"Speed", "Comfort", "Cost", "Noise"}, {"0", "0", "1", "1"});
     const double minima[] = {20, 2, 10, 60}, maxima[] = {50, 10, 40, 70};
     const double weights[] = {0.4, 0.3, 0.2, 0.1};
     common::DocValueFunctions& f = r.DocValueFunctions;
     f.MaxVal = 1;
     for (int j = 0; j < 4; ++j) {
-        r.DocAttributes.AttName[j] = QString::fromLatin1(names[j]);
-        r.DocAttributes.AttProperty[j] = QString::fromLatin1(properties[j]);
-        r.DocAttributes.AttCritID[j] = static_cast<Integer>(j + 2);
-        const bool cost = properties[j][0] == '1';
+        const bool cost = r.DocAttributes.AttProperty[j] == QLatin1String("1");
         f.ScoreMinimum[j] = minima[j];
         f.ScoreMaximum[j] = maxima[j];
         f.SmpSize[j] = 2;
@@ -67,19 +62,7 @@ inline common::DecisionRecords ReportDecision()
     r.DocAttributes.AttDefinition[1] = QStringLiteral("Seat comfort on a long drive");
     r.DocWeights.VJType = QStringLiteral("MAVT_DIRECT");
     r.DocResults.ResultModel = QStringLiteral("Multiple Attributes Additive Value Function");
-    common::DocHierarchy& tree = r.DocHierarchy;
-    tree.TotalCritNum = 5;
-    tree.LevelCritNum[0] = 1;
-    tree.LevelCritNum[1] = 4;
-    tree.CritName[1] = h.DecisionGoal;
-    tree.CritTag[1] = QStringLiteral("001");
-    tree.SubCritNum[1] = 4;
-    for (int j = 0; j < 4; ++j) {
-        tree.CritName[j + 2] = r.DocAttributes.AttName[j];
-        tree.CritProperty[j + 2] = r.DocAttributes.AttProperty[j];
-        tree.CritDefinition[j + 2] = r.DocAttributes.AttDefinition[j];
-        tree.CritTag[j + 2] = QStringLiteral("00100%1").arg(j + 1);
-    }
+    orvex::test::SetFlatHierarchy(r);
     return r;
 }
 
