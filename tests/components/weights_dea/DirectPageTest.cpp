@@ -10,6 +10,8 @@
 
 #include <MouseDrag.h>
 
+#include <widgets/AttributeFaces.h>
+
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlColors.h>
 #include <platform/controls/ControlProperties.h>
@@ -29,6 +31,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -100,6 +103,15 @@ struct Page {
 };
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, centre(w)); }
+
+// Tab `index` (1-based) clicked with the mouse.
+void clickTab(platform::TabStrip* strip, int index)
+{
+    QTabBar* bar = strip->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index - 1).center());
+    ASSERT_EQ(strip->selectedItem(), index);
+}
 
 // Picks item `index` (1-based) in the opened list with the mouse.
 void pick(platform::ImageCombo* combo, int index)
@@ -345,7 +357,8 @@ TEST(DirectB, ResultsGridsFinishAndCancel)
 {
     Page o(d6());
     frmDirectB& p = o.page;
-    click(p.cmdEnter); // 0 at [1.2, 1.2]
+    dragHandle(p, 1, QPoint(120, 60));
+    click(p.cmdEnter); // 0 at [1.2, 1.6]
     pick(p.imgcmbTargetAtt, 2);
     click(p.cmdEnter); // 1 at [1.2, 1.2]
     EXPECT_FALSE(p.cmdNext->isEnabled());
@@ -361,15 +374,26 @@ TEST(DirectB, ResultsGridsFinishAndCancel)
     EXPECT_FALSE(p.cmdNext->isEnabled());
     EXPECT_TRUE(p.gridBVJ->isVisible());
     EXPECT_FALSE(p.gridCVJ->isVisible());
-    EXPECT_EQ(p.gridBVJ->textMatrix(1, 4), "1.20,     1.20");
-    EXPECT_EQ(p.gridBVJ->textMatrix(2, 4), "1");
-    EXPECT_EQ(p.gridBVJ->textMatrix(3, 4), "0.50,     0.80");
-    EXPECT_EQ(p.gridCVJ->textMatrix(3, 3), "Wc3/Wc3");
-    p.tsWeightRatios->setSelectedItem(2);
+    const QStringList benefitRows[]{{"ID", "Attributes", "Weights", "Weight ratios", "Ratio ranges"},
+                                    {"1", "Attribute 1", "Wb1", "Wb1/Wb2", "1.20,     1.60"},
+                                    {"2", "Attribute 3", "Wb2", "Wb2/Wb2", "1"},
+                                    {"3", "Attribute 6", "Wb3", "Wb3/Wb2", "0.50,     0.80"}};
+    ASSERT_EQ(p.gridBVJ->rows(), 4);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(p.gridBVJ->textMatrix(r, c), benefitRows[r][c]) << r << ", " << c;
+    ASSERT_EQ(p.gridCVJ->rows(), 4);
+    const char* costRatios[]{"Wc1/Wc3", "Wc2/Wc3", "Wc3/Wc3"};
+    for (int r = 1; r < 4; ++r)
+        EXPECT_EQ(p.gridCVJ->textMatrix(r, 3), costRatios[r - 1]);
+    EXPECT_EQ(p.gridCVJ->textMatrix(3, 4), "1") << "the reference row as plain text";
+    // The tabs clicked: the cost grid, then the benefit grid again.
+    clickTab(p.tsWeightRatios, 2);
     EXPECT_TRUE(p.gridCVJ->isVisible());
     EXPECT_FALSE(p.gridBVJ->isVisible());
-    p.tsWeightRatios->setSelectedItem(1);
+    clickTab(p.tsWeightRatios, 1);
     EXPECT_TRUE(p.gridBVJ->isVisible());
+    EXPECT_FALSE(p.gridCVJ->isVisible());
 
     click(p.cmdBack);
     EXPECT_EQ(p.CurrentPage, 0);
@@ -380,7 +404,7 @@ TEST(DirectB, ResultsGridsFinishAndCancel)
     click(p.cmdFinish);
     EXPECT_EQ(o.sink.events, (std::vector<std::string>{"ExportDirectBW(DEA_DIRECT, 2, 4)", "UnloadTolvane(7, True)"}));
     EXPECT_EQ(o.sink.weightsL, (std::vector<double>{1.2, 1.2, 1, 1, 1, 0.5}));
-    EXPECT_EQ(o.sink.weightsH, (std::vector<double>{1.2, 1.2, 1, 1, 1, 0.8}));
+    EXPECT_EQ(o.sink.weightsH, (std::vector<double>{1.6, 1.2, 1, 1, 1, 0.8}));
     EXPECT_EQ(o.sink.refAttWR.numberOrZero(), 1);
 
     Page c(d6());
@@ -498,8 +522,9 @@ TEST(DirectB, OrderPanelsStackTheLevels)
         Page levels(d);
         const platform::PictureBox* last = levels.page.B.picO[n - 1];
         ASSERT_NE(last, nullptr);
-        if (n == 5)
+        if (n == 5) {
             EXPECT_NEAR(platform::controlTop(*last) + platform::controlHeight(*last), 2875, 15);
+        }
         EXPECT_EQ(levels.page.B.vsrO->isVisible(), n == 12);
     }
 }
@@ -521,4 +546,124 @@ TEST(DirectB, WithNothingToJudgeThePageShowsTheReferencePair)
     EXPECT_TRUE(p.cmdNext->isEnabled()) << "every attribute shares its reference's level";
     EXPECT_TRUE(p.cmdFinish->isEnabled());
     EXPECT_TRUE(p.C.picOrderFrame->isVisible());
+}
+
+TEST(DirectB, PicturesMarksAndRangesFollowTheChosenPair)
+{
+    auto d = d6();
+    for (int j = 0; j < 6; ++j)
+        d->records.DocAttributes.AttDefinition[j] = QStringLiteral("Definition %1").arg(j + 1);
+    Page o(d);
+    frmDirectB& p = o.page;
+    const auto same = [](const QPixmap& a, const QPixmap& b) {
+        return a.toImage().convertToFormat(QImage::Format_ARGB32) == b.toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const std::array<QPixmap, 4> marks = common::AttributeMarks();
+    struct Case {
+        int picked; // the item picked in the opened list, 0 for the page as loaded
+        bool refused;
+        std::array<const char*, 6> pictures; // of items 1 to 6
+        int target, reference;
+        int targetMark, referenceMark;
+        std::array<const char*, 4> ranges; // target low and high, reference low and high
+    };
+    const Case cases[]{
+        {0, false, {"Smiling1", "Crying", "Smiling2", "Crying", "Crying2", "Smiling"}, 0, 2, 0, 1, {"0", "5", "20", "25"}},
+        {2, false, {"Smiling", "Crying1", "Smiling2", "Crying", "Crying2", "Smiling"}, 1, 4, 2, 3, {"10", "15", "40", "45"}},
+        {6, false, {"Smiling", "Crying", "Smiling2", "Crying", "Crying2", "Smiling1"}, 5, 2, 0, 1, {"50", "55", "20", "25"}},
+        // Attribute 3 on its reference's level: the chosen item and its picture stay.
+        {4, true, {"Smiling", "Crying", "Smiling2", "Crying", "Crying2", "Smiling1"}, 5, 2, 0, 1, {"50", "55", "20", "25"}},
+        // Either reference gives the references' pair; a reference's picture is the same chosen or not.
+        {3, false, {"Smiling", "Crying", "Smiling2", "Crying", "Crying2", "Smiling"}, 4, 2, 3, 1, {"40", "45", "25", "20"}},
+        {5, false, {"Smiling", "Crying", "Smiling2", "Crying", "Crying2", "Smiling"}, 4, 2, 3, 1, {"40", "45", "25", "20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picked);
+        const std::size_t shown = o.ui.messages().size();
+        if (c.refused)
+            o.ui.answerMessage(platform::vbOK);
+        if (c.picked > 0)
+            pick(p.imgcmbTargetAtt, c.picked);
+        EXPECT_EQ(o.ui.messages().size(), shown + (c.refused ? 1u : 0u));
+        for (int item = 1; item <= 6; ++item)
+            EXPECT_TRUE(same(p.imgcmbTargetAtt->itemIcon(item - 1).pixmap(18, 18),
+                             p.ImageList1.image(QString::fromLatin1(c.pictures[static_cast<std::size_t>(item - 1)]))))
+                << "item " << item << " " << c.pictures[static_cast<std::size_t>(item - 1)];
+        ASSERT_EQ(p.TargetAttID, c.target);
+        ASSERT_EQ(p.PairRefAttID, c.reference);
+        EXPECT_TRUE(same(p.imgTargetAtt->pixmap(), marks[static_cast<std::size_t>(c.targetMark)]));
+        EXPECT_TRUE(same(p.imgRefAtt->pixmap(), marks[static_cast<std::size_t>(c.referenceMark)]));
+        EXPECT_EQ(p.imgTargetAtt->toolTip(), QStringLiteral("Definition %1").arg(c.target + 1));
+        EXPECT_EQ(p.imgRefAtt->toolTip(), QStringLiteral("Definition %1").arg(c.reference + 1));
+        EXPECT_EQ(p.lblChartTarAtt->caption(), QStringLiteral("Attribute %1").arg(c.target + 1));
+        EXPECT_EQ(p.lblTargetAtt->caption(), QStringLiteral("Attribute %1").arg(c.target + 1));
+        EXPECT_EQ(p.lblRefAtt->caption(), QStringLiteral("Attribute %1").arg(c.reference + 1));
+        const QStringList ranges{p.lblTarRangeLow->caption(), p.lblTarRangeHigh->caption(), p.lblRefRangeLow->caption(),
+                                 p.lblRefRangeHigh->caption()};
+        EXPECT_EQ(ranges, (QStringList{c.ranges[0], c.ranges[1], c.ranges[2], c.ranges[3]}));
+    }
+}
+
+TEST(DirectB, TheOrderAndRangeTabsAndHelp)
+{
+    Page o(d6());
+    frmDirectB& p = o.page;
+    const auto inFront = [&p](QWidget* w) {
+        const QWidget* at = p.picPanel[0]->childAt(p.B.picOrderFrame->geometry().center());
+        return at == w || w->isAncestorOf(at);
+    };
+    clickTab(p.tsTab, 2);
+    EXPECT_TRUE(inFront(p.framePerfRange));
+    clickTab(p.tsTab, 1);
+    EXPECT_TRUE(inFront(p.B.picOrderFrame)) << "the benefit target's panel";
+    pick(p.imgcmbTargetAtt, 2);
+    EXPECT_TRUE(inFront(p.C.picOrderFrame)) << "a cost target brings its group's panel";
+    clickTab(p.tsTab, 2);
+    EXPECT_TRUE(inFront(p.framePerfRange));
+    pick(p.imgcmbTargetAtt, 1);
+    EXPECT_EQ(p.tsTab->selectedItem(), 1) << "a new target shows the order again";
+    EXPECT_TRUE(inFront(p.B.picOrderFrame));
+
+    o.ui.answerMessage(platform::vbOK);
+    click(p.cmdHelp);
+    ASSERT_EQ(o.ui.messages().size(), 1u);
+    EXPECT_TRUE(o.ui.messages()[0].text.contains(QStringLiteral("/opt/orvex/Orvex.HLP"))) << o.ui.messages()[0].text.toStdString();
+    EXPECT_TRUE(o.ui.messages()[0].text.contains(QStringLiteral("4005025")));
+    EXPECT_TRUE(o.sink.events.empty()) << "the page stays";
+    EXPECT_TRUE(p.isVisible());
+}
+
+TEST(DirectB, TheConeFollowsTheDragAndAnInconsistentIntervalBlinksOrange)
+{
+    Page o(d6());
+    frmDirectB& p = o.page;
+    // Inside the triangle of (0, 250), P(1.2) = (147, 75.6) and (130, 70), outside the line of P(1.2) alone.
+    const QPoint inside(92, 132);
+    const QColor cone(255, 224, 192);
+    EXPECT_NE(QColor(p.picTradeOffsRange->image().pixel(inside)), cone);
+    {
+        Drag drag(p.picHandle[1]);
+        drag.moveTo(p.picTradeOffsRange, QPoint(130, 70));
+        EXPECT_EQ(QColor(p.picTradeOffsRange->image().pixel(inside)), cone) << "filled at the first step";
+        drag.dropOn(p.picTradeOffsRange, QPoint(130, 70));
+    }
+    EXPECT_EQ(p.AlarmState, 2);
+    EXPECT_TRUE(p.cmdEnter->isEnabled());
+
+    // Attribute 0 is more important than its reference: a ratio below 1 is against the order.
+    dragHandle(p, 0, QPoint(200, 200));
+    EXPECT_EQ(p.AlarmState, 3);
+    EXPECT_FALSE(p.cmdEnter->isEnabled());
+    EXPECT_EQ(p.Timer1->interval(), 100);
+    EXPECT_EQ(p.txtWRLower->text(), "0.26");
+    QTRY_COMPARE_WITH_TIMEOUT(p.shpAlarm[2]->fillColor(), platform::RGB(255, 128, 0), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(p.shpAlarm[2]->fillColor(), platform::RGB(255, 255, 255), 1000);
+    EXPECT_EQ(p.shpAlarm[0]->fillColor(), Grey);
+    EXPECT_EQ(p.shpAlarm[1]->fillColor(), Grey);
+
+    // A new pair shows the green lamp with the timer stopped.
+    pick(p.imgcmbTargetAtt, 2);
+    EXPECT_EQ(p.Timer1->interval(), 0);
+    EXPECT_EQ(p.shpAlarm[0]->fillColor(), Green);
+    EXPECT_EQ(p.shpAlarm[2]->fillColor(), Grey);
 }
