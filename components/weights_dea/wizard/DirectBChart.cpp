@@ -3,6 +3,7 @@
 // recording with its spread and propagation.
 #include "frmDirectB.h"
 
+#include <TradeOffSetup.h>
 #include <WeightRatioJudgement.h>
 
 #include <widgets/RatioChart.h>
@@ -120,7 +121,7 @@ void frmDirectB::RecordWeightRatios(std::int16_t target)
     const RecordOutcome r =
         tlvdea::RecordWeightRatios(d, target, DirectJudgement{txtWRLower->text(), txtWRUpper->text(), HandlePos});
     for (const int j : r.marked)
-        imgcmbTargetAtt->setItemText(j + 1, QStringLiteral(" \u00A4 ") + d.AttName(j));
+        imgcmbTargetAtt->setItemText(j + 1, JudgedText(d.AttName(j)));
     cmdEnter->setEnabled(false);
     cmdReStart->setEnabled(true);
     if (r.allJudged) {

@@ -3,6 +3,7 @@
 #include "RatioGrids.h"
 
 #include <ImportanceOrders.h>
+#include <TradeOffSetup.h>
 
 #include <widgets/AttributeFaces.h>
 #include <widgets/RatioBoxes.h>
@@ -47,12 +48,11 @@ platform::Label* label(const QString& caption, QWidget* parent, double left, dou
     return l;
 }
 
-bool isBenefit(const TlvMainData& d, int att) { return platform::Val(d.AttProperty(att)) == 0; }
-
 } // namespace
 
 frmDirectB::frmDirectB(std::shared_ptr<TlvMainData> data)
     : TlvPage(std::move(data)),
+      picPanel{new platform::PictureBox(this), new platform::PictureBox(this)},
       Frame1(new platform::Frame(QString(), this)),
       cmdHelp(new platform::CommandButton(QStringLiteral("&Help"), this)),
       cmdCancel(new platform::CommandButton(QStringLiteral("&Cancel"), this)),
@@ -60,7 +60,6 @@ frmDirectB::frmDirectB(std::shared_ptr<TlvMainData> data)
       cmdNext(new platform::CommandButton(QStringLiteral("&Next >"), this)),
       cmdFinish(new platform::CommandButton(QStringLiteral("&Finish"), this)),
       Timer1(new platform::Timer(this)),
-      picPanel{new platform::PictureBox(this), new platform::PictureBox(this)},
       B(*picPanel[0], 6120, 2340, 770, platform::RGB(255, 192, 192)),
       C(*picPanel[0], 6120, 2340, 720, platform::RGB(192, 192, 255))
 {
@@ -244,44 +243,16 @@ void frmDirectB::ListAtt()
     const platform::Hourglass busy;
     imgcmbTargetAtt->setImageList(&ImageList1);
     TargetItems.assign(static_cast<std::size_t>(n), 0);
-    int b = 0;
-    int c = 0;
+    // The same list, pictures and first pair as the trade-off page's.
+    const std::vector<TargetEntry> entries = TargetEntries(d);
     for (int k = 0; k < n; ++k) {
-        QString key;
-        QString image;
-        QString selected;
-        if (!isBenefit(d, k)) {
-            key = QStringLiteral("Cost") + QString::number(++c);
-            image = k == d.CRefAttID ? QStringLiteral("Crying2") : QStringLiteral("Crying");
-            selected = k == d.CRefAttID ? QStringLiteral("Crying2") : QStringLiteral("Crying1");
-        } else {
-            key = QStringLiteral("Benefit") + QString::number(++b);
-            image = k == d.BRefAttID ? QStringLiteral("Smiling2") : QStringLiteral("Smiling");
-            selected = k == d.BRefAttID ? QStringLiteral("Smiling2") : QStringLiteral("Smiling1");
-        }
-        imgcmbTargetAtt->addItem(k + 1, key, d.AttName(k).trimmed(), image, selected);
+        const TargetEntry& e = entries[static_cast<std::size_t>(k)];
+        imgcmbTargetAtt->addItem(k + 1, e.key, e.text, e.image, e.selectedImage);
         TargetItems[static_cast<std::size_t>(k)] = k + 1;
     }
-    d.BAttNum = static_cast<std::int16_t>(b);
-    d.CAttNum = static_cast<std::int16_t>(c);
-    for (int k = 0; k < n; ++k)
-        if (k != d.BRefAttID && k != d.CRefAttID && d.Judged[static_cast<std::size_t>(k)])
-            imgcmbTargetAtt->setItemText(k + 1, QStringLiteral(" \u00A4 ") + d.AttName(k));
-
-    // The first attribute that is not on its reference's level; with none, the pair of the references.
-    std::int16_t first = -1;
-    for (int k = d.BAttNum == 1 ? 1 : 0; k < n && first < 0; ++k) {
-        const int ref = isBenefit(d, k) ? d.BRefAttID : d.CRefAttID;
-        if (d.ImportanceOrder[static_cast<std::size_t>(k)] != d.ImportanceOrder[static_cast<std::size_t>(ref)])
-            first = static_cast<std::int16_t>(k);
-    }
-    if (first >= 0) {
-        TargetAttID = first;
-        PairRefAttID = isBenefit(d, first) ? d.BRefAttID : d.CRefAttID;
-    } else {
-        TargetAttID = d.CRefAttID;
-        PairRefAttID = d.BRefAttID;
-    }
+    const Pair first = FirstPair(d);
+    TargetAttID = static_cast<std::int16_t>(first.target);
+    PairRefAttID = static_cast<std::int16_t>(first.reference);
     imgcmbTargetAtt->setSelectedItem(TargetAttID + 1);
     DisplayPairInfo(TargetAttID, PairRefAttID);
     raise([](TlvPageEvents& e) {
@@ -303,7 +274,7 @@ void frmDirectB::DisplayPairInfo(std::int16_t target, std::int16_t ref)
     imgTargetAtt->setToolTip(d.records.DocAttributes.AttDefinition.at(target));
     // Both lines run in the target's direction, so the benefit reference of the reference pair shows its
     // larger end first.
-    Ranges.show(d.AttName(target).trimmed(), d.AttName(ref).trimmed(), isBenefit(d, target), d.WorstScore(target),
+    Ranges.show(d.AttName(target).trimmed(), d.AttName(ref).trimmed(), IsListBenefit(d, target), d.WorstScore(target),
                 d.BestScore(target), d.WorstScore(ref), d.BestScore(ref));
 }
 
@@ -315,7 +286,8 @@ void frmDirectB::imgcmbTargetAtt_Click()
     const int k = imgcmbTargetAtt->selectedItem() - 1;
     if (k < 0)
         return;
-    if (k == d.BRefAttID || k == d.CRefAttID) {
+    const PairChoice choice = ChoosePair(d, k);
+    if (IsReferencePair(d, choice.pair)) {
         PairRefAttID = d.BRefAttID;
         TargetAttID = d.CRefAttID;
         DisplayPairInfo(TargetAttID, PairRefAttID);
@@ -323,8 +295,7 @@ void frmDirectB::imgcmbTargetAtt_Click()
         cmdEnter->setEnabled(true);
         return;
     }
-    const int ref = isBenefit(d, k) ? d.BRefAttID : d.CRefAttID;
-    if (d.ImportanceOrder[static_cast<std::size_t>(k)] == d.ImportanceOrder[static_cast<std::size_t>(ref)]) {
+    if (choice.refusal != Refusal::None) {
         platform::Beep();
         platform::MsgBox(QStringLiteral("The selected attribute has the same importance order as the reference attribute. "
                                         "It is not necessary to make tradeoffs between them."),
@@ -333,8 +304,8 @@ void frmDirectB::imgcmbTargetAtt_Click()
         imgcmbTargetAtt->setSelectedItem(TargetAttID + 1);
         return;
     }
-    TargetAttID = static_cast<std::int16_t>(k);
-    PairRefAttID = static_cast<std::int16_t>(ref);
+    TargetAttID = static_cast<std::int16_t>(choice.pair.target);
+    PairRefAttID = static_cast<std::int16_t>(choice.pair.reference);
     DisplayPairInfo(TargetAttID, PairRefAttID);
     if (d.Judged[static_cast<std::size_t>(k)])
         ShowPreJudgmentStatus(TargetAttID);
@@ -420,7 +391,7 @@ void frmDirectB::cmdFinish_Click()
 
 void frmDirectB::showOrderPanelOf(std::int16_t att)
 {
-    platform::zOrder(*(isBenefit(data(), att) ? B : C).picOrderFrame, 0);
+    platform::zOrder(*(IsListBenefit(data(), att) ? B : C).picOrderFrame, 0);
 }
 
 void frmDirectB::tsTab_Click()

@@ -463,6 +463,15 @@ TEST(DirectB, AStoredRatioBeyondTheChartIsShownAndRecordedAsItsOwn)
     EXPECT_EQ(o.d->WeightsL(0).numberOrZero(), 40);
     EXPECT_EQ(o.d->WeightsH(0).numberOrZero(), 40);
 
+    // A stored trade-off judgement is resumed the same way.
+    deatest::Stored tradeOffs = stored;
+    tradeOffs.VJType = QStringLiteral("DEA_TRADEOFFS");
+    Page resumed(d6(tradeOffs));
+    EXPECT_FLOAT_EQ(resumed.page.HandleCentre[0].x, 4.41f);
+    EXPECT_EQ(resumed.page.txtWRLower->text(), "40.00");
+    EXPECT_TRUE(resumed.page.cmdNext->isEnabled());
+    EXPECT_TRUE(resumed.page.cmdFinish->isEnabled());
+
     // Changed orders put the starting ratios back: nothing to finish with yet.
     deatest::Stored old = stored;
     auto changed = d6(old);
