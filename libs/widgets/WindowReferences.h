@@ -49,12 +49,16 @@ public:
 
     // Hides all the windows of `rs` first, so none of them is still shown while another goes, then
     // releases them in the order given.
-    void close(std::initializer_list<int> rs)
+    void close(std::initializer_list<int> rs) { close(rs, rs); }
+
+    // As above, for an object whose windows vanish in one order and unload in another: hides the windows
+    // of `hidden` in its order, then releases those of `released` in its own.
+    void close(std::initializer_list<int> hidden, std::initializer_list<int> released)
     {
-        for (const int r : rs)
+        for (const int r : hidden)
             if (Window* shown = window(r))
                 shown->hide();
-        for (const int r : rs)
+        for (const int r : released)
             release(r);
     }
 

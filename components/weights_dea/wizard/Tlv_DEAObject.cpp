@@ -92,21 +92,15 @@ Tlv_DEAObject::Tlv_DEAObject(PageTable pages)
 {
 }
 
-Tlv_DEAObject::~Tlv_DEAObject()
-{
-    // A host that lets go of the object without UnloadTolvane leaves no page that could still raise into
-    // it.
-    for (Reference* r : {&mSelMethod_, &mIniImpOrder_, &mDirectB_, &mTlvTradeOffsB_})
-        r->release();
-}
+Tlv_DEAObject::~Tlv_DEAObject() = default;
 
-bool Tlv_DEAObject::create(Reference& reference, const PageFactory& factory, TlvPageEvents& sink)
+bool Tlv_DEAObject::create(Reference reference, const PageFactory& factory, TlvPageEvents& sink)
 {
     if (!factory)
         return false;
-    if (!reference.hold(factory(data_), sink))
+    if (!references_.hold(reference, factory(data_), sink))
         return false;
-    const QPointer<platform::Form> created = reference.window();
+    const QPointer<TlvPage> created = references_.window(reference);
     common::Center(*created);
     return created && created->isLoaded();
 }
@@ -161,11 +155,8 @@ void Tlv_DEAObject::GetCurFileData(Variant& OrvexDir, std::int16_t FileIndex, co
 void Tlv_DEAObject::UnloadTolvane()
 {
     const auto self = keepAlive();
-    for (Reference* r : {&mIniImpOrder_, &mTlvTradeOffsB_, &mSelMethod_, &mDirectB_})
-        if (r->window())
-            r->window()->hide();
-    for (Reference* r : {&mSelMethod_, &mDirectB_, &mIniImpOrder_, &mTlvTradeOffsB_})
-        r->release();
+    references_.close({mIniImpOrder_, mTlvTradeOffsB_, mSelMethod_, mDirectB_},
+                      {mSelMethod_, mDirectB_, mIniImpOrder_, mTlvTradeOffsB_});
 }
 
 void Tlv_DEAObject::TranferABCoordinates(VariantArray& AX, VariantArray& AY, VariantArray& BX, VariantArray& BY,
@@ -220,14 +211,14 @@ void Tlv_DEAObject::mSelMethod_ShowTlvIniImpOrder()
         ranking->showModal();
 }
 
-void Tlv_DEAObject::showJudgementPage(Reference& reference, const PageFactory& factory, TlvPageEvents& sink)
+void Tlv_DEAObject::showJudgementPage(Reference reference, const PageFactory& factory, TlvPageEvents& sink)
 {
     const auto self = keepAlive();
     if (TlvPage* ranking = mIniImpOrder())
         ranking->hide();
-    if (!page(reference) && !create(reference, factory, sink))
+    if (!references_.window(reference) && !create(reference, factory, sink))
         return;
-    if (const QPointer<TlvPage> shown = page(reference))
+    if (const QPointer<TlvPage> shown = references_.window(reference))
         shown->showModal();
 }
 
@@ -249,19 +240,17 @@ void Tlv_DEAObject::mIniImpOrder_ShowTlvSelMethod()
 void Tlv_DEAObject::mIniImpOrder_UnloadIniImpOrder()
 {
     const auto self = keepAlive();
-    if (TlvPage* ranking = mIniImpOrder())
-        ranking->hide();
-    mIniImpOrder_.release();
+    references_.close(mIniImpOrder_);
 }
 
-void Tlv_DEAObject::backFromJudgementPage(Reference& reference)
+void Tlv_DEAObject::backFromJudgementPage(Reference reference)
 {
     const auto self = keepAlive();
-    if (TlvPage* judgement = page(reference))
+    if (TlvPage* judgement = references_.window(reference))
         judgement->hide();
     if (TlvPage* ranking = mIniImpOrder())
         ranking->showModeless();
-    reference.release();
+    references_.release(reference);
 }
 
 void Tlv_DEAObject::mDirectB_UnloadDirectB() { backFromJudgementPage(mDirectB_); }

@@ -7,7 +7,7 @@
 
 #include <weights_dea/Tlv_DEA.h>
 
-#include <widgets/WindowReference.h>
+#include <widgets/WindowReferences.h>
 
 namespace tlvdea {
 
@@ -25,16 +25,16 @@ public:
     platform::EventConnection Advise(Tlv_DEAEvents& sink) override { return events_.advise(sink); }
 
     // The pages held now; null when the reference is empty.
-    TlvPage* mSelMethod() const { return page(mSelMethod_); }
-    TlvPage* mIniImpOrder() const { return page(mIniImpOrder_); }
-    TlvPage* mDirectB() const { return page(mDirectB_); }
-    TlvPage* mTlvTradeOffsB() const { return page(mTlvTradeOffsB_); }
+    TlvPage* mSelMethod() const { return references_.window(mSelMethod_); }
+    TlvPage* mIniImpOrder() const { return references_.window(mIniImpOrder_); }
+    TlvPage* mDirectB() const { return references_.window(mDirectB_); }
+    TlvPage* mTlvTradeOffsB() const { return references_.window(mTlvTradeOffsB_); }
     const TlvMainData& data() const { return *data_; }
     TlvMainData& data() { return *data_; }
 
 private:
-    using Reference = common::WindowReference;
-    static TlvPage* page(const Reference& reference) { return static_cast<TlvPage*>(reference.window()); }
+    // The event-receiving references to the pages, in their declaration order.
+    enum Reference { mSelMethod_, mIniImpOrder_, mDirectB_, mTlvTradeOffsB_, ReferenceCount };
 
     // The receivers of one page's events: each passes its page's rows of the relay table on to the
     // object's handlers.
@@ -61,11 +61,11 @@ private:
 
     // Makes the page of a reference, connects its events to `sink` (before its Load can raise any) and
     // centres it, which loads it; false when no page could be made.
-    bool create(Reference& reference, const PageFactory& factory, TlvPageEvents& sink);
+    bool create(Reference reference, const PageFactory& factory, TlvPageEvents& sink);
     // Hides the page shown now and shows a judgement page modally, a new one when its reference is empty.
-    void showJudgementPage(Reference& reference, const PageFactory& factory, TlvPageEvents& sink);
+    void showJudgementPage(Reference reference, const PageFactory& factory, TlvPageEvents& sink);
     // Back from a judgement page: it goes, and the reference page is shown again as it was left.
-    void backFromJudgementPage(Reference& reference);
+    void backFromJudgementPage(Reference reference);
     // The decision has an attribute in each group; otherwise the user is told and the run cannot start.
     bool hasBothGroups() const;
 
@@ -75,11 +75,10 @@ private:
     std::unique_ptr<IniImpOrderSink> iniImpOrderSink_;
     std::unique_ptr<DirectBSink> directBSink_;
     std::unique_ptr<TradeOffsBSink> tradeOffsBSink_;
-    Reference mSelMethod_;
-    Reference mIniImpOrder_;
-    Reference mDirectB_;
-    Reference mTlvTradeOffsB_;
     platform::EventSource<Tlv_DEAEvents> events_;
+    // Last, so a host that lets go of the object without UnloadTolvane leaves no page that could still
+    // raise into it: the pages are released, from the first, before the sinks they are connected to go.
+    common::WindowReferences<TlvPage, ReferenceCount> references_;
 };
 
 } // namespace tlvdea

@@ -6,6 +6,8 @@
 
 #include <platform/core/Conversions.h>
 
+#include <QPointer>
+
 namespace tolvane {
 
 // ---- the receivers of the pages' events ----
@@ -85,36 +87,17 @@ Tlv_MAVTObject::Tlv_MAVTObject(PageTable pages)
 {
 }
 
-Tlv_MAVTObject::~Tlv_MAVTObject()
-{
-    // A host that lets go of the object without UnloadTolvane leaves no page that could still raise into
-    // it.
-    release(mSelMethod_);
-    release(mDirectA_);
-    release(mTlvTradeOffsA_);
-}
+Tlv_MAVTObject::~Tlv_MAVTObject() = default;
 
-bool Tlv_MAVTObject::create(Reference& reference, const PageFactory& factory, TlvPageEvents& sink)
+bool Tlv_MAVTObject::create(Reference reference, const PageFactory& factory, TlvPageEvents& sink)
 {
     if (!factory)
         return false;
-    std::unique_ptr<TlvPage> page = factory(data_);
-    if (!page)
+    if (!references_.hold(reference, factory(data_), sink))
         return false;
-    reference.connection = page->Advise(sink);
-    // From here the page owns itself: it is deleted by its unload, never while it is on the stack.
-    reference.window = page.release();
-    const QPointer<TlvPage> created = reference.window;
+    const QPointer<TlvPage> created = references_.window(reference);
     common::Center(*created);
     return created && created->isLoaded();
-}
-
-void Tlv_MAVTObject::release(Reference& reference)
-{
-    reference.connection.disconnect();
-    const QPointer<TlvPage> window = std::exchange(reference.window, nullptr);
-    if (window)
-        window->unload(platform::UnloadMode::FormCode);
 }
 
 void Tlv_MAVTObject::ShowTolvane()
@@ -131,7 +114,7 @@ void Tlv_MAVTObject::ShowTolvane()
     }
     if (!create(mSelMethod_, pages_.selMethod, *selMethodSink_))
         return;
-    if (const QPointer<TlvPage> selection = mSelMethod_.window)
+    if (const QPointer<TlvPage> selection = mSelMethod())
         selection->showModeless();
 }
 
@@ -151,12 +134,7 @@ void Tlv_MAVTObject::GetCurFileData(const Variant& OrvexDir, std::int16_t FileIn
 void Tlv_MAVTObject::UnloadTolvane()
 {
     const auto self = keepAlive();
-    for (Reference* r : {&mDirectA_, &mTlvTradeOffsA_, &mSelMethod_})
-        if (r->window)
-            r->window->hide();
-    release(mSelMethod_);
-    release(mDirectA_);
-    release(mTlvTradeOffsA_);
+    references_.close({mDirectA_, mTlvTradeOffsA_, mSelMethod_}, {mSelMethod_, mDirectA_, mTlvTradeOffsA_});
 }
 
 void Tlv_MAVTObject::raiseUnloadTolvane(std::int16_t fIndex, bool WeightsDone)
@@ -171,14 +149,14 @@ void Tlv_MAVTObject::raiseSendMasseges(const QString& Msg)
     events_.raise([&](Tlv_MAVTEvents& e) { e.SendMasseges(Msg); });
 }
 
-void Tlv_MAVTObject::showMethodPage(Reference& reference, const PageFactory& factory, TlvPageEvents& sink)
+void Tlv_MAVTObject::showMethodPage(Reference reference, const PageFactory& factory, TlvPageEvents& sink)
 {
     const auto self = keepAlive();
     if (TlvPage* selection = mSelMethod())
         selection->hide();
-    if (!reference.window && !create(reference, factory, sink))
+    if (!references_.window(reference) && !create(reference, factory, sink))
         return;
-    if (const QPointer<TlvPage> page = reference.window)
+    if (const QPointer<TlvPage> page = references_.window(reference))
         page->showModal();
 }
 
@@ -210,25 +188,23 @@ void Tlv_MAVTObject::mDirectA_ExportDirectAW(const QString& VJType, std::int16_t
 void Tlv_MAVTObject::mDirectA_ShowTlvSelMethod()
 {
     const auto self = keepAlive();
-    const QPointer<TlvPage> direct = mDirectA_.window;
+    const QPointer<TlvPage> direct = mDirectA();
     if (direct)
         direct->hide();
     if (!mSelMethod() && !create(mSelMethod_, pages_.selMethod, *selMethodSink_))
         return;
-    if (const QPointer<TlvPage> selection = mSelMethod_.window)
+    if (const QPointer<TlvPage> selection = mSelMethod())
         selection->showModal();
     // The display that the direct page's Back started is over: that page goes (a Next with "Direct" in the
     // meantime showed it again; it is not a new one to keep).
-    if (direct && mDirectA_.window == direct)
-        release(mDirectA_);
+    if (direct && mDirectA() == direct)
+        references_.release(mDirectA_);
 }
 
 void Tlv_MAVTObject::mDirectA_UnloadDirectA()
 {
     const auto self = keepAlive();
-    if (TlvPage* direct = mDirectA())
-        direct->hide();
-    release(mDirectA_);
+    references_.close(mDirectA_);
 }
 
 void Tlv_MAVTObject::mDirectA_UnloadTolvane(std::int16_t fIndex, bool WeightsDone)
@@ -254,7 +230,7 @@ void Tlv_MAVTObject::mTlvTradeOffsA_ShowTlvSelMethod()
         tradeOffs->hide();
     if (TlvPage* selection = mSelMethod())
         selection->showModeless();
-    release(mTlvTradeOffsA_);
+    references_.release(mTlvTradeOffsA_);
 }
 
 void Tlv_MAVTObject::mTlvTradeOffsA_UnloadTolvane(std::int16_t fIndex, bool WeightsDone)

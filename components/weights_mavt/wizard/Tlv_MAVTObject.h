@@ -7,7 +7,7 @@
 
 #include <weights_mavt/Tlv_MAVT.h>
 
-#include <QPointer>
+#include <widgets/WindowReferences.h>
 
 namespace tolvane {
 
@@ -22,16 +22,14 @@ public:
     platform::EventConnection Advise(Tlv_MAVTEvents& sink) override { return events_.advise(sink); }
 
     // The pages held now; null when the reference is empty.
-    TlvPage* mSelMethod() const { return mSelMethod_.window.data(); }
-    TlvPage* mDirectA() const { return mDirectA_.window.data(); }
-    TlvPage* mTlvTradeOffsA() const { return mTlvTradeOffsA_.window.data(); }
+    TlvPage* mSelMethod() const { return references_.window(mSelMethod_); }
+    TlvPage* mDirectA() const { return references_.window(mDirectA_); }
+    TlvPage* mTlvTradeOffsA() const { return references_.window(mTlvTradeOffsA_); }
     const TlvMainData& data() const { return *data_; }
 
 private:
-    struct Reference {
-        QPointer<TlvPage> window;
-        platform::EventConnection connection;
-    };
+    // The event-receiving references to the pages, in their declaration order.
+    enum Reference { mSelMethod_, mDirectA_, mTlvTradeOffsA_, ReferenceCount };
 
     // The receivers of one page's events: each passes on the events of its page's rows of the relay table
     // to the object's handler of that row, and ignores the rest.
@@ -61,22 +59,19 @@ private:
 
     // Makes the page of a reference, connects its events to `sink` (before its load can raise any) and
     // centres it; false when no page could be made.
-    bool create(Reference& reference, const PageFactory& factory, TlvPageEvents& sink);
-    // Empties a reference: the page's events are cut first, so a released page raises nothing more, then
-    // the page is unloaded (deleted once nothing of it is on the stack).
-    static void release(Reference& reference);
+    bool create(Reference reference, const PageFactory& factory, TlvPageEvents& sink);
     // Shows a method page modally, creating it first when the reference is empty.
-    void showMethodPage(Reference& reference, const PageFactory& factory, TlvPageEvents& sink);
+    void showMethodPage(Reference reference, const PageFactory& factory, TlvPageEvents& sink);
 
     PageTable pages_;
     std::shared_ptr<TlvMainData> data_ = std::make_shared<TlvMainData>();
     std::unique_ptr<SelMethodSink> selMethodSink_;
     std::unique_ptr<DirectASink> directASink_;
     std::unique_ptr<TradeOffsASink> tradeOffsASink_;
-    Reference mSelMethod_;
-    Reference mDirectA_;
-    Reference mTlvTradeOffsA_;
     platform::EventSource<Tlv_MAVTEvents> events_;
+    // Last, so a host that lets go of the object without UnloadTolvane leaves no page that could still
+    // raise into it: the pages are released, from the first, before the sinks they are connected to go.
+    common::WindowReferences<TlvPage, ReferenceCount> references_;
 };
 
 } // namespace tolvane

@@ -5,6 +5,7 @@
 #include <widgets/WindowReferences.h>
 
 #include <QCoreApplication>
+#include <QHideEvent>
 #include <QPointer>
 #include <QStringList>
 
@@ -25,17 +26,22 @@ struct ProbeSink final : ProbeEvents {
     void Pinged(const QString& name) override { heard << name; }
 };
 
-// A window that raises Pinged on request and notes, as it unloads, which of the other probes are still
-// visible.
+// A window that raises Pinged on request, notes when it hides, and notes, as it unloads, which of the
+// other probes are still visible.
 class ProbeWindow final : public EventForm<ProbeEvents> {
 public:
-    ProbeWindow(QString name, QStringList& unloads, QList<QPointer<ProbeWindow>>& all)
-        : name_(std::move(name)), unloads_(unloads), all_(all)
+    ProbeWindow(QString name, QStringList& hides, QStringList& unloads, QList<QPointer<ProbeWindow>>& all)
+        : name_(std::move(name)), hides_(hides), unloads_(unloads), all_(all)
     {
     }
     void ping() { raise([this](ProbeEvents& e) { e.Pinged(name_); }); }
 
 protected:
+    void hideEvent(QHideEvent* event) override
+    {
+        hides_ << name_;
+        EventForm<ProbeEvents>::hideEvent(event);
+    }
     void onUnload(bool&) override
     {
         QStringList visible;
@@ -47,6 +53,7 @@ protected:
 
 private:
     QString name_;
+    QStringList& hides_;
     QStringList& unloads_;
     QList<QPointer<ProbeWindow>>& all_;
 };
@@ -63,12 +70,23 @@ protected:
 
     std::unique_ptr<ProbeWindow> make(const QString& name)
     {
-        auto window = std::make_unique<ProbeWindow>(name, unloads, all);
+        auto window = std::make_unique<ProbeWindow>(name, hides, unloads, all);
         window->load(); // Unload runs only for a loaded form
         all << window.get();
         return window;
     }
 
+    // Holds a shown window of each name, from reference 0.
+    template <std::size_t Count>
+    void holdShown(WindowReferences<ProbeWindow, Count>& references, const QStringList& names)
+    {
+        for (int r = 0; r < names.size(); ++r) {
+            references.hold(r, make(names[r]), sink);
+            references.window(r)->showModeless();
+        }
+    }
+
+    QStringList hides;
     QStringList unloads;
     QList<QPointer<ProbeWindow>> all;
     ProbeSink sink;
@@ -111,11 +129,7 @@ TEST_F(WindowReferencesTest, AReleasedWindowUnloadsAndIsHeardNoMore)
 TEST_F(WindowReferencesTest, ClosingHidesEveryWindowNamedBeforeReleasingThemInOrder)
 {
     WindowReferences<ProbeWindow, 3> references;
-    const QString names[] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-    for (int r = 0; r < 3; ++r) {
-        references.hold(r, make(names[r]), sink);
-        references.window(r)->showModeless();
-    }
+    holdShown(references, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
 
     references.close({2, 0});
     EXPECT_EQ(unloads, (QStringList{QStringLiteral("c (visible: b)"), QStringLiteral("a (visible: b)")}));
@@ -127,6 +141,20 @@ TEST_F(WindowReferencesTest, ClosingHidesEveryWindowNamedBeforeReleasingThemInOr
     references.close(1);
     EXPECT_EQ(unloads.last(), QStringLiteral("b (visible: )"));
     EXPECT_EQ(references.window(1), nullptr);
+}
+
+TEST_F(WindowReferencesTest, ClosingCanHideInOneOrderAndReleaseInAnother)
+{
+    WindowReferences<ProbeWindow, 4> references;
+    holdShown(references, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+
+    // Reference 3 is empty: naming it in either order changes nothing.
+    references.close({2, 3, 0, 1}, {1, 2, 3, 0});
+    EXPECT_EQ(hides, (QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(unloads, (QStringList{QStringLiteral("b (visible: )"), QStringLiteral("c (visible: )"),
+                                    QStringLiteral("a (visible: )")}));
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(references.window(r), nullptr) << r;
 }
 
 TEST_F(WindowReferencesTest, GoingReleasesWhatIsStillHeldFromTheFirst)
