@@ -148,7 +148,7 @@ TEST_F(RegionEditor, ADropNarrowsReevaluatesAndShowsTheWidestInterval)
     EXPECT_NEAR(centre(chart, (*page->picMarkBU)[1]), 50, Tol);
     expectInterval(1, 0.5, 0.75, 1);
     EXPECT_EQ(interval(0), (ValuePrefRegion{1, 1, 1}));
-    // The drawn bar stays teal; the narrowed part 41.8667 .. 49.8 is a light cyan stripe.
+    // The drawn bar stays teal; the narrowed stretch 41.8667 .. 49.8 is a light cyan stripe.
     const VPRBar& b2 = scale(BenefitGroup).BarsDrawn[1];
     const double middle = b2.Y1 + 2;
     EXPECT_EQ(chart.point(42.25, middle), LightCyan);
