@@ -5,6 +5,8 @@
 #pragma once
 
 #include <state/Program.h>
+#include <document/DocumentWindowList.h>
+#include <shell/FileCommands.h>
 #include <shell/frmMDI.h>
 #include <shell/frmWelcome.h>
 
@@ -15,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -46,6 +49,17 @@ public:
     ~BenchProgram() { delete main; }
     BenchProgram(const BenchProgram&) = delete;
     BenchProgram& operator=(const BenchProgram&) = delete;
+
+    // A new decision document as File > New makes it, and its window; nullptr (with a message) when none came.
+    document::frmTemplate* newDocument() const
+    {
+        shell::NewDecisionDocument();
+        QApplication::processEvents();
+        document::frmTemplate* window = document::ActiveDocumentWindow();
+        if (!window)
+            std::fprintf(stderr, "no document window\n");
+        return window;
+    }
 
     // A path in the benchmark's temporary folder.
     QString filePath(const QString& name) const { return dir_.filePath(name); }

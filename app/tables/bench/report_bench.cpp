@@ -8,8 +8,6 @@
 #include <tables/TableServices.h>
 #include <document/frmTemplate.h>
 #include <shell/bench/BenchProgram.h>
-#include <shell/DocumentWindows.h>
-#include <shell/FileCommands.h>
 
 #include <platform/controls/StaticControls.h>
 #include <platform/drawing/Printer.h>
@@ -51,13 +49,9 @@ int main(int argc, char** argv)
     bench::UseOffscreenPlatform();
     QApplication app(argc, argv);
     bench::BenchProgram program;
-    shell::NewDecisionDocument();
-    QApplication::processEvents();
-    document::frmTemplate* window = shell::ActiveDocumentWindow();
-    if (!window) {
-        std::fprintf(stderr, "no document window\n");
+    document::frmTemplate* window = program.newDocument();
+    if (!window)
         return 1;
-    }
     state::DocSlot& doc = state::docSlot(window->slot());
     describeLargest(doc.records);
     tables::EnterDecisionTable(*window);

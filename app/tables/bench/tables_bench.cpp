@@ -9,8 +9,6 @@
 #include <tables/TableServices.h>
 #include <document/frmTemplate.h>
 #include <shell/bench/BenchProgram.h>
-#include <shell/DocumentWindows.h>
-#include <shell/FileCommands.h>
 
 #include <platform/grid/FlexGrid.h>
 
@@ -69,13 +67,9 @@ int main(int argc, char** argv)
     bench::UseOffscreenPlatform();
     QApplication app(argc, argv);
     bench::BenchProgram program;
-    shell::NewDecisionDocument();
-    QApplication::processEvents();
-    document::frmTemplate* window = document::ActiveDocumentWindow();
-    if (!window) {
-        std::fprintf(stderr, "no document window\n");
+    document::frmTemplate* window = program.newDocument();
+    if (!window)
         return 1;
-    }
     state::DocSlot& doc = state::docSlot(window->slot());
     describeLargest(doc.records);
 
