@@ -180,17 +180,27 @@ struct Run {
     Reference glpk;
 };
 
-Run Solve(const simplo::DeaProgram& program, const Options& o, simplo::SolveState& workspace)
-{
-    simplo::DeaProgram p = program; // the solver changes its arrays; copied before the clock starts
-    platform::Variant ObjVal(0.0);
+// The solver changes the arrays it is given: each program is copied, before the clock starts, into one
+// caller's storage kept from program to program, as the DEA page lays out its programs.
+struct Caller {
+    simplo::SolveState workspace; // one solver object's workspace, reused by every call as the component does
+    simplo::DeaProgram program;
     std::vector<double> X;
+};
+
+Run Solve(const simplo::DeaProgram& program, const Options& o, Caller& caller)
+{
+    simplo::DeaProgram& p = caller.program;
+    p = program;
+    platform::Variant ObjVal(0.0);
+    std::vector<double>& X = caller.X;
+    X.assign(static_cast<std::size_t>(p.NRealVar), 0.0);
     Counter counter;
     const auto start = std::chrono::steady_clock::now();
     Run run;
     run.result = simplo::SolveRevisedSimplex(p.NRealVar, p.NConstraints, p.MatrixA, p.VectorB, p.ConstraintSigns,
                                              p.VectorC, ObjVal, X, simplo::Settings{o.limit, o.zeroValue}, counter,
-                                             &counter, &workspace);
+                                             &counter, &caller.workspace);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.score = -ObjVal.doubleValue();
     std::copy(std::begin(counter.pivots), std::end(counter.pivots), run.pivots);
@@ -369,7 +379,7 @@ int main(int argc, char** argv)
                 "  mean   max>=100", "", "outside [0,1]");
 
     Random random(o.seed);
-    simplo::SolveState workspace; // one solver object's workspace, reused by every call as the component does
+    Caller caller;
     std::vector<Family> families;
     const int rows = o.alternatives + 1;
     Table pairBenefit, pairCost; // the largest configuration's aggregates, for the pair programs
@@ -381,8 +391,8 @@ int main(int argc, char** argv)
         const int corners = static_cast<int>(benefit.front().size());
         std::vector<Run> ccr, bcc;
         for (int a = 0; a < o.alternatives; ++a) {
-            ccr.push_back(Solve(simplo::BuildDeaProgram(benefit, cost, a, false), o, workspace));
-            bcc.push_back(Solve(simplo::BuildDeaProgram(benefit, cost, a, true), o, workspace));
+            ccr.push_back(Solve(simplo::BuildDeaProgram(benefit, cost, a, false), o, caller));
+            bcc.push_back(Solve(simplo::BuildDeaProgram(benefit, cost, a, true), o, caller));
         }
         std::printf("-- %d + %d corners (%d + %d attributes)\n", corners, corners, g, g);
         PrintRuns("CCR", rows, 2 * corners, ccr);
@@ -408,8 +418,8 @@ int main(int argc, char** argv)
                 c[i][0] = pairCost[i][q];
             }
             const int a = k % o.alternatives;
-            ccr.push_back(Solve(simplo::BuildDeaProgram(b, c, a, false), o, workspace));
-            bcc.push_back(Solve(simplo::BuildDeaProgram(b, c, a, true), o, workspace));
+            ccr.push_back(Solve(simplo::BuildDeaProgram(b, c, a, false), o, caller));
+            bcc.push_back(Solve(simplo::BuildDeaProgram(b, c, a, true), o, caller));
         }
         std::printf("-- robustness pairs\n");
         PrintRuns("CCR", rows, 2, ccr);

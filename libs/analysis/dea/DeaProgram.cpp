@@ -24,8 +24,12 @@ void LayOutDeaProgram(DeaProgram& p, const std::vector<std::vector<double>>& ben
     p.NRealVar = static_cast<int>(columns);
     p.NConstraints = static_cast<int>(alternatives + 1);
     p.MatrixA.resize(alternatives + 1);
-    for (auto& row : p.MatrixA)
+    // The solver appends a slack column per "<=" row: the rows are made with room for them, so that
+    // growing them allocates nothing.
+    for (auto& row : p.MatrixA) {
+        row.reserve(columns + alternatives);
         row.assign(columns, 0.0);
+    }
     p.VectorB.assign(alternatives + 1, 0.0);
     p.ConstraintSigns.assign(alternatives + 1, 1);
     p.VectorC.assign(columns, 0.0);
