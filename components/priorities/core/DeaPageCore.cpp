@@ -1,7 +1,6 @@
 #include "DeaPageCore.h"
 
 #include <analysis/dea/Aggregation.h>
-#include <analysis/dea/DeaProgram.h>
 #include <analysis/dea/ImpliedWeights.h>
 #include <analysis/dea/Ranks.h>
 #include <decision/CountBenefitAtts.h>
@@ -9,6 +8,7 @@
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
 #include <platform/core/Strings.h>
+#include <solver/DeaProgramSolver.h>
 #include <solver/SimploResult.h>
 
 #include <QStringList>
@@ -56,7 +56,7 @@ QString Trimmed(const Variant& value)
 } // namespace
 
 DeaPageCore::DeaPageCore(DeaDecisionData data, DeaPageView& view, std::shared_ptr<clsSimplo> solver)
-    : data_(data), view_(view), mSimplo_(std::move(solver))
+    : data_(data), view_(view), mSimplo_(std::move(solver)), run_(simplo::SolveWith(mSimplo_))
 {
 }
 
@@ -191,7 +191,7 @@ void DeaPageCore::CalAggValuesForPair(int P, int Q)
 {
     const auto alternatives = at(AltNum());
     if (state_.PairAggValues.size() != alternatives)
-        state_.PairAggValues.assign(alternatives, std::vector<Currency>(2));
+        state_.PairAggValues.assign(alternatives, {});
     // The aggregated values of the corner tables hold every pair's: a pair reads its two columns.
     if (aggValuesVersion_ == cornerTablesVersion_ && state_.AggValues.size() == alternatives) {
         for (std::size_t i = 0; i < alternatives; ++i) {
@@ -218,53 +218,22 @@ void DeaPageCore::ensureCurrentAggregates()
 
 // --- programs ---------------------------------------------------------------------------------------
 
-int DeaPageCore::solveProgram(const std::vector<std::vector<double>>& benefit,
-                              const std::vector<std::vector<double>>& cost, int Alt, bool variableReturns,
-                              double& ObjVal, std::vector<double>& X)
+int DeaPageCore::solveProgram(const ProgramTables& tables, int Alt, bool variableReturns, double& ObjVal,
+                              std::vector<double>& X)
 {
-    // The solver grows and rewrites the arrays it is given, so every program is laid out afresh, in
-    // storage kept from the last one.
-    simplo::DeaProgram& program = program_;
-    simplo::LayOutDeaProgram(program, benefit, cost, Alt, variableReturns);
-    Variant objective(0.0);
-    X.assign(at(program.NRealVar), 0.0);
-    int result = simplo::Refused;
-    if (mSimplo_) {
-        const common::SolverSettings& settings = data_.DocStatus.SimplexSettings;
-        mSimplo_->SimploSettings(settings.IterationTimes, settings.ZeroApproxVal);
-        result = mSimplo_->Simplo_SimplexMethodInput(program.NRealVar, program.NConstraints, program.MatrixA,
-                                                    program.VectorB, program.ConstraintSigns, program.VectorC,
-                                                    objective, X);
-    }
-    ObjVal = objective.numberOrZero();
-    if (X.size() < at(program.NRealVar))
-        X.resize(at(program.NRealVar), 0.0);
-    return result;
+    return run_.Solve(tables, Alt, variableReturns, data_.DocStatus.SimplexSettings, ObjVal, X);
 }
 
 const DeaPageCore::ProgramTables& DeaPageCore::programTables()
 {
-    if (!programTables_) {
-        programTables_.emplace();
-        for (const auto& row : state_.AggValues) {
-            std::vector<double> benefit;
-            std::vector<double> cost;
-            for (int c = 0; c < state_.NBVert + state_.NCVert; ++c)
-                (c < state_.NBVert ? benefit : cost).push_back(row[at(c)].toDouble());
-            programTables_->benefit.push_back(std::move(benefit));
-            programTables_->cost.push_back(std::move(cost));
-        }
-    }
+    if (!programTables_)
+        programTables_ = dea::ProgramTablesOf(state_.AggValues, state_.NBVert, state_.NCVert);
     return *programTables_;
 }
 
 void DeaPageCore::ensureRunState()
 {
     ensureResultShapes();
-    if (state_.AltU0.size() != at(AltNum()))
-        state_.AltU0.assign(at(AltNum()), 0.0);
-    if (state_.AltSolveResult.size() != at(AltNum()))
-        state_.AltSolveResult.assign(at(AltNum()), simplo::Optimal);
     if (state_.EffBMultipliers.size() != at(state_.NBVert) || state_.EffCMultipliers.size() != at(state_.NCVert)) {
         state_.EffSolCount = 0;
         state_.EffBMultipliers.assign(at(state_.NBVert), std::vector<float>(2, 0.0f));
@@ -279,11 +248,9 @@ void DeaPageCore::solveVF(int Alt, DeaRunMode Mode, bool variableReturns)
     const ProgramTables& tables = programTables();
     double ObjVal = 0.0;
     std::vector<double> X;
-    state_.AltSolveResult[at(Alt)] = solveProgram(tables.benefit, tables.cost, Alt, variableReturns, ObjVal, X);
-    if (variableReturns) {
-        const auto u0 = at(state_.NBVert + state_.NCVert);
-        state_.AltU0[at(Alt)] = X[u0] - X[u0 + 1];
-    }
+    state_.AltSolveResult[at(Alt)] = solveProgram(tables, Alt, variableReturns, ObjVal, X);
+    if (variableReturns)
+        state_.AltU0[at(Alt)] = dea::U0Of(X, state_.NBVert + state_.NCVert);
     if (Mode == DeaRunMode::Evaluation)
         ShowSolutionResults(Alt, ObjVal, X);
     else
@@ -304,17 +271,10 @@ void DeaPageCore::SolveBCC_VF(int Alt, DeaRunMode Mode)
 void DeaPageCore::solvePair(int Alt, int k, bool variableReturns)
 {
     // One benefit and one cost column per pair, in tables kept from the last pair.
-    auto& benefit = pairTables_.benefit;
-    auto& cost = pairTables_.cost;
-    benefit.resize(state_.PairAggValues.size(), std::vector<double>(1));
-    cost.resize(state_.PairAggValues.size(), std::vector<double>(1));
-    for (std::size_t i = 0; i < state_.PairAggValues.size(); ++i) {
-        benefit[i].assign(1, state_.PairAggValues[i][0].toDouble());
-        cost[i].assign(1, state_.PairAggValues[i][1].toDouble());
-    }
+    dea::LayOutPairTables(pairTables_, state_.PairAggValues);
     double ObjVal = 0.0;
     std::vector<double>& X = pairSolution_;
-    if (solveProgram(benefit, cost, Alt, variableReturns, ObjVal, X) != simplo::Optimal)
+    if (solveProgram(pairTables_, Alt, variableReturns, ObjVal, X) != simplo::Optimal)
         ++state_.FailedPairs;
     if (!state_.RobustEffScores.contains(k))
         state_.RobustEffScores.redim(0, std::max(k, state_.NBVert * state_.NCVert - 1));
@@ -422,20 +382,16 @@ void DeaPageCore::storeSolution(double ObjVal, const std::vector<double>& X)
 void DeaPageCore::storeImpliedWeights(int Alt, const std::vector<double>& X)
 {
     auto& row = state_.AltAttWeights[at(Alt)];
-    const auto benefit = dea::ImpliedWeights(state_.BVertexTable, X, 0);
-    const auto cost = dea::ImpliedWeights(state_.CVertexTable, X, at(state_.NBVert));
-    std::copy(benefit.begin(), benefit.end(), row.begin());
-    std::copy(cost.begin(), cost.end(), row.begin() + state_.NumB);
+    const dea::SharedGroups shared =
+        dea::ImpliedShares(state_.BVertexTable, state_.CVertexTable, X, at(state_.NBVert), row, at(state_.NumB));
     // A group without positive weights (no optimum, or every multiplier 0) exports 0, never the weights
     // of an earlier run.
-    const auto normaliseGroup = [&](int first, int count) {
-        const std::span<double> group(row.data() + first, at(count));
-        const bool normalised = dea::NormaliseShares(group);
+    const auto exportGroup = [&](int first, int count, bool normalised) {
         for (int k = 0; k < count; ++k)
-            state_.AttW(Alt, first + k) = Variant(normalised ? group[at(k)] : 0.0);
+            state_.AttW(Alt, first + k) = Variant(normalised ? row[at(first + k)] : 0.0);
     };
-    normaliseGroup(0, state_.NumB);
-    normaliseGroup(state_.NumB, state_.NumC);
+    exportGroup(0, state_.NumB, shared.benefit);
+    exportGroup(state_.NumB, state_.NumC, shared.cost);
 }
 
 // --- runs -------------------------------------------------------------------------------------------
@@ -444,8 +400,7 @@ void DeaPageCore::ensureResultShapes()
 {
     const int altNum = AltNum();
     const int attNum = AttNum();
-    if (state_.AltAttWeights.size() != at(altNum) || (altNum > 0 && state_.AltAttWeights.front().size() != at(attNum)))
-        state_.AltAttWeights.assign(at(altNum), std::vector<double>(at(attNum), 0.0));
+    dea::EnsureRunShapes(state_.AltAttWeights, state_.AltU0, state_.AltSolveResult, altNum, attNum, simplo::Optimal);
     if (state_.AttW.dims() != 2 || state_.AttW.count(1) != altNum || state_.AttW.count(2) != attNum)
         state_.AttW.redim(0, altNum - 1, 0, attNum - 1);
 }

@@ -12,8 +12,8 @@
 #include "mdPCMain.h"
 
 #include <analysis/dea/CornerWeights.h>
-#include <analysis/dea/DeaProgram.h>
 #include <analysis/dea/DeaModelRules.h>
+#include <analysis/dea/DeaRun.h>
 #include <analysis/dea/Ranks.h>
 #include <analysis/dea/ValuePrefRegion.h>
 #include <decision/DecisionRecords.h>
@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -94,7 +95,7 @@ struct DeaPageState {
     int NBVert = 0; // BVertexTable.count()
     int NCVert = 0; // CVertexTable.count()
     std::vector<std::vector<Currency>> AggValues;     // [alternative][benefit corners, then cost corners]
-    std::vector<std::vector<Currency>> PairAggValues; // [alternative][0 benefit, 1 cost] of one corner pair
+    std::vector<std::array<Currency, 2>> PairAggValues; // [alternative][0 benefit, 1 cost] of one corner pair
     std::vector<double> AltU0;
     std::vector<std::vector<double>> AltAttWeights; // [alternative][group order: benefit, then cost]
     platform::VariantArray AttW;                    // (alternative, group order), exported by Finish
@@ -201,13 +202,10 @@ public:
 private:
     std::vector<ValuePrefRegion> groupRegions(const std::vector<int>& attIdx, int count) const;
     std::vector<std::vector<double>> groupValues(const std::vector<int>& attIdx, int count) const;
-    // Solves one program laid out by LayOutDeaProgram; ObjVal and X as the solver left them.
-    int solveProgram(const std::vector<std::vector<double>>& benefit, const std::vector<std::vector<double>>& cost,
-                     int Alt, bool variableReturns, double& ObjVal, std::vector<double>& X);
-    struct ProgramTables {
-        std::vector<std::vector<double>> benefit; // AggValues' benefit columns as doubles
-        std::vector<std::vector<double>> cost;
-    };
+    using ProgramTables = dea::ProgramTables;
+    // Solves one program; ObjVal and X as the solver left them.
+    int solveProgram(const ProgramTables& tables, int Alt, bool variableReturns, double& ObjVal,
+                     std::vector<double>& X);
     const ProgramTables& programTables();
     void solveVF(int Alt, DeaRunMode Mode, bool variableReturns);
     void solvePair(int Alt, int k, bool variableReturns);
@@ -227,8 +225,9 @@ private:
     int cornerTablesVersion_ = 0;
     int aggValuesVersion_ = -1;
     std::optional<ProgramTables> programTables_; // of the current AggValues
-    // Storage kept from one program to the next, so that the pairs of a robustness test allocate nothing.
-    simplo::DeaProgram program_;
+    // Lays out every program in storage kept from the last, so that the pairs of a robustness test
+    // allocate nothing; so are the pairs' tables and solution.
+    dea::DeaRun run_;
     ProgramTables pairTables_;
     std::vector<double> pairSolution_;
 };

@@ -3,11 +3,10 @@
 #include "ModelPreparation.h"
 
 #include <analysis/dea/DeaModelRules.h>
-#include <analysis/dea/DeaProgram.h>
-#include <analysis/dea/ImpliedWeights.h>
 #include <analysis/dea/Ranks.h>
 #include <platform/core/Conversions.h>
 #include <platform/core/Strings.h>
+#include <solver/DeaProgramSolver.h>
 #include <solver/SimploResult.h>
 
 #include <QStringList>
@@ -34,7 +33,7 @@ int RTSTypeOf(const QString& ResultModel)
 }
 
 DeaEngine::DeaEngine(mdMain& data, EngineView& view, std::shared_ptr<clsSimplo> solver, EngineOptions options)
-    : mSimplo(std::move(solver)), d_(data), view_(view), options_(options)
+    : mSimplo(std::move(solver)), d_(data), view_(view), options_(options), run_(simplo::SolveWith(mSimplo))
 {
 }
 
@@ -42,36 +41,15 @@ DeaEngine::DeaEngine(mdMain& data, EngineView& view, std::shared_ptr<clsSimplo> 
 
 const DeaEngine::ProgramTables& DeaEngine::tables()
 {
-    if (!tables_) {
-        tables_.emplace();
-        for (const auto& row : d_.AggValueTable) {
-            std::vector<double> benefit;
-            std::vector<double> cost;
-            for (int c = 0; c < d_.nVB + d_.nVC; ++c)
-                (c < d_.nVB ? benefit : cost).push_back(row[at(c)].toDouble());
-            tables_->benefit.push_back(std::move(benefit));
-            tables_->cost.push_back(std::move(cost));
-        }
-    }
+    if (!tables_)
+        tables_ = dea::ProgramTablesOf(d_.AggValueTable, d_.nVB, d_.nVC);
     return *tables_;
 }
 
 int DeaEngine::solve(const ProgramTables& t, int k, bool variableReturns, std::vector<double>& X, double& score)
 {
-    // The solver rewrites the arrays it is given, so every program is laid out afresh.
-    simplo::DeaProgram program = simplo::BuildDeaProgram(t.benefit, t.cost, k, variableReturns);
-    Variant ObjVal(0.0);
-    X.assign(at(program.NRealVar), 0.0);
-    int result = simplo::Refused;
-    if (mSimplo) {
-        const common::SolverSettings& settings = d_.DocStatus.SimplexSettings;
-        mSimplo->SimploSettings(settings.IterationTimes, settings.ZeroApproxVal);
-        result = mSimplo->Simplo_SimplexMethodInput(program.NRealVar, program.NConstraints, program.MatrixA,
-                                                    program.VectorB, program.ConstraintSigns, program.VectorC,
-                                                    ObjVal, X);
-    }
-    if (X.size() < at(program.NRealVar))
-        X.resize(at(program.NRealVar), 0.0);
+    double ObjVal = 0.0;
+    const int result = run_.Solve(t, k, variableReturns, d_.DocStatus.SimplexSettings, ObjVal, X);
     if (result != simplo::Optimal) {
         // Whatever the solver left is no measured efficiency.
         std::fill(X.begin(), X.end(), 0.0);
@@ -79,20 +57,14 @@ int DeaEngine::solve(const ProgramTables& t, int k, bool variableReturns, std::v
         return result;
     }
     // -0 is stored as +0.
-    score = 0.0 - ObjVal.numberOrZero();
+    score = 0.0 - ObjVal;
     return result;
 }
 
 void DeaEngine::ensureShapes()
 {
     const auto altNum = at(d_.AltNum());
-    const auto attNum = at(d_.AttNum());
-    if (d_.ImpliedAttWeights.size() != altNum || (altNum > 0 && d_.ImpliedAttWeights.front().size() != attNum))
-        d_.ImpliedAttWeights.assign(altNum, std::vector<double>(attNum, 0.0));
-    if (d_.AltU0.size() != altNum)
-        d_.AltU0.assign(altNum, 0.0);
-    if (d_.AltSolveResult.size() != altNum)
-        d_.AltSolveResult.assign(altNum, simplo::Optimal);
+    dea::EnsureRunShapes(d_.ImpliedAttWeights, d_.AltU0, d_.AltSolveResult, d_.AltNum(), d_.AttNum(), simplo::Optimal);
     if (OverallValues.size() != altNum)
         OverallValues.resize(altNum, 0.0);
     if (RunScores.size() != altNum)
@@ -106,8 +78,7 @@ void DeaEngine::solveVF(int k, bool variableReturns)
     double score = 0.0;
     const int result = solve(tables(), k, variableReturns, X, score);
     d_.AltSolveResult[at(k)] = result;
-    const auto u0 = at(d_.nVB + d_.nVC);
-    d_.AltU0[at(k)] = variableReturns ? X[u0] - X[u0 + 1] : 0.0;
+    d_.AltU0[at(k)] = variableReturns ? dea::U0Of(X, d_.nVB + d_.nVC) : 0.0;
 
     if (options_.store == EngineOptions::Store::AltPriorityVal)
         d_.DocResults.AltPriorityVal[at(k)] = Variant(score);
@@ -117,14 +88,7 @@ void DeaEngine::solveVF(int k, bool variableReturns)
     if (!options_.keepImpliedWeights)
         return;
     // Each group's weights as shares of the group; a group without positive weights keeps its zeros.
-    auto& row = d_.ImpliedAttWeights[at(k)];
-    std::fill(row.begin(), row.end(), 0.0);
-    auto benefit = dea::ImpliedWeights(d_.BVertices, X, 0);
-    auto cost = dea::ImpliedWeights(d_.CVertices, X, at(d_.nVB));
-    dea::NormaliseShares(benefit);
-    dea::NormaliseShares(cost);
-    std::copy(benefit.begin(), benefit.end(), row.begin());
-    std::copy(cost.begin(), cost.end(), row.begin() + d_.nB);
+    dea::ImpliedShares(d_.BVertices, d_.CVertices, X, at(d_.nVB), d_.ImpliedAttWeights[at(k)], at(d_.nB));
 }
 
 void DeaEngine::SolveCCR_VF(int k)
@@ -140,10 +104,7 @@ void DeaEngine::SolveBCC_VF(int k)
 DeaEngine::ProgramTables DeaEngine::pairTables() const
 {
     ProgramTables pair;
-    for (const auto& aggregates : PairAggValues) {
-        pair.benefit.push_back({aggregates[0].toDouble()});
-        pair.cost.push_back({aggregates[1].toDouble()});
-    }
+    dea::LayOutPairTables(pair, PairAggValues);
     return pair;
 }
 

@@ -11,6 +11,7 @@
 #include "EngineView.h"
 #include "mdMain.h"
 
+#include <analysis/dea/DeaRun.h>
 #include <solver/clsSimplo.h>
 
 #include <QString>
@@ -77,10 +78,7 @@ public:
     ExportArrays ExportResults();
 
 private:
-    struct ProgramTables {
-        std::vector<std::vector<double>> benefit; // AggValueTable's benefit columns as doubles
-        std::vector<std::vector<double>> cost;
-    };
+    using ProgramTables = dea::ProgramTables;
     const ProgramTables& tables();
     int solve(const ProgramTables& tables, int k, bool variableReturns, std::vector<double>& X, double& score);
     void solveVF(int k, bool variableReturns);
@@ -94,6 +92,7 @@ private:
     mdMain& d_;
     EngineView& view_;
     EngineOptions options_;
+    dea::DeaRun run_;
     std::optional<ProgramTables> tables_; // of the run under way; rebuilt for a solve outside a run
 };
 
