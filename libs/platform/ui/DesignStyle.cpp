@@ -2,6 +2,8 @@
 
 #include "Fonts.h"
 
+#include <platform/drawing/OleColor.h>
+
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -20,6 +22,14 @@ void installDesignLook()
 {
     installDesignFonts();
     QApplication::setStyle(new DesignStyle); // the application owns its style
+    // Fusion greys a disabled caption to within two shades of the classic button face that the design's
+    // pages are painted with, so a disabled option on such a page showed no caption at all. The classic
+    // grey text reads on that face and on Fusion's lighter window alike.
+    QPalette palette = QApplication::palette();
+    const QColor greyText = oleToQColor(vbGrayText);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, greyText);
+    QApplication::setPalette(palette);
 }
 
 } // namespace platform

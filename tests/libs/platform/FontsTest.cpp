@@ -1,6 +1,8 @@
 #include <platform/controls/Buttons.h>
 #include <platform/controls/StaticControls.h>
+#include <platform/controls/ControlColors.h>
 #include <platform/controls/ControlProperties.h>
+#include <platform/drawing/OleColor.h>
 
 #include <QApplication>
 #include <QFont>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 TEST(Fonts, DesignFacesDrawWithMetricCompatibleFacesButKeepTheirNames)
@@ -64,5 +67,35 @@ TEST(Fonts, ControlsDrawInTheDesignsScreenFontAndItsCaptionsFitTheirDesignedWidt
         const QString text = QString(row.caption).remove('&');
         EXPECT_LE(metrics.horizontalAdvance(text), room.width());
         EXPECT_LE(metrics.height(), room.height());
+    }
+}
+
+TEST(DesignLook, DisabledCaptionsReadOnTheClassicButtonFace)
+{
+    // A wizard page is painted in the classic button face; Fusion's own grey for a disabled caption lies two
+    // shades from it, so a disabled option showed an empty row. Each control is drawn disabled on that face
+    // and its darkest caption pixel must stand clearly apart from the face.
+    QWidget page;
+    platform::setControlBackColor(page, platform::vbButtonFace);
+    page.resize(300, 90);
+    auto* option = new platform::OptionButton(QStringLiteral("obtained from the final analysis"), &page);
+    auto* check = new platform::CheckBox(QStringLiteral("With the report cover"), &page);
+    auto* label = new platform::Label(QStringLiteral("Selected monetary attribute:"), &page);
+    int top = 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{option, check, label}) {
+        control->setGeometry(0, top, 300, 24);
+        control->setEnabled(false);
+        top += 30;
+    }
+    page.show();
+    const QColor face = platform::oleToQColor(platform::vbButtonFace);
+    for (QWidget* control : std::initializer_list<QWidget*>{option, check, label}) {
+        const QImage image = control->grab().toImage();
+        int darkest = 255;
+        // The caption lies right of the option's and the check box's indicator.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 24; x < image.width(); ++x)
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        EXPECT_LT(darkest, qGray(face.rgb()) - 40) << control->metaObject()->className();
     }
 }
