@@ -275,6 +275,7 @@ void PrilvaneDllObject::mPlvDEA_ShowSimploSettings()
     dialog->load();
     if (!dialog || window(mSimploSettings) != dialog)
         return;
+    dialog->center();
     dialog->showModal();
 }
 

@@ -24,6 +24,8 @@ namespace prilvane {
 
 namespace dea_layout {
 const QString PageCaption = QStringLiteral("Priority Computation Wizard: DEA");
+const QString ElicitWeightsFirst =
+    QStringLiteral("\n\nElicit the DEA attribute weights first: Process > Determine Attribute Weights.");
 } // namespace dea_layout
 
 using namespace dea_layout;
@@ -134,6 +136,13 @@ void frmPlvDEA::cmdNext_Click()
 {
     switch (core_.state().CurStep) {
     case 0:
+        // Regions the programs cannot take are refused on the step where they are chosen, not one step
+        // later; regions that cannot be used mostly mean the DEA weights were never elicited.
+        if (const QString refusal = core_.CheckDeaModel(); !refusal.isEmpty()) {
+            platform::MsgBox(refusal == DeaUnusableRegionsText ? refusal + ElicitWeightsFirst : refusal,
+                             platform::vbOKOnly + platform::vbExclamation, PageCaption);
+            return;
+        }
         lblStep2->setCaption(QStringLiteral(" Clarify the preferential characteristics of returns-to-scale (RTS) in "
                                             "seeking for value-efficient alternative(s)."));
         showPanel(1);

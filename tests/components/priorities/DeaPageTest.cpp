@@ -59,18 +59,23 @@ TEST_F(DeaPage, OpensOnTheIntervalsOfTheChosenSource)
     EXPECT_FLOAT_EQ(page->state().VPRIntervals[1].Upper, 2.0f);
 }
 
-TEST_F(DeaPage, RegionsTheModelCannotTakeAreRefusedAtTheEvaluation)
+TEST_F(DeaPage, RegionsTheModelCannotTakeAreRefusedOnTheStepThatChoosesThem)
 {
     page->cmbVPRs->setListIndex(1); // the final regions: nothing stored
-    next();
-    ASSERT_EQ(page->state().CurStep, 1);
     ui.answerMessage(platform::vbOK);
     next();
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].text, DeaUnusableRegionsText);
+    EXPECT_EQ(ui.messages()[0].text, DeaUnusableRegionsText + QStringLiteral("\n\nElicit the DEA attribute weights "
+                                                                             "first: Process > Determine Attribute "
+                                                                             "Weights."));
     EXPECT_EQ(ui.messages()[0].title, "Priority Computation Wizard: DEA");
+    EXPECT_EQ(page->state().CurStep, 0);
+    EXPECT_TRUE(inFront(page->picTabs[0]));
+    // Usable regions chosen again, the step goes on.
+    page->cmbVPRs->setListIndex(0);
+    next();
+    EXPECT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(page->state().CurStep, 1);
-    EXPECT_TRUE(inFront(page->picTabs[1]));
 }
 
 TEST_F(DeaPage, ReturnsToScalePicturesAlternateWhileTheStepIsShown)

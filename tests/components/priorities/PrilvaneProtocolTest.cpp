@@ -425,14 +425,14 @@ TEST_F(PrilvaneProtocol, EachLegendIsANewCentredModalDialogReleasedAtItsOK)
     EXPECT_FALSE(windows.legends[1]);
 }
 
-TEST_F(PrilvaneProtocol, TheSolverSettingsDialogReturnsToTheDEAPage)
+TEST_F(PrilvaneProtocol, TheSolverSettingsDialogIsCentredAndReturnsToTheDEAPage)
 {
     read(common::ModelDEA);
     driver.add("DEA page: solver settings", page(common::ModelDEA), [&] { p(common::ModelDEA).solverSettings(); });
     driver.add("solver settings: OK", settings(), [&] {
         FakeSettings& shown = *windows.settings.back();
         EXPECT_TRUE(shown.isShownModally());
-        EXPECT_EQ(shown.pos(), QPoint(7, 9)); // where it put itself: not centred
+        EXPECT_TRUE(centred(shown)); // over the wizard, not at the corner of the screen
         EXPECT_EQ(object()->window(PrilvaneDllObject::mSimploSettings), &shown);
         shown.ok();
         EXPECT_FALSE(shown.isVisible());
@@ -552,7 +552,7 @@ TEST_F(PrilvaneProtocol, TheSolverSettingsDialogShowsTheDefaultsAfterResetAll)
     driver.add("settings: Help, Reset All, OK", shown, [&] {
         dialog()->activateWindow();
         QApplication::setActiveWindow(dialog());
-        EXPECT_EQ(dialog()->pos(), QPoint(0, 0)); // not centred: where the form puts itself
+        EXPECT_TRUE(centred(*dialog()));
         QTest::keyClick(dialog(), Qt::Key_H, Qt::AltModifier); // nothing to open
         waitForAccessKeyClick(dialog());
         QTest::mouseClick(dialog()->cmdResetAll, Qt::LeftButton);
