@@ -285,13 +285,18 @@ void frmPlvDEA::cmdBack_Click()
 
 bool frmPlvDEA::evaluate()
 {
-    for (int i = 0; i < core_.AltNum(); ++i)
-        data().DocResults.AltPriorityVal[i] = Variant(0.0);
-    DrawOverallEfficiencies(*picAltPriorities);
-    core_.CalVPRVertices();
-    core_.CalAggValues();
-    ClearPriInfoGrid();
-    const QString refusal = core_.RunValueFocusedDEA(DeaRunMode::Evaluation);
+    QString refusal;
+    {
+        // One busy stretch from the first cleared cell: the grids wait for the end of the run.
+        const DeaBusyScope busy(*this);
+        for (int i = 0; i < core_.AltNum(); ++i)
+            data().DocResults.AltPriorityVal[i] = Variant(0.0);
+        DrawOverallEfficiencies(*picAltPriorities);
+        core_.CalVPRVertices();
+        core_.CalAggValues();
+        ClearPriInfoGrid();
+        refusal = core_.RunValueFocusedDEA(DeaRunMode::Evaluation);
+    }
     if (!refusal.isEmpty())
         platform::MsgBox(refusal, platform::vbOKOnly + platform::vbExclamation, PageCaption);
     return refusal.isEmpty();
@@ -299,12 +304,16 @@ bool frmPlvDEA::evaluate()
 
 void frmPlvDEA::cmdReEval_Click()
 {
-    const platform::Hourglass hourglass;
-    ClearPriInfoGrid();
-    for (int i = 0; i < core_.AltNum(); ++i)
-        data().DocResults.AltPriorityVal[i] = Variant(0.0);
-    DrawOverallEfficiencies(*picAltPriorities);
-    if (const QString refusal = core_.RunValueFocusedDEA(DeaRunMode::Evaluation); !refusal.isEmpty())
+    QString refusal;
+    {
+        const DeaBusyScope busy(*this);
+        ClearPriInfoGrid();
+        for (int i = 0; i < core_.AltNum(); ++i)
+            data().DocResults.AltPriorityVal[i] = Variant(0.0);
+        DrawOverallEfficiencies(*picAltPriorities);
+        refusal = core_.RunValueFocusedDEA(DeaRunMode::Evaluation);
+    }
+    if (!refusal.isEmpty())
         platform::MsgBox(refusal, platform::vbOKOnly + platform::vbExclamation, PageCaption);
 }
 
@@ -370,14 +379,27 @@ void frmPlvDEA::SendMasseges(const QString& Msg)
 
 void frmPlvDEA::BeginBusy()
 {
-    if (busyDepth_++ == 0)
-        busy_ = std::make_unique<platform::Hourglass>();
+    if (busyDepth_++ > 0)
+        return;
+    busy_ = std::make_unique<platform::Hourglass>();
+    // A run repaints its progress chart at once, which paints whatever else of the window is waiting: the
+    // grids it writes are painted once, when it ends.
+    for (platform::FlexGrid* grid : resultGrids())
+        grid->setUpdatesEnabled(false);
 }
 
 void frmPlvDEA::EndBusy()
 {
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        busy_.reset();
+    if (busyDepth_ == 0 || --busyDepth_ > 0)
+        return;
+    for (platform::FlexGrid* grid : resultGrids())
+        grid->setUpdatesEnabled(true);
+    busy_.reset();
+}
+
+std::array<platform::FlexGrid*, 6> frmPlvDEA::resultGrids() const
+{
+    return {gridPriInfo, gridAggBandC, gridWeightsB, gridWeightsC, gridNewAltVPRsPri, gridNewAltRobstPri};
 }
 
 void frmPlvDEA::SetCellText(DeaGrid grid, int row, int col, const QString& text)

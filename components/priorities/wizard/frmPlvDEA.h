@@ -228,6 +228,7 @@ private:
     void SendMasseges(const QString& Msg) override;
     void BeginBusy() override;
     void EndBusy() override;
+    std::array<platform::FlexGrid*, 6> resultGrids() const;
     void SetCellText(DeaGrid grid, int row, int col, const QString& text) override;
     void SetLabelCaption(DeaLabel label, const QString& caption) override;
     void RunProgress(DeaRunMode Mode, int evaluated) override;

@@ -131,7 +131,8 @@ public:
             painter->drawPixmap(place, picture);
             painter->restore();
         }
-        const QRect range = grid_->mergedRange(grid_->row_, grid_->col_);
+        // The ranges in force: the view is walking its spans while this paints.
+        const QRect range = grid_->rangeInForce(grid_->row_, grid_->col_);
         if (grid_->focusRect_ == FlexGrid::FocusNone || index.row() != range.y() || index.column() != range.x()
             || grid_->isFixed(index.row(), index.column()))
             return;
@@ -563,7 +564,8 @@ void FlexGrid::setMergeCol(int col, bool merge)
 
 void FlexGrid::scheduleMerge()
 {
-    // Texts are usually written cell by cell; the ranges are worked out once, before the next paint.
+    // Texts are usually written cell by cell; the ranges are worked out once, when the events are next
+    // processed or before the next paint, whichever comes first.
     if (mergeDirty_)
         return;
     mergeDirty_ = true;
@@ -594,10 +596,23 @@ void FlexGrid::applyMerges()
 QRect FlexGrid::mergedRange(int row, int col)
 {
     applyMerges();
+    return rangeInForce(row, col);
+}
+
+QRect FlexGrid::rangeInForce(int row, int col) const
+{
     for (const CellSpan& span : spans_)
         if (row >= span.row && row < span.row + span.rowSpan && col >= span.col && col < span.col + span.colSpan)
             return QRect(span.col, span.row, span.colSpan, span.rowSpan);
     return QRect(col, row, 1, 1);
+}
+
+void FlexGrid::paintEvent(QPaintEvent* event)
+{
+    // A long computation may write cells and repaint at once, with no event processed between: the ranges
+    // it left pending change here, before the view walks its spans, never while it does.
+    applyMerges();
+    QTableWidget::paintEvent(event);
 }
 
 // ---- scrolling

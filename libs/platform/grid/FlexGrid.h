@@ -143,6 +143,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -164,6 +165,8 @@ private:
     void layoutScrollBars();
     void scheduleMerge();
     void applyMerges();
+    // The merged range holding a cell as the spans stand, pending changes not applied.
+    QRect rangeInForce(int row, int col) const;
     bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
     bool isSelected(int row, int col) const;
     Qt::Alignment alignmentOf(int row, int col) const;

@@ -3,6 +3,8 @@
 // The page is made directly and its events recorded; message boxes go to the scripted responder.
 #include "DeaPageFixture.h"
 
+#include <HangGuard.h>
+
 #include <frmPlvDEA.h>
 
 #include <platform/components/Component.h>
@@ -600,6 +602,82 @@ TEST_F(DeaPageOfFixtureC, AVariableReturnsTestPaintsItsOverviewSeldomAndComplete
     ASSERT_EQ(complete.Data.size(), 512u);
     for (int j = 1; j <= 512; ++j)
         ASSERT_DOUBLE_EQ(counting().last(j, 1).numberOrZero(), complete.Data[static_cast<std::size_t>(j - 1)]) << j;
+}
+
+
+// Counts the paints of a set of widgets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::vector<QWidget*> widgets) : widgets_(std::move(widgets))
+    {
+        for (QWidget* w : widgets_)
+            w->installEventFilter(this);
+    }
+    ~PaintCounter() override
+    {
+        for (QWidget* w : widgets_)
+            w->removeEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    std::vector<QWidget*> widgets_;
+};
+
+class DeaPageOfFixtureB : public DeaPage {
+protected:
+    DeaPageOfFixtureB() : DeaPage(FixtureB()) {}
+};
+
+// The evaluation writes the result grids and repaints its progress chart after every alternative with no
+// event processed between. On a shown page, under both returns to scale and again and again, every run
+// ends (a hang ends the program), the chart grows alternative by alternative, and no grid paints while the
+// run goes on: a grid painted then would still have the ranges of its new texts pending.
+TEST_F(DeaPageOfFixtureB, EvaluationsOnAShownPageRepaintOnlyTheirChartWhileTheyRun)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    next();
+    std::vector<QWidget*> grids;
+    for (platform::FlexGrid* g : {page->gridPriInfo, page->gridAggBandC, page->gridWeightsB, page->gridWeightsC,
+                                  page->gridNewAltVPRsPri, page->gridNewAltRobstPri})
+        grids.push_back(g->viewport());
+    const QString running = QStringLiteral("Operating the Value-focused DEA model for evaluating the alternative: ");
+    for (int round = 0; round < 3; ++round) {
+        for (QWidget* option : {static_cast<QWidget*>(page->optCRTS), static_cast<QWidget*>(page->optVRTS)}) {
+            SCOPED_TRACE(::testing::Message() << "round " << round << (option == page->optCRTS ? " CRTS" : " VRTS"));
+            choose(option);
+            QCoreApplication::processEvents();
+            PaintCounter gridPaints(grids);
+            PaintCounter chartPaints({page->picAltPriorities});
+            // At each alternative's status text: the paints so far.
+            std::vector<std::pair<int, int>> atAlternative;
+            sink.onMessage = [&](const QString& msg) {
+                if (msg.startsWith(running))
+                    atAlternative.emplace_back(gridPaints.paints, chartPaints.paints);
+            };
+            {
+                const orvex::test::HangGuard guard("the DEA evaluation");
+                next();
+            }
+            sink.onMessage = nullptr;
+            ASSERT_EQ(atAlternative.size(), 8u);
+            EXPECT_EQ(atAlternative.back().first, atAlternative.front().first) << "grids painted during the run";
+            EXPECT_EQ(atAlternative.back().second - atAlternative.front().second, 7) << "one chart paint per alternative";
+            EXPECT_EQ(page->state().CurStep, 2);
+            for (const QString& rank : column(page->gridPriInfo, 4))
+                EXPECT_FALSE(rank.isEmpty());
+            QTRY_VERIFY2(gridPaints.paints > atAlternative.back().first, "the grids paint once the run is over");
+            back();
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,15 @@ struct PageEventLog final : PlvPageEvents {
     }
 
     void UnloadPrilvane() override { events.push_back("UnloadPrilvane"); }
+    // Called with every status text as it is raised, inside the page's own work.
+    std::function<void(const QString&)> onMessage;
+
     void SendMasseges(const QString& Msg) override
     {
         events.push_back("SendMasseges");
         messages << Msg;
+        if (onMessage)
+            onMessage(Msg);
     }
     void UnloadPage() override { events.push_back("UnloadPage"); }
     void ExportMAVTData(VariantArray&, VariantArray&, VariantArray&, VariantArray&, VariantArray&) override

@@ -5,6 +5,7 @@
 #include <platform/core/KeyCodes.h>
 
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -220,6 +221,66 @@ TEST(FlexGridMerge, TheWidgetShowsMergedRanges)
     grid.setTextMatrix(1, 1, "IDs");
     EXPECT_EQ(grid.mergedRange(1, 2), QRect(2, 1, 1, 1)) << "changed text splits the range";
     EXPECT_EQ(grid.columnSpan(1, 0), 1);
+}
+
+// Paints through the grid's own delegate and notes, at every cell painted, the spans of column 0.
+class SpanWatchingDelegate : public QStyledItemDelegate {
+public:
+    SpanWatchingDelegate(FlexGrid& grid, QAbstractItemDelegate& own) : QStyledItemDelegate(&grid), grid_(grid), own_(own) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        std::vector<int> spans;
+        for (int r = 0; r < grid_.rows(); ++r)
+            spans.push_back(grid_.columnSpan(r, 0));
+        seen.push_back(std::move(spans));
+        own_.paint(painter, option, index);
+    }
+    mutable std::vector<std::vector<int>> seen;
+
+private:
+    FlexGrid& grid_;
+    QAbstractItemDelegate& own_;
+};
+
+// A long computation writes cells and repaints at once, no event processed between (the DEA evaluation's
+// progress chart): the ranges the new text calls for are still pending when the grid paints. The view
+// walks its spans while it paints; spans changed then are freed under its feet (a hang, a crash or a
+// wrong paint, by what reuses the memory). Every cell of the paint must see the same spans, the new ones.
+TEST(FlexGridMerge, SpansStayWholeWhileAGridWithPendingRangesPaints)
+{
+    FlexGrid grid;
+    grid.setRows(6);
+    grid.setCols(4);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setMergeCells(FlexGrid::MergeFree);
+    for (int r = 0; r < 6; ++r) {
+        grid.setMergeRow(r, true);
+        for (int c = 0; c < 3; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("Same"));
+        grid.setTextMatrix(r, 3, QString::number(r));
+    }
+    QAbstractItemDelegate* own = grid.itemDelegate();
+    auto* watching = new SpanWatchingDelegate(grid, *own);
+    grid.setItemDelegate(watching);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QCoreApplication::processEvents();
+    for (int r = 0; r < 6; ++r)
+        ASSERT_EQ(grid.columnSpan(r, 0), 3) << "row " << r << " merged before the run";
+
+    watching->seen.clear();
+    grid.setTextMatrix(3, 1, QStringLiteral("Other"));
+    grid.repaint();
+
+    // Row 3 now reads Same, Other, Same, 3: lone cells; every other row keeps its range.
+    const std::vector<int> expected{3, 3, 3, 1, 3, 3};
+    ASSERT_FALSE(watching->seen.empty()) << "the grid painted";
+    for (std::size_t k = 0; k < watching->seen.size(); ++k)
+        ASSERT_EQ(watching->seen[k], expected) << "cell " << k << " of the paint saw other spans";
+    EXPECT_EQ(grid.mergedRange(3, 1), QRect(1, 3, 1, 1));
+    EXPECT_EQ(grid.mergedRange(4, 2), QRect(0, 4, 3, 1));
 }
 
 TEST(FlexGridGeometry, TwipsRelativeToTheGridWithFixedRowsFrozen)
