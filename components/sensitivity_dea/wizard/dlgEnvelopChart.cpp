@@ -15,7 +15,8 @@ dlgEnvelopChart::dlgEnvelopChart(std::shared_ptr<mdMain> data, std::shared_ptr<m
     : EnvelopChartDialog(parent), data_(std::move(data)), charts_(std::move(charts))
 {
     setCaption(QStringLiteral("Envelopment Chart"));
-    setClientSize(8700, 5700);
+    // The chart is wide enough for the x caption, placed right of the frame, in the substitute face.
+    setClientSize(9450, 5700);
     auto* caption = new platform::Label(QStringLiteral("&Targeted alternatives"), this);
     platform::moveControl(*caption, 120, 120, 2640, 255);
     lstAlternatives = new platform::ListBox(this);
@@ -25,9 +26,9 @@ dlgEnvelopChart::dlgEnvelopChart(std::shared_ptr<mdMain> data, std::shared_ptr<m
     platform::moveControl(*lblCurAlt, 120, 4740, 2640, 255);
     picEnvelopmentChart = new platform::PictureBox(this);
     picEnvelopmentChart->setBackColor(0xFFFFFF);
-    platform::moveControl(*picEnvelopmentChart, 2880, 120, 5700, 4980);
+    platform::moveControl(*picEnvelopmentChart, 2880, 120, 6450, 4980);
     cmdClose = new platform::CommandButton(QStringLiteral("&Close"), this);
-    platform::moveControl(*cmdClose, 7260, 5220, 1320, 375);
+    platform::moveControl(*cmdClose, 8010, 5220, 1320, 375);
     cmdClose->setCancelButton(true);
     connect(lstAlternatives, &platform::ListBox::Click, this, [this] { lstAlternatives_Click(); });
     connect(cmdClose, &platform::CommandButton::Click, this, [this] { cmdClose_Click(); });

@@ -16,6 +16,7 @@
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ListControls.h>
 #include <platform/controls/StaticControls.h>
+#include <platform/drawing/PictureBox.h>
 
 #include <QApplication>
 #include <QScreen>
@@ -78,6 +79,9 @@ TEST(Envelopment, TheDialogOpensFromTheConeFormAndRetargetsOnAClick)
         EXPECT_EQ(dialog.lstAlternatives->listIndex(), 0);
         EXPECT_EQ(dialog.drawings(), 1);
         EXPECT_EQ(dialog.lblCurAlt->caption(), QStringLiteral("A0"));
+        // In the picture's own face and frame: the x caption, left edge at 102, ends inside the frame's right
+        // edge at 112.
+        EXPECT_LE(102 + dialog.picEnvelopmentChart->textWidth(QStringLiteral("Agg.C.")), 112);
         dialog.lstAlternatives->setListIndex(1);
         EXPECT_EQ(dialog.drawings(), 2);
         EXPECT_EQ(object->data().TargetAltIndex, 1);
