@@ -9,7 +9,9 @@
 // on the model with every interval open: a release of a mark, from the preparation over 8,192 + 8,192
 // corners to the last of its 51 chart redraws; and the sliders form at its 100th run: 51 pair programs
 // and 51 redraws of the runs' chart. Both beside the bare solver on the same programs, with the ratio.
-// Asserts nothing.
+// And the bars and sliders forms opened at 51 x 26 as the program opens them (the wizard object given the
+// decision file, the form made, loaded, shown modally and painted), first and median, beside the
+// evaluation with every interval open. Asserts nothing.
 //
 //   sendora_bench [--seed N] [--rounds N]
 #include <DeaEngine.h>
@@ -17,17 +19,26 @@
 #include <ModelPreparation.h>
 
 #include <DeaBench.h>
+#include <DecisionBuilder.h>
 
 #include <analysis/dea/DeaProgram.h>
 #include <platform/components/Component.h>
 #include <solver/clsSimplo.h>
 
 #include <SliderScale.h>
+#include <clsSnd_DEAObject.h>
 #include <frmBars.h>
 #include <frmCones.h>
 #include <frmSliders.h>
 
+#include <decision/DecisionFile.h>
+#include <platform/forms/Form.h>
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -120,6 +131,87 @@ double BareSolve(const snddea::mdMain& d)
     return BareSolve(benefit, cost, false);
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The decision of Decision() as a decision file: what the wizard reads when the program launches it, with
+// an efficiency per alternative for the chart of the bars form.
+QString WriteDecisionFile(const QTemporaryDir& dir, const snddea::mdMain& d)
+{
+    common::DecisionRecords r = orvex::test::NewDecision(
+        {.title = QStringLiteral("Largest"), .goal = QStringLiteral("The largest DEA model"), .model = common::ModelDEA,
+         .attributes = 2 * GroupSize, .alternatives = Alternatives, .stage = 70});
+    r.DocStatus.SimplexSettings = d.DocStatus.SimplexSettings;
+    r.DocAlternatives = d.DocAlternatives;
+    r.DocValues = d.DocValues;
+    r.DocValueFunctions.MaxVal = d.DocValueFunctions.MaxVal;
+    r.DocWeights = d.DocWeights;
+    r.DocWeights.VJType = QStringLiteral("DEA_DIRECT");
+    r.DocResults.ResultModel = d.DocResults.ResultModel;
+    for (int j = 0; j < 2 * GroupSize; ++j) {
+        const auto a = static_cast<std::size_t>(j);
+        r.DocAttributes.AttName[a] = QStringLiteral("Attribute %1").arg(j + 1);
+        r.DocAttributes.AttProperty[a] = d.DocAttributes.AttProperty[a];
+        r.DocAttributes.AttCritID[a] = static_cast<common::Integer>(j + 2);
+        orvex::test::SetWeights(r, j, d.DocWeights.Weights[a], d.DocWeights.WeightsL[a], d.DocWeights.WeightsH[a]);
+    }
+    orvex::test::SetFlatHierarchy(r);
+    for (int i = 0; i < Alternatives; ++i) {
+        r.DocResults.AltPriorityVal[static_cast<std::size_t>(i)] = platform::Variant(0.5 + 0.5 * i / Alternatives);
+        r.DocResults.AltPriOrder[static_cast<std::size_t>(i)] = platform::Variant(double(Alternatives - i));
+    }
+    const common::EncodedDecisionFile file = common::encodeDecisionFile(r);
+    if (file.result.status != common::DecisionFileResult::Status::Ok)
+        std::fprintf(stderr, "%s\n", qPrintable(file.result.message));
+    const QString path = dir.filePath(QStringLiteral("Largest.ORX"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) <= 0)
+        std::fprintf(stderr, "the decision file cannot be written\n");
+    return path;
+}
+
+// The host's side of a launch: the wizard made, given the file, and its close answered as the main
+// program answers it.
+struct Host final : clsSnd_DEAEvents {
+    platform::WithEvents<clsSnd_DEA, clsSnd_DEAEvents> wizard;
+    void ExportData(platform::VariantArray&, platform::VariantArray&, platform::VariantArray&, platform::VariantArray&,
+                    platform::VariantArray&) override
+    {
+    }
+    void UnloadSndDEA(std::int16_t FormID) override
+    {
+        if (!wizard)
+            return;
+        wizard->UnloadSndDEA(FormID);
+        wizard.reset();
+    }
+    void SendMasseges(const QString&) override {}
+};
+
+// From the launch of the form `frmID` (the wizard object made, the file read, the form made, loaded and
+// shown modally) until it is drawn: the first turn of its modal loop, after the pending paints. Then
+// Cancel. Milliseconds.
+double OpenForm(const QTemporaryDir& dir, const QString& path, std::int16_t frmID)
+{
+    Host host;
+    QElapsedTimer timer;
+    double ms = -1;
+    QTimer::singleShot(0, [&] {
+        QApplication::processEvents();
+        ms = timer.nsecsElapsed() / 1e6;
+        host.UnloadSndDEA(frmID);
+    });
+    timer.start();
+    host.wizard.set(std::make_shared<snddea::clsSnd_DEAObject>(), host);
+    platform::Variant folder(dir.path());
+    host.wizard->GetCurFileData(folder, 1, path);
+    host.wizard->ShowSendora_DEA(frmID);
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -132,6 +224,7 @@ int main(int argc, char** argv)
     if (!solver)
         return 1;
 
+    std::vector<double> evaluationOpen;
     std::printf("%-22s %8s %8s %12s %12s %8s\n", "case", "cornersB", "cornersC", "evaluation s", "solver s",
                 "ratio");
     for (const bool open : {false, true}) {
@@ -153,6 +246,8 @@ int main(int argc, char** argv)
             engine.RunValueFocusedDEA();
             const snddea::BarChart chart = snddea::EffComparisonChart(d, Alternatives);
             best = std::min(best, Seconds(Clock::now() - start));
+            if (open)
+                evaluationOpen.push_back(Seconds(Clock::now() - start));
             nVB = d.nVB;
             nVC = d.nVC;
 
@@ -163,6 +258,27 @@ int main(int argc, char** argv)
         }
         std::printf("%-22s %8d %8d %12.3f %12.3f %8.2f\n", open ? "every interval open" : "references fixed", nVB,
                     nVC, best, bestBare, best / bestBare);
+    }
+
+    // The bars and sliders forms opened at 51 x 26 as the program opens them, beside the evaluation with
+    // every interval open (the computation of one release).
+    {
+        QTemporaryDir dir;
+        std::mt19937_64 random(seed);
+        const QString path = WriteDecisionFile(dir, Decision(random, false));
+        const double floor = 1e3 * Median(evaluationOpen);
+        // The first opening in the process pays for the first large allocations and pictures too.
+        std::printf("\n%-34s %9s %10s %10s %8s %8s\n", "form opened to drawn, 51 x 26", "first ms", "median ms",
+                    "floor ms", "ratio", "target");
+        for (const std::int16_t id : {std::int16_t(0), std::int16_t(2)}) {
+            std::vector<double> opens;
+            for (int round = 0; round < std::max(rounds, 5); ++round)
+                opens.push_back(OpenForm(dir, path, id));
+            const double ms = Median(opens);
+            std::printf("%-34s %9.1f %10.1f %10.1f %8.2f %8s\n", id == 0 ? "bars form" : "sliders form", opens.front(),
+                        ms, floor, ms / floor, "200 ms");
+        }
+        std::printf("\n");
     }
 
     // The cone form: a drop on a handle of the largest model with the references fixed.

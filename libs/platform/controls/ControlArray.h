@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -62,8 +63,7 @@ public:
             return (*this)[index];
         if (T* existing = (*this)[index])
             return existing;
-        T* element = new T();
-        element->setParent(elements_[0]->parentWidget());
+        T* element = create(elements_[0]->parentWidget());
         copyControlProperties(*elements_[0], *element);
         element->setProperty("Index", index); // a handler that gets only the control reads its Index
         element->setVisible(false);
@@ -107,6 +107,20 @@ public:
     }
 
 private:
+    // A new control made in its container: one made without a parent is a window of the window's size
+    // until it is placed, and a picture box would size its images by that.
+    static T* create(QWidget* parent)
+    {
+        if constexpr (std::is_constructible_v<T, QWidget*>) {
+            return new T(parent);
+        } else {
+            T* element = new T();
+            element->setParent(parent);
+            return element;
+        }
+    }
+
+
     void addConnector(std::function<void(T*, int)> connector)
     {
         for (int k = 0; k < static_cast<int>(elements_.size()); ++k)
