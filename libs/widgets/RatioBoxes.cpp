@@ -11,25 +11,12 @@
 #include <platform/drawing/PictureBox.h>
 #include <platform/ui/MsgBox.h>
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace common {
 
 namespace {
-
-// The refusal of a typed ratio: the box keeps the focus with its text selected, ready to be typed over.
-void refuse(platform::TextBox& box, const QString& message)
-{
-    platform::Beep();
-    box.setFocus();
-    platform::MsgBox(message, platform::vbExclamation, QStringLiteral("Orvex"));
-    // Selected once the focus has settled: a box that was being left drops its selection when its own
-    // leaving ends, after this check.
-    QTimer::singleShot(0, &box, [&box] {
-        box.setSelStart(0);
-        box.setSelLength(static_cast<int>(box.text().size()));
-    });
-}
 
 void label(const QString& caption, QWidget& frame, double left, double width)
 {
@@ -70,18 +57,49 @@ RatioBoxes::RatioBoxes(QWidget& parent, double left, double top, RatioChart& cha
         });
         connect(&events, &platform::ControlEvents::KeyUp, this, [box](int&, int) { CheckPeriod(*box); });
         connect(&events, &platform::ControlEvents::LostFocus, this, [this, which] { check(which); });
+        // What code writes (the page's bounds, a refusal's restore) is accepted; what the user types is not
+        // until its check passes.
+        connect(box, &QLineEdit::textChanged, this, [this, box, which](const QString& text) {
+            if (!box->isModified())
+                accepted_[which] = text;
+        });
+        accepted_[which] = box->text();
     }
+}
+
+platform::TextBox& RatioBoxes::box(int which) const { return which == 0 ? *txtWRLower : *txtWRUpper; }
+
+void RatioBoxes::refuse(platform::TextBox& box, const QString& message)
+{
+    // Giving the box the focus back takes it from the box it went to, whose own check would refuse in
+    // turn and take it back: no check runs while a refusal is being shown.
+    const QScopedValueRollback refusing(refusing_, true);
+    const int which = &box == txtWRLower ? 0 : 1;
+    platform::Beep();
+    box.setText(accepted_[which]);
+    box.setFocus();
+    platform::MsgBox(message, platform::vbExclamation, QStringLiteral("Orvex"));
+    // Selected once the focus has settled: a box that was being left drops its selection when its own
+    // leaving ends, after this check.
+    QTimer::singleShot(0, &box, [&box] {
+        box.setSelStart(0);
+        box.setSelLength(static_cast<int>(box.text().size()));
+    });
 }
 
 void RatioBoxes::check(int which)
 {
+    if (refusing_)
+        return;
     ++checks_;
     if (which == 0)
         CheckLowerWeightRatio(*txtWRLower);
     else
         CheckUpperWeightRatio(*txtWRUpper);
-    if (ratioTextOK_ == 1)
-        DisplayPrefCone(which);
+    if (ratioTextOK_ != 1)
+        return;
+    accepted_[which] = box(which).text();
+    DisplayPrefCone(which);
 }
 
 void RatioBoxes::DoKeyPress(platform::TextBox& box, int which, int& keyAscii)
@@ -96,7 +114,11 @@ void RatioBoxes::DoKeyPress(platform::TextBox& box, int which, int& keyAscii)
         return;
     }
     keyAscii = 0;
-    box.setText(t);
+    {
+        // The trimmed text is still the user's, not accepted before its check.
+        const QScopedValueRollback keep(accepted_[which]);
+        box.setText(t);
+    }
     // Leaving the box runs its check; where the focus cannot leave, the check runs here, once either way
     // (a refusal's message is not shown twice).
     const int checked = checks_;

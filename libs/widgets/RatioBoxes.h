@@ -7,7 +7,9 @@
 #include "RatioChart.h"
 
 #include <QObject>
+#include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -39,7 +41,8 @@ public:
     // The key filter; box 0 is the lower, 1 the upper.
     void DoKeyPress(platform::TextBox& box, int which, int& keyAscii);
     // A lower bound above 0 and at most the upper box's value; an upper bound at least the lower's. A
-    // refusal beeps, gives the box the focus with its text selected and says why.
+    // refusal beeps, gives the box its last accepted text back, selected, with the focus, and says why,
+    // once: no check runs while it is shown.
     void CheckLowerWeightRatio(platform::TextBox& box);
     void CheckUpperWeightRatio(platform::TextBox& box);
     // Moves the handle that carries the edited bound to it (onto the other handle when both boxes agree).
@@ -47,8 +50,13 @@ public:
 
 private:
     void check(int which);
+    void refuse(platform::TextBox& box, const QString& message);
+    platform::TextBox& box(int which) const;
 
     int checks_ = 0; // the checks run so far
+    bool refusing_ = false;
+    // Per box the text last written by code or accepted by its check.
+    std::array<QString, 2> accepted_;
     RatioChart& chart_;
     std::int16_t& ratioTextOK_;
 };

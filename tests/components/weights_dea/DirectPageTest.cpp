@@ -9,6 +9,7 @@
 #include <frmDirectB.h>
 
 #include <MouseDrag.h>
+#include <RatioBoxFocus.h>
 
 #include <widgets/AttributeFaces.h>
 
@@ -307,6 +308,18 @@ TEST(DirectB, TypedRatiosMoveOneHandleOrAreRefused)
     QTest::keyClick(p.txtWRUpper, Qt::Key_Return);
     EXPECT_EQ(p.txtWRUpper->text(), "0.60");
     EXPECT_FLOAT_EQ(p.HandleCentre[0].y, static_cast<float>(252 - 0.7 * 252 * 0.6));
+}
+
+// Leaving a box by Tab or Shift+Tab moves the focus into the other box; a refusal takes it back. Each box
+// refused, with and without the other box typed into first: one message, and the focus stays.
+TEST(DirectB, ARefusedBoxTakesTheFocusBackFromTheOtherBoxOnce)
+{
+    for (const orvex::test::RatioBoxCase c : orvex::test::AllRatioBoxCases) {
+        Page o(d6());
+        pick(o.page.imgcmbTargetAtt, 6); // attribute 5 at 0.8
+        ASSERT_EQ(o.page.txtWRLower->text(), "0.80");
+        orvex::test::checkRefusalByFocus(*o.page.txtWRLower, *o.page.txtWRUpper, o.ui, o.page.RatioTextOK, c);
+    }
 }
 
 TEST(DirectB, AnEquallyImportantTargetIsRefusedAndTheReferencePairHasOneRatio)

@@ -5,6 +5,7 @@
 #include "TlvFixture.h"
 
 #include <MouseDrag.h>
+#include <RatioBoxFocus.h>
 #include <widgets/OrderDrawing.h>
 #include <frmDirectA.h>
 
@@ -518,6 +519,18 @@ TEST(DirectARatios, TypedRatiosAndTheirRefusals)
     type(p.txtWRLower, "1.234");
     EXPECT_EQ(p.txtWRLower->text(), "1.23");
     EXPECT_EQ(o.ui.messages().size(), 2u);
+}
+
+// Leaving a box by Tab or Shift+Tab moves the focus into the other box; a refusal takes it back. Each box
+// refused, with and without the other box typed into first: one message, and the focus stays.
+TEST(DirectARatios, ARefusedBoxTakesTheFocusBackFromTheOtherBoxOnce)
+{
+    for (const orvex::test::RatioBoxCase c : orvex::test::AllRatioBoxCases) {
+        RatioStep o;
+        ASSERT_EQ(o.page.txtWRLower->text(), "0.80");
+        ASSERT_EQ(o.page.txtWRUpper->text(), "0.80");
+        orvex::test::checkRefusalByFocus(*o.page.txtWRLower, *o.page.txtWRUpper, o.ui, o.page.RatioTextValid, c);
+    }
 }
 
 TEST(DirectARatios, StatusLampsBlinkAndLimitEnter)
