@@ -2,23 +2,42 @@
 // window while its menu is used). Copy Special is offered for grids only.
 #include "frmTemplate.h"
 
+#include "DocumentCommands.h"
+
 #include <state/WorkflowStage.h>
-#include <shell/EditCommands.h>
 
 namespace document {
 
-void frmTemplate::mnuECut_Click() { shell::EditCutProc(); }
+void frmTemplate::mnuECut_Click()
+{
+    if (DocumentCommands* commands = InstalledDocumentCommands())
+        commands->EditCutProc();
+}
 
-void frmTemplate::mnuECopy_Click() { shell::EditCopyProc(shell::PlainCopyMode); }
+void frmTemplate::mnuECopy_Click()
+{
+    if (DocumentCommands* commands = InstalledDocumentCommands())
+        commands->EditCopyProc(PlainCopyMode);
+}
 
 void frmTemplate::mnuECopyS_Click()
 {
-    if (state::EditTargetKind == state::EditTarget::Grid)
-        shell::EditCopyProc(shell::CopySpecialMode);
+    if (state::EditTargetKind != state::EditTarget::Grid)
+        return;
+    if (DocumentCommands* commands = InstalledDocumentCommands())
+        commands->EditCopyProc(CopySpecialMode);
 }
 
-void frmTemplate::mnuEPaste_Click() { shell::EditPasteProc(); }
+void frmTemplate::mnuEPaste_Click()
+{
+    if (DocumentCommands* commands = InstalledDocumentCommands())
+        commands->EditPasteProc();
+}
 
-void frmTemplate::mnuEDelete_Click() { shell::EditDeleteProc(slot()); }
+void frmTemplate::mnuEDelete_Click()
+{
+    if (DocumentCommands* commands = InstalledDocumentCommands())
+        commands->EditDeleteProc(slot());
+}
 
 } // namespace document

@@ -3,15 +3,16 @@
 #include "frmTemplate.h"
 
 #include "AnalysisMenus.h"
+#include "DocumentCommands.h"
+#include "DocumentSaveAs.h"
 #include "HierarchyServices.h"
 
 #include <state/DocSlots.h>
+#include <state/DocumentFiles.h>
 #include <state/DocumentState.h>
 #include <state/MainFrame.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
-#include <shell/DocumentWindows.h>
-#include <shell/FileCommands.h>
 
 #include <platform/forms/MdiMainWindow.h>
 #include <platform/controls/ControlProperties.h>
@@ -113,8 +114,8 @@ void frmTemplate::onQueryUnload(bool& cancel, UnloadMode mode)
         // The prompt saves its own document, whichever window is current; a save that did not happen
         // keeps the window, its slot and its records.
         const bool saved = caption().startsWith(QStringLiteral("Untitled"))
-                               ? shell::SaveDocumentAs(s, *this, caption().left(9))
-                               : shell::SaveDecisionFile(s, *this, state::DocumentPath(s));
+                               ? SaveDocumentAs(s, *this, caption().left(9))
+                               : state::SaveDecisionFile(s, *this, state::DocumentPath(s));
         if (!saved)
             cancel = true;
     }
@@ -129,7 +130,8 @@ void frmTemplate::onUnload(bool&)
     state::ClearDocumentData(s);
     state::docSlot(s).state.IsFree = true;
     state::ArrangeToolbars(0);
-    shell::AfterDocumentWindowUnload(*this);
+    if (DocumentCommands* commands = InstalledDocumentCommands())
+        commands->AfterDocumentWindowUnload(*this);
 }
 
 void frmTemplate::imgSplitter_MouseDown(int, int, double, double)

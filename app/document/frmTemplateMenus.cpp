@@ -1,21 +1,20 @@
 // The document window's menu bar and its File, Search, Window and Help commands.
 #include "frmTemplate.h"
 
+#include "DocumentCommands.h"
+#include "DocumentSaveAs.h"
 #include "HierarchyServices.h"
 
 #include <state/DocumentState.h>
 
 #include <state/DocSlots.h>
+#include <state/DocumentFiles.h>
+#include <state/MainFrame.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <tables/frmPR.h>
-#include <hosting/WizardHost.h>
-#include <shell/DocumentWindows.h>
-#include <shell/FileCommands.h>
-#include <shell/FindText.h>
-#include <shell/frmMDI.h>
-#include <shell/RecentFiles.h>
 
+#include <platform/forms/MdiMainWindow.h>
 #include <platform/ui/Help.h>
 #include <platform/ui/Hourglass.h>
 
@@ -270,67 +269,81 @@ void frmTemplate::menuClick(const QString& name)
     for (int k = 1; k <= 4; ++k)
         if (name == recentFileItem(k))
             return mnuRecentFile_Click(k);
-    if (alternativesMenuClick(name) || hierarchyMenuClick(name) || hosting::DocumentMenuClick(*this, name))
+    DocumentCommands* above = InstalledDocumentCommands();
+    if (alternativesMenuClick(name) || hierarchyMenuClick(name) || (above && above->DocumentMenuClick(*this, name)))
         return;
-    shell::frmMDI* main = shell::MainWindow();
+    state::MainFrame* main = state::InstalledMainFrame();
     if (!main)
         return;
     if (name == QLatin1String("mnuWCascade"))
-        main->arrange(platform::MdiMainWindow::Cascade);
+        main->workspace().arrange(platform::MdiMainWindow::Cascade);
     else if (name == QLatin1String("mnuWTile"))
-        main->arrange(platform::MdiMainWindow::TileHorizontal);
+        main->workspace().arrange(platform::MdiMainWindow::TileHorizontal);
     else if (name == QLatin1String("mnuWArrange"))
-        main->arrange(platform::MdiMainWindow::ArrangeIcons);
-    else if (name == QLatin1String("mnuHAbout"))
-        main->mnuHAbout_Click();
+        main->workspace().arrange(platform::MdiMainWindow::ArrangeIcons);
+    else if (name == QLatin1String("mnuHAbout") && above)
+        above->ShowAboutDialog();
 }
 
 void frmTemplate::mnuFNew_Click()
 {
+    DocumentCommands* commands = InstalledDocumentCommands();
+    if (!commands)
+        return;
     {
         platform::Hourglass busy;
         state::SetStatusText(" Creating a new file ...");
-        shell::NewDecisionDocument();
+        commands->NewDecisionDocument();
     }
     ShowDecisionGoalDialog();
 }
 
-void frmTemplate::mnuFOpen_Click() { shell::FileOpenCommand(); }
+void frmTemplate::mnuFOpen_Click()
+{
+    if (DocumentCommands* commands = InstalledDocumentCommands())
+        commands->FileOpenCommand();
+}
 
-void frmTemplate::mnuFClose_Click() { shell::CloseActiveDocument(); }
+void frmTemplate::mnuFClose_Click()
+{
+    if (DocumentCommands* commands = InstalledDocumentCommands())
+        commands->CloseActiveDocument();
+}
 
 void frmTemplate::mnuFPrintR_Click() { tables::ShowPrintDialog(false); }
 
-void frmTemplate::mnuFSave_Click() { shell::SaveActiveDocument(slot(), *this); }
+void frmTemplate::mnuFSave_Click() { state::SaveActiveDocument(slot(), *this); }
 
 void frmTemplate::mnuFSaveAs_Click()
 {
     const state::BusyScope savingAs(state::Busy::SavingAs);
     const QString name = caption();
-    shell::SaveDocumentAs(slot(), *this, name.left(name.size() - 4));
+    SaveDocumentAs(slot(), *this, name.left(name.size() - 4));
 }
 
 void frmTemplate::mnuRecentFile_Click(int index)
 {
     const QString path = menus.caption(recentFileItem(index));
     const QString fileName = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
-    if (!shell::CheckFileNotOpen(fileName))
+    DocumentCommands* commands = InstalledDocumentCommands();
+    if (!commands || !commands->CheckFileNotOpen(fileName))
         return;
-    shell::OpenDecisionFile(path);
-    shell::LoadRecentFileList();
+    state::OpenDecisionFile(path);
+    commands->LoadRecentFileList();
 }
 
 void frmTemplate::mnuFExit_Click()
 {
-    shell::CloseActiveDocument();
-    if (shell::frmMDI* main = shell::MainWindow())
-        main->close();
+    if (DocumentCommands* commands = InstalledDocumentCommands())
+        commands->CloseActiveDocument();
+    if (state::MainFrame* main = state::InstalledMainFrame())
+        main->workspace().close();
 }
 
 void frmTemplate::mnuSFindNext_Click()
 {
-    if (!shell::SearchText.isEmpty())
-        shell::FindText();
+    if (DocumentCommands* commands = InstalledDocumentCommands())
+        commands->FindNext();
 }
 
 void frmTemplate::mnuHContents_Click() { platform::ShowHelp(state::HelpFilePath()); }

@@ -7,10 +7,10 @@
 #include "AnalysisMenus.h"
 
 #include <state/DocSlots.h>
+#include <state/DocumentFiles.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
-#include <shell/FileCommands.h>
 
 #include <platform/controls/TabStrip.h>
 #include <platform/ui/MsgBox.h>
@@ -76,7 +76,7 @@ void frmTemplate::chooseMethod(common::Integer model)
         tsTablePanels->setSelectedItem(tab);
     }
 
-    if (shell::SaveActiveDocument(slot, *this))
+    if (state::SaveActiveDocument(slot, *this))
         state::docSlot(slot).state.IsModified = false;
 }
 

@@ -3,13 +3,13 @@
 #include "WizardData.h"
 
 #include <state/DocSlots.h>
+#include <state/DocumentFiles.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
 #include <tables/TableServices.h>
 #include <document/DocumentWindowList.h>
 #include <document/frmTemplate.h>
-#include <shell/FileCommands.h>
 
 #include <platform/components/Component.h>
 #include <platform/ui/Hourglass.h>
@@ -536,7 +536,7 @@ void WizardHost::mCurvana_UnloadCurvana()
     release(Curvana, mCurvana, [](auto& w) { w.UnloadCurvana(); });
     // Saved also after Cancel.
     if (window)
-        shell::SaveActiveDocument(window->slot(), *window);
+        state::SaveActiveDocument(window->slot(), *window);
 }
 
 void WizardHost::mCurvana_UnloadCvnVFS()
@@ -573,7 +573,7 @@ void WizardHost::weightsDone(Reference which, bool WeightsDone)
     tables::FormatVJInfoTable(*window);
     tables::DisplayVJInfoTable(*window);
     tables::ShowVJInfoTableTab(*window);
-    shell::SaveActiveDocument(window->slot(), *window);
+    state::SaveActiveDocument(window->slot(), *window);
 }
 
 void WizardHost::mTolvaneMAVT_UnloadTolvane(std::int16_t, bool WeightsDone)
@@ -617,7 +617,7 @@ void WizardHost::mTolvaneDEA_UnloadTolvane(std::int16_t, bool WeightsDone)
     release(TolvaneDEA, mTolvaneDEA, [](auto& w) { w.UnloadTolvane(); });
     // The main window saves once more, whether or not weights came.
     if (isMainWindowHost() && window)
-        shell::SaveActiveDocument(window->slot(), *window);
+        state::SaveActiveDocument(window->slot(), *window);
 }
 
 void WizardHost::mTolvaneAHP_ExportAttWeights(const QString& VJType, VariantArray& Weights, VariantArray& WeightsU,
@@ -665,7 +665,7 @@ bool storeResults(frmTemplate& window, const PriorityResults& results, const std
     // The stage first: the results tab shows its own panel only from stage 70 on.
     raiseStage(window, state::Stage::Priorities);
     tables::ShowPCInfoTableTab(window);
-    shell::SaveActiveDocument(window.slot(), window);
+    state::SaveActiveDocument(window.slot(), window);
     return true;
 }
 
@@ -784,14 +784,14 @@ bool DocumentMenuClick(frmTemplate& window, const QString& name)
     WizardHost& host = HostOf(window);
     if (name == QLatin1String("mnuPCreateAttFun")) {
         // The value-function wizard reads no file: it starts whatever the save did.
-        shell::SaveActiveDocument(window.slot(), window);
+        state::SaveActiveDocument(window.slot(), window);
         host.RunCurvana();
     } else if (name == QLatin1String("mnuPElicitAttWeights")) {
         // The weights wizards read the file as saved: nothing starts unless the save succeeded.
-        if (shell::SaveActiveDocument(window.slot(), window))
+        if (state::SaveActiveDocument(window.slot(), window))
             host.RunTolvane();
     } else if (name == QLatin1String("mnuPEvaluateAltOverallP")) {
-        if (shell::SaveActiveDocument(window.slot(), window))
+        if (state::SaveActiveDocument(window.slot(), window))
             host.RunPrilvane();
     } else if (name == QLatin1String("mnuAS_WTP")) {
         host.mnuAS_WTP_Click();

@@ -2,10 +2,10 @@
 
 #include "DocumentOpen.h"
 #include "DocumentSave.h"
-#include "DocumentWindows.h"
-#include "frmMDI.h"
+#include "FileCommands.h"
 
 #include <state/DocSlots.h>
+#include <state/MainFrame.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
 #include <document/AnalysisMenus.h>
@@ -14,6 +14,7 @@
 #include <tables/TableServices.h>
 #include <document/AlternativesRow.h>
 #include <document/DocumentHierarchy.h>
+#include <document/DocumentSaveAs.h>
 #include <document/DS.h>
 #include <document/frmTemplate.h>
 
@@ -21,6 +22,7 @@
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/core/Strings.h>
+#include <platform/forms/MdiMainWindow.h>
 #include <platform/richtext/RichTextBox.h>
 #include <platform/ui/Hourglass.h>
 #include <platform/ui/MsgBox.h>
@@ -39,7 +41,7 @@ bool isUntitled(const document::frmTemplate& window)
 
 void openDecisionFile(const QString& FileName)
 {
-    frmMDI* main = MainWindow();
+    state::MainFrame* main = state::InstalledMainFrame();
     if (!main)
         return;
     // Nothing is taken before the file has been read whole.
@@ -64,7 +66,7 @@ void openDecisionFile(const QString& FileName)
     window->setSlot(s);
     state::docSlot(s).fDocument = window;
     window->setCaption(file.fileName().toUpper());
-    main->addChild(window, &window->menus);
+    main->workspace().addChild(window, &window->menus);
 
     const common::DecisionRecords& records = state::docSlot(s).records;
     ShowDocModel(*window, s);
@@ -85,17 +87,17 @@ void openDecisionFile(const QString& FileName)
     state::SetWorkflowStage(*window, records.DocStatus.WorkflowStage);
     state::BusyState = state::Busy::Idle;
     state::SetStatusText(QStringLiteral(" Ready."));
-    main->activateChild(window);
+    main->workspace().activateChild(window);
 }
 
-class ProgramFiles final : public DocumentFiles {
+class ProgramFiles final : public state::DocumentFiles {
 public:
     bool SaveActiveDocument(int slot, document::frmTemplate& window) override
     {
         const QString path = state::DocumentPath(slot);
         if (isUntitled(window) || path.isEmpty())
-            return SaveDocumentAs(slot, window, window.caption().left(9));
-        if (!shell::SaveDecisionFile(slot, window, path))
+            return document::SaveDocumentAs(slot, window, window.caption().left(9));
+        if (!state::SaveDecisionFile(slot, window, path))
             return false;
         state::docSlot(slot).state.IsModified = false;
         return true;
@@ -114,7 +116,7 @@ public:
 
 } // namespace
 
-DocumentFiles& ProgramDocumentFiles()
+state::DocumentFiles& ProgramDocumentFiles()
 {
     static ProgramFiles files;
     return files;

@@ -2,7 +2,7 @@
 // of an open that fill a new document window from its slot.
 #pragma once
 
-#include "FileCommands.h"
+#include <state/DocumentFiles.h>
 
 namespace document {
 class frmTemplate;
@@ -11,7 +11,7 @@ class frmTemplate;
 namespace shell {
 
 // What the program saves and opens with when no test has put a double in place.
-DocumentFiles& ProgramDocumentFiles();
+state::DocumentFiles& ProgramDocumentFiles();
 
 // The window's title, goal and count labels from the slot's header (trailing blanks removed), and the
 // model in the status bar's second panel.

@@ -1,13 +1,14 @@
 #include "DocumentWindows.h"
 
-#include "frmMDI.h"
-
 #include <state/DocSlots.h>
+#include <state/MainFrame.h>
 #include <state/WorkflowStage.h>
 #include <document/AnalysisMenus.h>
 
 #include <state/DocumentState.h>
 #include <document/frmTemplate.h>
+
+#include <platform/forms/MdiMainWindow.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,10 +30,10 @@ namespace {
 // The window to be current once `closing` has gone: the most recently active one that stays.
 document::frmTemplate* nextCurrent(const document::frmTemplate& closing)
 {
-    frmMDI* main = MainWindow();
+    state::MainFrame* main = state::InstalledMainFrame();
     if (!main)
         return nullptr;
-    const QList<QMdiSubWindow*> history = main->area()->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const QList<QMdiSubWindow*> history = main->workspace().area()->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (auto it = history.rbegin(); it != history.rend(); ++it) {
         auto* window = qobject_cast<document::frmTemplate*>((*it)->widget());
         if (!window || window == &closing || !window->isLoaded() || window->isClosingWithMainWindow())
@@ -49,8 +50,8 @@ void AfterDocumentWindowUnload(document::frmTemplate& closing)
 {
     if (state::CountDocumentsInUse() != 0) {
         if (document::frmTemplate* next = nextCurrent(closing)) {
-            if (frmMDI* main = MainWindow())
-                main->activateChild(next);
+            if (state::MainFrame* main = state::InstalledMainFrame())
+                main->workspace().activateChild(next);
             const int slot = next->slot();
             document::ShowSAMenus(*next, slot);
             state::SetWorkflowStage(*next, state::docSlot(slot).records.DocStatus.WorkflowStage);

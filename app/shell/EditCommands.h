@@ -9,15 +9,17 @@
 // the table keeps it. When the focused control is not of the kind recorded, the command does nothing.
 #pragma once
 
+#include <document/DocumentCommands.h>
+
 namespace platform {
 class FlexGrid;
 }
 
 namespace shell {
 
-// Copy modes.
-inline constexpr int CopySpecialMode = 1;
-inline constexpr int PlainCopyMode = 2;
+// Copy modes, as the document windows' menus choose them.
+using document::CopySpecialMode;
+using document::PlainCopyMode;
 
 // Kinds 0 and 5: the selected text to the clipboard (empty text with nothing selected). Kind 1:
 // CopyGridSelection(mode). Any other kind: nothing.

@@ -1,8 +1,8 @@
 #include "FileCommands.h"
-#include "frmMDI.h"
 #include "RecentFiles.h"
 
 #include <state/DocSlots.h>
+#include <state/MainFrame.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
 #include <document/AnalysisMenus.h>
@@ -11,6 +11,8 @@
 #include <document/DocumentHierarchy.h>
 #include <document/frmTemplate.h>
 
+#include <platform/forms/MdiMainWindow.h>
+
 #include <algorithm>
 #include <cassert>
 
@@ -18,7 +20,7 @@ namespace shell {
 
 void NewDecisionDocument()
 {
-    frmMDI* main = MainWindow();
+    state::MainFrame* main = state::InstalledMainFrame();
     if (!main)
         return;
     const int s = state::GetFreeDocIndex();
@@ -30,7 +32,7 @@ void NewDecisionDocument()
     window->setSlot(s);
     state::DocSlot& slot = state::docSlot(s);
     slot.fDocument = window;
-    main->addChild(window, &window->menus);
+    main->workspace().addChild(window, &window->menus);
 
     state::DocSlot& doc = state::docSlot(s);
     doc.state.IsModified = false;
@@ -50,7 +52,7 @@ void NewDecisionDocument()
     InitNewDocumentData(s, 50, 30);
     LoadRecentFileList();
     state::BusyState = state::Busy::Idle;
-    main->activateChild(window);
+    main->workspace().activateChild(window);
 }
 
 void InitNewDocumentData(int slot, int AltCount, int AttCount)

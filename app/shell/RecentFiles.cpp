@@ -1,14 +1,15 @@
 #include "RecentFiles.h"
 
 #include "DocumentWindows.h"
-#include "frmMDI.h"
 
 #include <state/DocSlots.h>
+#include <state/MainFrame.h>
 #include <state/Program.h>
 
 #include <document/frmTemplate.h>
 
 #include <platform/core/Profile.h>
+#include <platform/forms/MdiMainWindow.h>
 
 namespace shell {
 
@@ -31,8 +32,8 @@ void LoadRecentFileList()
                                                                 QStringLiteral("Not Used"), 255, state::SettingsFile);
         if (value.isEmpty() || value.startsWith(QLatin1String("Not Used")))
             continue;
-        if (frmMDI* main = MainWindow())
-            showEntry(main->menus(), i, value);
+        if (state::MainFrame* main = state::InstalledMainFrame())
+            showEntry(main->workspace().menus(), i, value);
         for (document::frmTemplate* window : DocumentWindows())
             if (window->hasTag() && !state::docSlot(window->slot()).state.IsFree)
                 showEntry(window->menus, i, value);

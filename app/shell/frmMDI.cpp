@@ -2,13 +2,16 @@
 
 #include "DocumentWindows.h"
 #include "EditCommands.h"
+#include "DecisionFileCommands.h"
 #include "FileCommands.h"
 #include "frmAbout.h"
 #include "frmStart.h"
 #include "frmWelcome.h"
+#include "ProgramDocumentCommands.h"
 #include "RecentFiles.h"
 
 #include <state/DocSlots.h>
+#include <state/DocumentFiles.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/ToolPictures.h>
@@ -48,6 +51,10 @@ frmMDI::frmMDI()
 {
     theMainWindow = this;
     state::InstallMainFrame(this);
+    // What the lower floors save, open and run from the document windows' menus is the program's own from
+    // here on.
+    state::InstallDocumentFiles(&ProgramDocumentFiles());
+    document::InstallDocumentCommands(&ProgramDocumentCommands());
     setWindowTitle(QStringLiteral("Orvex"));
     buildMenus();
     buildToolbars();
@@ -70,8 +77,11 @@ frmMDI::~frmMDI()
 {
     // The wizards go first, so that their last events find the window still whole.
     delete &hosting::HostOf(*this);
-    if (state::InstalledMainFrame() == this)
+    if (state::InstalledMainFrame() == this) {
         state::InstallMainFrame(nullptr);
+        state::InstallDocumentFiles(nullptr);
+        document::InstallDocumentCommands(nullptr);
+    }
 }
 
 QWidget* frmMDI::toolbarStrip() const { return picTBPanel; }
@@ -265,7 +275,7 @@ void frmMDI::mnuFExit_Click() { state::EndProgram(); }
 
 void frmMDI::mnuRecentFile_Click(int index)
 {
-    OpenDecisionFile(menus().caption(document::recentFileItem(index)));
+    state::OpenDecisionFile(menus().caption(document::recentFileItem(index)));
     LoadRecentFileList();
 }
 
@@ -287,7 +297,7 @@ void frmMDI::tbFileAndEdit_ButtonClick(const QString& key)
             state::BusyState = state::Busy::Idle;
     } else if (key == QLatin1String("FileSave")) {
         if (window)
-            SaveActiveDocument(window->slot(), *window);
+            state::SaveActiveDocument(window->slot(), *window);
     } else if (key == QLatin1String("FilePrint")) {
         tables::ShowPrintDialog(true);
     } else if (key == QLatin1String("EditCut")) {
@@ -317,7 +327,7 @@ void frmMDI::tbValueFunctions_ButtonClick(const QString& key)
     document::frmTemplate* window = ActiveDocumentWindow();
     if (!window)
         return;
-    const bool saved = SaveActiveDocument(window->slot(), *window);
+    const bool saved = state::SaveActiveDocument(window->slot(), *window);
     hosting::MainToolbarLaunch(*this, key, saved);
 }
 
@@ -327,7 +337,7 @@ void frmMDI::tbSensitivityAnalyses_ButtonClick(const QString& key)
     if (!window)
         return;
     // The wizard reads the file as saved: nothing starts unless the save succeeded.
-    const bool saved = SaveActiveDocument(window->slot(), *window);
+    const bool saved = state::SaveActiveDocument(window->slot(), *window);
     hosting::MainToolbarLaunch(*this, key, saved);
 }
 

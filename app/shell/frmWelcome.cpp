@@ -1,9 +1,10 @@
 #include "frmWelcome.h"
 
 #include "FileCommands.h"
-#include "frmMDI.h"
 
 #include <state/CenterFormOnScreen.h>
+#include <state/DocumentFiles.h>
+#include <state/MainFrame.h>
 #include <state/Program.h>
 #include <state/StatusText.h>
 #include <state/ToolPictures.h>
@@ -13,6 +14,7 @@
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/StaticControls.h>
+#include <platform/forms/MdiMainWindow.h>
 #include <platform/ui/Dialogs.h>
 
 namespace shell {
@@ -110,7 +112,7 @@ void frmWelcome::openExisting(const QString& status)
     state::SetStatusText(status);
     FileDialogRequest request;
     request.title = QStringLiteral("Open a template");
-    request.filter = QStringLiteral("Orvex Files (*.ORX)|*.ORX");
+    request.filter = QString::fromLatin1(state::OrvexFilter);
     request.initialDir = state::MyDecisionsFolder();
     request.flags = cdlOFNHideReadOnly;
     const FileDialogResult chosen = ShowOpen(request);
@@ -119,15 +121,15 @@ void frmWelcome::openExisting(const QString& status)
     // Only these two spellings of the extension: a mixed-case one opens nothing here.
     const QString ending = chosen.fileName.right(4);
     if (ending == QLatin1String(".ORX") || ending == QLatin1String(".orx"))
-        OpenDecisionFile(chosen.fileName);
+        state::OpenDecisionFile(chosen.fileName);
 }
 
 void frmWelcome::cmdExit_Click()
 {
     normalPointer_.reset();
     unload();
-    if (frmMDI* main = MainWindow())
-        main->close();
+    if (state::MainFrame* main = state::InstalledMainFrame())
+        main->workspace().close();
 }
 
 } // namespace shell

@@ -35,6 +35,9 @@ private:
 // folder; created when missing. Ends with a separator, as the open and save dialogs expect.
 QString MyDecisionsFolder();
 
+// The decision files' filter of the open and save dialogs.
+inline constexpr char OrvexFilter[] = "Orvex Files (*.ORX)|*.ORX";
+
 // Ends the program with status 0. Safe before the event loop runs: Main reports it, and main() then
 // returns instead of entering the loop.
 void EndProgram();

@@ -6,6 +6,7 @@
 
 #include <state/DocSlots.h>
 #include <state/Program.h>
+#include <state/DocumentFiles.h>
 #include <document/frmDDG.h>
 #include <document/frmTemplate.h>
 #include <shell/DocumentWindows.h>
@@ -30,7 +31,7 @@ namespace harness {
 
 // Records every save and open it is asked for and answers as told. A successful save of an untitled document
 // gives it a file in the program's My Decisions folder, as the Save As of a real save would.
-struct SaveDouble final : shell::DocumentFiles {
+struct SaveDouble final : state::DocumentFiles {
     struct Call {
         QString kind; // "SaveActiveDocument" or "SaveDecisionFile"
         int slot;
@@ -151,7 +152,7 @@ private:
     QTemporaryDir dir_;
     QByteArray previousConfig_;
     platform::ScopedUiServices uiScope_;
-    shell::ScopedDocumentFiles filesScope_;
+    state::ScopedDocumentFiles filesScope_;
     std::unique_ptr<state::ScopedProgramFolder> programScope_;
 };
 

@@ -4,6 +4,7 @@
 #include "BenchProgram.h"
 
 #include <state/DocSlots.h>
+#include <state/DocumentFiles.h>
 #include <document/frmTemplate.h>
 #include <shell/DecisionFileCommands.h>
 #include <shell/DocumentWindows.h>
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < Runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        shell::OpenDecisionFile(path);
+        state::OpenDecisionFile(path);
         QApplication::processEvents();
         opens.push_back(timer.nsecsElapsed() / 1e6);
         document::frmTemplate* window = document::ActiveDocumentWindow();
@@ -153,7 +154,7 @@ int main(int argc, char** argv)
             return 1;
         }
         timer.restart();
-        const bool saved = shell::SaveDecisionFile(window->slot(), *window, program.filePath("saved.ORX"));
+        const bool saved = state::SaveDecisionFile(window->slot(), *window, program.filePath("saved.ORX"));
         saves.push_back(timer.nsecsElapsed() / 1e6);
         if (!saved) {
             std::fprintf(stderr, "the save failed\n");

@@ -5,6 +5,7 @@
 
 #include <state/DocumentState.h>
 #include <state/WorkflowStage.h>
+#include <state/DocumentFiles.h>
 #include <shell/DecisionFileCommands.h>
 #include <shell/DocumentOpen.h>
 #include <shell/DocumentSave.h>
@@ -470,11 +471,11 @@ TEST(AlternativesPanel, FromStage30TheDecisionTableIsBuiltAgainFromTheShiftedRec
 frmTemplate& saveCloseAndOpen(frmTemplate& window, const QString& name)
 {
     const QString path = state::MyDecisionsFolder() + name;
-    EXPECT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
+    EXPECT_TRUE(state::SaveDecisionFile(window.slot(), window, path));
     state::docSlot(window.slot()).state.IsModified = false;
     window.menus.click("mnuFClose");
     QApplication::processEvents();
-    shell::OpenDecisionFile(path);
+    state::OpenDecisionFile(path);
     QApplication::processEvents();
     return *document::ActiveDocumentWindow();
 }
@@ -482,7 +483,7 @@ frmTemplate& saveCloseAndOpen(frmTemplate& window, const QString& name)
 TEST(AlternativesPanel, AddsAndDeletesSurviveASaveAndAnOpen)
 {
     MainWindowHarness app;
-    shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+    state::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
     frmTemplate& window = app.newDocument();
     fourAlternatives(app, window);
     window.DeleteAlt(2); // P R S
@@ -514,7 +515,7 @@ TEST(AlternativesPanel, AddsAndDeletesSurviveASaveAndAnOpen)
 TEST(AlternativesPanel, AnOpenedRowTooLongForThePanelPassesUnderThePagingButtons)
 {
     MainWindowHarness app;
-    shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+    state::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
     frmTemplate& window = app.newDocument();
     while (recordsOf(window).DecisionFileHeader.AltNum < 51)
         window.AddAlt(recordsOf(window).DecisionFileHeader.AltNum + 1);
@@ -530,7 +531,7 @@ TEST(AlternativesPanel, AnOpenedRowTooLongForThePanelPassesUnderThePagingButtons
 TEST(AlternativesPanel, ADEADocumentSavedAfterAnAddOpensWithoutAReadError)
 {
     MainWindowHarness app;
-    shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+    state::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
     frmTemplate& window = app.newDocument();
     recordsOf(window).DecisionFileHeader.SelMCDAMethod = common::ModelDEA;
     clickAddButton(window);

@@ -2,6 +2,7 @@
 #include <MainWindowHarness.h>
 
 #include <state/WorkflowStage.h>
+#include <state/DocumentFiles.h>
 #include <document/DecisionSituation.h>
 #include <document/DS.h>
 #include <document/frmDDG.h>
@@ -215,7 +216,7 @@ void chooseWithMouse(platform::ComboBox& list, const QString& text)
 TEST(SituationWindow, TypingAndFormattingMarkTheDocumentAndTheTextIsSavedAsTyped)
 {
     harness::MainWindowHarness app;
-    shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+    state::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
     frmTemplate& window = app.newDocument();
     ASSERT_FALSE(stateOf(window).IsModified);
     window.RTBoxDS->setText("");
@@ -228,7 +229,7 @@ TEST(SituationWindow, TypingAndFormattingMarkTheDocumentAndTheTextIsSavedAsTyped
     QTest::keyClicks(window.RTBoxDS, "Van");
     EXPECT_TRUE(stateOf(window).IsModified);
     const QString path = state::MyDecisionsFolder() + "typed.ORX";
-    ASSERT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
+    ASSERT_TRUE(state::SaveDecisionFile(window.slot(), window, path));
     common::DecisionRecords read;
     ASSERT_TRUE(common::readDecisionFile(path, read).succeeded());
     EXPECT_EQ(read.DecisionFileHeader.SituationText, QString("Car\r\nVan \u00A4 "));

@@ -5,6 +5,7 @@
 
 #include <MainWindowHarness.h>
 
+#include <state/DocumentFiles.h>
 #include <document/frmTemplate.h>
 #include <shell/DocumentWindows.h>
 #include <shell/DecisionFileCommands.h>
@@ -22,7 +23,7 @@
 namespace hosting::test {
 
 // The program's own saving and opening, counting the saves of a document.
-class CountedFiles final : public shell::DocumentFiles {
+class CountedFiles final : public state::DocumentFiles {
 public:
     bool SaveActiveDocument(int slot, document::frmTemplate& window) override
     {
@@ -37,7 +38,7 @@ public:
     int saves = 0;
 
 private:
-    shell::ScopedDocumentFiles scope_{*this};
+    state::ScopedDocumentFiles scope_{*this};
 };
 
 // A decision file opened with File > Open; without its decision situation the program says so first.

@@ -8,6 +8,7 @@
 #include <fakes/FakeCurvanaDll.h>
 
 #include <state/WorkflowStage.h>
+#include <state/DocumentFiles.h>
 #include <hosting/WizardHost.h>
 #include <shell/DecisionFileCommands.h>
 
@@ -76,7 +77,7 @@ QString writeFixture(harness::MainWindowHarness& app, const QString& name)
 {
     document::frmTemplate& window = app.newDocument();
     const QString path = state::MyDecisionsFolder() + name;
-    EXPECT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
+    EXPECT_TRUE(state::SaveDecisionFile(window.slot(), window, path));
     state::docSlot(window.slot()).state.IsModified = false;
     window.menus.click(QStringLiteral("mnuFClose"));
     QApplication::processEvents();

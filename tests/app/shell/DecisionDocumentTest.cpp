@@ -5,6 +5,7 @@
 #include <state/DocumentState.h>
 #include <state/StatusText.h>
 #include <state/WorkflowStage.h>
+#include <state/DocumentFiles.h>
 #include <document/DefaultHierarchy.h>
 #include <document/DS.h>
 #include <document/frmDDG.h>
@@ -77,7 +78,7 @@ private:
 
 // The program's own saving and opening in place of the harness's double.
 struct RealFiles {
-    shell::ScopedDocumentFiles scope{shell::ProgramDocumentFiles()};
+    state::ScopedDocumentFiles scope{shell::ProgramDocumentFiles()};
 };
 
 Variant longColor(std::uint32_t ole) { return Variant(static_cast<std::int32_t>(ole)); }
@@ -264,7 +265,7 @@ TEST(SaveDocument, AnUntitledDocumentGoesThroughSaveAsAndATitledOneIsSavedInPlac
     const QString folder = state::MyDecisionsFolder();
 
     app.ui.cancelDialog(ScriptedUi::DialogKind::Save);
-    EXPECT_FALSE(shell::SaveActiveDocument(window.slot(), window));
+    EXPECT_FALSE(state::SaveActiveDocument(window.slot(), window));
     ASSERT_EQ(app.ui.fileDialogs().size(), 1u);
     const platform::FileDialogRequest& request = app.ui.fileDialogs()[0];
     EXPECT_EQ(request.title, "Save As");
@@ -276,7 +277,7 @@ TEST(SaveDocument, AnUntitledDocumentGoesThroughSaveAsAndATitledOneIsSavedInPlac
     EXPECT_EQ(window.caption(), "Untitled1.ORX");
 
     app.ui.answerSave(folder + "plan.orx");
-    EXPECT_TRUE(shell::SaveActiveDocument(window.slot(), window));
+    EXPECT_TRUE(state::SaveActiveDocument(window.slot(), window));
     EXPECT_TRUE(QFile::exists(folder + "plan.orx"));
     EXPECT_TRUE(QFile::exists(folder + "plan.RTF"));
     EXPECT_EQ(window.caption(), "PLAN.ORX");
@@ -285,7 +286,7 @@ TEST(SaveDocument, AnUntitledDocumentGoesThroughSaveAsAndATitledOneIsSavedInPlac
     EXPECT_TRUE(stateOf(window).IsModified) << "Save As leaves the flag as it was";
     EXPECT_EQ(panel(*app.main, 1), " Ready");
 
-    EXPECT_TRUE(shell::SaveActiveDocument(window.slot(), window));
+    EXPECT_TRUE(state::SaveActiveDocument(window.slot(), window));
     EXPECT_EQ(app.ui.fileDialogs().size(), 2u) << "a titled document is saved without a dialog";
     EXPECT_FALSE(stateOf(window).IsModified);
     common::DecisionRecords read;
@@ -310,7 +311,7 @@ TEST(SaveDocument, AFailedSaveShowsOneMessageAndLeavesTheDocumentModified)
     stateOf(window).IsModified = true;
 
     app.ui.answerMessage(platform::vbOK);
-    EXPECT_FALSE(shell::SaveActiveDocument(window.slot(), window));
+    EXPECT_FALSE(state::SaveActiveDocument(window.slot(), window));
     ASSERT_EQ(app.ui.messages().size(), 1u);
     EXPECT_EQ(app.ui.messages()[0].text, "The file cannot be accessed.");
     EXPECT_TRUE(stateOf(window).IsModified);
@@ -333,7 +334,7 @@ QByteArray savedNewDocument(MainWindowHarness& app, const QString& name)
 {
     document::frmTemplate& window = app.newDocument();
     const QString path = state::MyDecisionsFolder() + name;
-    EXPECT_TRUE(shell::SaveDecisionFile(window.slot(), window, path));
+    EXPECT_TRUE(state::SaveDecisionFile(window.slot(), window, path));
     return fileBytes(path);
 }
 
@@ -442,7 +443,7 @@ TEST(OpenDocument, AFileComesBackInANewWindowWithItsDrawingProtectionAndAlternat
     old.menus.click("mnuFClose");
     QApplication::processEvents();
 
-    shell::OpenDecisionFile(folder.filePath("car.orx"));
+    state::OpenDecisionFile(folder.filePath("car.orx"));
     QApplication::processEvents();
     ASSERT_EQ(document::DocumentWindows().size(), 1);
     document::frmTemplate& window = *document::ActiveDocumentWindow();
@@ -514,7 +515,7 @@ TEST(OpenDocument, AMissingSituationFileGivesThePlainCopyAndAnOpenNameIsRefused)
     app.ui.answerMessage(platform::vbOK);
     {
         StatusAtMessages seen(app.ui, *app.main);
-        shell::OpenDecisionFile(folder.filePath("van.ORX"));
+        state::OpenDecisionFile(folder.filePath("van.ORX"));
         EXPECT_EQ(seen.statuses, QStringList{" Opening a selected file ..."});
     }
     EXPECT_EQ(panel(*app.main, 1), " Ready.");
@@ -536,7 +537,7 @@ TEST(OpenDocument, AMissingSituationFileGivesThePlainCopyAndAnOpenNameIsRefused)
 
     // A file that cannot be read takes no slot and no window.
     app.ui.answerMessage(platform::vbOK);
-    shell::OpenDecisionFile(folder.filePath("none.ORX"));
+    state::OpenDecisionFile(folder.filePath("none.ORX"));
     EXPECT_EQ(app.ui.messages().back().text, "Exit the file open.\rYour can open other Orvex file or establish a new templet.");
     EXPECT_EQ(document::DocumentWindows().size(), 1);
     EXPECT_EQ(state::DocSlots.size(), 2u);
@@ -553,9 +554,9 @@ TEST(OpenDocument, OpenAndSaveChangeOnlyTheGoalsFrameAndKeepTheUsersFileName)
     QApplication::processEvents();
 
     auto openAndSave = [&] {
-        shell::OpenDecisionFile(path);
+        state::OpenDecisionFile(path);
         document::frmTemplate& window = *document::ActiveDocumentWindow();
-        EXPECT_TRUE(shell::SaveActiveDocument(window.slot(), window));
+        EXPECT_TRUE(state::SaveActiveDocument(window.slot(), window));
         window.menus.click("mnuFClose");
         QApplication::processEvents();
         return fileBytes(path);
@@ -588,9 +589,9 @@ TEST(OpenDocument, APlainSituationWithoutItsRichTextIsSavedTheSameOnEveryCycle)
     const QByteArray written = fileBytes(path);
 
     auto openAndSave = [&] {
-        shell::OpenDecisionFile(path);
+        state::OpenDecisionFile(path);
         document::frmTemplate& window = *document::ActiveDocumentWindow();
-        EXPECT_TRUE(shell::SaveActiveDocument(window.slot(), window));
+        EXPECT_TRUE(state::SaveActiveDocument(window.slot(), window));
         window.menus.click("mnuFClose");
         QApplication::processEvents();
         common::DecisionRecords read;

@@ -4,8 +4,12 @@
 
 #include <state/DocumentState.h>
 #include <state/WorkflowStage.h>
+#include <state/DocumentFiles.h>
+#include <document/DocumentCommands.h>
+#include <shell/DecisionFileCommands.h>
 #include <shell/frmStart.h>
 #include <shell/frmWelcome.h>
+#include <shell/ProgramDocumentCommands.h>
 #include <shell/RecentFiles.h>
 
 #include <platform/controls/Buttons.h>
@@ -70,6 +74,49 @@ TEST(StartUp, TheMainWindowOpensWithTheWelcomeDialogAndWritesTheProgramFolder)
     EXPECT_TRUE(document::DocumentWindows().isEmpty());
     EXPECT_EQ(shownMenuTitles(app.main->shownMenuBar()), (QStringList{"&File", "&Help"}));
     EXPECT_EQ(visibleItems(app.main->menus(), "mnuFile"), (QStringList{"&New", "&Open ...", "-", "E&xit"}));
+}
+
+// The floors below the shell reach its commands and its files only through what the main window installs
+// when it is made and removes when it goes.
+TEST(StartUp, TheMainWindowInstallsWhatTheDocumentWindowsRunAndSaveThrough)
+{
+    ASSERT_EQ(document::InstalledDocumentCommands(), nullptr);
+    ASSERT_EQ(state::InstalledDocumentFiles(), nullptr);
+    {
+        const QPointer<shell::frmMDI> bare = new shell::frmMDI;
+        EXPECT_EQ(state::InstalledDocumentFiles(), &shell::ProgramDocumentFiles());
+        EXPECT_EQ(document::InstalledDocumentCommands(), &shell::ProgramDocumentCommands());
+        delete bare.data();
+    }
+    EXPECT_EQ(state::InstalledDocumentFiles(), nullptr);
+    EXPECT_EQ(document::InstalledDocumentCommands(), nullptr);
+
+    {
+        MainWindowHarness app;
+        // A test's double stands in front of the program's files.
+        EXPECT_EQ(state::InstalledDocumentFiles(), &app.saves);
+        document::frmTemplate& first = app.newDocument();
+        // File > New of a document window: a second document through the main window's command.
+        first.menus.click(QStringLiteral("mnuFNew"));
+        QApplication::processEvents();
+        ASSERT_EQ(document::DocumentWindows().size(), 2);
+        document::frmTemplate* second = document::ActiveDocumentWindow();
+        ASSERT_NE(second, &first);
+        // Its File > Save: the files in force are asked for its own slot and window.
+        second->menus.click(QStringLiteral("mnuFSave"));
+        ASSERT_EQ(app.saves.calls.size(), 1u);
+        EXPECT_EQ(app.saves.calls[0].kind, "SaveActiveDocument");
+        EXPECT_EQ(app.saves.calls[0].window, second);
+        EXPECT_EQ(app.saves.calls[0].slot, second->slot());
+        // Its File > Close: the unload hands the main window's commands on to the window that remains.
+        second->menus.click(QStringLiteral("mnuFClose"));
+        QApplication::processEvents();
+        EXPECT_EQ(document::DocumentWindows(), (QList<document::frmTemplate*>{&first}));
+        EXPECT_EQ(document::ActiveDocumentWindow(), &first);
+        EXPECT_EQ(state::BusyState, state::Busy::Idle);
+    }
+    EXPECT_EQ(state::InstalledDocumentFiles(), nullptr);
+    EXPECT_EQ(document::InstalledDocumentCommands(), nullptr);
 }
 
 TEST(StartUp, BeforeTheFirstDocumentTheDocumentButtonsAreDisabled)

@@ -3,6 +3,7 @@
 // open again.
 #include "TableFixture.h"
 
+#include <state/DocumentFiles.h>
 #include <shell/DecisionFileCommands.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
@@ -24,7 +25,7 @@ TEST(TablesEndToEnd, TypeComputeSaveAndReopen)
 {
     harness::MainWindowHarness app;
     app.goalDialog.answer = [](document::frmDDG& dialog) { dialog.CmdOK_Click(); };
-    const shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+    const state::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
     app.main->mnuFNew_Click();
     QApplication::processEvents();
     app.main->activateWindow();
@@ -71,7 +72,7 @@ TEST(TablesEndToEnd, TypeComputeSaveAndReopen)
     openMenuItem(*window, "mnuFClose");
     ASSERT_TRUE(document::DocumentWindows().empty());
 
-    shell::OpenDecisionFile(path);
+    state::OpenDecisionFile(path);
     QApplication::processEvents();
     window = document::ActiveDocumentWindow();
     ASSERT_NE(window, nullptr);

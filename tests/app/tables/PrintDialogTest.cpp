@@ -13,6 +13,7 @@
 #include <shell/FileCommands.h>
 #include <shell/frmMDI.h>
 #include <state/Program.h>
+#include <state/DocumentFiles.h>
 
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ListControls.h>
@@ -344,7 +345,7 @@ QString run(const QString& program, const QStringList& args)
 TEST(PrintDialog, ReportOfAnOpenedFileIntoAPdf)
 {
     harness::MainWindowHarness app(harness::closeWelcome, platform::ScriptedUi::Mode::Lenient);
-    const shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+    const state::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
     platform::PrinterCanvas::setPrintersHidden(true);
     platform::PrinterCanvas paper;
     const platform::PrinterOverride toPaper(paper);

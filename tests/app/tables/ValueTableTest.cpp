@@ -5,6 +5,7 @@
 
 #include <state/DocumentState.h>
 #include <state/StatusText.h>
+#include <state/DocumentFiles.h>
 #include <tables/TableLogos.h>
 #include <tables/TableServices.h>
 #include <shell/DecisionFileCommands.h>
@@ -348,7 +349,7 @@ TEST(TableArrangementCommands, APastedScoreSurvivesAPivot)
 
 // Saves through the program's own files into a temporary folder and opens the file again.
 struct RealFiles {
-    shell::ScopedDocumentFiles scope{shell::ProgramDocumentFiles()};
+    state::ScopedDocumentFiles scope{shell::ProgramDocumentFiles()};
 };
 
 TEST(TablesInFiles, AStage40FileOpensFilledAndUnmodified)
@@ -359,13 +360,13 @@ TEST(TablesInFiles, AStage40FileOpensFilledAndUnmodified)
     t.window.tbDT1_ButtonClick(QStringLiteral("PivotTable"));
     const QString path = state::MyDecisionsFolder() + QStringLiteral("tables.orx");
     t.app.ui.answerSave(path);
-    ASSERT_TRUE(shell::SaveActiveDocument(t.window.slot(), t.window));
+    ASSERT_TRUE(state::SaveActiveDocument(t.window.slot(), t.window));
     t.doc.state.IsModified = false;
     t.window.menus.click(QStringLiteral("mnuFClose"));
     QApplication::processEvents();
     ASSERT_TRUE(document::DocumentWindows().empty());
 
-    shell::OpenDecisionFile(path);
+    state::OpenDecisionFile(path);
     QApplication::processEvents();
     document::frmTemplate& window = *document::ActiveDocumentWindow();
     const state::DocSlot& doc = state::docSlot(window.slot());
