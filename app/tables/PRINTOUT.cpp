@@ -3,12 +3,14 @@
 #include "ReportContents.h"
 
 #include <state/DocSlots.h>
+#include <state/WorkflowStage.h>
 
 #include <platform/controls/StaticControls.h>
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
 #include <platform/core/Strings.h>
 #include <platform/drawing/Canvas.h>
+#include <platform/drawing/FittedText.h>
 #include <platform/drawing/PrinterDevice.h>
 #include <platform/grid/FlexGrid.h>
 
@@ -70,24 +72,52 @@ bool isPunctuation(QChar ch)
     return (u >= 33 && u <= 39) || (u >= 41 && u <= 47) || (u >= 58 && u <= 63);
 }
 
-// The cells to print: one row per grid row, the data columns from 1 on; column 0 holds the row headings.
+// The cells to print: one row per printed grid row, the row headings in column 0 and the data from column 1.
 using GridPrintTable = std::vector<QStringList>;
 
-GridPrintTable copyGrid(const platform::FlexGrid& grid, const QString& caption, const QString* prefix)
+// Cells of a merged row that equal their left neighbour show as one cell on screen: printed once.
+bool mergedWithLeft(const platform::FlexGrid& grid, int row, int col, int leftCol)
+{
+    return grid.mergeCells() != platform::FlexGrid::MergeNever && grid.mergeRow(row) && leftCol == col - 1
+           && grid.textMatrix(row, col) == grid.textMatrix(row, leftCol);
+}
+
+GridPrintTable copyGrid(const platform::FlexGrid& grid, const QString& caption, const QString* prefix,
+                        const GridCells& cells)
 {
     GridPrintTable table;
-    const int rows = grid.rows();
-    const int cols = grid.cols();
-    for (int r = 0; r < rows; ++r) {
+    for (std::size_t k = 0; k < cells.rows.size(); ++k) {
+        const int r = cells.rows[k];
         QStringList row;
         if (prefix)
-            row << (r == 0 ? QString() : QStringLiteral("For ") + *prefix + QString::number(r));
-        for (int c = 0; c < cols; ++c)
-            row << platform::Trim(grid.textMatrix(r, c));
+            row << (k == 0 ? QString() : QStringLiteral("For ") + *prefix + QString::number(k));
+        for (std::size_t i = 0; i < cells.cols.size(); ++i) {
+            const int c = cells.cols[i];
+            const bool repeated = i > 0 && mergedWithLeft(grid, r, c, cells.cols[i - 1]);
+            row << (repeated ? QString() : platform::Trim(grid.textMatrix(r, c)));
+        }
         table.push_back(row);
     }
     table[0][0] = platform::Trim(caption);
     return table;
+}
+
+GridCells wholeGrid(const platform::FlexGrid& grid)
+{
+    GridCells cells;
+    for (int r = 0; r < grid.rows(); ++r)
+        cells.rows.push_back(r);
+    for (int c = 0; c < grid.cols(); ++c)
+        cells.cols.push_back(c);
+    return cells;
+}
+
+// A cell printed from the current position, cut with "..." where it would run past the header rule's end,
+// the right edge of the text on every page.
+void printCell(PrinterDevice& printer, const QString& text)
+{
+    Canvas& c = printer.canvas();
+    c.print(platform::FittedText(c, text, PageEndFraction * printer.width() - c.currentX()), PrintEnd::Keep);
 }
 
 void printGridRow(PrinterDevice& printer, const QStringList& row, int block, int firstColumn, int lastColumn)
@@ -96,10 +126,14 @@ void printGridRow(PrinterDevice& printer, const QStringList& row, int block, int
     checkHere(printer);
     moveDown(c, RowGap);
     c.tab(HeadingColumn);
-    c.print(row[0], PrintEnd::Keep);
+    printCell(printer, row[0]);
+    // Empty cells at the row's end print nothing: their tabs would only push the line down after a long
+    // heading.
+    while (lastColumn >= firstColumn && row[lastColumn].isEmpty())
+        --lastColumn;
     for (int col = firstColumn; col <= lastColumn; ++col) {
         c.tab(HeadingColumn + ColumnStep * (col - ColumnsPerBlock * block));
-        c.print(row[col], PrintEnd::Keep);
+        printCell(printer, row[col]);
     }
     c.newLine();
 }
@@ -119,8 +153,8 @@ void printGridTable(PrinterDevice& printer, const GridPrintTable& table)
     }
 }
 
-// A grid without a row or a column has no table to print.
-bool printable(const platform::FlexGrid* grid) { return grid && grid->rows() > 0 && grid->cols() > 0; }
+// A table without a row or a column has no cell for its caption and nothing to print.
+bool printable(const GridCells& cells) { return !cells.rows.empty() && !cells.cols.empty(); }
 
 const platform::FlexGrid* findGrid(const ReportDocument& document, const char* name)
 {
@@ -153,6 +187,31 @@ void printTables(PrinterDevice& printer, const ReportDocument& document, std::in
         else
             PrintGridTable(printer, *grid, QString::fromLatin1(t.caption));
     }
+}
+
+// The tables of an information table of the document window, once the document has come as far as
+// `stage`; otherwise, or when the table shows nothing, one line saying so, so that a chosen section is
+// never a bare title.
+using InformationTables = std::vector<ReportTable> (*)(const platform::FlexGrid&, const common::DecisionRecords&);
+
+void printInformationTables(PrinterDevice& printer, const ReportDocument& document, const char* gridName,
+                            std::int16_t stage, InformationTables tablesOf)
+{
+    const common::DecisionRecords& records = state::docSlot(document.slot).records;
+    const platform::FlexGrid* grid = findGrid(document, gridName);
+    const std::vector<ReportTable> tables =
+        grid && records.DocStatus.WorkflowStage >= stage ? tablesOf(*grid, records) : std::vector<ReportTable>{};
+    for (const ReportTable& table : tables)
+        PrintGridTable(printer, *grid, table.caption, table.cells);
+    if (!tables.empty())
+        return;
+    Canvas& c = printer.canvas();
+    bodyFont(c);
+    moveDown(c, BlockGap);
+    checkHere(printer);
+    moveDown(c, RowGap);
+    c.tab(HeadingColumn);
+    c.print(QStringLiteral("No data recorded."));
 }
 
 // The count heading and count of an item section, after its title.
@@ -281,15 +340,22 @@ void SplitPrintLine(PrinterDevice& printer, std::int16_t mode, const QString& pi
 
 void PrintGridTable(PrinterDevice& printer, const platform::FlexGrid& grid, const QString& caption)
 {
-    if (printable(&grid))
-        printGridTable(printer, copyGrid(grid, caption, nullptr));
+    PrintGridTable(printer, grid, caption, wholeGrid(grid));
+}
+
+void PrintGridTable(PrinterDevice& printer, const platform::FlexGrid& grid, const QString& caption,
+                    const GridCells& cells)
+{
+    if (printable(cells))
+        printGridTable(printer, copyGrid(grid, caption, nullptr, cells));
 }
 
 void PrintGridByColumns(PrinterDevice& printer, const platform::FlexGrid& grid, const QString& caption,
                         const QString& prefix)
 {
-    if (printable(&grid))
-        printGridTable(printer, copyGrid(grid, caption, &prefix));
+    const GridCells cells = wholeGrid(grid);
+    if (printable(cells))
+        printGridTable(printer, copyGrid(grid, caption, &prefix, cells));
 }
 
 void PrintReportCover(PrinterDevice& printer, const QString& title, const QString& goal, const QDate& date)
@@ -401,30 +467,25 @@ void PrintDecisionData(PrinterDevice& printer, const ReportDocument& document)
 void PrintUtilityData(PrinterDevice& printer, const ReportDocument& document)
 {
     PrintSectionTitle(printer, QStringLiteral("UTILITY TABLE DATA"));
+    // The value table's headings stand in row 1 and column 1 (row 0 and column 0 stay empty), and its last
+    // columns and rows are spare: printed from its heading cell, every block repeats the names.
+    if (const platform::FlexGrid* values = findGrid(document, "gridVTValues"))
+        PrintGridTable(printer, *values, QStringLiteral("Utility Data"), UsedCells(*values, 1, 1));
     printTables(printer, document,
-                {{"gridVTValues", "Utility Data", nullptr},
-                 {"gridUTParameters", "U.F. Parameters", "Crit."},
+                {{"gridUTParameters", "U.F. Parameters", "Crit."},
                  {"gridUTPreferentialScores", "Preferential Scores", "Crit."}});
 }
 
 void PrintProtocolData(PrinterDevice& printer, const ReportDocument& document)
 {
     PrintSectionTitle(printer, QStringLiteral("TRADE-OFF PROTOCOL"));
-    printTables(printer, document,
-                {{"gridWTProtocol", "Protocol", nullptr},
-                 {"gridWTAandB", "Comparison Pairs", "Protocol"},
-                 {"gridWTComparisonResults", "Comparison Results", "Protocol"},
-                 {"gridWTWeights", "Weights", nullptr}});
+    printInformationTables(printer, document, "gridVJInfo", state::Stage::Weights, VJInfoReportTables);
 }
 
 void PrintResults(PrinterDevice& printer, const ReportDocument& document)
 {
     PrintSectionTitle(printer, QStringLiteral("DATA ON RESULT AND ANALYSIS"));
-    printTables(printer, document,
-                {{"gridRTPerformance", "Performances", nullptr},
-                 {"gridRTDescent", "Rank in Descent", nullptr},
-                 {"gridRTAscent", "Rank in Ascent", nullptr},
-                 {"gridFinalWeights", "Willingness to Pay", nullptr}});
+    printInformationTables(printer, document, "gridPCInfo", state::Stage::Priorities, PCInfoReportTables);
 }
 
 void PrintReport(PrinterDevice& printer, const ReportDocument& document, const std::vector<int>& sections,

@@ -5,6 +5,8 @@
 // the sheet's width W and height H are the printer's.
 #pragma once
 
+#include "ReportTables.h"
+
 #include <QDate>
 #include <QString>
 
@@ -46,10 +48,15 @@ void PrintWrappedText(platform::PrinterDevice& printer, const QString& text, std
 // character (printed as the line before's end), then the suffix; any other mode prints nothing.
 void SplitPrintLine(platform::PrinterDevice& printer, std::int16_t mode, const QString& piece, const QString& suffix);
 
-// Grids, as displayed (their cells' texts; the current cell is left alone).
+// Grids, as displayed (their cells' texts; the current cell is left alone). A cell is cut with "..." where
+// it would run past the right end of the header rule, and a merged row's repeated text prints once.
 //
 // The grid's column 0 as row headings, the caption in the top-left cell.
 void PrintGridTable(platform::PrinterDevice& printer, const platform::FlexGrid& grid, const QString& caption);
+// The same of the given rows and columns, in their order: the first column as row headings, the caption in
+// place of the first row's first cell.
+void PrintGridTable(platform::PrinterDevice& printer, const platform::FlexGrid& grid, const QString& caption,
+                    const GridCells& cells);
 // Every grid column as data, the rows headed "For " + prefix + row number, the caption top left.
 void PrintGridByColumns(platform::PrinterDevice& printer, const platform::FlexGrid& grid, const QString& caption,
                         const QString& prefix);
@@ -57,7 +64,10 @@ void PrintGridByColumns(platform::PrinterDevice& printer, const platform::FlexGr
 // The framed cover with the title, the goal (split after 50 characters) and the date.
 void PrintReportCover(platform::PrinterDevice& printer, const QString& title, const QString& goal, const QDate& date);
 
-// The sections by code 0 to 5 (About Alternatives .. Results).
+// The sections by code 0 to 5 (About Alternatives .. Results). The value table prints from its heading
+// cell (row 1, column 1) to its last cell with a text; the judgement and result sections print the tables
+// of the value-judgement and results tables (ReportTables.h), or "No data recorded." before the document
+// has its weights or its priorities.
 void PrintAboutAlternatives(platform::PrinterDevice& printer, const ReportDocument& document);
 void PrintAboutCriteria(platform::PrinterDevice& printer, const ReportDocument& document);
 void PrintDecisionData(platform::PrinterDevice& printer, const ReportDocument& document);

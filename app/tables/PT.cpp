@@ -9,6 +9,7 @@
 #include "DeaRatioGroups.h"
 #include "InfoTableCells.h"
 #include "InfoTableTexts.h"
+#include "ReportTables.h"
 
 #include <state/DocSlots.h>
 
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace tables {
 
@@ -53,6 +55,15 @@ Counts countsOf(const common::DecisionRecords& records)
             std::clamp<int>(records.DecisionFileHeader.AttNum, 0, common::MaxAttributes)};
 }
 
+// The rows of the upper part: model, date and time in column 1 of rows 1 to 3, the priorities' title in
+// row 5 and their captions in row 6, the alternatives from row 7; the lower part's title two rows below
+// the last alternative.
+constexpr int NameColumn = 1;
+constexpr int PrioritiesCaptionRow = 6;
+constexpr int RankColumn = 3;
+int alternativeRow(int i) { return PrioritiesCaptionRow + 1 + i; }
+int lowerTitleRow(int n) { return alternativeRow(n) + 1; }
+
 void writeUpperRows(FlexGrid& grid, const common::DecisionRecords& records)
 {
     const QString model = QStringLiteral("MODEL: ") + records.DocResults.ResultModel;
@@ -61,9 +72,9 @@ void writeUpperRows(FlexGrid& grid, const common::DecisionRecords& records)
     WriteCell(grid, 2, 1, Unstyled, DateCaption());
     WriteCell(grid, 3, 1, Unstyled, TimeCaption());
     WriteCell(grid, 5, 1, LeftTitleStyle, QStringLiteral("1. ALTERNAYIVE PRIORITIES"));
-    WriteCell(grid, 6, 1, LeftCaptionStyle, QStringLiteral("ALTERNATIVES"));
-    WriteCell(grid, 6, 2, LeftCaptionStyle, QStringLiteral("PERFORMANCES"));
-    WriteCell(grid, 6, 3, LeftCaptionStyle, QStringLiteral("RANK ORDER"));
+    WriteCell(grid, PrioritiesCaptionRow, 1, LeftCaptionStyle, QStringLiteral("ALTERNATIVES"));
+    WriteCell(grid, PrioritiesCaptionRow, 2, LeftCaptionStyle, QStringLiteral("PERFORMANCES"));
+    WriteCell(grid, PrioritiesCaptionRow, RankColumn, LeftCaptionStyle, QStringLiteral("RANK ORDER"));
 }
 
 void writeAlternatives(FlexGrid& grid, const common::DecisionRecords& records, Block block)
@@ -71,25 +82,25 @@ void writeAlternatives(FlexGrid& grid, const common::DecisionRecords& records, B
     const common::DocResults& results = records.DocResults;
     const int n = countsOf(records).alternatives;
     for (int i = 0; i < n; ++i) {
-        const int row = i + 7;
+        const int row = alternativeRow(i);
         WriteCell(grid, row, 1, LeftValueStyle, records.DocAlternatives.AltName[i]);
         StyleCell(grid, row, 2, LeftValueStyle);
         if (const auto text = PriorityText(results.AltPriorityVal[i], block == Block::DeaRatios,
                                            records.DocValueFunctions.MaxVal))
             grid.setText(*text);
-        WriteCell(grid, row, 3, LeftValueStyle, platform::CStr(results.AltPriOrder[i]));
+        WriteCell(grid, row, RankColumn, LeftValueStyle, platform::CStr(results.AltPriOrder[i]));
     }
 }
 
 void writeFinalWeights(FlexGrid& grid, const common::DecisionRecords& records)
 {
     const auto [n, m] = countsOf(records);
-    WriteCell(grid, n + 9, 1, LeftCaptionStyle, QStringLiteral("ATTRIBUTES"));
-    WriteCell(grid, n + 9, 2, LeftCaptionStyle, QStringLiteral("WEIGHTS"));
+    WriteCell(grid, lowerTitleRow(n) + 1, 1, LeftCaptionStyle, QStringLiteral("ATTRIBUTES"));
+    WriteCell(grid, lowerTitleRow(n) + 1, 2, LeftCaptionStyle, QStringLiteral("WEIGHTS"));
     writeAlternatives(grid, records, Block::FinalWeights);
     for (int j = 0; j < m; ++j) {
-        WriteCell(grid, n + 10 + j, 1, LeftValueStyle, records.DocAttributes.AttName[j]);
-        WriteCell(grid, n + 10 + j, 2, LeftValueStyle, WeightText(records.DocResults.FinalWeights[j]));
+        WriteCell(grid, lowerTitleRow(n) + 2 + j, 1, LeftValueStyle, records.DocAttributes.AttName[j]);
+        WriteCell(grid, lowerTitleRow(n) + 2 + j, 2, LeftValueStyle, WeightText(records.DocResults.FinalWeights[j]));
     }
 }
 
@@ -99,7 +110,7 @@ void writeDeaRatios(FlexGrid& grid, const common::DecisionRecords& records)
     const common::DocResults& results = records.DocResults;
     const DeaGroupInput input{records.DocAttributes, m, records.DocWeights.BRefAttID, records.DocWeights.CRefAttID,
                               LeftCaptionStyle};
-    const DeaGroupRows rows = WriteDeaGroupCaptions(grid, n + 9, input);
+    const DeaGroupRows rows = WriteDeaGroupCaptions(grid, lowerTitleRow(n) + 1, input);
     writeAlternatives(grid, records, Block::DeaRatios);
     WriteDeaGroupAttributes(grid, rows, input,
                             DeaRatios{results.FinalWeights, results.FinalWeightsU, results.FinalWeightsL});
@@ -118,7 +129,7 @@ void fillPCInfoTable(TableWindow& window)
     const Block block = blockOf(records.DocWeights.VJType);
     if (block == Block::None)
         return;
-    WriteCell(grid, n + 8, 1, LeftTitleStyle, QStringLiteral("2. FINAL ATTRIBUTE WEIGHTS"));
+    WriteCell(grid, lowerTitleRow(n), 1, LeftTitleStyle, QStringLiteral("2. FINAL ATTRIBUTE WEIGHTS"));
     if (block == Block::FinalWeights)
         writeFinalWeights(grid, records);
     else
@@ -162,5 +173,42 @@ void DisplayPCInfoTable(TableWindow& window)
 }
 
 void RefreshPCInfoTable(TableWindow& window) { fillPCInfoTable(window); }
+
+std::vector<ReportTable> PCInfoReportTables(const FlexGrid& gridPCInfo, const common::DecisionRecords& records)
+{
+    const int n = countsOf(records).alternatives;
+    if (gridPCInfo.rows() <= alternativeRow(n - 1) || gridPCInfo.cols() <= RankColumn)
+        return {};
+    const std::vector<int> columns{NameColumn, NameColumn + 1, RankColumn};
+    ReportTable performances{QStringLiteral("Performances"), {{}, columns}};
+    for (int r = 0; r <= alternativeRow(n - 1); ++r)
+        performances.cells.rows.push_back(r);
+
+    // By rank as the table shows it; equal ranks keep the document's order, and a rank that is no number
+    // goes last either way.
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    const auto rank = [&](int i) { return platform::tryCDbl(records.DocResults.AltPriOrder[i]); };
+    const auto byRank = [&](bool best) {
+        std::vector<int> sorted = order;
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+            const auto ra = rank(a), rb = rank(b);
+            if (!ra || !rb)
+                return ra.has_value() && !rb.has_value();
+            return best ? *ra < *rb : *ra > *rb;
+        });
+        std::vector<int> rows{PrioritiesCaptionRow};
+        for (const int i : sorted)
+            rows.push_back(alternativeRow(i));
+        return GridCells{rows, columns};
+    };
+    std::vector<ReportTable> tables{performances, {QStringLiteral("Rank in Descent"), byRank(true)},
+                                    {QStringLiteral("Rank in Ascent"), byRank(false)}};
+    const QString lowerTitle =
+        lowerTitleRow(n) < gridPCInfo.rows() ? gridPCInfo.textMatrix(lowerTitleRow(n), NameColumn) : QString();
+    if (!lowerTitle.isEmpty())
+        tables.push_back({lowerTitle, UsedCells(gridPCInfo, lowerTitleRow(n), NameColumn)});
+    return tables;
+}
 
 } // namespace tables

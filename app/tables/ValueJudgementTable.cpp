@@ -7,6 +7,7 @@
 #include "DeaRatioGroups.h"
 #include "InfoTableCells.h"
 #include "InfoTableTexts.h"
+#include "ReportTables.h"
 
 #include <state/DocSlots.h>
 
@@ -58,6 +59,11 @@ struct Layout {
 constexpr Layout MavtAhpLayout{9, 6, {400, 3000, 2000, 2000, 2000, 2010}, true};
 constexpr Layout DeaLayout{11, 5, {400, 4000, 2400, 4000, 600, 0}, false};
 
+// The approach, date and time stand in column 1 of rows 1 to 3; the weights' captions in row 5.
+constexpr int HeaderRows[] = {1, 2, 3};
+constexpr int WeightsCaptionRow = 5;
+constexpr int NameColumn = 1;
+
 const Layout& layoutOf(Method method) { return method == Method::Dea ? DeaLayout : MavtAhpLayout; }
 
 int attributeCount(const common::DecisionRecords& records)
@@ -70,22 +76,22 @@ const common::DecisionRecords& recordsOf(const TableWindow& window) { return sta
 void writeHeader(FlexGrid& grid, const Key& key)
 {
     const QString approach = QStringLiteral("APPROACH: ") + QLatin1String(key.title);
-    WriteCell(grid, 1, 1, TitleStyle, approach);
-    WriteCell(grid, 1, 2, TitleStyle, approach);
+    WriteCell(grid, HeaderRows[0], NameColumn, TitleStyle, approach);
+    WriteCell(grid, HeaderRows[0], NameColumn + 1, TitleStyle, approach);
     const bool dea = key.method == Method::Dea;
-    WriteCell(grid, 2, 1, Unstyled, dea ? QStringLiteral("DATE: None") : DateCaption());
-    WriteCell(grid, 3, 1, Unstyled, dea ? QStringLiteral("TIME: None") : TimeCaption());
+    WriteCell(grid, HeaderRows[1], NameColumn, Unstyled, dea ? QStringLiteral("DATE: None") : DateCaption());
+    WriteCell(grid, HeaderRows[2], NameColumn, Unstyled, dea ? QStringLiteral("TIME: None") : TimeCaption());
 }
 
 void writeWeights(FlexGrid& grid, const common::DecisionRecords& records)
 {
     const char* captions[] = {"ATTRIBUTES", "WEIGHTS", "LOWER BOUNDS", "UPPER BOUNDS"};
     for (int c = 1; c <= 4; ++c)
-        WriteCell(grid, 5, c, CaptionStyle, QLatin1String(captions[c - 1]));
+        WriteCell(grid, WeightsCaptionRow, c, CaptionStyle, QLatin1String(captions[c - 1]));
     const common::DocWeights& w = records.DocWeights;
     const int n = attributeCount(records);
     for (int i = 0; i < n; ++i) {
-        const int row = 6 + i;
+        const int row = WeightsCaptionRow + 1 + i;
         WriteCell(grid, row, 1, LeftValueStyle, records.DocAttributes.AttName[i]);
         WriteCell(grid, row, 2, LeftValueStyle, WeightText(w.Weights[i]));
         WriteCell(grid, row, 3, LeftValueStyle, WeightText(w.WeightsL[i]));
@@ -105,7 +111,7 @@ void writeRatioGroups(FlexGrid& grid, const common::DecisionRecords& records)
     const common::DocWeights& w = records.DocWeights;
     const DeaGroupInput input{records.DocAttributes, attributeCount(records), w.BRefAttID, w.CRefAttID, CaptionStyle};
     const auto point = asVariants(w.Weights), upper = asVariants(w.WeightsH), lower = asVariants(w.WeightsL);
-    const DeaGroupRows rows = WriteDeaGroupCaptions(grid, 5, input);
+    const DeaGroupRows rows = WriteDeaGroupCaptions(grid, WeightsCaptionRow, input);
     WriteDeaGroupAttributes(grid, rows, input, DeaRatios{point, upper, lower});
 }
 
@@ -163,5 +169,16 @@ void DisplayVJInfoTable(TableWindow& window)
 }
 
 void RefreshVJInfoTable(TableWindow& window) { fillVJInfoTable(window); }
+
+std::vector<ReportTable> VJInfoReportTables(const FlexGrid& gridVJInfo, const common::DecisionRecords& records)
+{
+    if (!keyOf(records.DocWeights.VJType) || gridVJInfo.rows() <= WeightsCaptionRow || gridVJInfo.cols() <= NameColumn)
+        return {};
+    // Each table's first row is the empty one above its texts, so that the caption heads them and the
+    // sheet's own captions stay as they are.
+    ReportTable protocol{QStringLiteral("Protocol"), {{0}, {NameColumn}}};
+    protocol.cells.rows.insert(protocol.cells.rows.end(), std::begin(HeaderRows), std::end(HeaderRows));
+    return {protocol, {QStringLiteral("Weights"), UsedCells(gridVJInfo, WeightsCaptionRow - 1, NameColumn)}};
+}
 
 } // namespace tables

@@ -3,6 +3,7 @@
 #include <platform/core/Format.h>
 #include <platform/core/Variant.h>
 #include <platform/drawing/Canvas.h>
+#include <platform/drawing/FittedText.h>
 #include <platform/drawing/Printer.h>
 #include <platform/ui/Hourglass.h>
 
@@ -20,21 +21,11 @@ void bodyFont(Canvas& c)
     c.setFont(platform::CanvasFont{QStringLiteral("Arial"), 10});
 }
 
-// The text as it fits from `column` to the column before `nextColumn`, cut with "..." when it is
-// longer: every item keeps one line with its bar beside it, which the page rule counts on, and a
-// heading stays on the heading line.
+// The text as it fits from `column` to the column before `nextColumn`: every item keeps one line with its
+// bar beside it, which the page rule counts on, and a heading stays on the heading line.
 QString fitted(const Canvas& c, const QString& text, int column, int nextColumn)
 {
-    const double room = c.columnX(nextColumn - 1) - c.columnX(column);
-    if (c.textWidth(text) <= room)
-        return text;
-    const QString cut = QStringLiteral("...");
-    for (qsizetype n = text.size() - 1; n > 0; --n) {
-        const QString shorter = text.left(n).trimmed() + cut;
-        if (c.textWidth(shorter) <= room)
-            return shorter;
-    }
-    return cut;
+    return platform::FittedText(c, text, c.columnX(nextColumn - 1) - c.columnX(column));
 }
 
 void printHeading(Canvas& c, const PrintedChart& chart)
@@ -67,10 +58,12 @@ void printBars(Canvas& c, const PrintedChart& chart)
         c.tab(BarColumn);
         const double x = c.currentX();
         const double y = c.currentY();
-        c.line({x, y}, {x + bar.length, y + PrintedBarHeight}, bar.marked ? platform::RGB(0, 0, 0) : platform::RGB(0, 255, 255),
-               platform::LineForm::FilledBox);
+        // The bar stands centred on its name's line.
+        const double top = y + (c.textHeight(QString()) - PrintedBarHeight) / 2;
+        c.line({x, top}, {x + bar.length, top + PrintedBarHeight},
+               bar.marked ? platform::RGB(0, 0, 0) : platform::RGB(0, 255, 255), platform::LineForm::FilledBox);
         // The box leaves the position at its far corner; the numbers go on the bar's own line.
-        c.setCurrentY(c.currentY() - PrintedBarHeight);
+        c.setCurrentY(y);
         for (int k = 0; k < bar.numbers.size() && k < static_cast<int>(chart.numberColumns.size()); ++k) {
             c.tab(chart.numberColumns[static_cast<std::size_t>(k)]);
             c.print(bar.numbers[k], platform::PrintEnd::Keep);

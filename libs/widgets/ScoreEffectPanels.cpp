@@ -24,6 +24,10 @@ using platform::OleColor;
 using platform::RGB;
 
 constexpr int VisibleRows = 10;
+// The name buttons' height, which is their pitch too: the bar areas and their scroll bars span exactly the
+// ten rows of names, so that every bar can stand centred beside its name and inside its area.
+constexpr double NameRowHeight = 245;
+constexpr double AreaHeight = VisibleRows * NameRowHeight;
 
 const OleColor Blue = RGB(0, 0, 255);
 const OleColor Red = RGB(255, 0, 0);
@@ -37,6 +41,15 @@ const OleColor Teal = RGB(0, 128, 128);
 // The rows of both analyses in and out of the selection, a build's first row and a scroll's.
 const ScoreRowColours Marked{Red, Yellow, Red};
 const ScoreRowColours Unmarked{Pink, White, Blue};
+
+// Puts a bar centred on the row of its name button (both in the same panel, the bar in its area), to the
+// nearest pixel, and wholly inside the area.
+void placeBeside(QWidget& bar, const QWidget& name, const QWidget& area)
+{
+    const double centre = name.y() + name.height() / 2.0 - area.y();
+    const double top = std::clamp(centre - bar.height() / 2.0, 0.0, static_cast<double>(area.height() - bar.height()));
+    bar.move(bar.x(), static_cast<int>(std::lround(top)));
+}
 
 void showInFront(std::initializer_list<QWidget*> widgets)
 {
@@ -56,20 +69,20 @@ ScoreEffectPanels::ScoreEffectPanels(QWidget& form, ScoreEffectHooks hooks)
                                   QStringLiteral("0%  10%  20%  30%  40%  50%  60%  70%  80%  90%  100% "), 1680,
                                   105, 4335, 255)),
       labSEAPChartTitle3(NewLabel(picSEAPerformanceChart, QStringLiteral("Overall Values"), 6000, 105, 1330, 255)),
-      picPAera(NewPicture(picSEAPerformanceChart, 1680, 360, 4095, 2415, platform::vbWindowBackground)),
-      vscrSEAP(NewVScroll(picSEAPerformanceChart, 5760, 360, 2415)),
+      picPAera(NewPicture(picSEAPerformanceChart, 1680, 360, 4095, AreaHeight, platform::vbWindowBackground)),
+      vscrSEAP(NewVScroll(picSEAPerformanceChart, 5760, 360, AreaHeight)),
       picWEAWeightChart(NewPicture(&form, 120, 3160, 9020, 2930, platform::vbButtonFace)),
       labSEASChartTitle1(NewLabel(picWEAWeightChart, QStringLiteral("Attributes"), 120, 105, 1575, 255)),
       labSEASChartTitle2(NewLabel(picWEAWeightChart, QString(), 1680, 105, 3255, 255)),
       labSEASChartTitle3(NewLabel(picWEAWeightChart, QStringLiteral("MIN-Score"), 4920, 105, 1325, 255)),
       labSEASChartTitle4(NewLabel(picWEAWeightChart, QStringLiteral("Current-Score"), 6230, 105, 1325, 255)),
       labSEASChartTitle5(NewLabel(picWEAWeightChart, QStringLiteral("MAX-Score"), 7540, 105, 1325, 255)),
-      picSAera(NewPicture(picWEAWeightChart, 1680, 360, 3015, 2415, platform::vbWindowBackground)),
-      vscrSEAS(NewVScroll(picWEAWeightChart, 4680, 360, 2415)),
-      labAltName(NewButton(picSEAPerformanceChart, QString(), 140, 360, 1550, 245)),
+      picSAera(NewPicture(picWEAWeightChart, 1680, 360, 3015, AreaHeight, platform::vbWindowBackground)),
+      vscrSEAS(NewVScroll(picWEAWeightChart, 4680, 360, AreaHeight)),
+      labAltName(NewButton(picSEAPerformanceChart, QString(), 140, 360, 1550, NameRowHeight)),
       labPerformanceBar(NewBar(picPAera, 0, 0, 1005, 200, Green)),
       labAltPerf(NewColouredLabel(picSEAPerformanceChart, 6120, 370, 855, 240, Cyan, Blue)),
-      labAttName(NewButton(picWEAWeightChart, QString(), 140, 360, 1550, 245)),
+      labAttName(NewButton(picWEAWeightChart, QString(), 140, 360, 1550, NameRowHeight)),
       labScoreBar(NewBar(picSAera, 0, 20, 2175, 200, Pink)),
       labMINScore(NewColouredLabel(picWEAWeightChart, 5040, 370, 1095, 240, Cyan, Blue)),
       labCURScore(NewColouredLabel(picWEAWeightChart, 6360, 370, 1095, 240, Teal, White)),
@@ -146,7 +159,6 @@ void ScoreEffectPanels::BuildPerformancePanel()
     vscrSEAP->setMax(std::max(AltNum - VisibleRows, 0));
     TopAlt = vscrSEAP->value();
     DrawPanelGrid(*picPAera, Blue);
-    const double h = std::trunc(std::round(picPAera->scaleHeight()) / 10);
     for (int r = 0; r <= LastPerfRow; ++r) {
         const int a = TopAlt + r;
         LoadRow(labAltName, r);
@@ -155,7 +167,7 @@ void ScoreEffectPanels::BuildPerformancePanel()
         platform::setControlTop(*labAltName[r],
                                 platform::controlTop(*labAltName[0]) + r * platform::controlHeight(*labAltName[0]));
         labAltName[r]->setText(AltName.at(a).trimmed());
-        platform::setControlTop(*labPerformanceBar[r], (h + 10) * r + 20);
+        placeBeside(*labPerformanceBar[r], *labAltName[r], *picPAera);
         platform::setControlTop(*labAltPerf[r],
                                 platform::controlTop(*labAltPerf[0]) + r * platform::controlHeight(*labAltPerf[0]));
         if (const auto share = hooks_.share(OrigOverallValues.at(a))) {
@@ -174,7 +186,6 @@ void ScoreEffectPanels::BuildScorePanel()
     vscrSEAS->setMax(std::max(AttNum - VisibleRows, 0));
     state.TopAtt = vscrSEAS->value();
     DrawPanelGrid(*picSAera, picSAera->foreColor());
-    const double h = std::trunc(std::round(picSAera->scaleHeight()) / 10);
     for (int r = 0; r <= LastScoreRow; ++r) {
         const int j = state.TopAtt + r;
         LoadRow(labAttName, r);
@@ -187,7 +198,7 @@ void ScoreEffectPanels::BuildScorePanel()
         platform::setControlTop(*labAttName[r],
                                 platform::controlTop(*labAttName[0]) + r * platform::controlHeight(*labAttName[0]));
         labAttName[r]->setText(AttName.at(j).trimmed());
-        platform::setControlTop(*labScoreBar[r], h * r + 20);
+        placeBeside(*labScoreBar[r], *labAttName[r], *picSAera);
         setScoreBar(r, ScoreShare(OrigScores.at(j), state.MinScores.at(j), state.MaxScores.at(j)) * ScoreBarFullWidth);
         for (auto* column : {&labMINScore, &labCURScore, &labMAXScore})
             platform::setControlTop(*(*column)[r],
@@ -362,7 +373,7 @@ void ScoreEffectPanels::picSAera_Mouse(bool press, int Button, double X, double 
 {
     if (Button != platform::LeftButton)
         return;
-    const auto r = RowAt(Y, LastScoreRow, hooks_.rowTest);
+    const auto r = RowAt(Y, LastScoreRow, hooks_.rowTest, NameRowHeight);
     if (!r)
         return;
     if (press)

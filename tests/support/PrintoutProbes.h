@@ -54,11 +54,12 @@ inline void expectAt(const platform::RecordingPrinter& printer, const char* text
     EXPECT_NEAR(call->from.y(), y, 1E-6) << text;
 }
 
-// A box of the printouts' bar height, 160 twips, from (x, y).
+// A box of the printouts' bar height, 160 twips, from x, beside the line of Arial 10 whose top is y: centred
+// on the line's 240 twips of the recording printer, so 40 below its top.
 inline void expectBox(const platform::CanvasCall& box, double x, double y, double length, platform::OleColor colour)
 {
     EXPECT_NEAR(box.from.x(), x, 1E-6);
-    EXPECT_NEAR(box.from.y(), y, 1E-6);
+    EXPECT_NEAR(box.from.y(), y + 40, 1E-6);
     EXPECT_NEAR(box.to.x() - box.from.x(), length, 1E-2);
     EXPECT_NEAR(box.to.y() - box.from.y(), 160, 1E-6);
     EXPECT_EQ(box.color, colour);

@@ -1,6 +1,7 @@
 // Times the printed report of the largest decision the records hold (51 alternatives with descriptions
-// of 200 characters, 31 attributes with definitions, both tables built) with its cover and all six
-// sections, drawn into a PDF file and ended as the dialog's OK does it; median of 5 runs.
+// of 200 characters, 31 attributes with definitions, both tables built, weights and priorities on record)
+// with its cover and all six sections, drawn into a PDF file and ended as the dialog's OK does it; median
+// of 5 runs.
 // Run under the offscreen platform:  QT_QPA_PLATFORM=offscreen build/bin/report_bench
 #include <state/DocSlots.h>
 #include <state/WorkflowStage.h>
@@ -42,6 +43,24 @@ void describeLargest(common::DecisionRecords& r)
     }
 }
 
+// Direct-rating weights and the additive model's priorities, as the wizards leave them.
+void analyse(common::DecisionRecords& r)
+{
+    r.DocWeights.VJType = QStringLiteral("MAVT_DIRECT");
+    r.DocResults.ResultModel = QStringLiteral("Multiple Attributes Additive Value Function");
+    for (int j = 0; j < common::MaxAttributes; ++j) {
+        const double w = 1.0 / common::MaxAttributes;
+        r.DocWeights.Weights[j] = w;
+        r.DocWeights.WeightsL[j] = 0.8 * w;
+        r.DocWeights.WeightsH[j] = 1.2 * w;
+        r.DocResults.FinalWeights[j] = platform::Variant(w);
+    }
+    for (int a = 0; a < common::MaxAlternatives; ++a) {
+        r.DocResults.AltPriorityVal[a] = platform::Variant((a * 37 % 101) / 100.0);
+        r.DocResults.AltPriOrder[a] = platform::Variant(static_cast<common::Integer>(a + 1));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,6 +81,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the tables were not built\n");
         return 1;
     }
+    analyse(doc.records);
+    state::SetWorkflowStage(*window, state::Stage::Priorities);
+    tables::FormatVJInfoTable(*window);
+    tables::RefreshVJInfoTable(*window);
+    tables::FormatPCInfoTable(*window);
+    tables::RefreshPCInfoTable(*window);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));

@@ -67,15 +67,15 @@ QString ShortText(double value) { return platform::CStr(fourDecimals(value)); }
 
 QString PrintedScoreText(double score) { return platform::Format(fourDecimals(score), QStringLiteral("0.0")); }
 
-std::optional<int> RowAt(double Y, int lastRow, RowTest test)
+std::optional<int> RowAt(double Y, int lastRow, RowTest test, double pitch)
 {
-    const bool inside = test == RowTest::BottomOutside ? Y < (lastRow + 1) * PanelRowPitch
-                                                       : Y <= (lastRow + 1) * PanelRowPitch;
+    const bool inside = test == RowTest::BottomOutside ? Y < (lastRow + 1) * pitch
+                                                       : Y <= (lastRow + 1) * pitch;
     if (lastRow < 0 || !inside)
         return std::nullopt;
     for (int r = 0; r <= lastRow; ++r) {
-        const double top = r * PanelRowPitch;
-        const double bottom = top + PanelRowPitch;
+        const double top = r * pitch;
+        const double bottom = top + pitch;
         const bool hit = test == RowTest::BothInside  ? top <= Y && Y <= bottom
                          : test == RowTest::TopOutside ? top < Y && Y <= bottom
                                                        : top <= Y && Y < bottom;

@@ -45,14 +45,15 @@ QString PercentText(double share);
 QString ShortText(double value);
 QString PrintedScoreText(double score);
 
-// The rows of the sensitivity panels' bar areas lie 240 twips apart; the analyses differ in which row a
-// boundary belongs to: both ends inside (r x 240 <= Y <= (r + 1) x 240, first match), the top outside
-// (r x 240 < Y <= (r + 1) x 240) or the bottom outside (r x 240 <= Y < (r + 1) x 240).
+// The rows of the sensitivity panels' bar areas lie `pitch` twips apart (240 unless a panel's rows are
+// its name buttons'); the analyses differ in which row a boundary belongs to: both ends inside
+// (r x pitch <= Y <= (r + 1) x pitch, first match), the top outside (r x pitch < Y <= (r + 1) x pitch) or
+// the bottom outside (r x pitch <= Y < (r + 1) x pitch).
 enum class RowTest { BothInside, TopOutside, BottomOutside };
 inline constexpr double PanelRowPitch = 240;
 
 // The row of rows 0 .. lastRow that Y falls on, or nothing when Y lies below the last row (or there is
 // no row). A Y above every row counts as row 0.
-std::optional<int> RowAt(double Y, int lastRow, RowTest test);
+std::optional<int> RowAt(double Y, int lastRow, RowTest test, double pitch = PanelRowPitch);
 
 } // namespace common

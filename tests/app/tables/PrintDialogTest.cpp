@@ -375,7 +375,8 @@ TEST(PrintDialog, ReportOfAnOpenedFileIntoAPdf)
     EXPECT_EQ(QDir(app.ui.fileDialogs().back().initialDir), QDir(state::MyDecisionsFolder()));
     EXPECT_EQ(state::docSlot(window->slot()).state.IsModified, 0);
 
-    const QString text = run("pdftotext", {pdf, "-"});
+    // Line by line as printed: a table row and the centred title above it stay in their order.
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
     const QStringList expected = {"ANALYSIS REPORT", "from", "MCDM ANALYSIS TOOL", "Orvex", "for Windows v1.0", "TITLE",
                                   "Company car", "DECISION GOAL", "Choose the car", "DATE", "Friday, December 15, 2023",
                                   "Orvex Analysis Report -- Page:", "ALTERNATIVES' INFORMATION", "Alder", "Cedar",

@@ -215,13 +215,14 @@ TEST(SensScoreEffect, RowsOfTheScoreAreaTheLimitsOfADragAndTheColoursOfEachHandl
         EXPECT_EQ(ColoursOf(p, 0), (RowColours{Red, Yellow, Red}));
         EXPECT_EQ(ColoursOf(p, 1), (RowColours{Magenta, Yellow, Blue}));
 
-        // Rows of 240 twips from the area's top; at and below the fifth row's end nothing is pressed.
+        // Rows of the name buttons' 245 twips from the area's top; at and below the fifth row's end nothing
+        // is pressed.
         struct Press {
             double y;
             int row; // -1: ignored
         };
         QStringList current = Captions(p.labCURScore, 5);
-        for (const Press r : {Press{239, 0}, Press{240, 1}, Press{1200, -1}}) {
+        for (const Press r : {Press{244, 0}, Press{245, 1}, Press{1225, -1}}) {
             SCOPED_TRACE(r.y);
             mouse(area, QEvent::MouseButtonPress, 3015, r.y);
             mouse(area, QEvent::MouseButtonRelease, 3015, r.y);

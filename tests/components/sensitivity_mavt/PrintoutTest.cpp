@@ -140,6 +140,24 @@ TEST(Printout, ScoreEffectOnPaper)
             EXPECT_EQ(textAt(paper, columns[c], ys[3 + j]), rows[j][c]) << j << c;
 }
 
+// Every bar of the twelve alternatives and of the attributes centred on its name's line: a line of Arial 10
+// is 240 twips high on the recording printer, a bar 160, so its centre lies 120 below the name's top.
+TEST(Printout, BarsStandBesideTheirNames)
+{
+    platform::RecordingPrinter paper;
+    const platform::PrinterOverride target(paper);
+    printScores(Mavt12());
+    const auto all = boxes(paper);
+    ASSERT_EQ(all.size(), 12u + 3u);
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        SCOPED_TRACE(k);
+        const QString name = k < 12 ? QStringLiteral("A%1").arg(k + 1) : QStringList{"Speed", "Comfort", "Cost"}[k - 12];
+        const platform::CanvasCall* line = printed(paper, name);
+        ASSERT_NE(line, nullptr);
+        EXPECT_NEAR((all[k]->from.y() + all[k]->to.y()) / 2, line->from.y() + 120, 1);
+    }
+}
+
 TEST(Printout, ScaleHundredRoundedScoresAndThePageBreak)
 {
     {
@@ -205,8 +223,9 @@ TEST(Printout, LongNamesAreCutBeforeTheNextColumn)
     expectAt(paper, "MIN-Score", 6100, 3356);
     const auto all = boxes(paper);
     ASSERT_EQ(all.size(), 6u);
+    // Each bar centred on its cut name's line of 240 twips.
     for (int k = 0; k < 6; ++k)
-        EXPECT_NEAR(all[k]->from.y(), ys[k], 1E-6) << k;
+        EXPECT_NEAR(all[k]->from.y(), ys[k] + 40, 1E-6) << k;
 }
 
 // On paper, with the program's fonts: 38 alternatives, one with a long name, and a long attribute name;

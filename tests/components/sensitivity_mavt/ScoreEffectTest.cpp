@@ -104,7 +104,7 @@ TEST(ScoreEffect, RowsOfTheScoreAreaAndTheLimitsOfADrag)
         double y;
         int row; // -1: nothing happens
     };
-    for (const Case& c : {Case{240, 0}, Case{241, 1}, Case{720, 2}, Case{721, -1}}) {
+    for (const Case& c : {Case{245, 0}, Case{246, 1}, Case{735, 2}, Case{736, -1}}) {
         SCOPED_TRACE(c.y);
         runScores(Mavt3(), [&](QWidget& f) {
             QWidget& area = *control(f, "picSAera");
@@ -168,6 +168,38 @@ TEST(ScoreEffect, AScrolledOutSelectionIsStillTheAlternativeThatChanges)
         click(*control(f, "labPerformanceBar", 0));
         EXPECT_EQ(title(f), "Scores of A3");
         EXPECT_EQ(platform::controlBackColor(*control(f, "labPerformanceBar", 0)), Red);
+    });
+}
+
+// A widget's vertical centre in the form's pixels.
+double centreOf(QWidget& w, QWidget& form) { return w.mapTo(&form, QPointF(0, w.height() / 2.0)).y(); }
+
+// Bar r stands beside name r, its centre within a pixel of the name's and the whole bar inside its area,
+// in both panels, with the twelve alternatives at the top and scrolled to the end.
+void expectBarsBesideNames(QWidget& f, const char* names, const char* bars, const char* area, int rows)
+{
+    QWidget& box = *control(f, area);
+    for (int r = 0; r < rows; ++r) {
+        SCOPED_TRACE(r);
+        QWidget& name = *control(f, names, r);
+        QWidget& bar = *control(f, bars, r);
+        EXPECT_NEAR(centreOf(bar, f), centreOf(name, f), 1);
+        EXPECT_GE(bar.y(), 0);
+        EXPECT_LE(bar.y() + bar.height(), box.height());
+    }
+}
+
+TEST(ScoreEffect, BarsStandBesideTheirNames)
+{
+    runScores(Mavt12(), [](QWidget& f) {
+        auto* scroll = control<platform::ScrollBar>(f, "vscrSEAP");
+        for (const int top : {0, 2}) {
+            SCOPED_TRACE(top);
+            scroll->setValue(top);
+            EXPECT_EQ(text(f, "labAltName", 0), QStringLiteral("A%1").arg(top + 1));
+            expectBarsBesideNames(f, "labAltName", "labPerformanceBar", "picPAera", 10);
+            expectBarsBesideNames(f, "labAttName", "labScoreBar", "picSAera", 3);
+        }
     });
 }
 
