@@ -110,6 +110,44 @@ JudgmentOutcome DisplayRatioStatus(const QString& RatioText)
     return o;
 }
 
+namespace {
+
+std::array<QString, 2> cornerRatios(const ABPointRec& p, const ValueFunction& target, const ValueFunction& reference)
+{
+    return {CalWeightRatio(target, reference, p.ALX, p.ALY, p.BX, p.BY),
+            CalWeightRatio(target, reference, p.AUX, p.AUY, p.BX, p.BY)};
+}
+
+bool showsRecorded(const TlvMainData& d, int t, const ABPointRec& current, const std::array<QString, 2>& corners)
+{
+    const auto at = static_cast<std::size_t>(t);
+    if (t < 0 || at >= d.Judged.size() || !d.Judged[at] || at >= d.ABPoints.size() || !(d.ABPoints[at] == current))
+        return false;
+    if (IsInvalidRatio(corners[0]) || IsInvalidRatio(corners[1]))
+        return false;
+    const double a = RatioValue(corners[0]);
+    const double b = RatioValue(corners[1]);
+    return ShownRatio(std::min(a, b)) == ShownRatio(d.WeightsL(t).numberOrZero()) &&
+           ShownRatio(std::max(a, b)) == ShownRatio(d.WeightsH(t).numberOrZero());
+}
+
+} // namespace
+
+bool ShowsRecordedJudgement(const TlvMainData& d, int t, const ABPointRec& current, const ValueFunction& target,
+                            const ValueFunction& reference)
+{
+    return showsRecorded(d, t, current, cornerRatios(current, target, reference));
+}
+
+std::array<QString, 2> JudgedRatios(const TlvMainData& d, int t, const ABPointRec& current, const ValueFunction& target,
+                                    const ValueFunction& reference)
+{
+    const std::array<QString, 2> corners = cornerRatios(current, target, reference);
+    if (showsRecorded(d, t, current, corners))
+        return {RatioText(d.WeightsL(t).numberOrZero()), RatioText(d.WeightsH(t).numberOrZero())};
+    return corners;
+}
+
 JudgmentOutcome Check_Judgment_Status(const TlvMainData& d, int t, ChartPoint handle0, ChartPoint handle1,
                                       const ChartFrame& frame)
 {
@@ -156,8 +194,12 @@ RecordOutcome RecordWeightRatios(TlvMainData& d, int t, const TradeOffJudgement&
     const double P = RatioValue(point);
     const double c1 = RatioValue(CalWeightRatio(target, reference, p.ALX, p.ALY, p.BX, p.BY));
     const double c2 = RatioValue(CalWeightRatio(target, reference, p.AUX, p.AUY, p.BX, p.BY));
-    const weightratios::RatioTriple triple = c1 == c2 ? weightratios::RatioTriple{P, P, P}
-                                                      : weightratios::RatioTriple{std::min(c1, c2), P, std::max(c1, c2)};
+    // An unchanged recorded judgement entered again keeps its numbers.
+    const weightratios::RatioTriple triple =
+        judgement.asRecorded ? weightratios::RatioTriple{d.WeightsL(t).numberOrZero(), d.Weights(t).numberOrZero(),
+                                                         d.WeightsH(t).numberOrZero()}
+        : c1 == c2           ? weightratios::RatioTriple{P, P, P}
+                             : weightratios::RatioTriple{std::min(c1, c2), P, std::max(c1, c2)};
     RecordOutcome o{true, record(d, t, triple)};
     for (const int i : o.marked) {
         if (i == t)

@@ -55,6 +55,18 @@ JudgmentOutcome Check_Judgment_Status(const TlvMainData& d, int t, const QString
 // The reference pair's single ratio: accepted whenever valid, never held against the order, AlarmState 0.
 JudgmentOutcome DisplayRatioStatus(const QString& RatioText);
 
+// Whether `current` shows the judgement recorded for target t: t is judged, its working record (as
+// resumed, or as last entered) is `current` unchanged, and the region's two corners are valid and read as
+// the recorded bounds ("0.00"). Such a region was placed from the recorded bounds, each corner's score
+// found to a ten-thousandth of a value, so its corners' ratios miss those bounds by a little; while it
+// shows them, the recorded bounds are the judgement, and bounds that touch a neighbour's stay touching.
+bool ShowsRecordedJudgement(const TlvMainData& d, int t, const ABPointRec& current, const ValueFunction& target,
+                            const ValueFunction& reference);
+// The interval a trade-off judgement of t stands for, as the two ratio texts the check takes: the
+// recorded bounds while the region shows them, else the ratios of its two corners against B.
+std::array<QString, 2> JudgedRatios(const TlvMainData& d, int t, const ABPointRec& current, const ValueFunction& target,
+                                    const ValueFunction& reference);
+
 // ---- Direct page ---------------------------------------------------------------------------------------
 
 // The handle centres (X0, Y0) and (X1, Y1) for target t, in chart pixels: Invalid with the boxes kept when
@@ -92,6 +104,9 @@ struct DirectJudgement {
 struct TradeOffJudgement {
     ABPointRec CurrentABPoints;
     std::function<void(int att, int ref, double ratio)> IniABScores;
+    // The region showed the recorded judgement when Enter was pressed (ShowsRecordedJudgement): the
+    // recorded triple stays.
+    bool asRecorded = false;
 };
 
 struct RecordOutcome {

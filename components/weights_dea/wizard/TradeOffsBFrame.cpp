@@ -221,6 +221,7 @@ void frmTradeOffsB::cmdEnter_Click()
         platform::Beep();
         return;
     }
+    const bool asRecorded = ShowsRecordedJudgement(d, TargetAttID, CurrentABPoints, targetFunction(), referenceFunction());
     d.ABPoints.at(static_cast<std::size_t>(TargetAttID)) = CurrentABPoints;
     const ABPointRec& p = CurrentABPoints;
     if (isReferencePair()) {
@@ -228,7 +229,7 @@ void frmTradeOffsB::cmdEnter_Click()
         return;
     }
     const auto rebuild = [&d](int att, int ref, double ratio) { IniABScores(d, att, ref, ratio); };
-    const RecordOutcome recorded = RecordWeightRatios(d, TargetAttID, TradeOffJudgement{CurrentABPoints, rebuild});
+    const RecordOutcome recorded = RecordWeightRatios(d, TargetAttID, TradeOffJudgement{CurrentABPoints, rebuild, asRecorded});
     if (!recorded.recorded) {
         platform::Beep();
         showStatus({weightratios::Invalid, JudgmentDisplay::Invalid});
@@ -297,8 +298,7 @@ void frmTradeOffsB::checkCurrentJudgement()
         showStatus(DisplayRatioStatus(CalRefWeightRatio(targetFunction(), referenceFunction(), p.AX, p.AY, p.BX, p.BY)));
         return;
     }
-    const QString lower = CalWeightRatio(targetFunction(), referenceFunction(), p.ALX, p.ALY, p.BX, p.BY);
-    const QString upper = CalWeightRatio(targetFunction(), referenceFunction(), p.AUX, p.AUY, p.BX, p.BY);
+    const auto [lower, upper] = JudgedRatios(data(), TargetAttID, p, targetFunction(), referenceFunction());
     showStatus(Check_Judgment_Status(data(), TargetAttID, lower, upper));
 }
 

@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -295,6 +296,68 @@ TEST(frmTradeOffsB, SetUpsByTheStoredKeyAndTheOrders)
         }
         EXPECT_EQ(p.cmdNext->isEnabled(), c.finish);
         EXPECT_EQ(p.cmdFinish->isEnabled(), c.finish);
+    }
+}
+
+// Bounds accepted with the inconsistency control on that touch their neighbour's, resumed on the page:
+// from the direct judgement (regions placed from the bounds) and from the trade-off points such a set-up
+// stores. The benefit group is attribute 0, the reference 1 and attribute 4 on three levels. Each target
+// reads Consistent with Enter enabled, and Enter on the unchanged judgement keeps its numbers.
+TEST(frmTradeOffsB, ResumedBoundsThatTouchTheirNeighboursReadConsistent)
+{
+    struct Case {
+        const char* touching;
+        std::vector<std::int16_t> levels; // attributes 0 .. 4
+        double lo0, hi0, lo4, hi4;
+        const char* caption0;
+        const char* caption4;
+    };
+    const Case cases[] = {
+        // Reference first: 0 in [0.70, 0.90], 4 in [0.30, 0.70] below it.
+        {"0.70", {2, 1, 1, 2, 3}, 0.7, 0.9, 0.3, 0.7, "0.70/1,    0.90/1", "0.30/1,    0.70/1"},
+        // Reference in the middle: both touch its ratio 1.
+        {"1.00", {1, 2, 1, 2, 3}, 1.0, 1.5, 0.5, 1.0, "1.00/1,    1.50/1", "0.50/1,    1.00/1"},
+        // Reference last: 0 in [2.50, 3.00] above 4 in [1.50, 2.50].
+        {"2.50", {1, 3, 1, 2, 2}, 2.5, 3.0, 1.5, 2.5, "2.50/1,    3.00/1", "1.50/1,    2.50/1"},
+    };
+    const auto decision = [](const Case& c, TlvMainData& d) {
+        d.records.DecisionFileHeader.AttNum = 5;
+        d.records.DocAttributes.AttProperty[4] = QStringLiteral("0");
+        deatest::setLinear(d.records, 4, deatest::tAxis);
+        d.ImportanceOrder = c.levels;
+        d.BLevelNum = *std::max_element(c.levels.begin(), c.levels.end());
+        d.ABPoints.resize(5);
+        d.InconsistencyControl = 1;
+        d.records.DocWeights.VJType = QStringLiteral("DEA_DIRECT");
+        deatest::setRatios(d, {(c.lo0 + c.hi0) / 2, 1, 1.2, 1, (c.lo4 + c.hi4) / 2}, {c.lo0, 1, 1.2, 1, c.lo4},
+                           {c.hi0, 1, 1.2, 1, c.hi4}, {true, true, true, true, true});
+    };
+    for (const Case& c : cases) {
+        for (const char* source : {"DEA_DIRECT", "DEA_TRADEOFFS"}) {
+            SCOPED_TRACE(testing::Message() << "touching at " << c.touching << ", resumed from " << source);
+            Page o([&](TlvMainData& d) {
+                decision(c, d);
+                if (QLatin1String(source) == QLatin1String("DEA_TRADEOFFS")) {
+                    // The points a trade-off judgement resumed from these bounds stores.
+                    TlvMainData placed = d;
+                    ProposeFromDirect(placed);
+                    d.ABPoints = placed.ABPoints;
+                    d.records.DocWeights.VJType = QString::fromLatin1(source);
+                }
+            });
+            frmTradeOffsB& p = *o.page;
+            for (const int t : {4, 0}) {
+                SCOPED_TRACE(testing::Message() << "target " << t);
+                pickTarget(p, t);
+                ASSERT_EQ(p.TargetAttID, t);
+                EXPECT_EQ(p.lblWeightRatio->caption(), t == 0 ? c.caption0 : c.caption4);
+                EXPECT_EQ(p.AlarmState, 2) << "Consistent";
+                EXPECT_TRUE(p.cmdEnter->isEnabled());
+                click(p.cmdEnter);
+                EXPECT_DOUBLE_EQ(platform::CDbl(o.d->WeightsL(t)), t == 0 ? c.lo0 : c.lo4);
+                EXPECT_DOUBLE_EQ(platform::CDbl(o.d->WeightsH(t)), t == 0 ? c.hi0 : c.hi4);
+            }
+        }
     }
 }
 
