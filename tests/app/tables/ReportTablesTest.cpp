@@ -12,6 +12,7 @@
 #include <shell/DecisionFileCommands.h>
 #include <shell/DocumentWindows.h>
 #include <shell/FileCommands.h>
+#include <state/DocumentFiles.h>
 #include <state/Program.h>
 
 #include <platform/controls/StaticControls.h>
@@ -258,7 +259,7 @@ TEST(ReportTables, JudgementsAndResultsUnderTheirTitlesOnPaper)
     for (const Modelled& m : {mavt(), ahp(), dea()}) {
         SCOPED_TRACE(m.model);
         harness::MainWindowHarness app(harness::closeWelcome, platform::ScriptedUi::Mode::Lenient);
-        const shell::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
+        const state::ScopedDocumentFiles real(shell::ProgramDocumentFiles());
         const QString path = state::MyDecisionsFolder() + QStringLiteral("CAR.ORX");
         ASSERT_TRUE(common::writeDecisionFile(path, m.records).succeeded());
         app.ui.answerOpen(path);
