@@ -332,7 +332,9 @@ void WizardHost::RunTolvane()
             wizard->GetCurFileData(f.orvexDir, f.slot, f.path);
             wizard->ShowTolvane();
         }
-    } else if (model == common::ModelAHP && !isMainWindowHost()) {
+    } else if (model == common::ModelAHP) {
+        // From the main window's toolbar as from the document's menu: a launch that said it was loading and
+        // opened nothing would report a failure as success.
         if (stageOf(*window) < 60)
             tables::AnalyseCritHierarchy(*window);
         if (!mTolvaneAHP) {

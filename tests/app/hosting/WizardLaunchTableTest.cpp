@@ -130,10 +130,11 @@ std::vector<Case> cases()
             c.push_back({control, model, curvana(model), {at(ValueFunctionsLoading, false)}, ValueFunctionsAfter, {}, {},
                          ValueFunctionsAfter});
 
-    // Weights from the main window: the status after the (modeless) first page; no AHP weights wizard and
-    // no trade-off points handed over.
+    // Weights from the main window: the status after the (modeless) first page; the AHP wizard gets the
+    // hierarchy as from the document window; no trade-off points handed over.
     c.push_back({ValueJudgmentsButton, 0, {F, "ShowTolvane"}, {at(Before, true)}, Judgments, {}, {}, Judgments});
-    c.push_back({ValueJudgmentsButton, 1, {}, {}, Judgments, {}, {}, Judgments});
+    c.push_back({ValueJudgmentsButton, 1, QStringList{F} + tlvAhpHierarchy() + QStringList{"ShowTolvane"},
+                 {at(Before, true)}, Judgments, {}, {}, Judgments});
     c.push_back({ValueJudgmentsButton, 5, {F, "ShowTolvane"}, {at(Before, true)}, Judgments, {}, {}, Judgments});
     c.push_back({ValueJudgmentsButton, 2, {}, {}, Judgments, {}, {}, Judgments});
     // Weights from the document window: the status before the first page; other models show nothing.

@@ -324,43 +324,51 @@ TEST(WizardLaunch, WeightsDoNotStartAfterAFailedSave)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// The document window's menu item and the main window's toolbar button launch the same wizard.
 TEST(WizardLaunch, AhpWeightsHandOverTheHierarchyAndStoreEveryNode)
 {
-    Launch t;
-    std::weak_ptr<fakes::FakeTlvAHP> made;
-    platform::ScopedFactoryRegistration fake(Tolvane_AHPClassId, [&] {
-        auto w = std::make_shared<fakes::FakeTlvAHP>(t.log);
-        made = w;
-        return w;
-    });
-    document::frmTemplate& window = t.document(common::ModelAHP, 2, 2, 50);
-    auto& r = t.records(window);
-    r.DocHierarchy.TotalCritNum = 3;
-    r.DocHierarchy.CritTag[1] = QStringLiteral("101");
-    r.DocPCData[1].CritNum = 2;
-    r.DocPCData[1].Created = -1;
-    window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
-    EXPECT_EQ(t.log->calls, (QStringList{t.fileData(window), "TransferCritInfo(3, CritName(0..3), CritTag(1)=101)",
-                                         "TranferPairCompData(1, 1, 2, 0, Element(0..2,0..2))",
-                                         "TranferPairCompData(2, 0, 0, 0, Element(0..0,0..0))",
-                                         "TranferPairCompData(3, 0, 0, 0, Element(0..0,0..0))", "ShowTolvane"}));
+    for (const bool toolbar : {false, true}) {
+        SCOPED_TRACE(toolbar ? "main toolbar" : "document menu");
+        Launch t;
+        std::weak_ptr<fakes::FakeTlvAHP> made;
+        platform::ScopedFactoryRegistration fake(Tolvane_AHPClassId, [&] {
+            auto w = std::make_shared<fakes::FakeTlvAHP>(t.log);
+            made = w;
+            return w;
+        });
+        document::frmTemplate& window = t.document(common::ModelAHP, 2, 2, 50);
+        auto& r = t.records(window);
+        r.DocHierarchy.TotalCritNum = 3;
+        r.DocHierarchy.CritTag[1] = QStringLiteral("101");
+        r.DocPCData[1].CritNum = 2;
+        r.DocPCData[1].Created = -1;
+        if (toolbar)
+            t.clickToolbar(QStringLiteral("ValueJudgments"));
+        else
+            window.menus.click(QStringLiteral("mnuPElicitAttWeights"));
+        EXPECT_EQ(t.log->calls, (QStringList{t.fileData(window), "TransferCritInfo(3, CritName(0..3), CritTag(1)=101)",
+                                             "TranferPairCompData(1, 1, 2, 0, Element(0..2,0..2))",
+                                             "TranferPairCompData(2, 0, 0, 0, Element(0..0,0..0))",
+                                             "TranferPairCompData(3, 0, 0, 0, Element(0..0,0..0))", "ShowTolvane"}));
 
-    auto wizard = made.lock();
-    ASSERT_TRUE(wizard);
-    VariantArray w = filled(0, 1, 0.5), m(0, 2, 0, 2);
-    m(2, 2) = Variant(3.0);
-    wizard->events.raise([&](Tlv_AHPEvents& s) { s.ExportAttWeights("AHP_PAIRWISE_COMPARISONS", w, w, w); });
-    for (std::int16_t id = 1; id <= 3; ++id)
-        wizard->events.raise([&](Tlv_AHPEvents& s) { s.ExportPairCompData(id, "2", m, m, m); });
-    wizard->events.raise([&](Tlv_AHPEvents& s) { s.UnloadTolvane(static_cast<std::int16_t>(window.slot()), true); });
-    wizard.reset();
-    EXPECT_EQ(r.DocWeights.VJType, "AHP_PAIRWISE_COMPARISONS");
-    EXPECT_DOUBLE_EQ(r.DocWeights.WeightsH[1], 1.5);
-    EXPECT_EQ(r.DocPCData[1].Element(2, 2), Variant(3.0));
-    EXPECT_TRUE(r.DocPCData[2].Element(2, 2).isEmpty()); // its CritNum is 0
-    EXPECT_EQ(r.DocPCData[3].SelScaleType, 2);
-    EXPECT_EQ(r.DocStatus.WorkflowStage, 60);
-    EXPECT_EQ(window.tsTablePanels->selectedItem(), 4);
+        auto wizard = made.lock();
+        ASSERT_TRUE(wizard);
+        VariantArray w = filled(0, 1, 0.5), m(0, 2, 0, 2);
+        m(2, 2) = Variant(3.0);
+        wizard->events.raise([&](Tlv_AHPEvents& s) { s.ExportAttWeights("AHP_PAIRWISE_COMPARISONS", w, w, w); });
+        for (std::int16_t id = 1; id <= 3; ++id)
+            wizard->events.raise([&](Tlv_AHPEvents& s) { s.ExportPairCompData(id, "2", m, m, m); });
+        wizard->events.raise([&](Tlv_AHPEvents& s) { s.UnloadTolvane(static_cast<std::int16_t>(window.slot()), true); });
+        wizard.reset();
+        EXPECT_TRUE(made.expired()) << "released at its unload";
+        EXPECT_EQ(r.DocWeights.VJType, "AHP_PAIRWISE_COMPARISONS");
+        EXPECT_DOUBLE_EQ(r.DocWeights.WeightsH[1], 1.5);
+        EXPECT_EQ(r.DocPCData[1].Element(2, 2), Variant(3.0));
+        EXPECT_TRUE(r.DocPCData[2].Element(2, 2).isEmpty()); // its CritNum is 0
+        EXPECT_EQ(r.DocPCData[3].SelScaleType, 2);
+        EXPECT_EQ(r.DocStatus.WorkflowStage, 60);
+        EXPECT_EQ(window.tsTablePanels->selectedItem(), 4);
+    }
 }
 
 TEST(WizardLaunch, PrioritiesFromTheToolbarStoreResultsAndSettings)
