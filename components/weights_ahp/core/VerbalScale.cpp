@@ -1,20 +1,27 @@
 #include "VerbalScale.h"
 
+#include <cmath>
+
 namespace tolvane_ahp {
 
 namespace {
 constexpr int LeftButtonOnly = 1;
 }
 
-std::optional<int> pointerLevel(int buttons, double x, double y)
+std::optional<int> pointerLevel(int buttons, double x, double y, double lineReach)
 {
-    if (buttons != LeftButtonOnly || x < BarLeft || x > BarRight || y < -2 || y > BarTop)
+    if (buttons != LeftButtonOnly || x < BarLeft || x > BarRight || y < -2 || y > BarTop + lineReach)
         return std::nullopt;
-    return levelAtHeight(y);
+    return levelAtHeight(y, lineReach);
 }
 
-int levelAtHeight(double y)
+int levelAtHeight(double y, double lineReach)
 {
+    // A press on a drawn line means that line; the snap upwards alone would give the level above to the
+    // line's upper half.
+    for (int L = 0; L <= 8; ++L)
+        if (std::fabs(y - levelHeight(L)) <= lineReach)
+            return L;
     if (y <= 2)
         return 0;
     for (int L = 1; L < 8; ++L)

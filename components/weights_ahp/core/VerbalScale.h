@@ -14,13 +14,14 @@ inline constexpr double PointerLeft = 92; // the pointer's tip, two units right 
 // The height of level L on the verbal scale.
 constexpr double levelHeight(int L) { return 100.0 / 8.0 * L; }
 
-// The level a height on the bar stands for: -2 .. 2 is level 0, above that the height snaps up to the
-// next level line (12.5 is level 1, 12.6 level 2, 100 level 8).
-int levelAtHeight(double y);
+// The level a height on the bar stands for. A level line is drawn about a pixel thick: a height within
+// `lineReach` of a line (one pixel in the panel's units) is that line's level. Between the lines the
+// height snaps up to the next line (with a reach of 0: 12.5 is level 1, 12.6 level 2); -2 .. 2 is level 0.
+int levelAtHeight(double y, double lineReach);
 
 // The level a press or drag at (x, y) with these mouse buttons chooses: only the left button alone, only
-// inside the bar (x 60 .. 90, y -2 .. 100); the height snaps up to the next level line (-2 .. 2 is level 0).
-std::optional<int> pointerLevel(int buttons, double x, double y);
+// inside the bar (x 60 .. 90, y -2 .. 100, and the top line's reach above it); the height as above.
+std::optional<int> pointerLevel(int buttons, double x, double y, double lineReach);
 
 // The scale type whose column of the scale-type table holds x (131 .. 179, 181 .. 219, 221 .. 259,
 // 261 .. 300); none in the gaps and outside.

@@ -21,6 +21,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace tolvane_ahp {
 
 namespace {
@@ -459,14 +461,20 @@ void frmPairComp::cmdScale_Click(int Index)
 
 void frmPairComp::picVerbalPanel_MouseDown(int Button, int, double X, double Y)
 {
-    if (pointerLevel(Button, X, Y))
+    if (pointerLevel(Button, X, Y, verbalLineReach()))
         MoveScalePointer(Y);
 }
 
 void frmPairComp::picVerbalPanel_MouseMove(int Button, int, double X, double Y)
 {
-    if (pointerLevel(Button, X, Y))
+    if (pointerLevel(Button, X, Y, verbalLineReach()))
         MoveScalePointer(Y);
+}
+
+double frmPairComp::verbalLineReach() const
+{
+    // One pixel of the panel in its own units: the thickness a level line is drawn with.
+    return std::fabs(1.0 / picVerbalPanel->heightToPixels(1.0));
 }
 
 void frmPairComp::picVerbalPanel_MouseUp(int Button, int, double, double)
@@ -481,7 +489,7 @@ void frmPairComp::picVerbalPanel_MouseUp(int Button, int, double, double)
 
 void frmPairComp::MoveScalePointer(double y)
 {
-    const int L = levelAtHeight(y);
+    const int L = levelAtHeight(y, verbalLineReach());
     DrawScaleBar(*picVerbalPanel, L);
     picVerbalPanel->placeChild(*picScalePointer, PointerLeft, levelHeight(L));
     picVerbalPanel->refresh();

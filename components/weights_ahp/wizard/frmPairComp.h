@@ -133,6 +133,7 @@ public:
     void CalPriorities(int k);
     void ShowJudgmentLabels(int k);
     void MoveScalePointer(double y);
+    double verbalLineReach() const;
     void DrawVerbalPanel();
     void DrawScalePointer(int s);
     void DrawScaleTypePanel();

@@ -6,28 +6,33 @@
 namespace tolvane_ahp::test {
 namespace {
 
-TEST(PointerLevel, HeightSnapsUpToTheNextLevelLine)
+TEST(PointerLevel, HeightSnapsUpToTheNextLevelLineOrTakesTheLineUnderIt)
 {
     struct Case {
         double y;
+        double reach;
         int level;
     };
-    for (const Case c : {Case{-2, 0}, {2, 0}, {2.0001, 1}, {3, 1}, {12.5, 1}, {12.6, 2}, {50, 4}, {50.1, 5},
-                         {62.5, 5}, {87.6, 8}, {100, 8}})
-        EXPECT_EQ(pointerLevel(1, 75, c.y), c.level) << c.y;
+    for (const Case c : {Case{-2, 0, 0}, {2, 0, 0}, {2.0001, 0, 1}, {3, 0, 1}, {12.5, 0, 1}, {12.6, 0, 2},
+                         {50, 0, 4}, {50.1, 0, 5}, {62.5, 0, 5}, {87.6, 0, 8}, {100, 0, 8},
+                         // Within half a unit of a line: that line, above it as below it.
+                         {12.9, 0.5, 1}, {12.1, 0.5, 1}, {13.1, 0.5, 2}, {62.9, 0.5, 5}, {63.1, 0.5, 6},
+                         {25.5, 0.5, 2}, {25.6, 0.5, 3}, {100.4, 0.5, 8}, {87.9, 0.5, 7}, {88.1, 0.5, 8}})
+        EXPECT_EQ(pointerLevel(1, 75, c.y, c.reach), c.level) << c.y << " reach " << c.reach;
     for (const double x : {60.0, 90.0})
-        EXPECT_EQ(pointerLevel(1, x, 50), 4) << x;
+        EXPECT_EQ(pointerLevel(1, x, 50, 0.5), 4) << x;
 }
 
 TEST(PointerLevel, OutsideTheBarOrOtherButtonsDoNothing)
 {
-    EXPECT_EQ(pointerLevel(1, 75, -2.01), std::nullopt);
-    EXPECT_EQ(pointerLevel(1, 75, 100.01), std::nullopt);
-    EXPECT_EQ(pointerLevel(1, 59.9, 50), std::nullopt);
-    EXPECT_EQ(pointerLevel(1, 90.1, 50), std::nullopt);
-    EXPECT_EQ(pointerLevel(2, 75, 50), std::nullopt); // right
-    EXPECT_EQ(pointerLevel(3, 75, 50), std::nullopt); // left with right
-    EXPECT_EQ(pointerLevel(0, 75, 50), std::nullopt); // a move with no button
+    EXPECT_EQ(pointerLevel(1, 75, -2.01, 0.5), std::nullopt);
+    EXPECT_EQ(pointerLevel(1, 75, 100.01, 0), std::nullopt);
+    EXPECT_EQ(pointerLevel(1, 75, 100.51, 0.5), std::nullopt) << "beyond the top line's reach";
+    EXPECT_EQ(pointerLevel(1, 59.9, 50, 0.5), std::nullopt);
+    EXPECT_EQ(pointerLevel(1, 90.1, 50, 0.5), std::nullopt);
+    EXPECT_EQ(pointerLevel(2, 75, 50, 0.5), std::nullopt); // right
+    EXPECT_EQ(pointerLevel(3, 75, 50, 0.5), std::nullopt); // left with right
+    EXPECT_EQ(pointerLevel(0, 75, 50, 0.5), std::nullopt); // a move with no button
 }
 
 TEST(ScaleTypeAt, ColumnsAndGaps)
