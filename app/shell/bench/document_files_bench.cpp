@@ -1,5 +1,6 @@
 // Times opening a decision file of the largest size the format holds (51 alternatives, 31 attributes, a
-// hierarchy of 50 nodes, DEA weights) until its window is shown, and saving it; median of 10 runs each.
+// hierarchy of 50 nodes, DEA weights) until its window is shown, beside the read of its records alone in
+// the same run, and saving it; median of 10 runs each.
 // Run under the offscreen platform:  QT_QPA_PLATFORM=offscreen build/bin/document_files_bench
 #include "BenchProgram.h"
 
@@ -141,10 +142,16 @@ int main(int argc, char** argv)
 
     constexpr int Runs = 10;
     std::vector<double> opens;
+    std::vector<double> reads;
     std::vector<double> saves;
     for (int run = 0; run < Runs; ++run) {
         QElapsedTimer timer;
+        // The floor: the file's records read alone, in the same run.
         timer.start();
+        common::DecisionRecords records;
+        common::readDecisionFile(path, records);
+        reads.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
         state::OpenDecisionFile(path);
         QApplication::processEvents();
         opens.push_back(timer.nsecsElapsed() / 1e6);
@@ -164,8 +171,11 @@ int main(int argc, char** argv)
         window->menus.click(QStringLiteral("mnuFClose"));
         QApplication::processEvents();
     }
-    std::printf("open to window shown: median %.1f ms (min %.1f, max %.1f)\n", bench::Median(opens),
-                *std::min_element(opens.begin(), opens.end()), *std::max_element(opens.begin(), opens.end()));
+    std::printf("open to window shown: median %.1f ms (min %.1f, max %.1f); read of the file alone %.1f ms; "
+                "ratio %.1f (target <= 30 ms)\n",
+                bench::Median(opens), *std::min_element(opens.begin(), opens.end()),
+                *std::max_element(opens.begin(), opens.end()), bench::Median(reads),
+                bench::Median(opens) / bench::Median(reads));
     std::printf("save: median %.1f ms (min %.1f, max %.1f)\n", bench::Median(saves),
                 *std::min_element(saves.begin(), saves.end()), *std::max_element(saves.begin(), saves.end()));
     return 0;

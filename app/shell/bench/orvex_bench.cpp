@@ -1,6 +1,7 @@
 // Times what a user waits for: from the start of the program's process until the welcome dialog is shown,
-// and from File New until the new document window is shown. Median of 10 runs each, under the offscreen
-// platform, with a temporary program and configuration folder.
+// beside a bare Qt Widgets program (bare_qt_floor, a main window and a dialog) started the same way in
+// turn, with their ratio; and from File New until the new document window is shown. Median of 10 runs
+// each, under the offscreen platform, with a temporary program and configuration folder.
 //
 //     orvex_bench            both measurements
 //     orvex_bench --child    (used by the benchmark itself) start the main window, report the welcome
@@ -58,13 +59,13 @@ int child()
     return 1;
 }
 
-double startToWelcome(const QString& program, const QProcessEnvironment& environment)
+double startToWelcome(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
-    process.start(program, {QStringLiteral("--child")});
+    process.start(program, arguments);
     process.waitForReadyRead(10000);
     const double ms = timer.nsecsElapsed() / 1e6;
     process.waitForFinished(10000);
@@ -96,9 +97,15 @@ int main(int argc, char** argv)
     if (QApplication::arguments().contains(QStringLiteral("--child")))
         return child();
 
+    // The program and the bare floor started in turn, so that both meet the same load of the machine.
     std::vector<double> starts;
-    for (int k = 0; k < Runs; ++k)
-        starts.push_back(startToWelcome(QApplication::applicationFilePath(), QProcessEnvironment::systemEnvironment()));
+    std::vector<double> floors;
+    const QString floor = QApplication::applicationDirPath() + QStringLiteral("/bare_qt_floor");
+    for (int k = 0; k < Runs; ++k) {
+        starts.push_back(startToWelcome(QApplication::applicationFilePath(), {QStringLiteral("--child")},
+                                        QProcessEnvironment::systemEnvironment()));
+        floors.push_back(startToWelcome(floor, {}, QProcessEnvironment::systemEnvironment()));
+    }
 
     // New documents in a main window whose welcome dialog was closed without a choice.
     auto* main = new shell::frmMDI;
@@ -113,7 +120,9 @@ int main(int argc, char** argv)
         shell::CloseActiveDocument();
         QApplication::processEvents();
     }
-    std::printf("process start to welcome dialog shown: median %.1f ms (goal < 500 ms)\n", median(starts));
+    std::printf("process start to welcome dialog shown: median %.1f ms; bare Qt program %.1f ms; ratio %.2f "
+                "(target <= 1.15)\n",
+                median(starts), median(floors), median(starts) / median(floors));
     std::printf("File New to document window shown:     median %.1f ms (goal < 100 ms)\n", median(news));
     delete main;
     return 0;
