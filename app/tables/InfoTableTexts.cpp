@@ -28,9 +28,8 @@ QString WeightText(double x)
 {
     if (!std::isfinite(x))
         return {};
-    // x times 10000 must fit the Currency's 64-bit count (2^63), or the conversion is undefined.
-    constexpr double CurrencyLimit = 9223372036854775808.0;
-    if (std::fabs(x) * static_cast<double>(platform::Currency::Scale) >= CurrencyLimit)
+    // Beyond the four-decimal type the number's general text, not a clamped figure.
+    if (!platform::Currency::inRange(x))
         return platform::CStr(Variant(x));
     return platform::CStr(Variant(platform::Currency::fromDouble(x)));
 }

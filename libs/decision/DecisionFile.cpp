@@ -1,5 +1,7 @@
 #include "DecisionFile.h"
 
+#include "FieldLimits.h"
+
 #include <platform/core/BinaryRecords.h>
 
 #include <QFile>
@@ -293,6 +295,43 @@ QString countError(const DocPCData& comparisons, int node)
     return {};
 }
 
+// The header's counts, then its model code.
+QString headerError(const DecisionFileHeader& header)
+{
+    QString error = countError(header);
+    return error.isEmpty() ? fieldError(header) : error;
+}
+
+QString valueFunctionsError(const DocValueFunctions& functions, const DecisionFileHeader& header)
+{
+    QString error = countError(functions);
+    return error.isEmpty() ? fieldError(functions, header) : error;
+}
+
+// What a reader refuses in the records, checked before a save as well, so that what is written reads back.
+QString recordsError(const DecisionRecords& records)
+{
+    const DecisionFileHeader& header = records.DecisionFileHeader;
+    QString error = headerError(header);
+    if (error.isEmpty())
+        error = fieldError(records.DocStatus);
+    if (error.isEmpty())
+        error = fieldError(records.DocValues, header);
+    if (error.isEmpty())
+        error = valueFunctionsError(records.DocValueFunctions, header);
+    if (error.isEmpty())
+        error = fieldError(records.DocWeights, header);
+    if (error.isEmpty())
+        error = fieldError(records.DocResults, header);
+    if (error.isEmpty())
+        error = countError(records.DocHierarchy, false);
+    for (int k = 1; error.isEmpty() && k <= records.DocHierarchy.TotalCritNum; ++k)
+        error = countError(records.DocPCData[k], k);
+    if (error.isEmpty() && header.SelMCDAMethod == ModelDEA)
+        error = deaWeightsError(records.DEAAttWeights, header);
+    return error;
+}
+
 // The DEA weight of alternative a on attribute j, Empty where the document has none.
 platform::Variant deaWeight(const platform::VariantArray& weights, int a, int j)
 {
@@ -320,9 +359,10 @@ DecisionFileResult decodeDecisionFile(QByteArrayView data, DecisionRecords& reco
     };
     auto noCheck = [] { return QString(); };
 
-    QString error = step(1, doc.DecisionFileHeader, [&] { return countError(doc.DecisionFileHeader); });
+    const DecisionFileHeader& header = doc.DecisionFileHeader;
+    QString error = step(1, doc.DecisionFileHeader, [&] { return headerError(header); });
     if (error.isEmpty())
-        error = step(2, doc.DocStatus, noCheck);
+        error = step(2, doc.DocStatus, [&] { return fieldError(doc.DocStatus); });
     if (error.isEmpty())
         error = step(3, doc.DocAlternatives, noCheck);
     if (error.isEmpty())
@@ -330,13 +370,13 @@ DecisionFileResult decodeDecisionFile(QByteArrayView data, DecisionRecords& reco
     if (error.isEmpty())
         error = step(5, doc.DocScores, noCheck);
     if (error.isEmpty())
-        error = step(6, doc.DocValues, noCheck);
+        error = step(6, doc.DocValues, [&] { return fieldError(doc.DocValues, header); });
     if (error.isEmpty())
-        error = step(7, doc.DocValueFunctions, [&] { return countError(doc.DocValueFunctions); });
+        error = step(7, doc.DocValueFunctions, [&] { return valueFunctionsError(doc.DocValueFunctions, header); });
     if (error.isEmpty())
-        error = step(8, doc.DocWeights, noCheck);
+        error = step(8, doc.DocWeights, [&] { return fieldError(doc.DocWeights, header); });
     if (error.isEmpty() && groups != DecisionFileGroups::ThroughWeights)
-        error = step(9, doc.DocResults, noCheck);
+        error = step(9, doc.DocResults, [&] { return fieldError(doc.DocResults, header); });
 
     if (error.isEmpty() && groups == DecisionFileGroups::All) {
         error = step(10, doc.DocHierarchy, [&] { return countError(doc.DocHierarchy, reader.isShort()); });
@@ -359,6 +399,8 @@ DecisionFileResult decodeDecisionFile(QByteArrayView data, DecisionRecords& reco
                 endedInGroup = 14;
             if (reader.isDamaged())
                 error = reader.damage();
+            else
+                error = deaWeightsError(doc.DEAAttWeights, header);
         }
     }
 
@@ -392,15 +434,8 @@ EncodedDecisionFile encodeDecisionFile(const DecisionRecords& records)
 {
     const DecisionFileHeader& header = records.DecisionFileHeader;
     const int nodes = records.DocHierarchy.TotalCritNum;
-    // What is written must read back: the counts a reader checks are checked here too.
-    QString error = countError(header);
-    if (error.isEmpty())
-        error = countError(records.DocValueFunctions);
-    if (error.isEmpty())
-        error = countError(records.DocHierarchy, false);
-    for (int k = 1; error.isEmpty() && k <= nodes; ++k)
-        error = countError(records.DocPCData[k], k);
-    if (!error.isEmpty())
+    // What is written must read back: what a reader checks is checked here too.
+    if (const QString error = recordsError(records); !error.isEmpty())
         return {QByteArray(), failure(Status::Unstorable,
                                       QStringLiteral("The decision cannot be saved: %1.").arg(error))};
 

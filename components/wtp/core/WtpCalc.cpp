@@ -9,19 +9,25 @@
 
 namespace paywick {
 
-namespace {
-
-// The fixed-point type holds whole numbers up to 2^63 / 10^4.
-constexpr double CurrencyLimit = 922337203685477.0;
-
-} // namespace
-
 std::optional<double> Wtp(double monetaryRange, double range, double weight, double monetaryWeight)
 {
     const double value = std::fabs(monetaryRange / range * (weight / monetaryWeight));
-    if (!std::isfinite(value) || value > CurrencyLimit)
+    if (!platform::Currency::inRange(value))
         return std::nullopt;
     return value;
+}
+
+bool WeightsRefused(const std::vector<double>& weights, int monetary, const ScoreRanges& ranges)
+{
+    if (monetary < 0 || monetary >= static_cast<int>(weights.size()) || IsNearZero(weights[monetary]))
+        return true;
+    for (const double w : weights)
+        if (!std::isfinite(w) || w < 0)
+            return true;
+    for (std::size_t i = 0; i < ranges.minimum.size() && i < ranges.maximum.size(); ++i)
+        if (!std::isfinite(ranges.of(static_cast<int>(i))))
+            return true;
+    return false;
 }
 
 std::vector<double> Normalised(std::vector<double> w)

@@ -10,9 +10,9 @@
 
 namespace paywick {
 
-// A monetary weight at or below this is refused before anything is computed.
+// A monetary weight at or below this is refused before anything is computed; so is one that is no number.
 inline constexpr double NearZeroWeight = 1E-08;
-inline bool IsNearZero(double weight) { return weight <= NearZeroWeight; }
+inline bool IsNearZero(double weight) { return !(weight > NearZeroWeight); }
 
 // The score range of each attribute, ScoreMaximum - ScoreMinimum.
 struct ScoreRanges {
@@ -20,6 +20,12 @@ struct ScoreRanges {
     std::vector<double> maximum;
     double of(int i) const { return maximum[i] - minimum[i]; }
 };
+
+// Whether the WTPs of a weight vector are refused as a near-zero monetary weight is: the weight at
+// `monetary` near zero, or any weight that is not a finite number of 0 or more, or any score range that
+// is not finite. The sum and the quotients would spread such a weight over every cell, and the absolute
+// value would show a negative one as a positive WTP.
+bool WeightsRefused(const std::vector<double>& weights, int monetary, const ScoreRanges& ranges);
 
 // The WTP of one attribute: nothing when it is not a finite number the fixed-point type can hold (a
 // zero range, a zero weight).

@@ -80,9 +80,9 @@ void frmWTP::cmdWTPNext_Click()
         const bool intervals = optWTPIntvls->value();
         bool refused = IsNearZero(platform::CDbl(data().DocResults.FinalWeights[m]));
         if (intervals)
-            refused = refused || IsNearZero(weights(Lower)[m]) || IsNearZero(weights(Upper)[m]);
+            refused = refused || WeightsRefused(weights(Lower), m, ranges()) || WeightsRefused(weights(Upper), m, ranges());
         else
-            refused = refused || IsNearZero(weights(Exact)[m]);
+            refused = refused || WeightsRefused(weights(Exact), m, ranges());
         if (refused) {
             refuseNearZero();
             return;

@@ -12,6 +12,7 @@
 #include <platform/ui/Hourglass.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace paywick {
 
@@ -122,7 +123,7 @@ void frmWTP_DEA::cmdWTPNext_Click()
             raiseMessage(QStringLiteral(" Calculating WTPs ..."));
             // The bounds the intervals divide by: a monetary bound of (almost) zero is refused.
             const int pm = data().BAttCount + MonetaryAtt;
-            if (IsNearZero(boundWeights(0)[pm]) || IsNearZero(boundWeights(1)[pm])) {
+            if (weightsRefused(boundWeights(0), pm) || weightsRefused(boundWeights(1), pm)) {
                 refuseNearZero();
                 return;
             }
@@ -139,7 +140,7 @@ void frmWTP_DEA::cmdWTPNext_Click()
         const int m = data().CAttList[MonetaryAtt];
         const int pm = data().BAttCount + MonetaryAtt;
         // The document's final weight as ever, and the weight the formula divides by.
-        if (IsNearZero(platform::CDbl(data().DocResults.FinalWeights[m])) || IsNearZero(alternativeWeight(SelAlt, pm))) {
+        if (IsNearZero(platform::CDbl(data().DocResults.FinalWeights[m])) || weightsRefused(alternativeWeights(SelAlt), pm)) {
             refuseNearZero();
             return;
         }
@@ -235,14 +236,26 @@ std::vector<std::optional<double>> frmWTP_DEA::wtpsOf(std::vector<double> w)
     return DeaWtps(GroupWeights, attributesByPosition(), ranges(), d.BAttCount + MonetaryAtt);
 }
 
-void frmWTP_DEA::CalDEAWTPs()
+std::vector<double> frmWTP_DEA::alternativeWeights(int alternative) const
 {
     const int n = data().BAttCount + data().CAttCount;
     std::vector<double> w(static_cast<std::size_t>(n));
     for (int p = 0; p < n; ++p)
-        w[p] = alternativeWeight(SelAlt, p);
+        w[p] = alternativeWeight(alternative, p);
+    return w;
+}
+
+bool frmWTP_DEA::weightsRefused(const std::vector<double>& weights, int pm) const
+{
+    // The benefit group is put on the cost group's scale by the ratio of the references.
+    const double ratio = platform::CDbl(data().DocWeights.RefAttWR);
+    return WeightsRefused(weights, pm, ranges()) || !std::isfinite(ratio) || ratio < 0;
+}
+
+void frmWTP_DEA::CalDEAWTPs()
+{
     std::vector<QString> texts;
-    for (const auto& v : wtpsOf(std::move(w)))
+    for (const auto& v : wtpsOf(alternativeWeights(SelAlt)))
         texts.push_back(WtpText(v));
     fillColumn(*gridWTPs, texts);
 }

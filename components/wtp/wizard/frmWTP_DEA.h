@@ -41,6 +41,10 @@ private:
     void CalDEAWTPIntervals();
     std::vector<int> attributesByPosition() const;
     double alternativeWeight(int alternative, int position) const;
+    // The alternative's DEA weights in group order.
+    std::vector<double> alternativeWeights(int alternative) const;
+    // Whether WTPs of the weights (group order, pm the monetary position) are refused as near zero.
+    bool weightsRefused(const std::vector<double>& weights, int pm) const;
     // The lower (0) or upper (1) weights of the chosen source in group order.
     std::vector<double> boundWeights(int k) const;
     std::vector<std::optional<double>> wtpsOf(std::vector<double> w);

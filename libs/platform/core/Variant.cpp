@@ -15,10 +15,33 @@ bool isStorableVarType(int code)
     }
 }
 
+namespace {
+
+// 2^63, exactly representable: every scaled value below it and at or above its negative converts to a
+// 64-bit integer.
+constexpr double RawLimit = 9223372036854775808.0;
+
+} // namespace
+
 Currency Currency::fromDouble(double value)
 {
+    if (std::isnan(value))
+        return Currency();
     // nearbyint under the default rounding mode rounds halves to even.
-    return fromRaw(static_cast<std::int64_t>(std::nearbyint(value * Scale)));
+    const double scaled = std::nearbyint(value * Scale);
+    if (scaled >= RawLimit)
+        return max();
+    if (scaled < -RawLimit)
+        return min();
+    return fromRaw(static_cast<std::int64_t>(scaled));
+}
+
+bool Currency::inRange(double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    const double scaled = std::nearbyint(value * Scale);
+    return scaled < RawLimit && scaled >= -RawLimit;
 }
 
 Variant::Variant(const VariantArray& a) : v_(std::make_unique<VariantArray>(a)) {}

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -39,8 +40,15 @@ public:
 
     constexpr Currency() = default;
     static constexpr Currency fromRaw(std::int64_t raw) { Currency c; c.raw_ = raw; return c; }
-    // Rounds to four decimals, halves to even, as the classic conversion did.
+    // Rounds to four decimals, halves to even, as the classic conversion did. Defined for every double:
+    // a value beyond the type's range (about +-9.2E14, infinities included) saturates to the nearest end
+    // of the range, and NaN gives 0, the rule the CInt and CLng conversions follow. Callers that must not
+    // show a clamped figure check the range first (inRange).
     static Currency fromDouble(double value);
+    // Whether a double rounds to a Currency without saturating: finite and within the type's range.
+    static bool inRange(double value);
+    static constexpr Currency max() { return fromRaw(std::numeric_limits<std::int64_t>::max()); }
+    static constexpr Currency min() { return fromRaw(std::numeric_limits<std::int64_t>::min()); }
 
     constexpr std::int64_t raw() const { return raw_; }
     double toDouble() const { return static_cast<double>(raw_) / Scale; }

@@ -44,10 +44,10 @@ TEST(MavtCore, WeightsSummingToNothingGiveNoValue)
     const std::vector<std::vector<double>> weightSets{{0, 0, 0}, {1, -1, 0}, {inf, 1, 1}, {std::nan(""), 1, 1}};
     for (const auto& weights : weightSets) {
         SCOPED_TRACE(testing::Message() << weights[0] << ", " << weights[1]);
-        DecisionRecords r = FixtureM();
+        // Set after the read: a file holding an infinite or NaN weight is refused as damaged.
+        PCMainData d = Loaded(FixtureM());
         for (int j = 0; j < 3; ++j)
-            r.DocWeights.Weights[j] = weights[j];
-        PCMainData d = Loaded(r);
+            d.DocWeights.Weights[j] = weights[j];
         CalMAVTPriorities(d);
         CalPriorityOrder(d);
         EXPECT_EQ(Priorities(d), (std::vector<double>(5, 0.0)));

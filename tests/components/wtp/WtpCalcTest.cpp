@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -103,6 +105,49 @@ TEST(Wtp, AQuotientThatCannotBeFormed)
     EXPECT_TRUE(IsNearZero(1E-08));
     EXPECT_FALSE(IsNearZero(1.1E-08));
     EXPECT_TRUE(IsNearZero(0));
+}
+
+TEST(WeightsRefused, WeightsAndRangesThatAreNoFiniteNumbersCountAsANearZeroMonetaryWeight)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    const ScoreRanges ranges{{0, 0, 0}, {10, 100, 50}};
+    const struct {
+        const char* what;
+        std::vector<double> weights;
+        int monetary;
+        ScoreRanges ranges;
+        bool refused;
+    } cases[] = {
+        {"finite weights", {0.2, 0.5, 0.3}, 0, ranges, false},
+        {"another attribute's weight 0", {0.2, 0, 0.8}, 0, ranges, false},
+        {"monetary weight 1E-08", {1E-08, 0.5, 0.5}, 0, ranges, true},
+        {"monetary weight NaN", {NaN, 0.5, 0.5}, 0, ranges, true},
+        {"monetary weight +Inf", {Inf, 0.5, 0.5}, 0, ranges, true},
+        {"another attribute's weight NaN", {0.2, NaN, 0.5}, 0, ranges, true},
+        {"another attribute's weight -Inf", {0.2, -Inf, 0.5}, 0, ranges, true},
+        {"another attribute's weight negative", {0.2, -0.3, 0.5}, 0, ranges, true},
+        {"a score range NaN", {0.2, 0.5, 0.3}, 0, ScoreRanges{{0, NaN, 0}, {10, 100, 50}}, true},
+        {"a score range infinite", {0.2, 0.5, 0.3}, 0, ScoreRanges{{0, 0, -1E308}, {10, 100, 1E308}}, true},
+        {"an empty score range: #DIV/0! in its cell", {0.2, 0.5, 0.3}, 0, ScoreRanges{{0, 5, 0}, {10, 5, 50}}, false},
+        {"no monetary attribute", {0.2, 0.5, 0.3}, 3, ranges, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WeightsRefused(c.weights, c.monetary, c.ranges), c.refused) << c.what;
+        if (c.refused || c.monetary >= static_cast<int>(c.weights.size()))
+            continue;
+        // What is not refused computes into numbers 0 or more, or "#DIV/0!" where a range is exactly 0.
+        const auto wtps = MavtWtps(c.weights, c.ranges, c.monetary);
+        for (std::size_t i = 0; i < wtps.size(); ++i) {
+            if (c.ranges.of(static_cast<int>(i)) == 0) {
+                EXPECT_FALSE(wtps[i].has_value()) << c.what;
+            } else {
+                ASSERT_TRUE(wtps[i].has_value()) << c.what;
+                EXPECT_TRUE(std::isfinite(*wtps[i]) && *wtps[i] >= 0) << c.what;
+            }
+        }
+    }
+    EXPECT_TRUE(IsNearZero(NaN));
 }
 
 TEST(DeaWtps, ScaledInGroupOrder)

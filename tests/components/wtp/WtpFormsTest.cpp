@@ -13,6 +13,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +139,59 @@ TEST(WtpForm, ANearZeroMonetaryWeightIsRefusedAndTheStepStays)
                                          + QChar(13) + QStringLiteral(" Please make other choice."));
     EXPECT_EQ(host.messages.back(), " Ready.");
     EXPECT_EQ(host.events.back(), "UnloadPaywick");
+}
+
+TEST(WtpForms, WeightsThatAreNoFiniteNumberOfZeroOrMoreAreRefusedAsANearZeroWeight)
+{
+    DecisionRecords negativeWeight = Mavt3();
+    negativeWeight.DocWeights.Weights[1] = -0.2;
+    DecisionRecords negativeBound = deaFour(70);
+    negativeBound.DocWeights.WeightsL[1] = -0.5;
+    platform::VariantArray nanWeights = deaFour(70).DEAAttWeights;
+    nanWeights(0, 1) = Variant(std::numeric_limits<double>::quiet_NaN());
+    platform::VariantArray weights = deaFour(70).DEAAttWeights;
+    const struct {
+        const char* what;
+        DecisionRecords records;
+        std::int16_t form;
+        platform::VariantArray* weights;
+        bool intervals;
+        int nexts;
+        const char* grid;
+    } cases[] = {
+        {"MAVT, a negative weight", negativeWeight, 1, nullptr, false, 2, "gridWTPs"},
+        {"DEA intervals, a negative lower bound", negativeBound, 2, &weights, true, 2, "gridWTPIntvls"},
+        {"DEA, an alternative's weight NaN", deaFour(70), 2, &nanWeights, false, 3, "gridWTPs"},
+    };
+    for (const auto& c : cases) {
+        SavedDecision saved(c.records);
+        platform::ScriptedUi ui;
+        const platform::ScopedUiServices scope(ui);
+        ui.answerMessage(platform::vbOK);
+        WtpHost host;
+        QStringList cells;
+        orvex::test::WizardDriver driver;
+        driver.add(c.what, modalTitled(Caption), [&] {
+            QWidget& f = *modal();
+            for (int k = 0; k < c.nexts; ++k) {
+                if (k == 1 && c.intervals)
+                    control<platform::OptionButton>(f, "optWTPIntvls")->setValue(true);
+                press(f, QStringLiteral("&Next >"));
+            }
+            cells = column(f, c.grid, 1);
+            press(f, QStringLiteral("Cance&l"));
+        });
+        host.launch(saved.path(), c.form, c.weights);
+        EXPECT_TRUE(driver.finished()) << c.what << driver.pending();
+        ASSERT_EQ(ui.messages().size(), 1u) << c.what;
+        EXPECT_EQ(ui.messages()[0].text,
+                  QStringLiteral("The weight value of the selected monetary attribute is (almost) equal to zero.")
+                      + QChar(13) + QStringLiteral(" Please make other choice."))
+            << c.what;
+        // Nothing was computed into the result column.
+        for (const QString& cell : cells)
+            EXPECT_TRUE(cell.isEmpty()) << c.what << ": " << cell.toStdString();
+    }
 }
 
 TEST(WtpDeaForm, OneAlternativesWeightsAndTheIntervals)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace platform;
 
 TEST(Variant, KeepsTheKindOfItsValue)
@@ -31,6 +33,37 @@ TEST(Currency, RoundsHalvesToEvenAndSumsExactly)
     for (int i = 0; i < 10; ++i)
         sum += Currency::fromDouble(0.1);
     EXPECT_EQ(sum, Currency::fromDouble(1.0));
+}
+
+TEST(Currency, EveryDoubleConvertsBeyondTheRangeSaturatingAndNaNAsZero)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t bottom = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        double value;
+        std::int64_t raw;
+        bool inRange;
+    } cases[] = {
+        {9.2e14, 9200000000000000000, true},
+        {-9.2e14, -9200000000000000000, true},
+        {922337203685477.0, 9223372036854769664, true}, // the nearest double to 9223372036854770000
+        {922337203685478.0, top, false},
+        {-922337203685478.0, bottom, false},
+        {1e308, top, false},
+        {-1e308, bottom, false},
+        {inf, top, false},
+        {-inf, bottom, false},
+        {std::numeric_limits<double>::quiet_NaN(), 0, false},
+        {-std::numeric_limits<double>::quiet_NaN(), 0, false},
+        {std::numeric_limits<double>::denorm_min(), 0, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Currency::fromDouble(c.value).raw(), c.raw) << c.value;
+        EXPECT_EQ(Currency::inRange(c.value), c.inRange) << c.value;
+    }
+    EXPECT_EQ(Currency::max().raw(), top);
+    EXPECT_EQ(Currency::min().raw(), bottom);
 }
 
 TEST(VariantArray, TwoDimensionsStoreTheFirstIndexFastestAndCopyDeeply)
