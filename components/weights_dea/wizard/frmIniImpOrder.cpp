@@ -97,7 +97,8 @@ void frmIniImpOrder::onLoad()
     if (HasStoredDEAJudgement(data())) {
         GetPreviousOrder();
         DisplayPreviousOrder();
-        cmdNext->setEnabled(true);
+        // An attribute the stored weights could not rank waits in its list for the user.
+        cmdNext->setEnabled(allPlaced());
     }
     picPanel[0]->raise();
     Drow_Rectangle(Group::Benefit, 0);

@@ -457,9 +457,13 @@ void frmDirectA::GetFinalOrder()
 
 void frmDirectA::DisplayPreviousOrder()
 {
-    const int n = data().AttNum();
-    for (int i = 0; i < n; ++i) {
-        platform::CommandButton& button = *cmdAttB->load(i);
+    Order->rebuild(Order->AttOrderPos, Order->OrderPosNum, Order->OrderPosSize);
+    // Order button j stands for the j-th placed attribute; one the stored weights could not rank stays in
+    // the attribute list.
+    const int n = Order->PlacedAttNum;
+    for (int j = 0; j < n; ++j) {
+        const int i = Order->buttons[static_cast<std::size_t>(j)].att;
+        platform::CommandButton& button = *cmdAttB->load(j);
         platform::CommandButton& att = *(*cmdAttA)[i];
         button.setText(att.text());
         platform::setControlBackColor(button, platform::controlBackColor(att));
@@ -467,7 +471,6 @@ void frmDirectA::DisplayPreviousOrder()
         platform::setDragMode(button, 1);
         att.setVisible(false);
     }
-    Order->rebuild(Order->AttOrderPos, Order->OrderPosNum, Order->OrderPosSize);
     vsrOrder->hide();
     platform::moveControl(*vsrOrder, platform::controlLeft(*vsrOrder), 0, -1,
                           platform::controlHeight(*picOrderPanel) - 60);

@@ -129,7 +129,8 @@ void frmDirectA::onLoad()
     if (restore_ != RestoreKind::None) {
         GetPreviousOrder();
         DisplayPreviousOrder();
-        cmdNext->setEnabled(true);
+        // An attribute the stored weights could not rank waits in the list for the user.
+        cmdNext->setEnabled(Order->PlacedAttNum == d.AttNum());
     }
     for (platform::ScrollBar* bar : {vsrAtt, vsrOrder}) {
         bar->setMin(0);

@@ -185,23 +185,31 @@ void OrderPositions::rebuild(const std::vector<std::int16_t>& attOrderPos, std::
                              const std::vector<std::int16_t>& orderPosSize)
 {
     AttOrderPos = attOrderPos;
+    AttOrderPos.resize(attNum_, 0);
     OrderPosNum = orderPosNum;
     OrderPosSize = orderPosSize;
     OrderPosSize.resize(std::max(attNum_, 1) + 1, 0);
+    // An attribute the stored order gives no position (a stored weight that cannot rank it) stays in the
+    // attribute list, unplaced, until the user ranks it.
+    for (std::int16_t& pos : AttOrderPos)
+        if (pos < 1 || pos > OrderPosNum || pos > attNum_)
+            pos = 0;
+    // The sizes follow the positions, whatever the stored counts said.
+    std::fill(OrderPosSize.begin(), OrderPosSize.end(), std::int16_t{0});
+    for (const std::int16_t pos : AttOrderPos)
+        if (pos > 0)
+            ++OrderPosSize[pos];
     const double left = buttons.empty() ? ButtonLeft : buttons[0].left;
-    buttons.assign(attNum_, OrderButton{});
-    for (int i = 0; i < attNum_; ++i)
-        buttons[i] = {static_cast<std::int16_t>(i), left, 0, false};
-    PlacedAttNum = static_cast<std::int16_t>(attNum_);
-    columnHeight = (rows[0].height + 300) * attNum_ + 240;
+    buttons.clear();
     const LevelLayout layout = LayOutLevels(OrderPosNum, AttOrderPos, h);
+    for (int a = 0; a < attNum_; ++a)
+        if (AttOrderPos[a] > 0)
+            buttons.push_back({static_cast<std::int16_t>(a), left, layout.buttonTop[a], true});
+    PlacedAttNum = static_cast<std::int16_t>(buttons.size());
+    columnHeight = (rows[0].height + 300) * attNum_ + 240;
     for (int i = 0; i < OrderPosNum; ++i) {
         newRow(i, static_cast<std::int16_t>(i + 1), layout.rowTop[i]);
         rows[i].height = layout.rowHeight[i];
-    }
-    for (int a = 0; a < attNum_; ++a) {
-        buttons[a].top = layout.buttonTop[a];
-        buttons[a].visible = true;
     }
     // Rows of the first layout beyond the stored positions would hold attributes the order never reads.
     for (int k = OrderPosNum; k < static_cast<int>(rows.size()); ++k)

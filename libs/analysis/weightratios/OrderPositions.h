@@ -101,7 +101,9 @@ public:
     // Back to the first layout of a single empty position, nothing placed; Add and Insert allowed again
     // for more than one attribute.
     void reset();
-    // The panel rebuilt from a stored order: every attribute placed, order button i for attribute i.
+    // The panel rebuilt from a stored order: every attribute with a position from 1 to orderPosNum placed,
+    // their order buttons in attribute order (for a complete order, button i for attribute i); an
+    // attribute without one is not placed (position 0) and not counted in PlacedAttNum.
     void rebuild(const std::vector<std::int16_t>& attOrderPos, std::int16_t orderPosNum,
                  const std::vector<std::int16_t>& orderPosSize);
 

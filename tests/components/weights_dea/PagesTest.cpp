@@ -255,6 +255,40 @@ TEST_F(DeaPages, RankPageToReferencePageAndBackWithAStoredJudgement)
     EXPECT_EQ(host.events.back(), "UnloadTolvane(4, True)");
 }
 
+TEST_F(DeaPages, AStoredWeightThatCannotRankAnAttributeLeavesItInItsListAndNextOff)
+{
+    // Attribute 2 (benefit) stored with a negative ratio: it waits in its group's list, the others stand
+    // in their rows.
+    deatest::Stored stored = deatest::storedDirect();
+    stored.Weights[1] = -0.4;
+    launch(deatest::decision(deatest::fiveAttributes(), stored));
+    WizardDriver driver;
+    driver.addModeless("method: Next", [] { return methodPage(); }, [] { click(methodPage()->cmdNext); });
+    driver.add("rank page: rank the attribute left", [] { return rankForm(); }, [] {
+        frmIniImpOrder* form = rankForm();
+        RankGroup& b = *form->B;
+        const OrderPositions& m = *b.ranks;
+        EXPECT_FALSE(form->cmdNext->isEnabled()) << "one attribute is not ranked";
+        EXPECT_EQ(m.AttOrderPos, (std::vector<std::int16_t>{1, 0, 2}));
+        EXPECT_EQ(m.PlacedAttNum, 2);
+        EXPECT_TRUE(b.cmdAttA[1]->isVisible()) << "its list button";
+        EXPECT_FALSE(b.cmdAttA[0]->isVisible());
+        EXPECT_FALSE(b.cmdAttA[2]->isVisible());
+        // The two placed buttons show attributes 1 and 3 in their rows; none lies over another.
+        EXPECT_EQ(b.cmdAttB[0]->text(), "Attribute 1");
+        EXPECT_EQ(b.cmdAttB[1]->text(), "Attribute 3");
+        EXPECT_EQ(m.buttons[0].top, 180);
+        EXPECT_EQ(m.buttons[1].top, 755);
+        EXPECT_EQ(form->C->ranks->PlacedAttNum, 2);
+
+        dragTo(b.cmdAttA[1], b.picOrder[1]);
+        EXPECT_EQ(m.AttOrderPos, (std::vector<std::int16_t>{1, 2, 2}));
+        EXPECT_TRUE(form->cmdNext->isEnabled()) << "every attribute ranked";
+        click(form->cmdCancel);
+    });
+    run(driver);
+}
+
 TEST_F(DeaPages, DesignationsAndDropsDecideTheStartingRatios)
 {
     // Stored references 1 and 3; the cost reference 3 designated again, the benefit one moved to 2.

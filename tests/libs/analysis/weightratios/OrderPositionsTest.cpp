@@ -294,6 +294,42 @@ TEST(OrderPositions, RebuildsAStoredOrder)
     EXPECT_FALSE(full.canAddPosition);
 }
 
+TEST(OrderPositions, RebuildLeavesAnAttributeWithoutAStoredPositionUnplaced)
+{
+    // Stored weights that cannot rank an attribute (negative, not a number) give it no position; a
+    // position beyond the stored count is no position either.
+    const struct {
+        const char* what;
+        std::vector<std::int16_t> stored;
+        std::int16_t levels;
+        std::vector<std::int16_t> placed;  // the attributes with buttons, in button order
+        std::vector<double> buttonTops;
+    } cases[] = {
+        {"the second of four unranked", {2, 0, 1, 3}, 3, {0, 2, 3}, {755, 180, 1330}},
+        {"the first unranked", {0, 1, 1}, 1, {1, 2}, {180, 495}},
+        {"a position beyond the levels", {1, 4, 2}, 2, {0, 2}, {180, 755}},
+        {"a negative position", {1, -1, 2}, 2, {0, 2}, {180, 755}},
+    };
+    for (const auto& c : cases) {
+        OrderPositions o(static_cast<int>(c.stored.size()), DeaOrderOptions);
+        o.rebuild(c.stored, c.levels, std::vector<std::int16_t>(c.stored.size() + 1, 9));
+        EXPECT_EQ(o.PlacedAttNum, static_cast<int>(c.placed.size())) << c.what;
+        ASSERT_EQ(o.buttons.size(), c.placed.size()) << c.what;
+        for (std::size_t j = 0; j < c.placed.size(); ++j) {
+            EXPECT_EQ(o.buttons[j].att, c.placed[j]) << c.what;
+            EXPECT_DOUBLE_EQ(o.buttons[j].top, c.buttonTops[j]) << c.what;
+            EXPECT_TRUE(o.buttons[j].visible) << c.what;
+        }
+        expectInvariants(o);
+        // The user ranks what is left: dropped on the last row, every attribute is placed.
+        for (int a = 0; a < o.attNum(); ++a)
+            if (o.AttOrderPos[a] == 0)
+                o.place(o.rowOf(o.OrderPosNum), a);
+        EXPECT_EQ(o.PlacedAttNum, o.attNum()) << c.what;
+        expectInvariants(o);
+    }
+}
+
 TEST(OrderPositions, LevelRowsOfTheOrderLists)
 {
     // Attributes 0 and 2 on level 1, 1 on level 2, 3 on level 3.
