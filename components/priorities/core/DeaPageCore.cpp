@@ -125,7 +125,11 @@ QString DeaPageCore::CheckDeaModel() const
         return refusal;
     if (state_.VPRIntervals.size() < at(AttNum()))
         return DeaUnusableRegionsText;
-    return dea::CheckDeaModel(groupRegions(state_.BAttIdx, state_.NumB), groupRegions(state_.CAttIdx, state_.NumC));
+    if (QString refusal =
+            dea::CheckDeaModel(groupRegions(state_.BAttIdx, state_.NumB), groupRegions(state_.CAttIdx, state_.NumC));
+        !refusal.isEmpty())
+        return refusal;
+    return dea::CheckDeaValues(data_.DocValues, AltNum(), AttNum(), MaxVal());
 }
 
 QString DeaPageCore::CheckRobustnessPairs() const

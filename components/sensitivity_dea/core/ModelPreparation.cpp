@@ -111,7 +111,7 @@ QString CheckDeaModel(const mdMain& data)
         return refusal;
     if (data.AltNum() < 1)
         return NeedsAlternativesText;
-    return {};
+    return dea::CheckDeaValues(data.DocValues, data.AltNum(), data.AttNum(), data.MaxVal());
 }
 
 bool CalVPRVertices(mdMain& data)

@@ -21,8 +21,8 @@ void LoadVPRIntervals(mdMain& data);
 void PrepareGroups(mdMain& data);
 
 // The first rule the prepared groups and region break (the texts of the priority page), or without
-// alternatives "The DEA sensitivity analysis needs at least one alternative."; empty when the model can
-// be evaluated.
+// alternatives "The DEA sensitivity analysis needs at least one alternative.", or the rule on the values
+// (each from 0 to the value scale); empty when the model can be evaluated.
 QString CheckDeaModel(const mdMain& data);
 extern const QString NeedsAlternativesText;
 

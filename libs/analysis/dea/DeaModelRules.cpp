@@ -2,6 +2,8 @@
 
 #include "CornerWeights.h"
 
+#include <algorithm>
+
 namespace dea {
 
 const QString NeedsBothGroupsText =
@@ -10,6 +12,11 @@ const QString GroupTooLargeText = QStringLiteral("DEA can evaluate at most 13 at
 const QString UnusableRegionsText =
     QStringLiteral("The selected value preference regions cannot be used for DEA: every bound must be a number "
                    "from 0 to 1000000, and the weights of a group must not all be 0.");
+
+const QString NeedsAlternativesText = QStringLiteral("DEA needs at least one alternative to evaluate.");
+const QString UnusableValuesText =
+    QStringLiteral("The single-attribute values cannot be used for DEA: every value must be a number from 0 to "
+                   "the value scale, and the value scale must be at least 1.");
 
 QString CheckGroupSizes(int benefitCount, int costCount)
 {
@@ -27,6 +34,22 @@ QString CheckDeaModel(std::span<const ValuePrefRegion> benefit, std::span<const 
         return refusal;
     if (CheckGroup(benefit) != GroupProblem::None || CheckGroup(cost) != GroupProblem::None)
         return UnusableRegionsText;
+    return {};
+}
+
+QString CheckDeaValues(const common::DocValues& values, int altNum, int attNum, int MaxVal)
+{
+    if (altNum < 1)
+        return NeedsAlternativesText;
+    if (MaxVal < 1)
+        return UnusableValuesText;
+    for (int j = 0; j < std::min(attNum, common::MaxAttributes); ++j)
+        for (int i = 0; i < std::min(altNum, common::MaxAlternatives); ++i) {
+            const double v = values.AttVData(i, j);
+            // Written so that NaN fails as well.
+            if (!(v >= 0 && v <= MaxVal))
+                return UnusableValuesText;
+        }
     return {};
 }
 

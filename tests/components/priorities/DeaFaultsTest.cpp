@@ -6,6 +6,7 @@
 
 #include <platform/ui/MsgBox.h>
 
+#include <cmath>
 #include <limits>
 
 namespace prilvane::testing {
@@ -102,6 +103,65 @@ TEST(DeaFaults, ModelsThatCannotBeEvaluatedAreRefusedWithTheirReason)
     }
     DeaHarness fine(FixtureA());
     EXPECT_EQ(fine.core->CheckDeaModel(), QString());
+}
+
+TEST(DeaFaults, DocumentsThePageCannotAnalyseAreRefusedAndTheRestComputeIntoScoresInRange)
+{
+    // Documents the reader opens whose values, scale, alternatives or stored ratios the model cannot take.
+    struct Case {
+        const char* name;
+        std::function<void(common::DecisionRecords&)> change;
+        QString text; // empty: evaluated
+    };
+    const Case cases[] = {
+        {"a value above the scale 1", [](auto& r) { r.DocValues.AttVData(2, 1) = 1.5; }, dea::UnusableValuesText},
+        {"a negative value", [](auto& r) { r.DocValues.AttVData(0, 3) = -0.1; }, dea::UnusableValuesText},
+        {"the scale 0", [](auto& r) { r.DocValueFunctions.MaxVal = 0; }, dea::UnusableValuesText},
+        {"no alternative", [](auto& r) { r.DecisionFileHeader.AltNum = 0; }, dea::NeedsAlternativesText},
+        {"a negative stored lower ratio", [](auto& r) { r.DocWeights.WeightsL[1] = -0.5; }, DeaUnusableRegionsText},
+        {"the reference's stored ratios -1", [](auto& r) {
+             r.DocWeights.WeightsL[0] = r.DocWeights.Weights[0] = r.DocWeights.WeightsH[0] = -1;
+         },
+         DeaUnusableRegionsText},
+        {"a value of an alternative not in use off the scale", [](auto& r) { r.DocValues.AttVData(9, 0) = 7; }, {}},
+        {"values exactly 0 and the scale", [](auto& r) {
+             r.DocValues.AttVData(0, 0) = 0;
+             r.DocValues.AttVData(1, 2) = 1;
+         },
+         {}},
+        {"the scale 100 with values up to 100", [](auto& r) {
+             r.DocValueFunctions.MaxVal = 100;
+             for (int i = 0; i < 4; ++i)
+                 for (int j = 0; j < 4; ++j)
+                     r.DocValues.AttVData(i, j) *= 100;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        common::DecisionRecords records = RecordsOf(FixtureA());
+        c.change(records);
+        DeaHarness h(records);
+        EXPECT_EQ(h.core->CheckDeaModel(), c.text);
+        EXPECT_EQ(h.core->CalVPRVertices(), c.text.isEmpty());
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::Evaluation), c.text);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_TRUE(h.records.DocResults.AltPriorityVal[i].isEmpty()) << "nothing stored";
+            continue;
+        }
+        h.core->CalAggValues();
+        ASSERT_EQ(h.core->RunValueFocusedDEA(DeaRunMode::Evaluation), QString());
+        const int n = h.records.DecisionFileHeader.AltNum;
+        for (int i = 0; i < n; ++i) {
+            const double score = h.score(i);
+            EXPECT_TRUE(score >= 0 && score <= 1) << "score " << score;
+            EXPECT_GE(h.ranks()[i], 1);
+            EXPECT_LE(h.ranks()[i], n);
+            for (int j = 0; j < 4; ++j)
+                EXPECT_TRUE(std::isfinite(h.attW(i, j)) && h.attW(i, j) >= 0);
+        }
+    }
 }
 
 TEST(DeaFaults, ProgramsWithoutOptimumScoreZeroAndAreNamed)

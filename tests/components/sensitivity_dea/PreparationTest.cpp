@@ -3,6 +3,9 @@
 // groups.
 #include "SensFixtures.h"
 
+#include <analysis/dea/DeaModelRules.h>
+
+#include <functional>
 #include <set>
 
 namespace snddea::test {
@@ -130,6 +133,42 @@ TEST(SensPreparation, ModelsTheProgramsCannotTakeAreRefused)
         EngineHarness h(r);
         EXPECT_EQ(CheckDeaModel(h.data), c.text);
         EXPECT_EQ(CalVPRVertices(h.data), c.text.isEmpty());
+    }
+}
+
+TEST(SensPreparation, DocumentsTheReaderOpensButTheModelCannotTakeAreRefusedTheRestScoreInRange)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DecisionRecords&)> change;
+        QString text; // empty: evaluated
+    };
+    const Case cases[] = {
+        {"a value above the scale 1", [](DecisionRecords& r) { r.DocValues.AttVData(3, 4) = 1.0001; },
+         dea::UnusableValuesText},
+        {"a negative value", [](DecisionRecords& r) { r.DocValues.AttVData(0, 1) = -2; }, dea::UnusableValuesText},
+        {"the scale 0", [](DecisionRecords& r) { r.DocValueFunctions.MaxVal = 0; }, dea::UnusableValuesText},
+        {"a negative stored lower ratio", [](DecisionRecords& r) { r.DocWeights.WeightsL[1] = -0.4; },
+         dea::UnusableRegionsText},
+        {"no alternative", [](DecisionRecords& r) { r.DecisionFileHeader.AltNum = 0; },
+         QStringLiteral("The DEA sensitivity analysis needs at least one alternative.")},
+        {"an efficiency stored above 1", [](DecisionRecords& r) { r.DocResults.AltPriorityVal[2] = Variant(4.0); }, {}},
+        {"the scale 100", [](DecisionRecords& r) { r = Sens6(false, 100); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecisionRecords r = Sens6();
+        c.change(r);
+        EngineHarness h(r);
+        EXPECT_EQ(CheckDeaModel(h.data), c.text);
+        EXPECT_EQ(CalVPRVertices(h.data), c.text.isEmpty());
+        EXPECT_EQ(h.engine->RunValueFocusedDEA(), c.text);
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(h.data.DocResults.AltPriorityVal, r.DocResults.AltPriorityVal) << "nothing stored";
+            continue;
+        }
+        for (const double score : h.scores())
+            EXPECT_TRUE(score >= 0 && score <= 1) << score;
     }
 }
 
