@@ -63,6 +63,7 @@ mdMain OneGroup(const std::vector<ValuePrefRegion>& group)
     const int n = static_cast<int>(group.size());
     d.DecisionFileHeader.AttNum = static_cast<common::Integer>(n + 1);
     d.DecisionFileHeader.AltNum = 1;
+    d.DocValueFunctions.MaxVal = 1; // every value 0, on the scale 1
     d.nB = n;
     d.nC = 1;
     for (int k = 0; k < n; ++k)
@@ -162,6 +163,8 @@ TEST(SensPreparation, DocumentsTheReaderOpensButTheModelCannotTakeAreRefusedTheR
         EngineHarness h(r);
         EXPECT_EQ(CheckDeaModel(h.data), c.text);
         EXPECT_EQ(CalVPRVertices(h.data), c.text.isEmpty());
+        if (c.text.isEmpty())
+            CalAggValues(h.data); // as a form does after the corners
         EXPECT_EQ(h.engine->RunValueFocusedDEA(), c.text);
         if (!c.text.isEmpty()) {
             EXPECT_EQ(h.data.DocResults.AltPriorityVal, r.DocResults.AltPriorityVal) << "nothing stored";
