@@ -17,6 +17,8 @@
 #include <widgets/CheckPeriod.h>
 #include <widgets/Draw3DFrame.h>
 
+#include <QTimer>
+
 
 namespace curvana {
 
@@ -37,6 +39,9 @@ constexpr double MarkerHeightTwips = 330;
 QString limitText(double x) { return common::StripTrailingPoint(platform::Format(Variant(x), QStringLiteral("0.##"))); }
 
 double number(const platform::TextBox& box) { return platform::Val(box.text()); }
+
+// The number a box holds; none when its text does not start with one.
+std::optional<double> typedNumber(const platform::TextBox& box) { return platform::leadingNumber(box.text()); }
 
 // The marker: a pointer up to the bar's end over a small grip.
 void drawMarker(platform::PictureBox& marker)
@@ -269,22 +274,40 @@ void CvnRangesStep::picEndPoint_MouseUp(int, int, int, double, double)
     w.ScoreMiddle(att) = Variant((minimum + maximum) / 2);
 }
 
+Variant CvnRangesStep::working(int index) const
+{
+    const int att = data_.run.CurAttID;
+    const VariantArray& ends = index == 0 ? data_.working.ScoreMinimum : data_.working.ScoreMaximum;
+    return ends.contains(att) ? ends(att) : stored(index);
+}
+
 void CvnRangesStep::refuse(int index)
 {
     const QString text = index == 0
         ? QStringLiteral("The score should be less than or equal to ") + limitText(storedMinimum()) + QStringLiteral("!")
         : QStringLiteral("The score should be larger than or equal to ") + limitText(storedMaximum()) +
             QStringLiteral("!");
+    // The focus moves while the message is up and when the box takes it back: no check runs meanwhile.
+    refusing_ = true;
     platform::MsgBox(text, platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Orvex"));
-    // The stored end in full, so that the box's own number passes the check again.
-    box(index).setText(platform::CStr(stored(index)));
+    // The working end in full: what the chart shows and the analysis uses, and it passes the check again.
+    box(index).setText(platform::CStr(working(index)));
+    refusing_ = false;
 }
 
-bool CvnRangesStep::acceptTyped(int index)
+void CvnRangesStep::selectForRetyping(int index)
 {
-    const double typed = number(box(index));
-    if (index == 0 ? typed > storedMinimum() : typed < storedMaximum()) {
+    box(index).setFocus(Qt::OtherFocusReason);
+    box(index).selectAll();
+}
+
+bool CvnRangesStep::acceptTyped(int index, bool focusLeaving)
+{
+    const std::optional<double> typed = typedNumber(box(index));
+    if (!typed || (index == 0 ? *typed > storedMinimum() : *typed < storedMaximum())) {
         refuse(index);
+        if (!focusLeaving)
+            selectForRetyping(index);
         return false;
     }
     return true;
@@ -300,34 +323,45 @@ void CvnRangesStep::box_KeyUp(int index, int keyCode)
         return;
     data_.run.RangeChanged[att] = true;
     WorkingVFunData& w = data_.working;
-    (index == 0 ? w.ScoreMinimum : w.ScoreMaximum)(att) = Variant(number(box(index)));
+    (index == 0 ? w.ScoreMinimum : w.ScoreMaximum)(att) = Variant(*typedNumber(box(index)));
     DrawChangedScopeChart(att, w.ScoreMinimum(att), w.ScoreMaximum(att));
 }
 
 void CvnRangesStep::box_LostFocus(int index)
 {
-    if (data_.run.CurAttID < 0 || data_.run.CurAttID >= static_cast<int>(data_.run.RangeChanged.size()))
+    if (refusing_ || data_.run.CurAttID < 0
+        || data_.run.CurAttID >= static_cast<int>(data_.run.RangeChanged.size()))
         return;
     const platform::Hourglass busy;
-    if (!acceptTyped(index)) {
+    if (!acceptTyped(index, true)) {
+        // The chart and both boxes show the attribute's working range again; the box takes the focus back
+        // once the focus has gone where it was going (taken now, the move would undo it).
         cmbSelAtt_->setListIndex(data_.run.CurAttID);
+        QTimer::singleShot(0, &box(index), [this, index] { selectForRetyping(index); });
         return;
     }
-    widenFromBoxes();
+    takeTyped({index});
 }
 
-void CvnRangesStep::widenFromBoxes()
+void CvnRangesStep::takeTyped(std::initializer_list<int> indexes)
 {
+    // An accepted end is the working end, also when it equals the stored one (which narrows a range that
+    // was widened before), as Enter makes it: the box, the chart and the analysis never disagree.
     const int att = data_.run.CurAttID;
-    const double minimum = number(*txtMinScore_);
-    const double maximum = number(*txtMaxScore_);
-    if (maximum > storedMaximum() || minimum < storedMinimum()) {
-        data_.run.RangeChanged[att] = true;
-        WorkingVFunData& w = data_.working;
-        w.ScoreMinimum(att) = Variant(minimum);
-        w.ScoreMaximum(att) = Variant(maximum);
-        DrawChangedScopeChart(att, w.ScoreMinimum(att), w.ScoreMaximum(att));
+    WorkingVFunData& w = data_.working;
+    bool changed = false;
+    for (int index : indexes) {
+        VariantArray& ends = index == 0 ? w.ScoreMinimum : w.ScoreMaximum;
+        const std::optional<double> typed = typedNumber(box(index));
+        if (!typed || !ends.contains(att) || CDbl(ends(att)) == *typed)
+            continue;
+        ends(att) = Variant(*typed);
+        changed = true;
     }
+    if (!changed)
+        return;
+    data_.run.RangeChanged[att] = true;
+    DrawChangedScopeChart(att, w.ScoreMinimum(att), w.ScoreMaximum(att));
 }
 
 bool CvnRangesStep::checkOnNext()
@@ -337,7 +371,7 @@ bool CvnRangesStep::checkOnNext()
         return true;
     if (!acceptTyped(0) || !acceptTyped(1))
         return false;
-    widenFromBoxes();
+    takeTyped({0, 1});
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 
 namespace platform {
 class ComboBox;
@@ -42,7 +43,7 @@ public:
     // Fills the attribute list with the attribute names.
     void fillAttributes();
     // The check Next runs on the current attribute before the step is left: false (after telling the
-    // user) when a box holds a range narrower than the stored one; a widening in the boxes is taken.
+    // user) when a box holds no number or a range narrower than the stored one; the boxes' ends are taken.
     bool checkOnNext();
 
     // The markers' mouse handlers (X in the marker's own twips); public so tests can drag to exact places.
@@ -63,15 +64,22 @@ private:
     platform::TextBox& box(int index) { return index == 0 ? *txtMinScore_ : *txtMaxScore_; }
     void box_KeyUp(int index, int keyCode);
     void box_LostFocus(int index);
-    // The Enter check of one box: false after the message and the box's reset.
-    bool acceptTyped(int index);
+    // The check of one box: false after the message and the box's reset (text that starts with no number
+    // is refused as a range narrower than the stored one is).
+    // With `focusLeaving` (the box is losing the focus) the caller gives it back later.
+    bool acceptTyped(int index, bool focusLeaving = false);
+    // The message, then the box back at the working end.
     void refuse(int index);
-    // Takes the boxes' numbers as the working range when they widen the stored one.
-    void widenFromBoxes();
+    // The box's text selected, with the focus, for the user to type again.
+    void selectForRetyping(int index);
+    // Takes the numbers of the boxes `indexes` (checked before) as the working ends.
+    void takeTyped(std::initializer_list<int> indexes);
 
     double storedMinimum() const;
     double storedMaximum() const;
     Variant stored(int index) const;
+    // The current attribute's working end (index 0 the minimum).
+    Variant working(int index) const;
 
     CvnMainData& data_;
     platform::ComboBox* cmbSelAtt_;
@@ -83,6 +91,7 @@ private:
     double markerWidth_ = 0;              // chart units
 
     bool loading_ = false;
+    bool refusing_ = false;
     ScopeChartScale scale_{0, 1};
     double DragFactor_ = 1;
     float DragStartX_ = 0;

@@ -275,7 +275,11 @@ QString currencyText(Currency c)
 
 } // namespace
 
-std::optional<double> tryVal(QStringView text)
+namespace {
+
+// The leading number of a text as Val reads it; `found` tells whether the text starts with one at all.
+// std::nullopt when there is none or it is beyond the range of a Double.
+std::optional<double> readLeadingNumber(QStringView text, bool& found)
 {
     // Blanks, tabs and line feeds count nowhere, not even inside the number.
     QString s;
@@ -285,10 +289,12 @@ std::optional<double> tryVal(QStringView text)
             s += c;
 
     if (s.startsWith(u'&')) {
+        const QChar kind = s.size() > 1 ? s[1].toUpper() : QChar();
+        const QChar digit = s.size() > 2 ? s[2].toUpper() : QChar();
+        found = (kind == u'H' && (isDigit(digit) || (digit >= u'A' && digit <= u'F')))
+            || (kind == u'O' && digit >= u'0' && digit <= u'7');
         const auto radix = readRadix(s, 1, false);
-        if (!radix)
-            return 0.0;
-        if (std::isinf(*radix))
+        if (!found || !radix || std::isinf(*radix))
             return std::nullopt;
         return radix;
     }
@@ -297,14 +303,28 @@ std::optional<double> tryVal(QStringView text)
     qsizetype pos = 0;
     if (pos < s.size() && (s[pos] == u'+' || s[pos] == u'-'))
         t.negative = s[pos++] == u'-';
-    bool any = false;
-    scanDecimal(s, pos, false, t, any);
-    if (!any)
-        return 0.0;
+    scanDecimal(s, pos, false, t, found);
+    if (!found)
+        return std::nullopt;
     const double value = toDouble(t);
     if (std::isinf(value))
         return std::nullopt;
     return value;
+}
+
+} // namespace
+
+std::optional<double> tryVal(QStringView text)
+{
+    bool found = false;
+    const auto value = readLeadingNumber(text, found);
+    return found ? value : std::optional<double>(0.0);
+}
+
+std::optional<double> leadingNumber(QStringView text)
+{
+    bool found = false;
+    return readLeadingNumber(text, found);
 }
 
 double Val(QStringView text)

@@ -31,6 +31,9 @@ namespace platform {
 double Val(QStringView text);
 // As Val, but std::nullopt when the number is beyond the range of a Double (Val gives 0 then).
 std::optional<double> tryVal(QStringView text);
+// As Val, but std::nullopt when the text starts with no number (what a box that must hold a number
+// refuses) or the number is beyond the range of a Double.
+std::optional<double> leadingNumber(QStringView text);
 
 // Variant to Double. Empty is 0, Boolean true -1, a Date its day count, a String must be a whole number
 // text (surrounding blanks allowed; "," groups the integer digits; exponent E or D; "&H"/"&O" forms).

@@ -291,7 +291,8 @@ TEST(RangesStep, TypedEndsWidenTheRangeOrAreRefused)
     EXPECT_EQ(ui.messages()[0].icon, platform::vbExclamation);
     EXPECT_EQ(ui.messages()[0].buttons, platform::vbOKOnly);
     EXPECT_EQ(ui.messages()[0].title, "Orvex");
-    EXPECT_EQ(r.txtMaxScore().text(), "40");
+    EXPECT_EQ(r.txtMaxScore().text(), "45") << "the working end, as the chart shows it";
+    EXPECT_EQ(r.txtMaxScore().selectedText(), "45");
     EXPECT_EQ(CDbl(s.data->working.ScoreMaximum(0)), 45) << "a refusal keeps the working range";
 
     // A second point typed is taken back at once.
@@ -406,4 +407,80 @@ TEST(RangesStep, LeavingABoxChecksIt)
     EXPECT_EQ(r.txtMinScore().text(), "10");
     EXPECT_EQ(r.txtMaxScore().text(), "45");
     EXPECT_EQ(CDbl(s.data->working.ScoreMinimum(0)), 10);
+}
+
+namespace {
+
+// The boxes, the chart's markers and the working range of attribute 0 show one range.
+void expectBoxChartAndRangeAgree(Settings& s, double minimum, double maximum)
+{
+    CvnRangesStep& r = s.ranges();
+    EXPECT_EQ(platform::Val(r.txtMinScore().text()), minimum);
+    EXPECT_EQ(platform::Val(r.txtMaxScore().text()), maximum);
+    EXPECT_EQ(CDbl(s.data->working.ScoreMinimum(0)), minimum);
+    EXPECT_EQ(CDbl(s.data->working.ScoreMaximum(0)), maximum);
+    EXPECT_NEAR(r.markerCentre(0), r.chartScale().position(minimum), 1e-9);
+    EXPECT_NEAR(r.markerCentre(1), r.chartScale().position(maximum), 1e-9);
+}
+
+void typeAndTab(platform::TextBox& box, const QString& text)
+{
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClicks(&box, text);
+    QTest::keyClick(&box, Qt::Key_Tab);
+}
+
+} // namespace
+
+TEST(RangesStep, BoxChartAndRangeAgreeAfterTabNextAndBack)
+{
+    Settings s(document(quality()));
+    CvnRangesStep& r = s.ranges();
+    s.page.show();
+    s.page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.page));
+    ScriptedUi ui;
+    platform::ScopedUiServices scope(ui);
+
+    // Text that starts with no number is refused as a narrower end is: the same message, the box back at
+    // the working end, selected, with the focus.
+    ui.answerMessage(platform::vbOK);
+    typeAndTab(r.txtMinScore(), QStringLiteral("abc"));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "The score should be less than or equal to 10!");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.txtMinScore().hasFocus(); }));
+    EXPECT_EQ(r.txtMinScore().selectedText(), "10");
+    EXPECT_FALSE(s.data->run.RangeChanged[0]);
+    expectBoxChartAndRangeAgree(s, 10, 40);
+
+    // Widened, then narrowed back to the stored minimum with Tab: the working range follows the box.
+    typeAndTab(r.txtMinScore(), QStringLiteral("0"));
+    expectBoxChartAndRangeAgree(s, 0, 40);
+    typeAndTab(r.txtMinScore(), QStringLiteral("10"));
+    expectBoxChartAndRangeAgree(s, 10, 40);
+
+    // The same on Next, with the box not left first; Back shows the step as Next left it.
+    typeAndTab(r.txtMaxScore(), QStringLiteral("60"));
+    expectBoxChartAndRangeAgree(s, 10, 60);
+    r.txtMaxScore().setText(QStringLiteral("40"));
+    s.next();
+    ASSERT_EQ(s.page.Step(), 1);
+    EXPECT_EQ(CDbl(s.data->working.ScoreMaximum(0)), 40);
+    s.page.cmdBack().setValue(true);
+    ASSERT_EQ(s.page.Step(), 0);
+    expectBoxChartAndRangeAgree(s, 10, 40);
+
+    // Refused on Enter and on Next alike, the working end back in the box.
+    ui.answerMessage(platform::vbOK);
+    typeInto(r.txtMaxScore(), QStringLiteral("x45"));
+    ui.answerMessage(platform::vbOK);
+    r.txtMinScore().setText(QStringLiteral("-"));
+    s.next();
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[1].text, "The score should be larger than or equal to 40!");
+    EXPECT_EQ(ui.messages()[2].text, "The score should be less than or equal to 10!");
+    EXPECT_EQ(s.page.Step(), 0);
+    EXPECT_EQ(r.txtMinScore().selectedText(), "10");
+    expectBoxChartAndRangeAgree(s, 10, 40);
 }

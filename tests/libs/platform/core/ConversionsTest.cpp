@@ -53,6 +53,18 @@ TEST(Val, ANumberBeyondTheDoubleRangeIsReportedByTheCheckedForm)
     }
 }
 
+TEST(Val, LeadingNumberTellsTextThatStartsWithNoNumber)
+{
+    // What Val reads as 0 because no number starts the text: none.
+    for (const char* text : {"", "   ", "abc12", "--5", ".", "-", "+", "e5", "&H", "&X5", "&Hz", "&O9", "1e400"})
+        EXPECT_EQ(leadingNumber(QString::fromUtf8(text)), std::nullopt) << '"' << text << '"';
+    // A number at the start, whatever follows, as Val reads it.
+    const std::pair<const char*, double> numbers[] = {
+        {"12abc", 12}, {" - 3.25 ", -3.25}, {"0", 0}, {"-0", 0}, {".5x", 0.5}, {"1e", 1}, {"&O19", 1}, {"& H 1 0", 16}};
+    for (const auto& [text, expected] : numbers)
+        EXPECT_EQ(leadingNumber(QString::fromUtf8(text)), expected) << '"' << text << '"';
+}
+
 TEST(CDbl, ConvertsEveryKindAndRefusesTextThatIsNoNumber)
 {
     struct Case {
