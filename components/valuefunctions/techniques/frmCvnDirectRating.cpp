@@ -8,7 +8,10 @@
 #include <widgets/Draw3DFrame.h>
 #include <widgets/PrintTextAt.h>
 
-#include <QFontMetricsF>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace curvana {
 
@@ -26,6 +29,29 @@ constexpr double RowSpacing = 74.0 / 4;
 
 // Rating position of a value: from the left for a benefit attribute, from the right for a cost one.
 double ratingPosition(double value, bool benefit) { return benefit ? 100 * value : 100 * (1 - value); }
+
+// The value labels stand beside the wedge, between it (x 102, or -2 on the left) and the frame drawn round
+// the scale (x 108, or -8), which the picture's edge follows two units further out: room for 6 units, less
+// a pixel, so that no label runs into the frame or past the edge.
+constexpr double LabelFontSize = 8.25;
+constexpr double SmallestLabelFontSize = 5;
+
+void fitLabelFont(platform::Canvas& pic, const QStringList& labels)
+{
+    const double room = 6 - std::abs(pic.scaleWidth() / pic.widthToPixels(pic.scaleWidth()));
+    const auto widest = [&] {
+        double w = 0;
+        for (const QString& label : labels)
+            w = std::max(w, pic.textWidth(label));
+        return w;
+    };
+    double size = LabelFontSize;
+    pic.setFontSize(size);
+    while (widest() > room && size > SmallestLabelFontSize) {
+        size -= 0.25;
+        pic.setFontSize(size);
+    }
+}
 
 } // namespace
 
@@ -92,14 +118,14 @@ void frmCvnDirectRating::DrawRatingScale(platform::Canvas& pic, int att)
     common::PrintTextAt(pic, wedge_, 3, leftLayout ? 0 : 100, 2);
 
     pic.setForeColor(Black);
-    const QFontMetricsF metrics(font());
+    QStringList labels;
+    for (int i = 0; i <= 4; ++i)
+        labels << (w.MaxVal == 100 ? QString::number(25 * i) : platform::Format(Variant(i * 0.25), QStringLiteral("0.00")));
+    fitLabelFont(pic, labels);
     for (int i = 0; i <= 4; ++i) {
-        const QString text = w.MaxVal == 100 ? QString::number(25 * i)
-                                             : platform::Format(Variant(i * 0.25), QStringLiteral("0.00"));
-        const double textTwips = metrics.horizontalAdvance(text) * 15;
-        pic.setCurrentX(leftLayout ? -2 - textTwips / DragFactor() : 102);
+        pic.setCurrentX(leftLayout ? -2 - pic.textWidth(labels[i]) : 102);
         pic.setCurrentY((4 - i) * RowSpacing - 3);
-        pic.print(text);
+        pic.print(labels[i]);
     }
     DrawFilledPolygon(pic, 3, wedge_, Red);
     for (int i = 1; i <= 3; ++i) {

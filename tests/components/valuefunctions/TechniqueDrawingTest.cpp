@@ -140,16 +140,22 @@ TEST(RatingScale, PanelsTrackTicksMarkersLabelsAndWedge)
         // Labels from the bottom row up.
         const auto texts = prints(calls);
         ASSERT_EQ(texts.size(), 5u);
-        const QFontMetricsF metrics(page.font());
+        // Each fits in the 6 units between the wedge and the frame, a pixel (0.3 units) to spare.
+        const double pixel = 120.0 / 393;
         for (int i = 0; i < 5; ++i) {
             const QString expected = c.maxVal == 100 ? QString::number(25 * i) : QString::number(0.25 * i, 'f', 2);
             EXPECT_EQ(texts[i].text, expected);
             EXPECT_NEAR(texts[i].from.y(), (4 - i) * 18.5 - 3, 1e-6);
             EXPECT_EQ(texts[i].color, Black);
-            if (c.leftLayout)
-                EXPECT_NEAR(texts[i].from.x() + metrics.horizontalAdvance(expected) * 15 / page.DragFactor(), -2, 1e-6);
-            else
+            const double width = pic.textWidth(expected);
+            EXPECT_GT(width, 1) << "readable";
+            if (c.leftLayout) {
+                EXPECT_NEAR(texts[i].from.x() + width, -2, 1e-6);
+                EXPECT_GE(texts[i].from.x(), -8 + pixel - 1e-9);
+            } else {
                 EXPECT_NEAR(texts[i].from.x(), 102, 1e-6);
+                EXPECT_LE(texts[i].from.x() + width, 108 - pixel + 1e-9);
+            }
         }
 
         // The red wedge through pixel corners, under the winding rule.
