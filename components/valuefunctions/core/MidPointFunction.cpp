@@ -1,5 +1,7 @@
 #include "MidPointFunction.h"
 
+#include "TechniqueRules.h"
+
 #include "SamplePoints.h"
 
 #include <platform/core/Conversions.h>
@@ -152,14 +154,13 @@ double acceptedMiddle(const CvnMainData& data, int att)
 int riskAttitudeLabel(const CvnMainData& data, int att)
 {
     const WorkingVFunData& w = data.working;
-    if (w.VFunType.contains(att) && CDbl(w.VFunType(att)) == 0)
-        return 1;
-    const std::int16_t method = data.decision.SelMCDAMethod;
-    if ((method != 0 && method != 1 && method != DEAMethod) || !w.ScoreBest.contains(att)
-        || !w.ScoreWorst.contains(att) || !w.ScoreMiddle.contains(att))
-        return -1;
-    const double centre = (CDbl(w.ScoreBest(att)) + CDbl(w.ScoreWorst(att))) / 2;
-    return CDbl(w.ScoreMiddle(att)) < centre ? 2 : 0;
+    const int type = w.VFunType.contains(att) ? platform::CInt(w.VFunType(att)) : 1;
+    if (type != 0 && (!w.ScoreBest.contains(att) || !w.ScoreWorst.contains(att) || !w.ScoreMiddle.contains(att)))
+        return NoRiskAttitude;
+    // The middle score is the slider's, as the page accepted it; the other pages read the same rule off
+    // the score of value 0.5 of their points.
+    return riskAttitudeOf(type, data.decision.SelMCDAMethod, isBenefit(data, att), CDbl(w.ScoreMiddle(att)),
+                          CDbl(w.ScoreBest(att)), CDbl(w.ScoreWorst(att)));
 }
 
 QString pressedTooltip(double midScore) { return platform::CStr(Variant(platform::Round(midScore, 4))); }

@@ -40,8 +40,8 @@ bool CalMidPointVF(CvnMainData& data, int att, double midScore);
 double acceptedMiddle(const CvnMainData& data, int att);
 
 // The risk-attitude label to mark: 0 "Risk Prone", 1 "Risk Neutral", 2 "Risk Averse", -1 none (the
-// labels stay as they are, for models other than MAVT, AHP and DEA). Only the middle's place against the
-// centre of the range counts, not the orientation.
+// labels stay as they are, for models other than MAVT, AHP and DEA). The rule of every technique page
+// (riskAttitudeOf) applied to the accepted middle score, so that one curve has one label everywhere.
 int riskAttitudeLabel(const CvnMainData& data, int att);
 
 // The slider's tooltip: on a press, the middle score rounded to four decimals; while dragged, the lower

@@ -50,6 +50,7 @@ void LoadWorkingRanges(CvnMainData& data)
     const auto attributes = static_cast<std::size_t>(std::max<int>(data.decision.AttNum, 0));
     data.run.RangeChanged.assign(attributes, false);
     data.run.AttDone.assign(attributes, false);
+    data.run.JudgedFunction.assign(attributes, std::nullopt);
 }
 
 namespace {
@@ -104,6 +105,8 @@ void InitVFunWorkData(CvnMainData& data)
                 InitLinearSmpPoints(data, j, workingSmpSize(data, j));
             w.ScoreMiddle(j) = Variant((CDbl(w.ScoreBest(j)) + CDbl(w.ScoreWorst(j))) / 2);
             w.VFunType(j) = Variant(std::int16_t{0});
+            if (j < static_cast<int>(data.run.JudgedFunction.size()))
+                data.run.JudgedFunction[j].reset();
         } else {
             w.ScoreMiddle(j) = receivedAt(in.ScoreMiddle, j);
             w.VFunParA(j) = receivedAt(in.VFunParA, j);

@@ -10,7 +10,9 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace curvana {
@@ -90,6 +92,22 @@ struct WorkingVFunData {
     const VariantArray& techniques() const { return VFTechniqueID.arrayValue(); }
 };
 
+// One attribute's value function as a run hands it back: all eleven point elements (the category
+// technique keeps its sequence orientation in element 10 of the values), the size, type, technique,
+// middle score and parameters.
+struct AttFunction {
+    Variant SmpSize;
+    std::array<Variant, MaxSmpIndex + 1> SmpX{};
+    std::array<Variant, MaxSmpIndex + 1> SmpY{};
+    Variant VFunType;
+    Variant VFTechniqueID;
+    Variant ScoreMiddle;
+    Variant VFunParA;
+    Variant VFunParB;
+    Variant VFunParC;
+    Variant VFunParD;
+};
+
 struct SeqPoint {
     std::int16_t first = 0;
     std::int16_t second = 0;
@@ -101,6 +119,10 @@ struct RunState {
     std::int16_t SelTechnique = 0;
     std::vector<bool> RangeChanged; // per attribute
     std::vector<bool> AttDone;      // per attribute
+    // Per attribute, the function as the user's last judgement in this run left it; a page may rebuild
+    // the working points afterwards for its own display (another technique, another size), which is no
+    // judgement. Empty until a judgement ends, and again after Restore or a widened range.
+    std::vector<std::optional<AttFunction>> JudgedFunction;
     std::int16_t CurSmpPointID = 0;
     std::vector<SeqPoint> SeqPoints;
     // The category page opens with seven categories one step apart; the frmVFS window reads

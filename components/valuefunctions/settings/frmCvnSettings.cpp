@@ -133,8 +133,7 @@ frmCvnSettings::frmCvnSettings(std::shared_ptr<CvnMainData> data, std::array<boo
     connect(cmdNext_, &platform::CommandButton::Click, this, [this] { cmdNext_Click(); });
     connect(cmdBack_, &platform::CommandButton::Click, this, [this] { cmdBack_Click(); });
     connect(cmdFinish_, &platform::CommandButton::Click, this, [this] { finishWizard(); });
-    connect(cmdCancel_, &platform::CommandButton::Click, this,
-            [this] { raise([](CvnPageEvents& e) { e.UnloadCurvana(); }); });
+    connect(cmdCancel_, &platform::CommandButton::Click, this, [this] { cancelWizard(); });
     connect(cmdHelp_, &platform::CommandButton::Click, this, [this] { showWizardHelp(); });
 }
 
@@ -269,7 +268,7 @@ void frmCvnSettings::preselectTechnique()
 
 void frmCvnSettings::onUnload(bool&)
 {
-    raise([](CvnPageEvents& e) { e.UnloadCurvana(); });
+    cancelWizard();
 }
 
 void frmCvnSettings::cmdNext_Click()

@@ -4,6 +4,7 @@
 #include <widgets/SavedCanvas.h>
 
 #include <FillAttList.h>
+#include <HandedBack.h>
 #include <PageLayout.h>
 #include <SamplePoints.h>
 #include <mdVFGraphs.h>
@@ -172,8 +173,7 @@ CvnTechniquePage::CvnTechniquePage(std::shared_ptr<CvnMainData> data, const Desi
     connect(cmdS_, &platform::CommandButton::Click, this, [this] { raise([](CvnPageEvents& e) { e.ShowCvnVFS(); }); });
     connect(cmdFinish_, &platform::CommandButton::Click, this, [this] { finishWizard(); });
     connect(cmdBack_, &platform::CommandButton::Click, this, [this] { cmdBack_Click(); });
-    connect(cmdCancel_, &platform::CommandButton::Click, this,
-            [this] { raise([](CvnPageEvents& e) { e.UnloadCurvana(); }); });
+    connect(cmdCancel_, &platform::CommandButton::Click, this, [this] { cancelWizard(); });
     connect(cmdHelp_, &platform::CommandButton::Click, this, [this] { showWizardHelp(); });
     // "&Print" has no action on the technique pages.
 }
@@ -216,6 +216,11 @@ void CvnTechniquePage::onLoad()
     BusyState_ = 0;
     cmbAttributes_->setListIndex(data().run.CurAttID);
     platform::zOrder(*picPanel_, 0);
+}
+
+void CvnTechniquePage::onQueryUnload(bool& cancel, platform::UnloadMode mode)
+{
+    closeBoxCancelsWizard(cancel, mode);
 }
 
 void CvnTechniquePage::onUnload(bool&)
@@ -322,6 +327,7 @@ void CvnTechniquePage::cmdLinear_Click()
     Display_VFGraphMain(*picVFChart_, d, att, Variant(d.working.MaxVal));
     refillAttributes();
     ShowRiskAttitude(att);
+    KeepJudgedFunction(d, att);
 }
 
 void CvnTechniquePage::cmdRestore_Click()
@@ -353,6 +359,7 @@ void CvnTechniquePage::restoreReceived(int att, int hideBelow, int copied)
         }
     ShowAttValueFunction(att);
     d.run.AttDone[att] = false;
+    ForgetJudgedFunction(d, att);
     refillAttributes();
 }
 
@@ -500,6 +507,7 @@ void CvnTechniquePage::picScorePoint_MouseUp(int index, int button, int, double,
     Display_VFGraphMain(*picVFChart_, d, att, Variant(d.working.MaxVal));
     refillAttributes();
     ShowRiskAttitude(att);
+    KeepJudgedFunction(d, att);
 }
 
 } // namespace curvana

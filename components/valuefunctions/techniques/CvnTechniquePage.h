@@ -126,6 +126,7 @@ protected:
     virtual void beforeJudgedRelease() {}
 
     void onLoad() override;
+    void onQueryUnload(bool& cancel, platform::UnloadMode mode) override;
     void onUnload(bool& cancel) override;
     virtual void cmbAttributes_Click();
     virtual void cmbSmpSize_Click();

@@ -5,6 +5,7 @@
 #include "CategoryScaleDrawing.h"
 
 #include <CategoryScale.h>
+#include <HandedBack.h>
 #include <mdVFGraphs.h>
 
 #include <platform/controls/Buttons.h>
@@ -120,6 +121,10 @@ void frmCvnCatIdn::orientation_MouseUp(int flag, int button)
         return;
     data().working.SmpY(att, OrientationIndex) = Variant(static_cast<std::int16_t>(flag));
     RefreshCatIdn(att);
+    // On a judged attribute the orientation is part of the judgement; on another it only shows the
+    // categories the other way round until a point is moved.
+    if (data().run.AttDone[att])
+        KeepJudgedFunction(data(), att);
     // The option's own release handling runs after this and checks the option released over; the
     // options show the flag as it then stands once that is done.
     QTimer::singleShot(0, this, [this] { showOrientation(); });
@@ -166,6 +171,7 @@ void frmCvnCatIdn::cmdLinear_Click()
     d.run.AttDone[att] = true;
     refillAttributes();
     ShowRiskAttitude(att);
+    KeepJudgedFunction(d, att);
 }
 
 void frmCvnCatIdn::cmdRestore_Click()

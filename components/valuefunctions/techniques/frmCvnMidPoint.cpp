@@ -1,6 +1,7 @@
 #include "frmCvnMidPoint.h"
 
 #include <FillAttList.h>
+#include <HandedBack.h>
 #include <MidPointFunction.h>
 #include <PageLayout.h>
 #include <mdVFGraphs.h>
@@ -96,8 +97,7 @@ frmCvnMidPoint::frmCvnMidPoint(std::shared_ptr<CvnMainData> data)
         raise([&](CvnPageEvents& e) { e.ShowForm(SettingsPage, l, t); });
         raise([](CvnPageEvents& e) { e.UnloadPage(); });
     });
-    connect(cmdCancel_, &platform::CommandButton::Click, this,
-            [this] { raise([](CvnPageEvents& e) { e.UnloadCurvana(); }); });
+    connect(cmdCancel_, &platform::CommandButton::Click, this, [this] { cancelWizard(); });
     connect(cmdS_, &platform::CommandButton::Click, this, [this] { raise([](CvnPageEvents& e) { e.ShowCvnVFS(); }); });
     connect(cmdHelp_, &platform::CommandButton::Click, this, [this] { showWizardHelp(); });
     connect(cmdCUFPrint_, &platform::CommandButton::Click, this, [this] {
@@ -138,6 +138,11 @@ void frmCvnMidPoint::onLoad()
     SuppressAttClick_ = 0;
     cmbAttributes_->setListIndex(d.run.CurAttID);
     platform::zOrder(*picPanel_, 0);
+}
+
+void frmCvnMidPoint::onQueryUnload(bool& cancel, platform::UnloadMode mode)
+{
+    closeBoxCancelsWizard(cancel, mode);
 }
 
 void frmCvnMidPoint::onUnload(bool&)
@@ -256,6 +261,7 @@ void frmCvnMidPoint::sldMidVal_MouseUp(int button)
     SuppressAttClick_ = 0;
     if (d.working.techniques().contains(k))
         d.working.techniques()(k) = Variant(static_cast<std::int16_t>(d.run.SelTechnique));
+    KeepJudgedFunction(d, k);
 }
 
 } // namespace curvana

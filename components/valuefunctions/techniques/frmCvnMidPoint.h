@@ -43,6 +43,7 @@ public:
 
 protected:
     void onLoad() override;
+    void onQueryUnload(bool& cancel, platform::UnloadMode mode) override;
     void onUnload(bool& cancel) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "LotteryDiagram.h"
 
+#include <HandedBack.h>
 #include <ProbabilityScale.h>
 #include <mdVFGraphs.h>
 
@@ -138,6 +139,7 @@ void frmCvnVarP::storeProbability()
         d.working.techniques()(att) = Variant(d.run.SelTechnique);
     refillAttributes();
     ShowRiskAttitude(att);
+    KeepJudgedFunction(d, att);
 }
 
 } // namespace curvana

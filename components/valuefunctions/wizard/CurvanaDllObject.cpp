@@ -74,8 +74,8 @@ void CurvanaDllObject::ShowCurvana()
     // The run stays inside this call until a page asks to end the wizard. A technique page's Back shows
     // the settings page again without a modal display, so the display that started here may end while a
     // page is still open: that page is shown modally again. When every page is hidden without such a
-    // request (a technique page's window was closed, or the chosen page could not be made), the run goes
-    // on at the settings page instead of leaving a hidden wizard that the host still holds.
+    // request (the chosen page could not be made), the run goes on at the settings page instead of
+    // leaving a hidden wizard that the host still holds.
     for (;;) {
         if (CvnPage* open = visiblePage()) {
             open->showModal();

@@ -1,5 +1,6 @@
 #include "CvnPage.h"
 
+#include <HandedBack.h>
 #include <ValueArithmetic.h>
 
 #include <platform/ui/Help.h>
@@ -16,9 +17,24 @@ void CvnPage::showWizardHelp()
     platform::ShowHelp(data().decision.OrvexDir + QStringLiteral("/Orvex.HLP"), WizardHelpContext);
 }
 
+void CvnPage::cancelWizard()
+{
+    raise([](CvnPageEvents& e) { e.UnloadCurvana(); });
+}
+
+void CvnPage::closeBoxCancelsWizard(bool& cancel, platform::UnloadMode mode)
+{
+    // The page stays until the wizard releases it, as after Cancel.
+    if (mode != platform::UnloadMode::FormControlMenu)
+        return;
+    cancel = true;
+    cancelWizard();
+}
+
 void CvnPage::finishWizard()
 {
     CvnMainData& d = data();
+    HandBackFunctions(d);
     for (int alt = 0; alt < d.decision.AltNum; ++alt)
         for (int att = 0; att < d.decision.AttNum; ++att)
             CalAttVData(d, alt, att, d.working.MaxVal);

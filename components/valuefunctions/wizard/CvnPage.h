@@ -53,9 +53,15 @@ protected:
         events_.raise(std::forward<Handler>(handler));
     }
 
-    // Finish, the same on every page: the values of every alternative on every attribute from the working
-    // functions, the page hidden, the working data handed to the host, then the end of the wizard.
+    // Finish, the same on every page: every attribute's function as it goes back (HandBackFunctions), the
+    // values of every alternative on every attribute from those, the page hidden, the working data handed to
+    // the host, then the end of the wizard.
     void finishWizard();
+    // Cancel of every page: the wizard ends without results.
+    void cancelWizard();
+    // A technique page's window closed from its title bar ends the wizard as its Cancel does (Back is the
+    // way back to the settings page).
+    void closeBoxCancelsWizard(bool& cancel, platform::UnloadMode mode);
     // Help of every window of the wizard: the program's help file in the program folder, at the wizard's
     // context.
     void showWizardHelp();

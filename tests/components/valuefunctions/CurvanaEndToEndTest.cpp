@@ -184,14 +184,18 @@ TEST(CurvanaEndToEnd, TheMidPointPageBackAndAgainThenFinish)
     EXPECT_FALSE(host.mCurvana);
 }
 
-TEST(CurvanaEndToEnd, ClosingTheMidPointPageReturnsToTheTechniqueStep)
+TEST(CurvanaEndToEnd, ClosingTheMidPointPageEndsTheWizardAndItStartsAgain)
 {
-    Host host;
     const QString next = QStringLiteral("&Next >");
-    runWizard(host, {{Settings0, next},
-                     {Settings1, next},
-                     {Settings2, next},
-                     {MidPointPage, QString()},
-                     {Settings2, QStringLiteral("&Cancel")}});
-    EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadCurvana"}));
+    {
+        Host host;
+        runWizard(host, {{Settings0, next}, {Settings1, next}, {Settings2, next}, {MidPointPage, QString()}});
+        EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadCurvana"})) << "ended as Cancel ends it";
+        EXPECT_TRUE(host.values.empty());
+        EXPECT_FALSE(host.mCurvana);
+    }
+    Host again;
+    runWizard(again, {{Settings0, next}, {Settings1, next}, {Settings2, next}, {MidPointPage, QStringLiteral("&Finish")}});
+    EXPECT_EQ(again.events, (std::vector<std::string>{"ExportResults", "UnloadCurvana"}));
+    EXPECT_EQ(again.values, (std::vector<double>{0, 0.5, 1}));
 }

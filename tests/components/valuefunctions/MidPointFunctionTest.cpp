@@ -4,6 +4,7 @@
 #include "CvnFixture.h"
 
 #include <MidPointFunction.h>
+#include <TechniqueRules.h>
 
 #include <platform/core/Conversions.h>
 
@@ -127,7 +128,11 @@ TEST(CalMidPointVF, MiddleOffCentreGivesTheExponentialFunction)
             EXPECT_NEAR(y(d, k), c.values[k], 1e-9) << c.property << " point " << k;
         // The score of value 0.5 on the new points, by the thousandth-of-the-range scan: 19.75.
         EXPECT_NEAR(CDbl(w.ScoreMiddle(0)), 19.75, 1e-4) << c.property;
-        EXPECT_EQ(riskAttitudeLabel(d, 0), 2) << c.property; // below the centre 25 either way
+        // Value 0.5 at 19.75, below the centre 25: nearer the worst score of the benefit attribute (risk
+        // averse), nearer the best score of the cost attribute (risk prone), as every technique page says.
+        const int label = c.property[0] == '0' ? RiskAverse : RiskProne;
+        EXPECT_EQ(riskAttitudeLabel(d, 0), label) << c.property;
+        EXPECT_EQ(ShowRiskAttitude(d, 0), label) << c.property << ": the other pages' display";
     }
 }
 

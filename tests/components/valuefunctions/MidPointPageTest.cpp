@@ -3,6 +3,9 @@
 // e^(r c) - 0.5 e^c - 0.5 = 0 for r = 1/3 and 2/3, with values (1 - e^(c t)) / (1 - e^c).
 #include "PageFixture.h"
 
+#include <CvnTechniquePage.h>
+#include <PageTable.h>
+#include <TechniqueRules.h>
 #include <frmCvnMidPoint.h>
 
 #include <platform/controls/Buttons.h>
@@ -146,7 +149,8 @@ TEST(MidPointPage, ReleaseAtANewPositionBuildsTheExponentialFunction)
         for (int k = 0; k < 5; ++k)
             EXPECT_NEAR(CDbl(m.w().SmpY(c.att, k)), c.values[k], 1e-9) << c.att << " point " << k;
         EXPECT_NEAR(CDbl(m.w().ScoreMiddle(c.att)), 19.75, 1e-4);
-        EXPECT_EQ(m.marked(), 2) << "Risk Averse, for either orientation";
+        // Value 0.5 below the centre: nearer the worst end of Quality, nearer the best end of Price.
+        EXPECT_EQ(m.marked(), c.att == 0 ? 2 : 0) << "Risk Averse for the benefit attribute, Risk Prone for the cost one";
         EXPECT_TRUE(m.data->run.AttDone[c.att]);
         EXPECT_EQ(m.technique(c.att), 0);
         EXPECT_EQ(m.technique(1 - c.att), 3);
@@ -160,6 +164,28 @@ TEST(MidPointPage, ReleaseAtANewPositionBuildsTheExponentialFunction)
         EXPECT_NEAR(CDbl(m.data->decision.AttVData(1, c.att)), c.values[2], 1e-9);
         EXPECT_NEAR(CDbl(m.data->decision.AttVData(1, 1 - c.att)), 0.5, 1e-9);
         EXPECT_FALSE(m.page.isVisible());
+    }
+}
+
+TEST(MidPointPage, OneCurveHasOneRiskAttitudeOnEveryPage)
+{
+    // Price, cost-oriented on 10 to 40, given the value 0.5 at 20, nearer its best score 10: the curve
+    // falls steeply from the best end, which every page calls risk prone.
+    Page m(document(twoAttributes(), 1, 3));
+    m.page.cmbAttributes().setListIndex(1);
+    m.drag(10);
+    EXPECT_EQ(m.marked(), RiskProne);
+    for (const int technique : {DirectRating, Bisection}) {
+        m.data->run.SelTechnique = static_cast<std::int16_t>(technique);
+        RecordingSink sink;
+        std::unique_ptr<CvnPage> other = defaultPageTable().pages[technique](m.data);
+        const platform::EventConnection connection = other->Advise(sink);
+        other->load();
+        auto& page = static_cast<CvnTechniquePage&>(*other);
+        ASSERT_EQ(page.cmbAttributes().listIndex(), 1);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(page.lblRiskAttitude(i).palette().color(QPalette::WindowText), i == RiskProne ? Lit : Unlit)
+                << technique << " label " << i;
     }
 }
 
@@ -245,10 +271,11 @@ TEST(MidPointPage, ButtonsRaiseTheirEvents)
                                                              .arg(double(float(m.page.top()))),
                                           "UnloadPage"}));
 
-    // Closing the window says only that the page is gone.
+    // Closing the window from its title bar ends the wizard as Cancel does; the page stays until the
+    // wizard lets it go.
     m.sink.events.clear();
-    m.page.unload(platform::UnloadMode::FormControlMenu);
-    EXPECT_EQ(m.sink.events, QStringList{"UnloadPage"});
+    EXPECT_FALSE(m.page.unload(platform::UnloadMode::FormControlMenu));
+    EXPECT_EQ(m.sink.events, QStringList{"UnloadCurvana"});
 }
 
 TEST(MidPointPage, HelpNamesTheHelpFileAndContext)

@@ -138,23 +138,26 @@ TEST(TechniqueNavigation, NextBackCloseBoxAndANewPageOnTheKeptData)
         EXPECT_EQ(p.cmbAttributes().list(0), QStringLiteral(" \u00A4 Price")) << "the judgement is kept";
         p.close();
     });
-    driver.add("settings again after the close box: Cancel", settingsWindow, [&] {
-        EXPECT_EQ(page(), nullptr);
-        settings->cancel();
-    });
+    std::weak_ptr<CurvanaDll> released;
     {
         const std::shared_ptr<CurvanaDll> launch = host.mCurvana.get();
+        released = launch;
         object.reset();
         launch->ShowCurvana();
     }
+    // The close box ends the wizard as Cancel does: no results, the host has let the wizard go.
     EXPECT_TRUE(driver.finished()) << "not run: " << driver.pending();
     EXPECT_EQ(host.events.back(), "UnloadCurvana");
+    EXPECT_EQ(host.events.count("UnloadCurvana"), 1);
     EXPECT_FALSE(host.events.contains("ExportResults"));
+    EXPECT_FALSE(host.mCurvana);
+    EXPECT_TRUE(released.expired());
 }
 
-TEST(TechniqueNavigation, EveryTechniquePageOpensGoesBackClosesAndFinishes)
+TEST(TechniqueNavigation, EveryTechniquePageOpensGoesBackFinishesAndItsCloseBoxEndsTheWizard)
 {
     const std::pair<int, const char*> pages[] = {
+        {MidPoint, "Value Function Wizard: Middle Point Setting"},
         {DirectRating, "Value Function Wizard: Direct Rating"},
         {CurveDrawing, "Value Function Wizard: Curve Drawing"},
         {CategoryIdentification, "Value Function Wizard: Category Identification"},
@@ -163,44 +166,56 @@ TEST(TechniqueNavigation, EveryTechniquePageOpensGoesBackClosesAndFinishes)
         {VariableProbability, "Value Function Wizard: Variable Probability"},
         {VariableCertainty, "Value Function Wizard: Variable Certainty Equivalent"},
     };
+    const auto press = [](QWidget& window, const QString& text) {
+        for (auto* b : window.findChildren<platform::CommandButton*>())
+            if (b->text() == text) {
+                b->setValue(true);
+                return;
+            }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    };
     for (const auto& [technique, caption] : pages) {
         SCOPED_TRACE(caption);
-        PageTable table = defaultPageTable();
-        FakeSettings* settings = nullptr;
-        useFakeSettings(table, settings);
-        auto object = std::make_shared<CurvanaDllObject>(std::move(table));
+        // Two launches on one host: the first ends at the page's close box, the second finishes.
         Host host;
-        host.mCurvana.set(object, host);
-        transfer(*object);
-        CurvanaDllObject* wizard = object.get();
-        const int t = technique;
-        const auto page = [wizard, t]() -> QWidget* { return wizard->window(t); };
-        const auto settingsWindow = [&]() -> QWidget* { return settings; };
-        const auto press = [](QWidget& window, const QString& text) {
-            for (auto* b : window.findChildren<platform::CommandButton*>())
-                if (b->text() == text) {
-                    b->setValue(true);
-                    return;
-                }
-            ADD_FAILURE() << "no button " << text.toStdString();
-        };
+        for (const bool closeBox : {true, false}) {
+            SCOPED_TRACE(closeBox ? "close box" : "Finish");
+            PageTable table = defaultPageTable();
+            FakeSettings* settings = nullptr;
+            useFakeSettings(table, settings);
+            auto object = std::make_shared<CurvanaDllObject>(std::move(table));
+            host.events.clear();
+            host.mCurvana.set(object, host);
+            transfer(*object);
+            CurvanaDllObject* wizard = object.get();
+            const int t = technique;
+            const auto page = [wizard, t]() -> QWidget* { return wizard->window(t); };
+            const auto settingsWindow = [&]() -> QWidget* { return settings; };
 
-        WizardDriver driver;
-        driver.add("settings: Next", settingsWindow, [&] { settings->next(t); });
-        driver.add("page: Back", page, [&] {
-            EXPECT_EQ(page()->windowTitle(), caption);
-            press(*page(), "< &Back");
-        });
-        driver.add("settings: Next again", settingsWindow, [&] { settings->next(t); });
-        driver.add("page: the close box", page, [&] { page()->close(); });
-        driver.add("settings: Next a third time", settingsWindow, [&] { settings->next(t); });
-        driver.add("page: Finish", page, [&] { press(*page(), "&Finish"); });
-        {
-            const std::shared_ptr<CurvanaDll> launch = host.mCurvana.get();
-            object.reset();
-            launch->ShowCurvana();
+            WizardDriver driver;
+            driver.add("settings: Next", settingsWindow, [&] { settings->next(t); });
+            driver.add("page: Back", page, [&] {
+                EXPECT_EQ(page()->windowTitle(), caption);
+                press(*page(), "< &Back");
+            });
+            driver.add("settings: Next again", settingsWindow, [&] { settings->next(t); });
+            if (closeBox)
+                driver.add("page: the close box", page, [&] { page()->close(); });
+            else
+                driver.add("page: Finish", page, [&] { press(*page(), "&Finish"); });
+            std::weak_ptr<CurvanaDll> released;
+            {
+                const std::shared_ptr<CurvanaDll> launch = host.mCurvana.get();
+                released = launch;
+                object.reset();
+                launch->ShowCurvana();
+            }
+            EXPECT_TRUE(driver.finished()) << "not run: " << driver.pending();
+            const QStringList ending = closeBox ? QStringList{"UnloadCurvana"} : QStringList{"ExportResults", "UnloadCurvana"};
+            EXPECT_EQ(host.events.mid(host.events.size() - ending.size()), ending);
+            EXPECT_EQ(host.events.contains("ExportResults"), !closeBox);
+            EXPECT_FALSE(host.mCurvana);
+            EXPECT_TRUE(released.expired());
         }
-        EXPECT_TRUE(driver.finished()) << "not run: " << driver.pending();
-        EXPECT_EQ(host.events.mid(host.events.size() - 2), (QStringList{"ExportResults", "UnloadCurvana"}));
     }
 }
