@@ -348,8 +348,13 @@ TEST(TechniquePage, ButtonsKeysAndFinish)
                                                             .arg(double(float(p.left())))
                                                             .arg(double(float(p.top()))),
                                           "UnloadPage"}));
+    // The close box ends the wizard as Cancel does; the page stays until the wizard lets it go, and then
+    // says only that it is gone.
     c.sink.events.clear();
-    p.unload(platform::UnloadMode::FormControlMenu);
+    EXPECT_FALSE(p.unload(platform::UnloadMode::FormControlMenu));
+    EXPECT_EQ(c.sink.events, QStringList{"UnloadCurvana"});
+    c.sink.events.clear();
+    p.unload(platform::UnloadMode::FormCode);
     EXPECT_EQ(c.sink.events, QStringList{"UnloadPage"});
     c.page.release(); // an unloaded form deletes itself once the events run
 
