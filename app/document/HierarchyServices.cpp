@@ -1,5 +1,6 @@
 #include "HierarchyServices.h"
 
+#include "DocumentHierarchy.h"
 #include "frmTemplate.h"
 #include "HierarchyDrawing.h"
 #include "HierarchyModelSync.h"
@@ -62,6 +63,9 @@ void display(frmTemplate& window, int hValue, int vValue, double left, double to
         hierarchy.HierarchyTop = static_cast<float>(goal.top);
         ApplyHierarchyModel(window.hierarchy(), model);
     }
+    // The fixed scroll values and canvas place suit the designed hierarchy only: every drawing ends, as the
+    // open does, with each shown box in the bars' reach and the goal in view.
+    KeepHierarchyInReach(window);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <state/DocumentState.h>
 #include <document/frmATT.h>
 #include <document/frmTemplate.h>
+#include <document/HierarchyServices.h>
 #include <shell/DecisionFileCommands.h>
 
 #include <decision/DecisionFile.h>
@@ -564,4 +565,95 @@ TEST(HierarchyCommands, BoxesAFileKeepsOutsideTheDesignedReachCanBeScrolledToAnd
             EXPECT_EQ(reread.DocHierarchyShapes.CritBox[index].Top, written.DocHierarchyShapes.CritBox[index].Top);
         }
     }
+}
+
+namespace {
+
+// Every shown box of the window's hierarchy comes into view when the bars are dragged to their ends, the
+// goal shows where the bars stand now, and the scroll memory holds the bars' values.
+void expectHierarchyInReach(frmTemplate& window, const char* after)
+{
+    SCOPED_TRACE(after);
+    const double viewWidth = platform::controlWidth(*window.picMask);
+    const double viewHeight = platform::controlHeight(*window.picMask);
+    const auto shownLeft = [&] { return -window.canvasLeft(); };
+    const auto shownTop = [&] { return -window.canvasTop(); };
+    EXPECT_EQ(state::LastHScrollValue, window.hscrHierarchy->value());
+    EXPECT_EQ(state::LastVScrollValue, window.vscrHierarchy->value());
+    const kontura::Ovalis& goal = box(window, 1);
+    EXPECT_GE(goal.leftTwips(), shownLeft()) << "the goal is in view";
+    EXPECT_LE(goal.leftTwips() + goal.widthTwips(), shownLeft() + viewWidth);
+    EXPECT_GE(goal.topTwips(), shownTop());
+    EXPECT_LE(goal.topTwips() + goal.heightTwips(), shownTop() + viewHeight);
+
+    const int h = window.hscrHierarchy->value();
+    const int v = window.vscrHierarchy->value();
+    const int count = window.hierarchy().ovslCrit.upperBound();
+    window.hscrHierarchy->setValue(window.hscrHierarchy->min());
+    window.vscrHierarchy->setValue(window.vscrHierarchy->min());
+    for (int k = 1; k <= count; ++k)
+        if (box(window, k).isShown()) {
+            EXPECT_GE(box(window, k).leftTwips(), shownLeft()) << k;
+            EXPECT_GE(box(window, k).topTwips(), shownTop()) << k;
+        }
+    window.hscrHierarchy->setValue(window.hscrHierarchy->max());
+    window.vscrHierarchy->setValue(window.vscrHierarchy->max());
+    for (int k = 1; k <= count; ++k)
+        if (box(window, k).isShown()) {
+            EXPECT_LE(box(window, k).leftTwips() + box(window, k).widthTwips(), shownLeft() + viewWidth) << k;
+            EXPECT_LE(box(window, k).topTwips() + box(window, k).heightTwips(), shownTop() + viewHeight) << k;
+        }
+    window.hscrHierarchy->setValue(h);
+    window.vscrHierarchy->setValue(v);
+}
+
+} // namespace
+
+TEST(HierarchyCommands, EveryRedrawKeepsTheBoxesInReachAndADisplayCommandShowsTheGoal)
+{
+    MainWindowHarness app;
+    frmTemplate& window = app.newDocument();
+    window.menus.click("mnuCBM_AddRight");
+    window.menus.click("mnuCBM_DislpayH");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Dragged.ORX");
+    ASSERT_TRUE(shell::ProgramDocumentFiles().SaveDecisionFile(window.slot(), window, path));
+    // The horizontal tree dragged up to tops of about 2,000 twips, above what the designed bars reach.
+    common::DecisionRecords written;
+    ASSERT_TRUE(common::readDecisionFile(path, written).succeeded());
+    const int count = written.DocHierarchy.TotalCritNum;
+    ASSERT_EQ(count, 4);
+    for (int k = 1; k <= count; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        written.DocHierarchyShapes.CritBox[index].Top -= 13000;
+        written.DocHierarchyShapes.CritLine[index].Y1 -= 13000;
+        written.DocHierarchyShapes.CritLine[index].Y2 -= 13000;
+    }
+    ASSERT_LT(written.DocHierarchyShapes.CritBox[1].Top, 3000);
+    ASSERT_TRUE(common::writeDecisionFile(path, written).succeeded());
+
+    shell::ProgramDocumentFiles().OpenDecisionFile(path);
+    QApplication::processEvents();
+    frmTemplate& opened = *document::ActiveDocumentWindow();
+    ASSERT_NE(&opened, &window);
+    expectHierarchyInReach(opened, "open");
+
+    // Another document comes to the front and this one back through the Window menu, which redraws it.
+    frmTemplate& other = app.newDocument();
+    ASSERT_EQ(document::ActiveDocumentWindow(), &other);
+    app.main->activateChild(&opened);
+    QApplication::processEvents();
+    document::RedrawHierarchy(opened);
+    expectHierarchyInReach(opened, "activation");
+    // The redraw only scrolled: the drawing is where the file has it.
+    for (int k = 1; k <= count; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        EXPECT_DOUBLE_EQ(box(opened, k).leftTwips(), written.DocHierarchyShapes.CritBox[index].Left) << k;
+        EXPECT_DOUBLE_EQ(box(opened, k).topTwips(), written.DocHierarchyShapes.CritBox[index].Top) << k;
+    }
+
+    opened.menus.click("mnuCBM_DislpayV");
+    expectHierarchyInReach(opened, "Display Vertically");
+    opened.menus.click("mnuCBM_DislpayH");
+    expectHierarchyInReach(opened, "Display Horizontally");
 }
