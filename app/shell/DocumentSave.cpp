@@ -1,7 +1,7 @@
 #include "DocumentSave.h"
 
 #include <state/DocSlots.h>
-#include <state/ErrorMessages.h>
+#include <state/StatusText.h>
 #include <state/WorkflowStage.h>
 
 #include <document/HierarchyControls.h>
@@ -12,6 +12,7 @@
 #include <decision/DecisionFile.h>
 #include <platform/grid/FlexGrid.h>
 #include <platform/richtext/RichTextBox.h>
+#include <platform/ui/FileNotSaved.h>
 #include <platform/ui/Hourglass.h>
 #include <platform/ui/MsgBox.h>
 
@@ -19,11 +20,11 @@ namespace shell {
 
 namespace {
 
-
-void showFileError(QFileDevice::FileError error, const QString& path)
+// The save is over once the user reads why it failed: the status bar no longer says it is saving.
+void reportNotSaved(const QString& path, const QString& failure)
 {
-    state::LastErrorNumber = static_cast<std::int16_t>(state::fileErrorNumber(error, path, state::FileAccess::Write));
-    state::ShowErrorMessage();
+    state::SetStatusText(QStringLiteral(" Ready"));
+    platform::ShowFileNotSaved(path, failure);
 }
 
 } // namespace
@@ -45,18 +46,19 @@ bool WriteDocumentFiles(int slot, const DocumentViews& views, const QString& pat
 
     const common::DecisionFileResult written = common::writeDecisionFile(path, records);
     if (written.status == common::DecisionFileResult::Status::FileError) {
-        showFileError(written.fileError, path);
+        reportNotSaved(path, written.message);
         return false;
     }
     if (!written.succeeded()) {
+        state::SetStatusText(QStringLiteral(" Ready"));
         platform::MsgBox(written.message, platform::vbInformation, QStringLiteral("Orvex"));
         return false;
     }
 
     const QString situationPath = SituationFilePath(path);
-    QFileDevice::FileError situationError = QFileDevice::NoError;
-    if (!views.RTBoxDS.saveFile(situationPath, nullptr, &situationError)) {
-        showFileError(situationError, situationPath);
+    QString situationError;
+    if (!views.RTBoxDS.saveFile(situationPath, &situationError)) {
+        reportNotSaved(situationPath, situationError);
         return false;
     }
     return true;

@@ -32,8 +32,9 @@ QString SituationFilePath(const QString& decisionFilePath);
 
 // Writes the slot's document to `path` and its decision situation beside it: the format tag "2000", the
 // table read back from stage 30 on, the plain-text copy of the situation and the hierarchy as drawn go
-// into the records first. Stops at the first failure with one message (a file error by its number, or
-// why the records cannot be stored) and returns false; the modified flag is the caller's.
+// into the records first. Stops at the first failure with one message (which file cannot be saved and the
+// system's reason, or why the records cannot be stored), the status bar back at " Ready" before it, and
+// returns false; the modified flag is the caller's.
 bool WriteDocumentFiles(int slot, const DocumentViews& views, const QString& path);
 
 } // namespace shell

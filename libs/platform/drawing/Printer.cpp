@@ -1,6 +1,7 @@
 #include "Printer.h"
 
 #include <platform/ui/Dialogs.h>
+#include <platform/ui/FileNotSaved.h>
 #include <platform/ui/MsgBox.h>
 #include <platform/core/Units.h>
 
@@ -44,8 +45,9 @@ QString AskForPdfFile(const QString& proposed)
 PrintJobOutcome RunPrintJob(PrinterDevice& printer, const std::function<void()>& draw, const QString& proposedPdf)
 {
     bool namedHere = false;
+    QString file;
     if (printer.needsOutputFile()) {
-        const QString file = AskForPdfFile(proposedPdf);
+        file = AskForPdfFile(proposedPdf);
         if (file.isEmpty())
             return PrintJobOutcome::Cancelled;
         printer.setOutputFile(file);
@@ -58,7 +60,11 @@ PrintJobOutcome RunPrintJob(PrinterDevice& printer, const std::function<void()>&
         printer.setOutputFile(QString());
     if (printed)
         return PrintJobOutcome::Printed;
-    MsgBox(QStringLiteral("Printing failed: ") + reason, vbExclamation, QStringLiteral("Orvex"));
+    // A file the user named and the system will not write is reported as the program's other files are.
+    if (namedHere && !WhyNotWritable(file).isEmpty())
+        ShowFileNotSaved(file, reason);
+    else
+        MsgBox(QStringLiteral("Printing failed: ") + reason, vbExclamation, QStringLiteral("Orvex"));
     return PrintJobOutcome::Failed;
 }
 

@@ -297,32 +297,58 @@ TEST(SaveDocument, AnUntitledDocumentGoesThroughSaveAsAndATitledOneIsSavedInPlac
     EXPECT_EQ(files, (QStringList{"plan.RTF", "plan.orx"}));
 }
 
-TEST(SaveDocument, AFailedSaveShowsOneMessageAndLeavesTheDocumentModified)
+TEST(SaveDocument, AFailedSaveNamesTheFileAndWhyAndLeavesTheDocumentModified)
 {
     MainWindowHarness app;
     RealFiles real;
     document::frmTemplate& window = app.newDocument();
     const QString folder = state::MyDecisionsFolder();
-    // The document's file is in the way: a folder has taken its name.
+    // Places that refuse a file, the superuser too: a folder where the file should be, a folder under a
+    // plain file, the decision situation's file taken by a folder; a read-only folder refuses only others.
     ASSERT_TRUE(QDir(folder).mkdir("taken.orx"));
-    state::docSlot(window.slot()).state.FileFolder = folder;
-    state::docSlot(window.slot()).state.FileName = "taken.orx";
-    window.setCaption("TAKEN.ORX");
+    QFile note(folder + "note.txt");
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.close();
+    ASSERT_TRUE(QDir(folder).mkdir("beside.RTF"));
+    ASSERT_TRUE(QDir(folder).mkdir("locked"));
+    QFile::setPermissions(folder + "locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    struct Case {
+        QString chosen;
+        QString named; // the file the message names
+        QString reason;
+    };
+    std::vector<Case> cases = {
+        {folder + "taken.orx", folder + "taken.orx", "is a directory"},
+        {folder + "note.txt/plan.ORX", folder + "note.txt/plan.ORX", "not a directory"},
+        {folder + "beside.orx", folder + "beside.RTF", "is a directory"},
+    };
+    if (geteuid() != 0)
+        cases.push_back({folder + "locked/plan.ORX", folder + "locked/plan.ORX", "permission denied"});
     stateOf(window).IsModified = true;
-
-    app.ui.answerMessage(platform::vbOK);
-    EXPECT_FALSE(state::SaveActiveDocument(window.slot(), window));
-    ASSERT_EQ(app.ui.messages().size(), 1u);
-    EXPECT_EQ(app.ui.messages()[0].text, "The file cannot be accessed.");
-    EXPECT_TRUE(stateOf(window).IsModified);
-    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+    StatusAtMessages seen(app.ui, *app.main);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        const std::size_t before = app.ui.messages().size();
+        app.ui.answerSave(c.chosen);
+        app.ui.answerMessage(platform::vbOK);
+        window.menus.click("mnuFSaveAs");
+        ASSERT_EQ(app.ui.messages().size(), before + 1);
+        const platform::MessageBoxRequest& shown = app.ui.messages().back();
+        EXPECT_EQ(shown.text, "The file " + QDir::toNativeSeparators(c.named) + " cannot be saved: " + c.reason + ".");
+        EXPECT_EQ(shown.icon, platform::vbExclamation);
+        EXPECT_EQ(shown.title, "Orvex");
+        EXPECT_EQ(seen.statuses.back(), " Ready") << "the status bar no longer says it is saving";
+        EXPECT_EQ(panel(*app.main, 1), " Ready");
+        EXPECT_TRUE(stateOf(window).IsModified);
+        EXPECT_EQ(window.caption(), "Untitled1.ORX") << "a document not saved keeps its name";
+    }
+    QFile::setPermissions(folder + "locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     // Closing still asks; Cancel keeps the window.
     app.ui.answerMessage(platform::vbCancel);
     window.menus.click("mnuFClose");
     QApplication::processEvents();
-    ASSERT_EQ(app.ui.messages().size(), 2u);
-    EXPECT_TRUE(app.ui.messages()[1].text.contains("Do you want to save the changes?"));
+    EXPECT_TRUE(app.ui.messages().back().text.contains("Do you want to save the changes?"));
     EXPECT_EQ(document::DocumentWindows().size(), 1);
 }
 

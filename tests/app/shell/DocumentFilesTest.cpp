@@ -186,8 +186,7 @@ TEST(WriteDocumentFiles, AFolderAsTargetGivesOneMessageAndWritesNothing)
     ui.answerMessage(platform::vbOK);
     EXPECT_FALSE(WriteDocumentFiles(parts.slot, parts.views(), path));
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].text, "The file cannot be accessed.");
-    EXPECT_EQ(LastErrorNumber, 75);
+    EXPECT_EQ(ui.messages()[0].text, "The file " + QDir::toNativeSeparators(path) + " cannot be saved: is a directory.");
     EXPECT_FALSE(QFile::exists(dir.filePath("plan.RTF")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 }
@@ -204,7 +203,8 @@ TEST(WriteDocumentFiles, AReadOnlyFolderGivesPermissionDeniedAndWritesNothing)
     ui.answerMessage(platform::vbOK);
     EXPECT_FALSE(WriteDocumentFiles(parts.slot, parts.views(), dir.filePath("plan.ORX")));
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].text, "Permission denied.");
+    EXPECT_EQ(ui.messages()[0].text,
+              "The file " + QDir::toNativeSeparators(dir.filePath("plan.ORX")) + " cannot be saved: permission denied.");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

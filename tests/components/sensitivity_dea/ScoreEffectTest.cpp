@@ -27,6 +27,7 @@
 #include <platform/ui/UiServices.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTest>
@@ -620,7 +621,7 @@ TEST(SensScoreEffect, PrintIntoAPdfCancelledAndFailing)
         EXPECT_EQ(noting.busyWhenAsked, std::vector<bool>{false});
         EXPECT_TRUE(ui.messages().empty());
     }
-    // A file in a missing folder fails with the printer's reason; a drag and a second print still work.
+    // A file in a missing folder is named with the system's reason; a drag and a second print still work.
     {
         platform::ScriptedUi ui;
         platform::ScopedUiServices scope{ui};
@@ -633,9 +634,8 @@ TEST(SensScoreEffect, PrintIntoAPdfCancelledAndFailing)
         RunScores(Sens6(), host, [&](frmDEASEA& f, common::ScoreEffectPanels& p) {
             f.cmdSEAPrint->click();
             ASSERT_EQ(ui.messages().size(), 1u);
-            EXPECT_TRUE(ui.messages()[0].text.startsWith(QStringLiteral("Printing failed: ")))
-                << ui.messages()[0].text.toStdString();
-            EXPECT_GT(ui.messages()[0].text.size(), QStringLiteral("Printing failed: ").size());
+            EXPECT_EQ(ui.messages()[0].text,
+                      "The file " + QDir::toNativeSeparators(missing) + " cannot be saved: no such file or directory.");
             EXPECT_EQ(ui.messages()[0].title, "Orvex");
             EXPECT_EQ(ui.messages()[0].icon, platform::vbExclamation);
             orvex::test::drag(*p.labScoreBar[1], 1809, 60, {2000, 2713.5});

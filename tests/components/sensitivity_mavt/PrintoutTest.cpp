@@ -11,6 +11,7 @@
 #include <platform/testing/ScriptedUi.h>
 #include <platform/ui/MsgBox.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -301,7 +302,7 @@ TEST(Printout, IntoAPdfCancelledAndFailing)
         EXPECT_EQ(ui.fileDialogs()[0].title, "Print to PDF File");
         EXPECT_TRUE(ui.messages().empty());
     }
-    // A file in a missing folder fails with the printer's reason; the form goes on and prints again.
+    // A file in a missing folder is named with the system's reason; the form goes on and prints again.
     {
         platform::ScriptedUi ui;
         const platform::ScopedUiServices scope(ui);
@@ -312,8 +313,8 @@ TEST(Printout, IntoAPdfCancelledAndFailing)
         ui.answerSave(again);
         printScores(Mavt3(), [](QWidget& f) { button(f, QStringLiteral("Print"))->setValue(true); });
         ASSERT_EQ(ui.messages().size(), 1u);
-        EXPECT_TRUE(ui.messages()[0].text.startsWith(QStringLiteral("Printing failed: "))) << str(ui.messages()[0].text);
-        EXPECT_GT(ui.messages()[0].text.size(), QStringLiteral("Printing failed: ").size());
+        EXPECT_EQ(ui.messages()[0].text,
+                  "The file " + QDir::toNativeSeparators(missing) + " cannot be saved: no such file or directory.");
         EXPECT_EQ(ui.messages()[0].title, "Orvex");
         EXPECT_EQ(ui.messages()[0].icon, platform::vbExclamation);
         EXPECT_TRUE(pdfText(again).contains(QStringLiteral("Scores of A1")));

@@ -651,7 +651,7 @@ TEST(frmTradeOffsB, PrintsThePageWithAWhiteChart)
     o.ui.answerSave(dir.path());
     o.ui.answerMessage(platform::vbOK);
     click(p.cmdTolvanePrint);
-    EXPECT_TRUE(o.ui.messages().size() == 1 && o.ui.messages()[0].text.startsWith("Printing failed: "));
+    EXPECT_TRUE(o.ui.messages().size() == 1 && o.ui.messages()[0].text.endsWith(" cannot be saved: is a directory."));
     EXPECT_EQ(p.picTradeOffsRange->backColor(), platform::vbWindowBackground);
     platform::PrinterCanvas::setPrintersHidden(false);
     EXPECT_EQ(o.ui.pending(), 0u);

@@ -22,6 +22,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QClipboard>
 #include <QFile>
 #include <QTemporaryDir>
@@ -413,7 +414,7 @@ TEST(frmTradeOffsA, PrintsThePageAsShownToAFileWithoutAPrinter)
     o.ui.answerMessage(platform::vbOK);
     click(p.cmdTolvanePrint);
     ASSERT_EQ(o.ui.messages().size(), 1u);
-    EXPECT_TRUE(o.ui.messages()[0].text.startsWith("Printing failed: "));
+    EXPECT_EQ(o.ui.messages()[0].text, "The file " + QDir::toNativeSeparators(dir.path()) + " cannot be saved: is a directory.");
     EXPECT_EQ(o.ui.messages()[0].icon, platform::vbExclamation);
     EXPECT_EQ(o.ui.messages()[0].title, "Orvex");
     EXPECT_EQ(o.ui.pending(), 0u);

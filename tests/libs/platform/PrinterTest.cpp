@@ -352,8 +352,9 @@ TEST(Printer, JobAsksForItsFileFirstAndTellsACancelFromAFailure)
         EXPECT_TRUE(printer.namedOutputFile().isEmpty()) << c.what;
     }
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_TRUE(ui.messages()[0].text.startsWith("Printing failed: "));
-    EXPECT_TRUE(ui.messages()[0].text.contains(dir.path()));
+    // The folder named in place of a file is reported as a file the program could not write.
+    EXPECT_EQ(ui.messages()[0].text, "The file " + QDir::toNativeSeparators(dir.path()) + " cannot be saved: is a directory.");
+    EXPECT_EQ(ui.messages()[0].icon, vbExclamation);
     EXPECT_EQ(ui.messages()[0].title, "Orvex");
     EXPECT_TRUE(pageTexts(dir.filePath("named.pdf")).value(0).contains("Report line"));
     PrinterCanvas::setPrintersHidden(false);
