@@ -1,11 +1,11 @@
-// The wizard object's page flow and relays: fake method and rank pages that press their buttons as a
-// person would, the judgement pages as the library has them, and a host that answers the events as the
-// main program's handlers do (releasing the object inside UnloadTolvane).
+// The wizard object's page flow and relays: fake pages that press their buttons as a person would, and a
+// host that answers the events as the main program's handlers do (releasing the object inside
+// UnloadTolvane).
 #include "DeaFixture.h"
 #include "DeaHost.h"
 
+#include <ABPoints.h>
 #include <ImportanceOrders.h>
-#include <JudgementStandIn.h>
 #include <Tlv_DEAObject.h>
 
 #include <ModalDriver.h>
@@ -79,6 +79,45 @@ private:
     Made& made_;
 };
 
+// A judgement page: Back and Finish raise what the direct and the trade-off page raise, Finish exporting
+// the starting or stored ratios as they are.
+class FakeJudgement : public TlvPage {
+public:
+    FakeJudgement(std::shared_ptr<TlvMainData> data, Kind kind) : TlvPage(std::move(data)), kind(kind)
+    {
+        resize(320, 120);
+    }
+
+    const Kind kind;
+
+    void cmdBack_Click()
+    {
+        if (kind == Direct)
+            raise([](TlvPageEvents& e) { e.UnloadDirectB(); });
+        else
+            raise([](TlvPageEvents& e) { e.UnloadTlvTradeOffsB(); });
+    }
+    void cmdFinish_Click()
+    {
+        TlvMainData& d = data();
+        if (kind == Direct) {
+            raise([&d](TlvPageEvents& e) {
+                e.ExportDirectBW(QStringLiteral("DEA_DIRECT"), d.BRefAttID, d.CRefAttID, d.RefAttWR, d.Weights,
+                                 d.WeightsH, d.WeightsL);
+            });
+        } else {
+            raise([&d](TlvPageEvents& e) {
+                e.ExportTradeOffsBW(QStringLiteral("DEA_TRADEOFFS"), d.BRefAttID, d.CRefAttID, d.RefAttWR,
+                                    d.Weights, d.WeightsH, d.WeightsL);
+            });
+            ABArrays p = ExportABPoints(d);
+            raise([&p](TlvPageEvents& e) { e.ExportABScores(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]); });
+        }
+        const std::int16_t fIndex = d.FileIndex;
+        raise([fIndex](TlvPageEvents& e) { e.UnloadTolvane(fIndex, true); });
+    }
+};
+
 PageTable table(Made& made)
 {
     const auto fake = [&made](Kind kind) {
@@ -88,16 +127,14 @@ PageTable table(Made& made)
             return page;
         };
     };
-    const auto standIn = [&made](Kind kind) {
+    const auto judgement = [&made](Kind kind) {
         return [&made, kind](std::shared_ptr<TlvMainData> data) -> std::unique_ptr<TlvPage> {
-            auto page = std::make_unique<JudgementStandIn>(std::move(data), kind == Direct
-                                                                               ? JudgementStandIn::Method::Direct
-                                                                               : JudgementStandIn::Method::TradeOffs);
+            auto page = std::make_unique<FakeJudgement>(std::move(data), kind);
             made.pages[kind].push_back(page.get());
             return page;
         };
     };
-    return {fake(Sel), fake(Rank), standIn(Direct), standIn(TradeOffs)};
+    return {fake(Sel), fake(Rank), judgement(Direct), judgement(TradeOffs)};
 }
 
 void flush()
@@ -124,7 +161,7 @@ public:
     {
         return made.pages[kind].empty() ? nullptr : static_cast<T*>(made.pages[kind].back().data());
     }
-    JudgementStandIn* judgement(Kind kind) const { return last<JudgementStandIn>(kind); }
+    FakeJudgement* judgement(Kind kind) const { return last<FakeJudgement>(kind); }
     int count(Kind kind) const { return static_cast<int>(made.pages[kind].size()); }
     Tlv_DEAObject* live() const { return object.lock().get(); }
     std::function<QWidget*()> page(Kind kind) { return [this, kind] { return made.pages[kind].empty() ? nullptr : made.pages[kind].back().data(); }; }
