@@ -194,14 +194,18 @@ void chooseWithMouse(platform::ComboBox& list, const QString& text)
     QTest::mouseClick(&list, Qt::LeftButton);
     QAbstractItemView* view = list.view();
     ASSERT_TRUE(view->isVisible());
-    // The open list ignores a release that follows its opening too closely, as a double click would.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     const int row = list.findText(text);
     ASSERT_GE(row, 0);
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    QApplication::processEvents();
+    // The open list ignores a release that follows its opening too closely, as a double click would: the
+    // entry is clicked again until the list takes a click and closes.
+    const QPoint entry = view->visualRect(index).center();
+    QTest::qWaitFor([view, entry] {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry);
+        QApplication::processEvents();
+        return !view->isVisible();
+    }, 5000);
     if (list.currentText() != text && view->isVisible()) {
         // A narrow list's popup may miss the click under the offscreen platform: the keys of the open list.
         view->setCurrentIndex(index);

@@ -8,7 +8,6 @@
 #include <platform/ui/MsgBox.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 namespace prilvane::testing {
 namespace {
@@ -387,7 +386,8 @@ TEST_F(RegionEditor, ABoundOf0KeepsTheApproachStep)
     EXPECT_FALSE(page->picBScaleMarkL->isVisible());
 }
 
-TEST_F(RegionEditor, TheWidestRangeDrawsQuickly)
+// How long this set-up takes is measured by prilvane_bench.
+TEST_F(RegionEditor, TheWidestRangeDrawsEveryColumn)
 {
     next();
     choose(page->optCRTS);
@@ -395,10 +395,7 @@ TEST_F(RegionEditor, TheWidestRangeDrawsQuickly)
     next();
     page->core().setVPRInterval(1, {0.000001f, 1.0f, 1000000.0f});
     choose(page->optAppCones);
-    QElapsedTimer timer;
-    timer.start();
     next();
-    EXPECT_LT(timer.elapsed(), 2000);
     ASSERT_EQ(page->state().CurStep, 4);
     EXPECT_EQ(scale(BenefitGroup).scale->nLeft(), 1000001);
     EXPECT_EQ(scale(CostGroup).scale->nRight(), 1000001);

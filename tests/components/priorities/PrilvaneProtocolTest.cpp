@@ -3,6 +3,7 @@
 #include "PlvFixture.h"
 #include "PlvHost.h"
 
+#include <AccessKeys.h>
 #include <ModalDriver.h>
 
 #include <PrilvaneDllObject.h>
@@ -16,7 +17,6 @@
 #include <platform/ui/UiServices.h>
 #include <widgets/dlgSimploSettings.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -24,30 +24,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
-namespace {
-
-// An access key presses its button with a short pressed look and clicks it when that ends; a fixed
-// pause can end first on a loaded machine, so wait until no button of the window is still down.
-void waitForAccessKeyClick(QWidget* window)
-{
-    const auto released = [window] {
-        const auto buttons = window->findChildren<QAbstractButton*>();
-        return std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isDown(); });
-    };
-    QTest::qWait(1);
-    EXPECT_TRUE(QTest::qWaitFor(released, 5000));
-    QCoreApplication::processEvents();
-}
-
-} // namespace
-
 using namespace prilvane;
 using namespace prilvane::test;
+using orvex::test::pressAccessKey;
 using orvex::test::WizardDriver;
 
 namespace {
@@ -76,9 +59,9 @@ class FakePage : public PlvPage {
 public:
     FakePage(std::shared_ptr<PCMainData> data, std::shared_ptr<common::mdPlvGraphs> charts, common::Integer model,
              std::vector<std::string>& log)
-        : PlvPage(std::move(data), std::move(charts)), model(model), log_(log),
+        : PlvPage(std::move(data), std::move(charts)), model(model),
           FinalWeights(0, 2), FinalWeightsU(0, 2), FinalWeightsL(0, 2), AltPriorityVal(0, 3), AltPriOrder(0, 3),
-          AttW(0, 3, 0, 2)
+          AttW(0, 3, 0, 2), log_(log)
     {
         resize(320, 200);
         setCaption(QStringLiteral("Fake %1 page").arg(QString::fromLatin1(modelName(model))));
@@ -466,11 +449,7 @@ TEST_F(PrilvaneProtocol, TheSolverSettingsDialogEditsTheDocumentsSettings)
         double zero;
     };
     // An access key clicks its button the way a mouse does, after the button's short pressed look.
-    const auto accessKey = [](QWidget* w, Qt::Key key) {
-        QTest::keyClick(w, key, Qt::AltModifier);
-        waitForAccessKeyClick(w);
-    };
-    const auto ok = [&](dlgSimploSettings& d) { accessKey(&d, Qt::Key_O); };
+    const auto ok = [&](dlgSimploSettings& d) { pressAccessKey(&d, Qt::Key_O); };
     const Case cases[] = {
         {"blanks around a number", [&](dlgSimploSettings& d) { type(d.txtIterations, " 250 "); ok(d); }, {}, 250, 1E-10},
         {"a half to the even neighbour", [&](dlgSimploSettings& d) { type(d.txtIterations, "12.5"); QTest::mouseClick(d.cmdOK, Qt::LeftButton); }, {}, 12, 1E-10},
@@ -481,10 +460,10 @@ TEST_F(PrilvaneProtocol, TheSolverSettingsDialogEditsTheDocumentsSettings)
         {"a zero approximation typed", [&](dlgSimploSettings& d) { type(d.cmbZeroApprox->lineEdit(), "2.5e-11"); ok(d); }, {}, 150, 2.5E-11},
         {"Reset All stores at once, Cancel keeps it", [&](dlgSimploSettings& d) {
              type(d.txtIterations, "7");
-             accessKey(&d, Qt::Key_R);
+             pressAccessKey(&d, Qt::Key_R);
              EXPECT_EQ(d.txtIterations->text(), "100");
              EXPECT_EQ(d.cmbZeroApprox->text(), "1E-12");
-             accessKey(&d, Qt::Key_C);
+             pressAccessKey(&d, Qt::Key_C);
          }, {}, 100, 1E-12},
         {"Cancel stores nothing", [&](dlgSimploSettings& d) { type(d.txtIterations, "300"); QTest::mouseClick(d.cmdCancel, Qt::LeftButton); }, {}, 150, 1E-10},
         {"letters only", [&](dlgSimploSettings& d) { type(d.txtIterations, "many"); ok(d); }, iterationsRefused, 150, 1E-10},
@@ -526,7 +505,7 @@ TEST_F(PrilvaneProtocol, TheSolverSettingsDialogEditsTheDocumentsSettings)
             EXPECT_EQ(ui.messages()[0].title, "Linear program settings");
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(object()->data().DocStatus.SimplexSettings, (common::SolverSettings{150, 1E-10}));
-            accessKey(dialog.data(), Qt::Key_C);
+            pressAccessKey(dialog.data(), Qt::Key_C);
         });
         driver.add("DEA page again: Cancel", page(common::ModelDEA), [&] {
             EXPECT_EQ(object()->window(PrilvaneDllObject::mSimploSettings), nullptr);
@@ -553,8 +532,7 @@ TEST_F(PrilvaneProtocol, TheSolverSettingsDialogShowsTheDefaultsAfterResetAll)
         dialog()->activateWindow();
         QApplication::setActiveWindow(dialog());
         EXPECT_TRUE(centred(*dialog()));
-        QTest::keyClick(dialog(), Qt::Key_H, Qt::AltModifier); // nothing to open
-        waitForAccessKeyClick(dialog());
+        pressAccessKey(dialog(), Qt::Key_H); // nothing to open
         QTest::mouseClick(dialog()->cmdResetAll, Qt::LeftButton);
         QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
     });

@@ -3,6 +3,8 @@
 // with the events the host receives.
 #include "FormDriving.h"
 
+#include <AccessKeys.h>
+
 #include <ConeModel.h>
 #include <RatioBarsDrawing.h>
 #include <dlgEnvelopChart.h>
@@ -458,11 +460,8 @@ TEST_F(BarForm, AccessKeysTheCloseBoxHelpAndTheMarksFocus)
         b.cmdRestore->setFocus(Qt::MouseFocusReason);
         EXPECT_EQ(design.picture().toImage(), b.imgListMarks.image(1).toImage());
 
-        // Alt+E while Envelopment Chart is disabled: Evaluate again (a key's click comes a moment later).
-        const auto key = [&](Qt::Key k) {
-            QTest::keyClick(&b, k, Qt::AltModifier);
-            QTest::qWait(300);
-        };
+        // Alt+E while Envelopment Chart is disabled: Evaluate again.
+        const auto key = [&](Qt::Key k) { orvex::test::pressAccessKey(&b, k); };
         host.messages.clear();
         key(Qt::Key_E);
         EXPECT_EQ(host.messages.size(), 6);

@@ -4,6 +4,8 @@
 // mouse events on its sliders, run by run.
 #include "FormDriving.h"
 
+#include <AccessKeys.h>
+
 #include <ConeModel.h>
 #include <EfficiencyChartDrawing.h>
 #include <RatioBarsDrawing.h>
@@ -303,12 +305,10 @@ TEST_F(SliderForm, TheLegendHelpTheCloseBoxAndTheAccessKeys)
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
         ui.answerMessage(platform::vbOK);
-        QTest::keyClick(&s, Qt::Key_H, Qt::AltModifier);
-        QTest::qWait(300);
+        orvex::test::pressAccessKey(&s, Qt::Key_H);
         drag(0, frmSliders::Bottom, 1, {60});
         EXPECT_EQ(s.RunCount, 2);
-        QTest::keyClick(&s, Qt::Key_R, Qt::AltModifier);
-        QTest::qWait(300);
+        orvex::test::pressAccessKey(&s, Qt::Key_R);
         EXPECT_EQ(s.RunCount, 1);
         s.close();
     });

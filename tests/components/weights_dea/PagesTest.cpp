@@ -57,12 +57,7 @@ frmDirectB* directPage() { return topLevel<frmDirectB>("frmDirectB"); }
 frmTradeOffsB* tradeOffPage() { return topLevel<frmTradeOffsB>("frmTradeOffsB"); }
 
 // An access key clicks its button a moment later, as a button pressed by the mouse shows itself down.
-bool waitFor(const std::function<bool()>& condition)
-{
-    for (int i = 0; i < 100 && !condition(); ++i)
-        QTest::qWait(10);
-    return condition();
-}
+bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
 
 void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 // Alt and the key on the window in front, as the user presses them.

@@ -292,7 +292,10 @@ TEST_F(DeaProtocol, BackFromTheRankPageShowsTheMethodPageAndNextMakesANewRankPag
         EXPECT_TRUE(w.last(Sel)->isVisible());
     });
     driver.addModeless("method, modeless: Next", w.page(Sel), [&] {
-        EXPECT_FALSE(firstRank);
+        // The rank page is deleted once nothing of it is on the stack, which a loaded machine may reach only
+        // after this step starts.
+        EXPECT_TRUE(QTest::qWaitFor([&firstRank] { return !firstRank; }, 5000))
+            << "the rank page is released at its Back";
         EXPECT_EQ(w.count(Sel), 1);
         w.last(Sel)->next();
     });

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -229,13 +230,16 @@ TEST_F(TlvProtocol, DirectPageSurvivesBackUntilTheSelectionDisplayEndsAndTradeOf
     });
     driver.add("a new trade-offs page: Back", page(w, TradeOffs), [&] {
         EXPECT_EQ(w.count(TradeOffs), 2);
-        EXPECT_FALSE(firstTradeOffs) << "released at its Back";
+        // A released page is deleted once nothing of it is on the stack, which a loaded machine may reach
+        // only after this step starts.
+        EXPECT_TRUE(QTest::qWaitFor([&firstTradeOffs] { return !firstTradeOffs; }, 5000)) << "released at its Back";
         w.last(TradeOffs)->back();
     });
     driver.addModeless("selection: Direct", page(w, Sel), [&] { w.last(Sel)->next(Direct); });
     driver.add("a new direct page: Cancel", page(w, Direct), [&] {
         EXPECT_EQ(w.count(Direct), 2);
-        EXPECT_FALSE(first) << "released when the selection display ended";
+        EXPECT_TRUE(QTest::qWaitFor([&first] { return !first; }, 5000))
+            << "released when the selection display ended";
         w.last(Direct)->cmdCancel_Click();
     });
     w.run(driver);

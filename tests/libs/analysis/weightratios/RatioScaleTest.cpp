@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <set>
 
@@ -122,16 +121,14 @@ TEST(RatioScale, DenseTicksKeepOnePerPixelColumn)
     }
 }
 
-TEST(RatioScale, WidestRangeDrawsAtMostOneTickPerColumnAndFast)
+// How long the widest range takes to draw is measured by prilvane_bench (the region editor's set-up).
+TEST(RatioScale, WidestRangeDrawsAtMostOneTickPerColumn)
 {
     const RatioScale s = RatioScale::ofRange(0.000001f, 1000000.0f);
     for (double pixels : {108.0, 640.0, 1200.0}) {
         SCOPED_TRACE(pixels);
         const auto column = ColumnsOf(pixels);
-        const auto start = std::chrono::steady_clock::now();
         const std::vector<RatioTick> ticks = s.ticks(column);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 0.05);
         std::set<std::int64_t> columns;
         for (const RatioTick& t : ticks)
             EXPECT_TRUE(columns.insert(column(t.x)).second) << "two ticks on column " << column(t.x);
