@@ -13,8 +13,8 @@
 namespace orvex::test {
 
 struct DecisionHeading {
-    QString title;
-    QString goal;
+    QString title{};
+    QString goal{};
     common::Integer model = common::ModelMAVT;
     int attributes = 0;
     int alternatives = 0;

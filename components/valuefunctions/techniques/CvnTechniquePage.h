@@ -76,7 +76,7 @@ public:
         QString pointCaption = QStringLiteral("Current value:");
         // The value chart, and the rating picture that holds the markers (none: they stand on the chart).
         QRectF vfChart{240, 240, 5895, 5235};
-        QRectF ratingChart;
+        QRectF ratingChart{};
         // The lower edge of the content, above the wizard's buttons.
         double contentBottom = 5475;
     };

@@ -42,8 +42,8 @@ struct JudgmentOutcome {
     JudgmentDisplay display = JudgmentDisplay::Accepted;
     // The trade-off page's caption of lblWeightRatio; the direct page's texts of txtWRLower and txtWRUpper.
     // Empty: the page keeps what it shows.
-    std::optional<QString> caption;
-    std::optional<std::array<QString, 2>> boxes;
+    std::optional<QString> caption{};
+    std::optional<std::array<QString, 2>> boxes{};
 };
 
 // ---- Trade-off page ------------------------------------------------------------------------------------

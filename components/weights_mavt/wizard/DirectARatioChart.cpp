@@ -37,13 +37,6 @@ constexpr double ChartTop = 26;
 constexpr double ChartSide = 252;
 constexpr double HandleSide = 6;
 
-platform::Label* label(const QString& caption, QWidget* parent, double left, double top, double width, double height)
-{
-    auto* l = new platform::Label(caption, parent);
-    platform::moveControl(*l, left, top, width, height);
-    return l;
-}
-
 } // namespace
 
 void frmDirectA::buildRatioStep()

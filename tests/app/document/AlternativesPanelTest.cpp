@@ -324,16 +324,18 @@ TEST(AlternativesPanel, RefusalsAndRebuildQuestions)
             const int icon[] = {0, platform::vbQuestion, platform::vbExclamation, platform::vbInformation};
             EXPECT_EQ(shown.icon, icon[c.kind]);
             EXPECT_EQ(shown.buttons, c.kind == Question ? platform::vbYesNo : platform::vbOKOnly);
-            if (c.kind == Question)
+            if (c.kind == Question) {
                 EXPECT_EQ(shown.defaultButton, platform::vbDefaultButton2);
+            }
         }
         EXPECT_EQ(app.ui.beeps() - beepsBefore, c.beeps);
         EXPECT_EQ(doc.records.DecisionFileHeader.AltNum, c.altNumAfter);
         EXPECT_EQ(doc.records.DocStatus.WorkflowStage, c.stageAfter);
         const bool changed = c.altNumAfter != c.alternatives;
         EXPECT_EQ(doc.state.IsModified, changed);
-        if (!changed)
+        if (!changed) {
             EXPECT_EQ(doc.records.DocAlternatives.AltName[0], firstName);
+        }
     }
 }
 

@@ -28,8 +28,9 @@ TEST(SplitPanels, DropsNearTheTopOrBottomGiveOneAreaTheWholeWindow)
         EXPECT_EQ(split.splitterTop, c.splitterTop) << c.drop;
         EXPECT_EQ(split.hierarchyOnly, c.hierarchyOnly) << c.drop;
         EXPECT_EQ(split.hierarchy, c.hierarchy) << c.drop;
-        if (!c.hierarchyOnly)
+        if (!c.hierarchyOnly) {
             EXPECT_EQ(split.tables, c.tables) << c.drop;
+        }
     }
 }
 

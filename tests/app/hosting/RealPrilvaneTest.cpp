@@ -72,7 +72,7 @@ TEST(RealPrilvane, ThePrioritiesOfTheMAVTAndAHPPagesLandInTheDocument)
         state::SetWorkflowStage(window, 60);
 
         orvex::test::WizardDriver driver;
-        for (const QString pressed : {QStringLiteral("&Next >"), QStringLiteral("&Finish")})
+        for (const QString& pressed : {QStringLiteral("&Next >"), QStringLiteral("&Finish")})
             driver.add(pressed.toStdString(), [] { return QApplication::activeModalWidget(); }, [pressed] {
                 EXPECT_EQ(captionfit::Clipped(*QApplication::activeModalWidget()), "") << pressed.toStdString();
                 platform::CommandButton* b = button(pressed);

@@ -167,8 +167,9 @@ TEST(RealSndDeaBars, TheBarsNarrowARegionTheSlidersLeaveTheResultsAndWeaOpensThe
             PictureBox& costs = *barPictures(f).at(1);
             EXPECT_NEAR(centreOf(costs, *upkeepUpper(costs)), 44, 0.34);
             for (auto* chart : f.findChildren<PictureBox*>())
-                if (chart->autoRedraw() && chart->parentWidget() == &f)
+                if (chart->autoRedraw() && chart->parentWidget() == &f) {
                     EXPECT_NE(chart->image(), chartAtLoad);
+                }
             button(f, QStringLiteral("&Cancel"))->click();
         });
         window->menus.click(QStringLiteral("mnuASA_DEA_Bars"));

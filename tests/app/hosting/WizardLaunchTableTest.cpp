@@ -306,8 +306,9 @@ TEST(WizardLaunchTable, EveryControlForEveryModelAsksItsWizardOnceInTheDesignedO
         EXPECT_EQ(p.status(), c.status);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(p.saves(), c.control.savesFirst ? 1 : 0);
-        if (c.control.savesFirst && p.saves() == 1)
+        if (c.control.savesFirst && p.saves() == 1) {
             EXPECT_EQ(p.app.saves.calls[0].window, p.window()) << "the document saved is the one launched for";
+        }
         EXPECT_EQ(p.log->created, c.calls.isEmpty() ? 0 : 1);
 
         const qsizetype before = p.log->calls.size();

@@ -284,8 +284,9 @@ TEST(ResultsTable, DeaResultsCellByCell)
                   (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18}));
         for (int row = 0; row < t.pc.rows(); ++row) {
             EXPECT_EQ(t.pc.textMatrix(row, 4), "") << row;
-            if (row != 14 && row != 17)
+            if (row != 14 && row != 17) {
                 EXPECT_EQ(t.pc.textMatrix(row, 0), "") << row;
+            }
         }
         // The fill ends on the last cost row's region.
         EXPECT_EQ(t.pc.row(), 18);

@@ -268,8 +268,9 @@ TEST(ValueJudgementTable, DeaGroupsShowTheRatiosAgainstEachGroupsReference)
     EXPECT_EQ(InfoTableFixture::rowsWithText(t.vj), (std::vector<int>{1, 2, 3, 5, 6, 7, 9, 10, 11}));
     for (int row = 0; row < t.vj.rows(); ++row) {
         EXPECT_EQ(t.vj.textMatrix(row, 4), "") << row;
-        if (row != 7 && row != 10)
+        if (row != 7 && row != 10) {
             EXPECT_EQ(t.vj.textMatrix(row, 0), "") << row;
+        }
     }
 
     // The other DEA key: the same cells from row 5 on.

@@ -329,8 +329,9 @@ TEST_F(DeaPage, StepsByNextAndBack)
         EXPECT_EQ(page->cmdBack->isEnabled(), r.back);
         EXPECT_EQ(page->cmdNext->isEnabled(), r.next);
         EXPECT_EQ(page->cmdFinish->isEnabled(), r.finish);
-        if (r.step == 4)
+        if (r.step == 4) {
             EXPECT_EQ(page->gridNewAltVPRsPri->leftCol(), 5);
+        }
     }
     EXPECT_TRUE(sink.messages.contains("Move one of the arrow marks under a weight ratio interval to change it."));
     EXPECT_TRUE(sink.messages.contains("Investigating efficiency robustness of the alternatives. Please wait ..."));

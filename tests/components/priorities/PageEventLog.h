@@ -51,7 +51,7 @@ struct PageEventLog final : PlvPageEvents {
         events.push_back("ExportAHPData");
     }
     void ShowLegend() override { events.push_back("ShowLegend"); }
-    void ShowSimploSettings() override { events.push_back("ShowSimploSettings"); }
+    void ShowSimploSettings() override { events.emplace_back("ShowSimploSettings"); }
     void ExportDEAData(std::int16_t rts, VariantArray& FinalWeights, VariantArray& FinalWeightsU,
                        VariantArray& FinalWeightsL, VariantArray& AltPriorityVal, VariantArray& AltPriOrder,
                        VariantArray& AttW) override
@@ -62,7 +62,7 @@ struct PageEventLog final : PlvPageEvents {
     }
     void ExportSimploSettings(std::int16_t iterations, double zero) override
     {
-        events.push_back("ExportSimploSettings");
+        events.emplace_back("ExportSimploSettings");
         IterationTimes = iterations;
         ZeroApproxVal = zero;
     }

@@ -80,7 +80,7 @@ struct LoggingHost : PrilvaneDllEvents {
     }
     void ExportSimploSettings(std::int16_t iterations, double zero) override
     {
-        events.push_back("ExportSimploSettings");
+        events.emplace_back("ExportSimploSettings");
         IterationTimes = iterations;
         ZeroApproxVal = zero;
     }

@@ -86,13 +86,13 @@ TEST(SensChartModule, ValueEfficiencyBarsFillThreeQuartersOfTheirBandInTheStacke
 std::vector<std::pair<platform::OleColor, int>> MarkerNumbers(const platform::RecordingCanvas& pic)
 {
     std::vector<std::pair<platform::OleColor, int>> out;
-    std::optional<platform::OleColor> marker;
+    const CanvasCall* marker = nullptr;
     for (const CanvasCall& c : pic.calls()) {
         if (c.kind == CanvasCall::Kind::Polygon && c.fillColor != orvex::test::regionGrey)
-            marker = c.fillColor;
+            marker = &c;
         else if (c.kind == CanvasCall::Kind::Print && marker) {
-            out.emplace_back(*marker, c.text.toInt());
-            marker.reset();
+            out.emplace_back(marker->fillColor, c.text.toInt());
+            marker = nullptr;
         }
     }
     return out;

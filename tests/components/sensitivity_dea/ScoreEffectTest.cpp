@@ -177,8 +177,9 @@ TEST(SensScoreEffect, AProgramWithoutOptimumShowsZeroAndNamesTheAlternative)
             mouse(bar, QEvent::MouseButtonPress, 200, 60);
             mouse(bar, QEvent::MouseMove, 0, 60);
             mouse(bar, QEvent::MouseButtonRelease, 0, 60);
-            if (row == 2)
+            if (row == 2) {
                 EXPECT_EQ(p.labAltPerf[3]->caption(), QStringLiteral("100.00%"));
+            }
         }
         EXPECT_EQ(p.labAltPerf[3]->caption(), QStringLiteral("0.00%"));
         EXPECT_EQ(host.messages.value(host.messages.size() - 2),

@@ -50,8 +50,9 @@ TEST(AdjustWeights, RedistributesTheChangeAndComesBackFromZero)
         for (const Step& s : c.steps) {
             SCOPED_TRACE(s.to);
             AdjustWeights(w, s.attribute, s.to);
-            if (!s.working.empty())
+            if (!s.working.empty()) {
                 EXPECT_EQ(shown(w.WorkWeights), s.working);
+            }
             EXPECT_EQ(shown(w.CurWeights), s.current);
             double sum = 0;
             for (double v : w.CurWeights)

@@ -318,7 +318,7 @@ TEST(CategoryPage, DragOrientationLinearRestoreAndTabs)
     QWidget* panel = p.picVFChart().parentWidget();
     const auto inFront = [&](QWidget& chart) {
         return panel->children().indexOf(&chart) > panel->children().indexOf(&p.picCatChart())
-            || &chart == &p.picCatChart() && panel->children().indexOf(&chart) > panel->children().indexOf(&p.picVFChart());
+            || (&chart == &p.picCatChart() && panel->children().indexOf(&chart) > panel->children().indexOf(&p.picVFChart()));
     };
     p.tsCurves().setSelectedItem(2);
     EXPECT_TRUE(inFront(p.picVFChart()));

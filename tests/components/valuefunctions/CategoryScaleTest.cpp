@@ -117,8 +117,9 @@ TEST(CategorySetUps, ScoresValuesAnchorAndMiddle)
         EXPECT_EQ(c.data.working.SmpY(0, OrientationIndex), integer(c.flag));
         EXPECT_EQ(c.data.working.SmpY(0, 0).type(), platform::VarType::Integer);
         EXPECT_EQ(c.data.working.SmpY(0, 3).type(), platform::VarType::Single);
-        if (c.middle != NoMiddle)
+        if (c.middle != NoMiddle) {
             EXPECT_NEAR(CDbl(c.data.working.ScoreMiddle(0)), c.middle, 0.01);
+        }
     }
     // A stamps type and technique; B leaves them.
     EXPECT_EQ(cases[0].data.working.VFunType(0), integer(1));

@@ -181,8 +181,8 @@ void transfer(CurvanaDll& wizard, std::int16_t maxVal = 100)
         type(j) = Variant(std::int16_t{0});
         x(j, 0) = Variant(10.0);
         x(j, 1) = Variant(20.0);
-        y(j, 0) = Variant(std::int16_t{j % 2 ? 1 : 0});
-        y(j, 1) = Variant(std::int16_t{j % 2 ? 0 : 1});
+        y(j, 0) = Variant(static_cast<std::int16_t>(j % 2 ? 1 : 0));
+        y(j, 1) = Variant(static_cast<std::int16_t>(j % 2 ? 0 : 1));
     }
     wizard.TransferVFunData(lo, mid, hi, maxVal, technique, size, x, y, a, b, c, d, type);
 }

@@ -58,7 +58,7 @@ TEST(ProbabilityPage, TrackClicksKeysAndTheStaleRange)
     EXPECT_EQ(p.sldProbability().value(), 5);
     EXPECT_NEAR(p.ProbStep(), 0.0490000024, 3e-9);
     p.show();
-    QTest::qWaitForWindowExposed(&p);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
 
     // The thumb dragged from 5 to 7: shown at once, stored at the release of the left button.
     platform::Slider& s = p.sldProbability();

@@ -130,9 +130,11 @@ TEST(SettingsWindow, StoredTechniquePreselectsItsOption)
     EXPECT_EQ(s.page.tsTechniques().tabCaption(2), "Indifference estimations");
     EXPECT_TRUE(s.page.optTechnique(5).value());
     EXPECT_EQ(s.page.optTechnique(5).text(), "Bisection");
-    for (int k = 0; k < 8; ++k)
-        if (k != 5)
+    for (int k = 0; k < 8; ++k) {
+        if (k != 5) {
             EXPECT_FALSE(s.page.optTechnique(k).value()) << k;
+        }
+    }
     EXPECT_EQ(s.page.techniquePicture(), 6);
     EXPECT_EQ(s.page.lblSelTechnique().caption(), "Selected technique: Bisection");
     EXPECT_EQ(s.data->run.SelTechnique, 5);

@@ -51,8 +51,9 @@ TEST(ElemButtonSquare, ButtonCorners)
         EXPECT_DOUBLE_EQ(corner.left, c.left);
         EXPECT_DOUBLE_EQ(corner.top, c.top);
         // The last button ends one gap before the container's far edge.
-        if (c.j == c.n)
+        if (c.j == c.n) {
             EXPECT_DOUBLE_EQ(corner.top + Button + s.gap, s.side);
+        }
     }
 }
 

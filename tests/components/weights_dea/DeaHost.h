@@ -57,7 +57,7 @@ struct Host : Tlv_DEAEvents {
     void ExportTradeOffsBW(const QString&, std::int16_t, std::int16_t, platform::Variant&, platform::VariantArray&,
                            platform::VariantArray&, platform::VariantArray&) override
     {
-        events.push_back("ExportTradeOffsBW");
+        events.emplace_back("ExportTradeOffsBW");
     }
     void ExportABScores(platform::VariantArray& AX, platform::VariantArray& AY, platform::VariantArray& BX,
                         platform::VariantArray& BY, platform::VariantArray& AOrientation,

@@ -58,8 +58,9 @@ TEST(TradeOffSetup, ProposalsInsideOneGroup)
         EXPECT_NEAR(p.AY, c.ay, 1e-4);
         EXPECT_NEAR(p.BX, c.bx, 1e-4);
         EXPECT_NEAR(p.BY, c.by, RStep);
-        if (c.ratio)
+        if (c.ratio) {
             EXPECT_NEAR(RatioValue(ratioOf(d, c.t, c.r, p)), platform::Val(QString::fromLatin1(c.ratio)), 0.0006);
+        }
         EXPECT_EQ(p.AOrientation, 0);
         EXPECT_EQ(p.ALX, 0) << "the corners are not touched";
     }

@@ -58,11 +58,11 @@ struct Sink : TlvPageEvents {
     {
         events.push_back("UnloadTolvane(" + std::to_string(f) + (done ? ", True)" : ", False)"));
     }
-    void UnloadTlvTradeOffsB() override { events.push_back("UnloadTlvTradeOffsB"); }
+    void UnloadTlvTradeOffsB() override { events.emplace_back("UnloadTlvTradeOffsB"); }
     void ExportTradeOffsBW(const QString& type, std::int16_t, std::int16_t, Variant& ref, VariantArray& W, VariantArray&,
                            VariantArray&) override
     {
-        events.push_back("ExportTradeOffsBW");
+        events.emplace_back("ExportTradeOffsBW");
         vjType = type;
         refAttWR = platform::CDbl(ref);
         weights.clear();

@@ -52,7 +52,7 @@ struct Host : Tlv_MAVTEvents {
     void ExportTradeOffsW(const QString& VJType, platform::VariantArray& Weights, platform::VariantArray& WeightsH,
                           platform::VariantArray& WeightsL) override
     {
-        events.push_back("ExportTradeOffsW");
+        events.emplace_back("ExportTradeOffsW");
         exports.push_back({VJType, -1, copy(Weights), copy(WeightsH), copy(WeightsL), Weights.lbound()});
     }
     void SendMasseges(const QString& Msg) override

@@ -35,8 +35,8 @@ struct Recorder : TlvPageEvents {
     std::vector<Export> exports;
 
     void ShowTlvDirect() override { events.push_back("ShowTlvDirect"); }
-    void ShowTlvTradeOffsA() override { events.push_back("ShowTlvTradeOffsA"); }
-    void ShowTlvSelMethod() override { events.push_back("ShowTlvSelMethod"); }
+    void ShowTlvTradeOffsA() override { events.emplace_back("ShowTlvTradeOffsA"); }
+    void ShowTlvSelMethod() override { events.emplace_back("ShowTlvSelMethod"); }
     void UnloadDirectA() override { events.push_back("UnloadDirectA"); }
     void UnloadTolvane(std::int16_t fIndex, bool WeightsDone) override
     {
@@ -50,7 +50,7 @@ struct Recorder : TlvPageEvents {
     }
     void ExportTradeOffsW(const QString&, VariantArray&, VariantArray&, VariantArray&) override
     {
-        events.push_back("ExportTradeOffsW");
+        events.emplace_back("ExportTradeOffsW");
     }
     void SendMasseges(const QString& Msg) override
     {

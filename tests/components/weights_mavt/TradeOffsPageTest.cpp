@@ -43,7 +43,7 @@ struct Sink : TlvPageEvents {
     std::vector<std::vector<double>> exported; // W, WH, WL
     void ShowTlvDirect() override {}
     void ShowTlvTradeOffsA() override {}
-    void ShowTlvSelMethod() override { events.push_back("ShowTlvSelMethod"); }
+    void ShowTlvSelMethod() override { events.emplace_back("ShowTlvSelMethod"); }
     void UnloadDirectA() override {}
     void UnloadTolvane(std::int16_t, bool done) override { events.push_back(done ? "Unload(True)" : "Unload(False)"); }
     void ExportDirectAW(const QString&, std::int16_t, VariantArray&, VariantArray&, VariantArray&) override {}

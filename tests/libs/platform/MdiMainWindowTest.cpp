@@ -152,7 +152,7 @@ TEST(MdiClosing, EveryDocumentIsAskedBeforeAnyUnloads)
     struct Main : MdiMainWindow {
         std::vector<std::string>* log = nullptr;
         void onLoad() override { log->push_back("main Load"); }
-        void onQueryUnload(bool&, UnloadMode) override { log->push_back("main QueryUnload"); }
+        void onQueryUnload(bool&, UnloadMode) override { log->emplace_back("main QueryUnload"); }
         void onUnload(bool&) override { log->push_back("main Unload"); }
     };
     struct Doc : Document {

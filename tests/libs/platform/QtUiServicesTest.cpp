@@ -60,7 +60,7 @@ TEST(QtUiServices, MessageBoxShowsTextIconAndButtonsAndReturnsThePressedOne)
     });
 
     const int answer = services.messageBox({"You have to rebuild the decision table.\r Do you want to continue?",
-                                            "Orvex", vbYesNo, vbQuestion, vbDefaultButton2});
+                                            "Orvex", vbYesNo, vbQuestion, vbDefaultButton2, QString()});
 
     EXPECT_EQ(answer, vbNo);
     EXPECT_EQ(shownText, "You have to rebuild the decision table.\n Do you want to continue?");
@@ -76,12 +76,13 @@ TEST(QtUiServices, EscapeAnswersCancelOrTheAnswerThatChangesNothing)
     QtUiServices services;
     const auto pressEscape = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
     whenShown<QMessageBox>(pressEscape);
-    EXPECT_EQ(services.messageBox({"Save?", "Orvex", vbYesNoCancel, vbExclamation, vbDefaultButton1}), vbCancel);
+    EXPECT_EQ(services.messageBox({"Save?", "Orvex", vbYesNoCancel, vbExclamation, vbDefaultButton1, QString()}),
+              vbCancel);
     whenShown<QMessageBox>(pressEscape);
-    EXPECT_EQ(services.messageBox({"Done", "Orvex", vbOKOnly, 0, 0}), vbOK);
+    EXPECT_EQ(services.messageBox({"Done", "Orvex", vbOKOnly, 0, 0, QString()}), vbOK);
     // Without Cancel, Escape gives the answer that changes nothing.
     whenShown<QMessageBox>(pressEscape);
-    EXPECT_EQ(services.messageBox({"Continue?", "Orvex", vbYesNo, vbQuestion, vbDefaultButton1}), vbNo);
+    EXPECT_EQ(services.messageBox({"Continue?", "Orvex", vbYesNo, vbQuestion, vbDefaultButton1, QString()}), vbNo);
 }
 
 TEST(QtUiServices, OpenDialogStartsInTheFolderWithTheFilterAndReportsChoiceOrCancel)

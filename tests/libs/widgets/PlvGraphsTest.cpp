@@ -136,8 +136,9 @@ TEST(PlvBarCharts, OneSeriesOnTheValueScale)
         ASSERT_NE(label, nullptr) << labels[k];
         EXPECT_NEAR(label->from.x() + textWidth(label->text) / 2, 20 * k, eps) << labels[k];
         EXPECT_NEAR(label->from.y() - h, -8, eps) << labels[k];
-        if (k > 0)
+        if (k > 0) {
             EXPECT_TRUE(hasLine(pic, {20.0 * k, 0}, {20.0 * k, 100}, black, platform::DrawStyle::Dot)) << k;
+        }
     }
     const double ticks[] = {33.3333, 66.6667, 100};
     const double middles[] = {16.6667, 50, 83.3333};

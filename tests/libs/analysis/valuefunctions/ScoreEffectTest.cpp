@@ -52,9 +52,11 @@ TEST(SetScoreFromBar, WidthToScoreAndItsCaption)
         s.TopAtt = c.top;
         EXPECT_EQ(SetScoreFromBar(s, c.row, c.width), c.caption);
         EXPECT_NEAR(s.CurScores[c.attribute], c.score, 1E-5); // the width is a single
-        for (int j = 0; j < 7; ++j)
-            if (j != c.attribute)
+        for (int j = 0; j < 7; ++j) {
+            if (j != c.attribute) {
                 EXPECT_EQ(s.CurScores[j], -1) << j;
+            }
+        }
     }
     EXPECT_EQ(ScoreShare(4, 4, 4), 0);
     EXPECT_DOUBLE_EQ(ScoreShare(15, 10, 20), 0.5);
