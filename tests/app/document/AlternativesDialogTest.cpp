@@ -342,9 +342,13 @@ TEST(AlternativesDialog, KeysLimitsTabOrderReturnAndHelp)
     ASSERT_EQ(longName.size(), 30);
     recordsOf(window).DocAlternatives.AltName[1] = longName;
     DialogScript script([&](frmALT& dialog) {
-        QTest::qWait(100); // the activations still pending from opening the document
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // Opening the document leaves activations still to come, which may take the focus from the dialog:
+        // it is activated until it is the active window after every event queued so far.
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] {
+            dialog.activateWindow();
+            QApplication::processEvents();
+            return QApplication::activeWindow() == &dialog;
+        }));
         EXPECT_EQ(QApplication::focusWidget(), dialog.txtAIName);
         dialog.txtAIName->clear();
         QTest::keyClicks(dialog.txtAIName, QString(30, 'n'));

@@ -198,15 +198,14 @@ void chooseWithMouse(platform::ComboBox& list, const QString& text)
     ASSERT_GE(row, 0);
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
-    // The open list ignores a release that follows its opening too closely, as a double click would: the
-    // entry is clicked again until the list takes a click and closes.
+    // The open list ignores a release that follows its opening too closely, as a double click would, unless
+    // the pointer has moved on from where the list was opened: it moves to the entry, as a hand does, and
+    // clicks there.
     const QPoint entry = view->visualRect(index).center();
-    QTest::qWaitFor([view, entry] {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry);
-        QApplication::processEvents();
-        return !view->isVisible();
-    }, 5000);
-    if (list.currentText() != text && view->isVisible()) {
+    QTest::mouseMove(view->viewport(), entry);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry);
+    QApplication::processEvents();
+    if (view->isVisible()) {
         // A narrow list's popup may miss the click under the offscreen platform: the keys of the open list.
         view->setCurrentIndex(index);
         QTest::keyClick(view, Qt::Key_Return);
