@@ -152,11 +152,11 @@ TEST(AhpCore, ZeroWeightsAndZeroValues)
     ExpectPriorities(Computed(r, 1, 0), {0.445, 0.445});
 
     // No weights source (the results-only stage): every weight 0.
-    const PCMainData m = Computed(FixtureA(Multiplicative, 55), 1, -1);
+    const PCMainData m = Computed(FixtureA(Multiplicative, 50), 1, -1);
     ExpectPriorities(m, {1.0 / 3, 1.0 / 3, 1.0 / 3});
     EXPECT_EQ(GridTexts(m), QStringList(3, "33.33%"));
     EXPECT_EQ(Ranks(m), (std::vector<int>{1, 1, 1}));
-    const PCMainData a = Computed(FixtureA(Additive, 55), 1, -1);
+    const PCMainData a = Computed(FixtureA(Additive, 50), 1, -1);
     ExpectPriorities(a, {0, 0, 0});
     EXPECT_EQ(GridTexts(a), QStringList(3, "0.00%"));
     EXPECT_EQ(Ranks(a), (std::vector<int>{1, 1, 1}));
@@ -226,7 +226,7 @@ TEST(AhpCore, SeriesAreNamedAfterTheAttributesTheyShow)
     EXPECT_NEAR(chart.Data(3, 2).doubleValue(), 0.8 * 0.3, 1E-15);
 
     // Without a weights source the list holds no nodes: no series shows an attribute.
-    const BarChart none = AHPStackChart(Computed(FixtureA(Additive, 55), 1, -1), 3);
+    const BarChart none = AHPStackChart(Computed(FixtureA(Additive, 50), 1, -1), 3);
     EXPECT_EQ(none.SeriesNames, QStringList(4));
     EXPECT_TRUE(none.Data(3, 1).isEmpty());
 }
