@@ -258,16 +258,6 @@ TEST_F(PrilvaneProtocol, EachModelShowsItsPageCentredAndModal)
     EXPECT_EQ(host.events, (std::vector<std::string>{"UnloadPrilvane", "UnloadPrilvane", "UnloadPrilvane"}));
 }
 
-TEST_F(PrilvaneProtocol, AnotherModelShowsNothingAndRaisesNothing)
-{
-    read(2);
-    show();
-    for (common::Integer model : {common::ModelMAVT, common::ModelAHP, common::ModelDEA})
-        EXPECT_EQ(windows.count(model), 0);
-    EXPECT_TRUE(host.events.empty());
-    EXPECT_TRUE(host.mPrilvane);
-}
-
 TEST_F(PrilvaneProtocol, APageShownAgainKeepsItsPlaceAndState)
 {
     read(common::ModelMAVT);

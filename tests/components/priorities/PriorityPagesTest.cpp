@@ -255,9 +255,9 @@ TEST_F(PriorityPages, MAVTWeightsResultsChartsLegendBackAndFinish)
     }
 }
 
-TEST_F(PriorityPages, ResultsOnlyAtStage55ThenClose)
+TEST_F(PriorityPages, ResultsOnlyAtStage50ThenClose)
 {
-    Launch(FixtureM(1, 55));
+    Launch(FixtureM(1, 50));
     driver.add("results at once", page<frmPlvMAVT>, [&] {
         frmPlvMAVT& p = *page<frmPlvMAVT>();
         EXPECT_EQ(host.messages, QStringList{MAVTMessage});
@@ -364,9 +364,9 @@ TEST_F(PriorityPages, AHPTargetsSourcesAndTheExportOfTheWholeHierarchy)
     }
 }
 
-TEST_F(PriorityPages, AHPResultsOnlyAtStage55WithNoWeights)
+TEST_F(PriorityPages, AHPResultsOnlyAtStage50WithNoWeights)
 {
-    Launch(FixtureA(0, 55));
+    Launch(FixtureA(0, 50));
     driver.add("results at once", page<frmPlvAHP>, [&] {
         frmPlvAHP& p = *page<frmPlvAHP>();
         EXPECT_EQ(host.messages, QStringList{AHPMessage});
