@@ -14,6 +14,7 @@
 #include <state/WorkflowStage.h>
 #include <tables/TableLogos.h>
 
+#include <decision/CountBenefitAtts.h>
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/ListControls.h>
@@ -50,7 +51,7 @@ QString ordinal(int k)
 }
 
 // Only a text whose value is 1 means cost-oriented.
-bool isCost(const QString& orientation) { return platform::Val(orientation) == 1; }
+bool isCost(const QString& orientation) { return common::GroupOf(orientation) == common::AttGroup::Cost; }
 
 int attCount(int slot)
 {

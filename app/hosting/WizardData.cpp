@@ -1,5 +1,6 @@
 #include "WizardData.h"
 
+#include <decision/CountBenefitAtts.h>
 #include <decision/StripTrailingPoint.h>
 
 #include <platform/core/Conversions.h>
@@ -264,10 +265,7 @@ void StorePairCompData(DecisionRecords& r, int CritID, const QString& ScaleType,
 bool HasSingleBenefitAndCost(const DecisionRecords& r)
 {
     const int atts = attCount(r);
-    int benefit = 0;
-    for (int j = 0; j < atts; ++j)
-        if (platform::Val(r.DocAttributes.AttProperty[static_cast<std::size_t>(j)]) == 0)
-            ++benefit;
+    const int benefit = common::CountBenefitAtts(r.DocAttributes, atts);
     return benefit == 1 && atts - benefit == 1;
 }
 

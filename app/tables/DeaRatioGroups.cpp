@@ -23,7 +23,10 @@ bool isBenefit(const DeaGroupInput& input, int j) { return common::IsBenefitAtt(
 
 // Cost rows take the attributes whose orientation reads exactly 1; the cost reference position counts
 // every attribute that is not benefit-oriented.
-bool isCostRow(const DeaGroupInput& input, int j) { return platform::Val(input.attributes.AttProperty[j]) == 1; }
+bool isCostRow(const DeaGroupInput& input, int j)
+{
+    return common::GroupOf(input.attributes, j) == common::AttGroup::Cost;
+}
 
 // Reference ids are compared with the attribute index by value: Empty reads 0, Integer 2 equals Double 2.
 bool isReference(const Variant& id, int j) { return platform::CDbl(id) == j; }

@@ -5,6 +5,7 @@
 #include <state/DocSlots.h>
 #include <state/WorkflowStage.h>
 
+#include <decision/CountBenefitAtts.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
@@ -448,8 +449,9 @@ void PrintAboutCriteria(PrinterDevice& printer, const ReportDocument& document)
         const QString name = platform::LTrim(attributes.AttName[at]);
         printLabel(printer, "Name", &name);
         checkHere(printer);
-        const QString property = platform::Val(attributes.AttProperty[at]) == 1 ? QStringLiteral("Cost-oriented")
-                                                                                 : QStringLiteral("Benefit-oriented");
+        const QString property = common::GroupOf(attributes, j) == common::AttGroup::Cost
+                                     ? QStringLiteral("Cost-oriented")
+                                     : QStringLiteral("Benefit-oriented");
         printLabel(printer, "Property", &property);
         checkHere(printer);
         printLabel(printer, "Definition", nullptr);

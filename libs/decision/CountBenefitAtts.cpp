@@ -6,7 +6,20 @@
 
 namespace common {
 
-bool IsBenefitAtt(const QString& AttProperty) { return platform::Val(AttProperty) == 0; }
+AttGroup GroupOf(const QString& AttProperty)
+{
+    const double orientation = platform::Val(AttProperty);
+    if (orientation == 0)
+        return AttGroup::Benefit;
+    return orientation == 1 ? AttGroup::Cost : AttGroup::Other;
+}
+
+AttGroup GroupOf(const DocAttributes& records, int att)
+{
+    return GroupOf(records.AttProperty.at(static_cast<std::size_t>(att)));
+}
+
+bool IsBenefitAtt(const QString& AttProperty) { return GroupOf(AttProperty) == AttGroup::Benefit; }
 
 int CountBenefitAtts(const DocAttributes& attributes, int AttNum)
 {

@@ -22,7 +22,7 @@ QString RegionText(const ValuePrefRegion& r)
 // An identifier never set (Empty) is attribute 0.
 int ReferenceOf(const Variant& id) { return static_cast<int>(platform::CDbl(id)); }
 
-bool IsCostRow(const QString& AttProperty) { return platform::Val(AttProperty) == 1; }
+bool IsCostRow(const QString& AttProperty) { return common::GroupOf(AttProperty) == common::AttGroup::Cost; }
 
 } // namespace
 

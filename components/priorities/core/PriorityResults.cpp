@@ -46,7 +46,7 @@ std::optional<WeightRows> VPRGridRows(const PCMainData& d, int Source)
     for (int j = 0; j < AttCount(d); ++j) {
         const QString& orientation = d.DocAttributes.AttProperty[j];
         const bool benefit = common::IsBenefitAtt(orientation);
-        if (!benefit && platform::Val(orientation) != 1)
+        if (!benefit && common::GroupOf(orientation) != common::AttGroup::Cost)
             continue;
         const Variant weight = Source == 0 ? Variant(d.DocWeights.Weights[j]) : d.DocResults.FinalWeights[j];
         std::vector<WeightRow>& group = benefit ? rows.benefit : rows.cost;

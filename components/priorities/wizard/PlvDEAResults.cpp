@@ -6,6 +6,7 @@
 
 #include <DeaResultViews.h>
 
+#include <decision/CountBenefitAtts.h>
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/ListControls.h>
@@ -326,8 +327,7 @@ void LayoutWeightGrid(const QWidget& page, platform::FlexGrid& grid, const PCMai
     int n = 0;
     for (int j = 0; j < attNum; ++j) {
         const QString& orientation = d.DocAttributes.AttProperty[j];
-        const bool isBenefit = platform::Val(orientation) == 0;
-        if (benefit ? !isBenefit : platform::Val(orientation) != 1)
+        if (common::GroupOf(orientation) != (benefit ? common::AttGroup::Benefit : common::AttGroup::Cost))
             continue;
         ++n;
         grid.setColWidth(n, attWidth);

@@ -4,6 +4,7 @@
 
 #include <widgets/PanelControls.h>
 
+#include <decision/CountBenefitAtts.h>
 #include <platform/controls/Buttons.h>
 #include <platform/controls/StaticControls.h>
 #include <platform/core/Conversions.h>
@@ -30,8 +31,9 @@ void frmASC::onLoad()
     if (j < 0 || j >= common::MaxAttributes)
         return;
     labASCCritName->setCaption(attributes.AttName[j]);
-    labASCCritProperty->setCaption(platform::Val(attributes.AttProperty[j]) == 1 ? QStringLiteral("Cost-oriented")
-                                                                                 : QStringLiteral("Benefit-oriented"));
+    labASCCritProperty->setCaption(common::GroupOf(attributes, j) == common::AttGroup::Cost
+                                       ? QStringLiteral("Cost-oriented")
+                                       : QStringLiteral("Benefit-oriented"));
     labASCCritDefinition->setCaption(attributes.AttDefinition[j]);
 }
 

@@ -22,11 +22,11 @@ double storedWeight(const common::DocWeights& w, int att)
 // reference, exactly 1 the cost reference; no reference for any other orientation.
 std::optional<int> referenceOf(const TlvMainData& d, int att)
 {
-    const double orientation = platform::Val(d.AttProperty(att));
-    if (orientation == 0)
-        return d.BRefAttID;
-    if (orientation == 1)
-        return d.CRefAttID;
+    switch (common::GroupOf(d.AttProperty(att))) {
+    case common::AttGroup::Benefit: return d.BRefAttID;
+    case common::AttGroup::Cost: return d.CRefAttID;
+    case common::AttGroup::Other: break;
+    }
     return std::nullopt;
 }
 

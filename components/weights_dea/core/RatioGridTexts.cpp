@@ -1,5 +1,6 @@
 #include "RatioGridTexts.h"
 
+#include <decision/CountBenefitAtts.h>
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
 
@@ -29,10 +30,10 @@ std::array<int, RatioGridCols> RatioGridWidths(double weightsTextWidth, double r
 
 std::vector<RatioGridRow> RatioGridRows(const TlvMainData& d, Group group)
 {
-    const double orientation = group == Group::Benefit ? 0 : 1;
+    const common::AttGroup attGroup = group == Group::Benefit ? common::AttGroup::Benefit : common::AttGroup::Cost;
     const int reference = group == Group::Benefit ? d.BRefAttID : d.CRefAttID;
     const QString symbol = group == Group::Benefit ? QStringLiteral("Wb") : QStringLiteral("Wc");
-    const auto inGroup = [&](int i) { return platform::Val(d.AttProperty(i)) == orientation; };
+    const auto inGroup = [&](int i) { return common::GroupOf(d.AttProperty(i)) == attGroup; };
 
     // The reference's own running number in its group.
     int r = 0;

@@ -3,6 +3,7 @@
 #include "ImportanceOrders.h"
 #include "TradeOffArithmetic.h"
 
+#include <decision/CountBenefitAtts.h>
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
 
@@ -140,12 +141,12 @@ void CollapseRegion(ABPointRec& p)
 void ProposeNew(TlvMainData& d)
 {
     for (int j = 0; j < d.AttNum(); ++j) {
-        const double orientation = platform::Val(d.AttProperty(j));
-        if (orientation == 0 && j != d.BRefAttID)
+        const common::AttGroup group = common::GroupOf(d.AttProperty(j));
+        if (group == common::AttGroup::Benefit && j != d.BRefAttID)
             IniABScores(d, j, d.BRefAttID, platform::CDbl(d.Weights(j)));
         else if (j == d.BRefAttID)
             IniABScores2(d, d.CRefAttID, d.BRefAttID);
-        else if (orientation == 1 && j != d.CRefAttID)
+        else if (group == common::AttGroup::Cost && j != d.CRefAttID)
             IniABScores(d, j, d.CRefAttID, platform::CDbl(d.Weights(j)));
         else
             IniABScores2(d, d.BRefAttID, j); // the benefit reference's record travels, never shown
@@ -180,7 +181,7 @@ void ResetRatios(TlvMainData& d)
     d.RefAttWR = kept;
 }
 
-bool IsListBenefit(const TlvMainData& d, int att) { return platform::Val(d.AttProperty(att)) == 0; }
+bool IsListBenefit(const TlvMainData& d, int att) { return common::IsBenefitAtt(d.AttProperty(att)); }
 
 QString JudgedText(const QString& name) { return QStringLiteral(" \u00A4 ") + name; }
 

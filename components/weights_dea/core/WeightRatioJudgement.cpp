@@ -2,6 +2,7 @@
 
 #include "TradeOffSetup.h"
 
+#include <decision/CountBenefitAtts.h>
 #include <platform/core/Conversions.h>
 
 #include <algorithm>
@@ -16,17 +17,17 @@ using weightratios::ShownRatio;
 
 const QString Separator = QStringLiteral("/1,    ");
 
-bool isBenefit(const TlvMainData& d, int att) { return platform::Val(d.AttProperty(att)) == 0; }
+bool isBenefit(const TlvMainData& d, int att) { return common::IsBenefitAtt(d.AttProperty(att)); }
 
 // The number of a ratio text, "0.00".
 QString shown(const QString& ratio) { return ShownRatio(RatioValue(ratio)); }
 
 JudgmentOutcome outcomeOf(const JudgmentCheck& c)
 {
-    return {static_cast<std::int16_t>(c.status), weightratios::DisplayOf(c.status)};
+    return {c.status, weightratios::DisplayOf(c.status)};
 }
 
-JudgmentOutcome invalid() { return {1, JudgmentDisplay::Invalid}; }
+JudgmentOutcome invalid() { return {weightratios::Invalid, JudgmentDisplay::Invalid}; }
 
 void store(TlvMainData& d, const weightratios::RatioIntervals& v)
 {

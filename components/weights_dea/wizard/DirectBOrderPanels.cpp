@@ -8,6 +8,7 @@
 
 #include <widgets/PictureArray.h>
 
+#include <decision/CountBenefitAtts.h>
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlColors.h>
 #include <platform/controls/ControlProperties.h>
@@ -52,7 +53,7 @@ void frmDirectB::CreateAttButtons()
     int b = 0;
     int c = 0;
     for (int i = 0; i < d.AttNum(); ++i) {
-        const bool cost = platform::Val(d.AttProperty(i)) != 0;
+        const bool cost = !common::IsBenefitAtt(d.AttProperty(i));
         OrderPanel& panel = cost ? C : B;
         int& count = cost ? c : b;
         platform::CommandButton& button = *panel.cmdAttButtons.load(count);
@@ -77,7 +78,7 @@ void frmDirectB::displayOrder(OrderPanel& panel, bool benefit)
     std::vector<int> atts;
     std::vector<std::int16_t> levelOf;
     for (int i = 0; i < d.AttNum(); ++i) {
-        if (platform::Val(d.AttProperty(i)) == (benefit ? 0 : 1)) {
+        if (common::GroupOf(d.AttProperty(i)) == (benefit ? common::AttGroup::Benefit : common::AttGroup::Cost)) {
             atts.push_back(i);
             levelOf.push_back(d.ImportanceOrder[static_cast<std::size_t>(i)]);
         }

@@ -1,5 +1,5 @@
-// Small helpers over the decision data: numbers without a trailing point, and the count of benefit
-// attributes by the leading number of their orientation text.
+// Small helpers over the decision data: numbers without a trailing point, and the attribute groups by
+// the leading number of their orientation text.
 #include <decision/CountBenefitAtts.h>
 #include <decision/StripTrailingPoint.h>
 
@@ -23,6 +23,26 @@ TEST(TrimDecimalPoint, FormatsThenDropsAFinalPoint)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TrimDecimalPoint(QString::fromLatin1(c.value), QString::fromLatin1(c.pattern)), c.text) << c.value;
+}
+
+TEST(GroupOf, OrientationTextsByTheirLeadingNumber)
+{
+    const struct {
+        const char* text;
+        AttGroup group;
+    } cases[] = {
+        {"0", AttGroup::Benefit}, {"1", AttGroup::Cost}, {"2", AttGroup::Other},
+        // A text without a leading number reads as 0.
+        {"", AttGroup::Benefit},  {"x", AttGroup::Benefit},
+    };
+    DocAttributes records;
+    for (std::size_t j = 0; j < std::size(cases); ++j) {
+        const QString text = QString::fromLatin1(cases[j].text);
+        records.AttProperty[j] = text;
+        EXPECT_EQ(GroupOf(text), cases[j].group) << '"' << cases[j].text << '"';
+        EXPECT_EQ(GroupOf(records, static_cast<int>(j)), cases[j].group) << '"' << cases[j].text << '"';
+        EXPECT_EQ(IsBenefitAtt(text), cases[j].group == AttGroup::Benefit) << '"' << cases[j].text << '"';
+    }
 }
 
 TEST(CountBenefitAtts, OrientationTextsThatReadAsZero)
