@@ -1,7 +1,7 @@
 // The program's messages for run-time errors, chosen by error number, and the one mapping of failed
-// file operations to those numbers. A caller stores the number in LastErrorNumber and calls
-// ShowErrorMessage, then goes on with its own error handling:
-//     state::LastErrorNumber = state::fileErrorNumber(file.error(), path, FileAccess::Write);
+// file operations to those numbers. A caller (a document's save) stores the number in LastErrorNumber
+// and calls ShowErrorMessage, then goes on with its own error handling:
+//     state::LastErrorNumber = static_cast<std::int16_t>(state::fileErrorNumber(error, path, FileAccess::Write));
 //     state::ShowErrorMessage();
 #pragma once
 
@@ -37,7 +37,7 @@ int fileErrorNumber(QFileDevice::FileError error, const QString& path, FileAcces
 
 // Shows the message of LastErrorNumber: 280..297 server errors, 28..76 file errors, 400..404 form
 // errors, 30000..31015 control errors, nothing for any other number. "File is not found." (53) is not
-// shown while a document is created or opened (BusyState 2).
+// shown while a document is created or opened (BusyState Busy::OpeningDocument).
 void ShowErrorMessage();
 
 // The four families; each reads LastErrorNumber.

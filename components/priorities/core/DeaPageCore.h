@@ -15,6 +15,7 @@
 #include <analysis/dea/DeaModelRules.h>
 #include <analysis/dea/DeaRun.h>
 #include <analysis/dea/Ranks.h>
+#include <analysis/dea/ReturnsToScale.h>
 #include <analysis/dea/ValuePrefRegion.h>
 #include <decision/DecisionRecords.h>
 #include <platform/core/Variant.h>
@@ -64,7 +65,7 @@ inline const QString& DeaUnusableRegionsText = dea::UnusableRegionsText;
 inline constexpr int MaxRobustnessPairs = 32767;
 
 // The returns to scale the page evaluates under (RTSType).
-enum class ReturnsToScale { Constant = 0, Variable = 1 };
+using dea::ReturnsToScale;
 
 // How CalPriorityOrder ranks (Kind), and the ranks it gives: the DEA wizards' one ranking.
 using dea::PriorityKind;

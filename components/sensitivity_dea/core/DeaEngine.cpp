@@ -27,9 +27,9 @@ std::size_t at(int i)
 
 } // namespace
 
-int RTSTypeOf(const QString& ResultModel)
+ReturnsToScale RTSTypeOf(const QString& ResultModel)
 {
-    return ResultModel.right(4) == QStringLiteral("CRTS") ? 0 : 1;
+    return ResultModel.right(4) == QStringLiteral("CRTS") ? ReturnsToScale::Constant : ReturnsToScale::Variable;
 }
 
 DeaEngine::DeaEngine(mdMain& data, EngineView& view, std::shared_ptr<clsSimplo> solver, EngineOptions options)
@@ -136,7 +136,7 @@ void DeaEngine::RunPairPrograms(int Run)
         view_.SendMasseges(statusText(k));
         {
             BusyScope busy(view_);
-            solvePair(pair, k, Run, d_.RTSType == 1);
+            solvePair(pair, k, Run, d_.RTSType == ReturnsToScale::Variable);
         }
         evaluated.push_back(k);
         view_.Progress(k + 1);
@@ -165,8 +165,9 @@ void DeaEngine::AggregateWorkingValues(const std::vector<std::vector<double>>& W
 QString DeaEngine::statusText(int k) const
 {
     const QString name = platform::Trim(d_.DocAlternatives.AltName[at(k)]);
-    const QString model = options_.capitalFocusedUnderCRS && d_.RTSType == 0 ? QStringLiteral("Value-Focused")
-                                                                              : QStringLiteral("Value-focused");
+    const QString model = options_.capitalFocusedUnderCRS && d_.RTSType == ReturnsToScale::Constant
+                              ? QStringLiteral("Value-Focused")
+                              : QStringLiteral("Value-focused");
     return QStringLiteral("Operating the ") + model
         + QStringLiteral(" DEA model for evaluating the alternative: ") + name + QStringLiteral(" ...");
 }
@@ -197,7 +198,7 @@ QString DeaEngine::RunValueFocusedDEA()
     std::vector<int> evaluated;
     for (int k = 0; k < d_.AltNum(); ++k) {
         view_.SendMasseges(statusText(k));
-        if (d_.RTSType == 1)
+        if (d_.RTSType == ReturnsToScale::Variable)
             SolveBCC_VF(k);
         else
             SolveCCR_VF(k);
@@ -221,7 +222,7 @@ QString DeaEngine::RunValueFocusedDEA(int k)
         return {};
     tables_.reset();
     view_.SendMasseges(statusText(k));
-    if (d_.RTSType == 1)
+    if (d_.RTSType == ReturnsToScale::Variable)
         SolveBCC_VF(k);
     else
         SolveCCR_VF(k);
@@ -254,8 +255,8 @@ ExportArrays DeaEngine::ExportResults()
         std::vector<double> scores;
         for (int k = 0; k < altNum; ++k)
             scores.push_back(platform::CDbl(d_.DocResults.AltPriorityVal[at(k)]));
-        order = dea::RankAlternatives(d_.RTSType == 0 ? dea::PriorityKind::Efficiency
-                                                           : dea::PriorityKind::EfficiencyAndScale,
+        order = dea::RankAlternatives(d_.RTSType == ReturnsToScale::Constant ? dea::PriorityKind::Efficiency
+                                                                             : dea::PriorityKind::EfficiencyAndScale,
                                       scores, d_.AltU0);
     }
     for (int k = 0; k < altNum; ++k) {

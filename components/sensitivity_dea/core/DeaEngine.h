@@ -23,8 +23,8 @@
 
 namespace snddea {
 
-// 0 when the model name's last four characters are "CRTS", else 1.
-int RTSTypeOf(const QString& ResultModel);
+// Constant when the model name's last four characters are "CRTS", else variable.
+ReturnsToScale RTSTypeOf(const QString& ResultModel);
 
 struct EngineOptions {
     // Where an efficiency of a program over the corner tables goes: the results copy's AltPriorityVal

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <analysis/dea/CornerWeights.h>
+#include <analysis/dea/ReturnsToScale.h>
 #include <analysis/dea/ValuePrefRegion.h>
 #include <decision/DecisionRecords.h>
 #include <decision/RelatedRecords.h>
@@ -20,6 +21,7 @@
 namespace snddea {
 
 using common::Integer;
+using dea::ReturnsToScale;
 using dea::ValuePrefRegion;
 using platform::Currency;
 using platform::Variant;
@@ -49,7 +51,7 @@ struct mdMain : common::RelatedRecords {
     std::vector<double> OrigEfficiencies;
 
     // --- what the evaluations leave -----------------------------------------------------------------
-    int RTSType = 0;                                   // 0 constant, 1 variable returns to scale
+    ReturnsToScale RTSType = ReturnsToScale::Constant;
     std::vector<std::vector<double>> ImpliedAttWeights; // [alternative][benefit positions, then cost]
     std::vector<double> AltU0;                          // u0 of the latest program of each alternative
     std::vector<int> AltSolveResult;                    // the solver's result of it (simplo::Result)

@@ -1,4 +1,4 @@
-// An analysis form of the DEA sensitivity wizard (bars 0, cones 1, sliders 2, score effect 3) or one of
+// An analysis form of the DEA sensitivity wizard (numbered as SndDEAForm says) or one of
 // its dialogs. A form never talks to the host: it raises its events to the clsSnd_DEA object that made
 // it, which relays or answers them. Every form and dialog of one object works on that object's data and
 // draws with its chart module.
@@ -8,6 +8,8 @@
 #include <mdMain.h>
 
 #include "mdGraphs.h"
+
+#include <sensitivity_dea/clsSnd_DEA.h>
 
 #include <widgets/EventForm.h>
 #include <widgets/WizardDialogs.h>

@@ -144,7 +144,7 @@ bool clsSnd_DEAObject::canAnalyse(std::int16_t frmID)
 void clsSnd_DEAObject::ShowSendora_DEA(std::int16_t& frmID)
 {
     const auto self = keepAlive();
-    if (frmID < 0 || frmID > 3)
+    if (frmID < BarsForm || frmID > ScoreEffectForm)
         return;
     const auto reference = static_cast<Reference>(frmID);
     if (platform::Form* held = window(reference)) {
@@ -170,7 +170,7 @@ void clsSnd_DEAObject::ShowSendora_DEA(std::int16_t& frmID)
 void clsSnd_DEAObject::UnloadSndDEA(std::int16_t FormID)
 {
     const auto self = keepAlive();
-    if (FormID < 0 || FormID > 3)
+    if (FormID < BarsForm || FormID > ScoreEffectForm)
         return;
     references_.close(FormID);
 }

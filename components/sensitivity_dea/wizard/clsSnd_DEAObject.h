@@ -26,7 +26,16 @@ public:
     platform::EventConnection Advise(clsSnd_DEAEvents& sink) override { return events_.advise(sink); }
 
     // The event-receiving references, in their declaration order; the forms' by their form number.
-    enum Reference { mBars, mCones, mSliders, mScores, mSimploSettings, mLegend, mEnvelopChart, ReferenceCount };
+    enum Reference {
+        mBars = BarsForm,
+        mCones = ConesForm,
+        mSliders = SlidersForm,
+        mScores = ScoreEffectForm,
+        mSimploSettings,
+        mLegend,
+        mEnvelopChart,
+        ReferenceCount
+    };
     // The window a reference holds; null when it is empty.
     platform::Form* window(Reference reference) const { return references_.window(reference); }
     const mdMain& data() const { return *data_; }

@@ -71,9 +71,9 @@ void dlgEnvelopChart::DrawEnvelopChart(int t, platform::PictureBox& picture)
     picture.setAutoRedraw(true);
     const auto target = static_cast<Integer>(t);
     const auto points = static_cast<Integer>(d.AltNum());
-    if (d.RTSType == 0)
+    if (d.RTSType == ReturnsToScale::Constant)
         charts_->Display_EnvelopGraphBMain(target, picture, QString(), 2, captions, points, XY);
-    else if (d.RTSType == 1)
+    else
         charts_->Display_EnvelopGraphAMain(target, picture, QString(), 2, captions, points, XY);
     picture.refresh();
     ++drawings_;

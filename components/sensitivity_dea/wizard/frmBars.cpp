@@ -34,7 +34,7 @@ std::size_t at(int i)
 } // namespace
 
 frmBars::frmBars(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts)
-    : RegionForm(std::move(data), std::move(charts), 0)
+    : RegionForm(std::move(data), std::move(charts), BarsForm)
 {
     buildControls();
 }

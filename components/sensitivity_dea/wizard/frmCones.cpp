@@ -54,7 +54,7 @@ QPixmap Mark(int width, int height)
 } // namespace
 
 frmCones::frmCones(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts)
-    : RegionForm(std::move(data), std::move(charts), 1)
+    : RegionForm(std::move(data), std::move(charts), ConesForm)
 {
     buildControls();
 }

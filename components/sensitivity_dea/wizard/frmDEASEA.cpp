@@ -23,7 +23,7 @@ constexpr std::int32_t HelpContext = 5005010;
 } // namespace
 
 frmDEASEA::frmDEASEA(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts)
-    : SndEngineForm(std::move(data), std::move(charts), 3)
+    : SndEngineForm(std::move(data), std::move(charts), ScoreEffectForm)
 {
     setCaption(QStringLiteral("Uncertainty Analtsis: Score Effect Analysis"));
     setClientSize(9270, 6225);

@@ -46,7 +46,7 @@ QString TipBound(float bound)
 } // namespace
 
 frmSliders::frmSliders(std::shared_ptr<mdMain> data, std::shared_ptr<mdGraphs> charts)
-    : SndEngineForm(std::move(data), std::move(charts), 2)
+    : SndEngineForm(std::move(data), std::move(charts), SlidersForm)
 {
     setCaption(QStringLiteral("Sensitivity Analysis Wizard: DEA"));
     buildControls();

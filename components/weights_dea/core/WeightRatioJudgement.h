@@ -38,7 +38,7 @@ weightratios::RatioIntervals IntervalsOf(const TlvMainData& d);
 int GroupReference(const TlvMainData& d, int att);
 
 struct JudgmentOutcome {
-    std::int16_t AlarmState = 0; // 0 none, 1 invalid, 2 consistent, 3 inconsistent
+    weightratios::JudgmentState AlarmState = weightratios::NotChecked;
     JudgmentDisplay display = JudgmentDisplay::Accepted;
     // The trade-off page's caption of lblWeightRatio; the direct page's texts of txtWRLower and txtWRUpper.
     // Empty: the page keeps what it shows.
@@ -52,7 +52,7 @@ struct JudgmentOutcome {
 // less, or "Infinity!") gives the Invalid display with the interval's caption, "Infinity" standing for an
 // unbounded corner; a valid interval is shown sorted, "0.80/1,    1.30/1".
 JudgmentOutcome Check_Judgment_Status(const TlvMainData& d, int t, const QString& LowRatio, const QString& HighRatio);
-// The reference pair's single ratio: accepted whenever valid, never held against the order, AlarmState 0.
+// The reference pair's single ratio: accepted whenever valid, never held against the order, AlarmState NotChecked.
 JudgmentOutcome DisplayRatioStatus(const QString& RatioText);
 
 // Whether `current` shows the judgement recorded for target t: t is judged, its working record (as
@@ -75,7 +75,7 @@ std::array<QString, 2> JudgedRatios(const TlvMainData& d, int t, const ABPointRe
 JudgmentOutcome Check_Judgment_Status(const TlvMainData& d, int t, ChartPoint handle0, ChartPoint handle1,
                                       const ChartFrame& frame);
 // The reference pair's handles: handle 1's ratio in the lower box and handle 0's in the upper one,
-// AlarmState 2, never held against the order.
+// AlarmState Consistent, never held against the order.
 JudgmentOutcome Check_RefJudgment_Status(ChartPoint handle0, ChartPoint handle1, const ChartFrame& frame);
 
 // ---- Recording -----------------------------------------------------------------------------------------
@@ -110,7 +110,7 @@ struct TradeOffJudgement {
 };
 
 struct RecordOutcome {
-    // False: refused, nothing changed; the page shows the Invalid display (AlarmState 1).
+    // False: refused, nothing changed; the page shows the Invalid display (AlarmState Invalid).
     bool recorded = false;
     // The attributes whose target-list items (attribute + 1) now read " ¤ " and the name, in index order.
     std::vector<int> marked;

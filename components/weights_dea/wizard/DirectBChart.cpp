@@ -76,7 +76,7 @@ void frmDirectB::placeAndCheck(ChartPoint c0, ChartPoint c1, bool reference)
     chart->dragsBothHandles = reference;
     chart->placeHandles(c0, c1);
     chart->Draw_PreferenceCone(HandleCentre[0], HandleCentre[1]);
-    AlarmState = 0;
+    AlarmState = NotChecked;
     if (reference)
         Check_RefJudgment_Status(HandleCentre[0], HandleCentre[1]);
     else
@@ -95,13 +95,13 @@ void frmDirectB::placeAndCheck(ChartPoint c0, ChartPoint c1, bool reference)
 
 void frmDirectB::Check_Judgment_Status(std::int16_t target, ChartPoint c0, ChartPoint c1)
 {
-    AlarmState = 0;
+    AlarmState = NotChecked;
     applyCheck(tlvdea::Check_Judgment_Status(data(), target, c0, c1, chart->frame()));
 }
 
 void frmDirectB::Check_RefJudgment_Status(ChartPoint c0, ChartPoint c1)
 {
-    AlarmState = 0;
+    AlarmState = NotChecked;
     applyCheck(tlvdea::Check_RefJudgment_Status(c0, c1, chart->frame()));
 }
 

@@ -217,7 +217,7 @@ void frmTradeOffsB::cmdEnter_Click()
     TlvMainData& d = data();
     // A judgement whose ratio is unbounded, zero or negative has no positive interval to record.
     checkCurrentJudgement();
-    if (AlarmState == 1) {
+    if (AlarmState == weightratios::Invalid) {
         platform::Beep();
         return;
     }
@@ -277,9 +277,9 @@ void frmTradeOffsB::tsWeightRatios_Click()
 
 void frmTradeOffsB::Timer1_Timer()
 {
-    if (AlarmState == 1)
+    if (AlarmState == weightratios::Invalid)
         Lamps.shpAlarm[1]->setFillColor(Lamps.shpAlarm[1]->fillColor() == Yellow ? White : Yellow);
-    else if (AlarmState == 3)
+    else if (AlarmState == weightratios::Inconsistent)
         Lamps.shpAlarm[2]->setFillColor(Lamps.shpAlarm[2]->fillColor() == Orange ? White : Orange);
 }
 

@@ -139,7 +139,7 @@ void frmDirectB::buildJudgementPanel()
     labPCWorstT = label(QStringLiteral("Wj"), picPCGraph, 20 * 15, (ChartTop + 8) * 15, 20 * 15, 14 * 15);
     moveControl(*lblChartRefAtt, ChartLeft * 15, (ChartTop + ChartSide + 18) * 15, ChartSide * 15, 16 * 15);
     chart->dragged = [this] {
-        AlarmState = 0;
+        AlarmState = weightratios::NotChecked;
         if (isReferencePair())
             Check_RefJudgment_Status(HandleCentre[0], HandleCentre[1]);
         else
@@ -154,7 +154,7 @@ void frmDirectB::buildJudgementPanel()
     txtWRUpper->setObjectName(QStringLiteral("txtWRUpper"));
     // A typed bound moves one handle, and the ordinary check runs, also on the reference pair.
     boxes->placed = [this] {
-        AlarmState = 0;
+        AlarmState = weightratios::NotChecked;
         Check_Judgment_Status(TargetAttID, HandleCentre[0], HandleCentre[1]);
     };
 
@@ -420,17 +420,17 @@ void frmDirectB::Timer1_Timer()
         lamp.setFillColor(lamp.fillColor() != lit ? lit : white);
     };
     switch (AlarmState) {
-    case 1:
+    case weightratios::Invalid:
         shpAlarm[0]->setFillColor(grey);
         shpAlarm[2]->setFillColor(grey);
         toggle(*shpAlarm[1], platform::RGB(255, 255, 0));
         break;
-    case 3:
+    case weightratios::Inconsistent:
         shpAlarm[0]->setFillColor(grey);
         shpAlarm[1]->setFillColor(grey);
         toggle(*shpAlarm[2], platform::RGB(255, 128, 0));
         break;
-    case 2:
+    case weightratios::Consistent:
         shpAlarm[1]->setFillColor(grey);
         shpAlarm[2]->setFillColor(grey);
         break;

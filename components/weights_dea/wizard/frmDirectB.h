@@ -73,7 +73,7 @@ public:
     // Form state.
     std::int16_t IsLoading = 0;
     std::int16_t CurrentPage = 0; // 0 the judgement panel, 1 the results
-    std::int16_t AlarmState = 0;
+    weightratios::JudgmentState AlarmState = weightratios::NotChecked;
     std::int16_t TargetAttID = 0;
     std::int16_t PairRefAttID = 0;
     float ChartSize = 252;

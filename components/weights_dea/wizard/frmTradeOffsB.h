@@ -53,7 +53,7 @@ public:
     bool Loading = false;
     bool ScoresEdited = false;
     bool ScoreError = false;
-    std::int16_t AlarmState = 0; // 0 none, 1 invalid, 2 consistent, 3 inconsistent
+    weightratios::JudgmentState AlarmState = weightratios::NotChecked;
     std::int16_t TargetAttID = 0;
     std::int16_t PairRefAttID = 0;
     ABPointRec CurrentABPoints;

@@ -32,7 +32,7 @@ TEST(SensEngine, Sens6ConstantReturnsScoresAndImpliedWeights)
     EngineHarness h(Sens6());
     ASSERT_EQ(h.engine->RunValueFocusedDEA(), QString());
     ExpectNear(h.scores(), Sens6Crs);
-    EXPECT_EQ(h.data.RTSType, 0);
+    EXPECT_EQ(h.data.RTSType, ReturnsToScale::Constant);
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(h.data.DocResults.AltPriorityVal[k].type(), platform::VarType::Double);
     const mdMain& d = h.data;
@@ -60,7 +60,7 @@ TEST(SensEngine, Sens6VariableReturnsScoresWeightsAndU0)
     EngineHarness h(Sens6(true));
     ASSERT_EQ(h.engine->RunValueFocusedDEA(), QString());
     ExpectNear(h.scores(), Sens6Vrs);
-    EXPECT_EQ(h.data.RTSType, 1);
+    EXPECT_EQ(h.data.RTSType, ReturnsToScale::Variable);
     const mdMain& d = h.data;
     const std::vector<std::vector<double>> cost{{0.5, 0.5}, {0.6, 0.4}, {0.666667, 0.333333}};
     const double u0[] = {-0.636364, -0.72, -0.909091};
@@ -239,9 +239,11 @@ TEST(SensEngine, AnIterationLimitOfZeroFailsEveryProgram)
 
 TEST(SensEngine, ReturnsToScaleFromTheModelNamesLastFourCharacters)
 {
-    const std::pair<const char*, int> cases[] = {{"Value-focused DEA model - CRTS", 0}, {"CRTS", 0},
-                                                 {"Value-focused DEA model - VRTS", 1}, {"", 1},
-                                                 {"CRT", 1}, {"Value-focused DEA model - CRTS ", 1}};
+    constexpr auto Constant = ReturnsToScale::Constant;
+    constexpr auto Variable = ReturnsToScale::Variable;
+    const std::pair<const char*, ReturnsToScale> cases[] = {
+        {"Value-focused DEA model - CRTS", Constant}, {"CRTS", Constant}, {"Value-focused DEA model - VRTS", Variable},
+        {"", Variable}, {"CRT", Variable}, {"Value-focused DEA model - CRTS ", Variable}};
     for (auto [name, type] : cases)
         EXPECT_EQ(RTSTypeOf(QString::fromLatin1(name)), type) << '"' << name << '"';
 }

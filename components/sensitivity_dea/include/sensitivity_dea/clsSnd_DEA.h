@@ -2,8 +2,6 @@
 // hands it the program folder, the document slot and the path of the decision file saved just before,
 // and shows one of its analysis forms. The wizard reads the decision file itself and answers only through
 // the events of clsSnd_DEAEvents.
-//
-// Form numbers: 0 bars, 1 cones, 2 sliders, 3 score effect.
 #pragma once
 
 #include <sensitivity_dea/DEA_SendoraClassId.h>
@@ -15,6 +13,9 @@
 #include <QString>
 
 #include <cstdint>
+
+// The analysis forms by the numbers ShowSendora_DEA and UnloadSndDEA take.
+enum SndDEAForm : std::int16_t { BarsForm = 0, ConesForm = 1, SlidersForm = 2, ScoreEffectForm = 3 };
 
 // Events, numbered 1 to 3 in this order.
 struct clsSnd_DEAEvents {
