@@ -2,27 +2,23 @@
 
 #include "DocumentWindows.h"
 #include "TextTarget.h"
-#include "frmFind.h"
 
 #include <document/frmTemplate.h>
 
-#include <platform/controls/Buttons.h>
 #include <platform/core/Strings.h>
 #include <platform/ui/MsgBox.h>
 
-#include <QPointer>
-
 namespace shell {
 
-void FindText()
+SearchOutcome FindText()
 {
     document::frmTemplate* window = ActiveDocumentWindow();
     if (!window)
-        return;
+        return SearchOutcome::NothingSearched;
     // The document window's own focus: while the Find dialog is active the application's is its text box.
     TextTarget target(window->focusWidget());
     if (!target.isValid())
-        return;
+        return SearchOutcome::NothingSearched;
 
     const qint64 offset = target.selStart() == SearchCaretPos ? 1 : 0;
     const qint64 start = target.selStart() + offset;
@@ -41,17 +37,13 @@ void FindText()
         pos = text.lastIndexOf(sought, start - 2) + 1;
     }
 
-    QPointer<frmFind> dialog = OpenFindDialog();
-    if (pos != 0) {
+    const bool found = pos != 0;
+    if (found)
         target.select(static_cast<int>(pos - 1), static_cast<int>(sought.size()));
-        if (dialog)
-            dialog->setTop(500);
-    } else {
+    else
         platform::MsgBox(QStringLiteral("Cannot find \"") + SearchText + QLatin1Char('"'), platform::vbOKOnly);
-        if (dialog)
-            dialog->CmdCancel->setValue(true);
-    }
     SearchCaretPos = target.selStart();
+    return found ? SearchOutcome::Found : SearchOutcome::NotFound;
 }
 
 } // namespace shell

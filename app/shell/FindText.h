@@ -15,10 +15,13 @@ inline std::int16_t SearchDirection = 1; // 0 up, 1 down
 // may be longer than a 16-bit position reaches.
 inline qint64 SearchCaretPos = 0;
 
+enum class SearchOutcome { NothingSearched, Found, NotFound };
+
 // Searches the focused control of the active document window for SearchText, from its caret onwards (down)
 // or backwards (up); a caret standing where the last search left it starts one further, so a repeated
-// search moves on. A hit is selected; a miss is reported and closes the Find dialog. With no document
-// window, or a focused control that holds no text, nothing happens.
-void FindText();
+// search moves on. A hit is selected; a miss is reported. With no document window, or a focused control
+// that holds no text, nothing happens. What the Find dialog does on either outcome is its own business
+// (SearchFromFindDialog), so searching needs no dialog.
+SearchOutcome FindText();
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "EditCommands.h"
 #include "FileCommands.h"
 #include "FindText.h"
+#include "frmFind.h"
 #include "RecentFiles.h"
 #include "frmAbout.h"
 
@@ -33,7 +34,7 @@ public:
     void FindNext() override
     {
         if (!SearchText.isEmpty())
-            FindText();
+            SearchFromFindDialog();
     }
 
     void ShowAboutDialog() override { shell::ShowAboutDialog(); }

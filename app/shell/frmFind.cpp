@@ -10,6 +10,7 @@
 #include <platform/controls/TextBox.h>
 
 #include <QApplication>
+#include <QPointer>
 
 namespace shell {
 
@@ -79,7 +80,7 @@ void frmFind::optDirection_Click(int Index) { SearchDirection = static_cast<std:
 void frmFind::cmdFind_Click()
 {
     SearchText = Text1->text();
-    FindText();
+    SearchFromFindDialog();
 }
 
 void frmFind::CmdCancel_Click()
@@ -95,6 +96,18 @@ frmFind* OpenFindDialog()
         if (auto* find = qobject_cast<frmFind*>(widget); find && find->isLoaded() && find->isVisible())
             return find;
     return nullptr;
+}
+
+void SearchFromFindDialog()
+{
+    const SearchOutcome outcome = FindText();
+    QPointer<frmFind> dialog = OpenFindDialog();
+    if (!dialog)
+        return;
+    if (outcome == SearchOutcome::Found)
+        dialog->setTop(500);
+    else if (outcome == SearchOutcome::NotFound)
+        dialog->CmdCancel->setValue(true);
 }
 
 } // namespace shell

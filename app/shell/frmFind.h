@@ -44,4 +44,8 @@ protected:
 // The Find dialog while it is open, else null. Searching never opens it.
 frmFind* OpenFindDialog();
 
+// FindText, then the open Find dialog follows the outcome: moved out of the way of a hit, closed after a
+// miss (keeping its text and case). The dialog's Find button and Find Next both search this way.
+void SearchFromFindDialog();
+
 } // namespace shell
