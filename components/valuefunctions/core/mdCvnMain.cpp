@@ -42,6 +42,14 @@ std::vector<double> workingNodesY(const CvnMainData& data, int att, int n)
     return nodes(data.working.SmpY, att, n);
 }
 
+void TakeReceivedFunctions(CvnMainData& data)
+{
+    data.working.techniques() = data.received.VFTechniqueID;
+    data.working.SmpSize = data.received.SmpSize;
+    data.working.SmpX = data.received.SmpX;
+    data.working.SmpY = data.received.SmpY;
+}
+
 void LoadWorkingRanges(CvnMainData& data)
 {
     data.working.ScoreMinimum = data.received.ScoreMinimum;

@@ -142,6 +142,10 @@ struct CvnMainData {
 // from the received data when the user leaves the ranges step of the settings page.
 void InitVFunWorkData(CvnMainData& data);
 
+// Starts the working techniques and sample points from the received ones, as the host's hand-over does
+// before any page opens.
+void TakeReceivedFunctions(CvnMainData& data);
+
 // Copies the received ranges into the working ones and sizes the per-attribute flags, as the settings
 // page does when it loads.
 void LoadWorkingRanges(CvnMainData& data);

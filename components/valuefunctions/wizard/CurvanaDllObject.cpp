@@ -128,12 +128,7 @@ void CurvanaDllObject::TransferVFunData(const VariantArray& ScoreMinimum, const 
     in.VFunParC = perAttribute(VFunParC, n);
     in.VFunParD = perAttribute(VFunParD, n);
     in.VFunType = perAttribute(VFunType, n);
-
-    WorkingVFunData& w = data_->working;
-    w.techniques() = in.VFTechniqueID;
-    w.SmpSize = in.SmpSize;
-    w.SmpX = in.SmpX;
-    w.SmpY = in.SmpY;
+    TakeReceivedFunctions(*data_);
 }
 
 void CurvanaDllObject::HideForm(std::int16_t frmID)

@@ -340,10 +340,7 @@ TEST(CategoryPage, RestoreBringsTheReceivedAnchorBack)
         r.SmpY(1, k) = Variant(static_cast<float>(k / 6.0));
     }
     r.SmpY(1, OrientationIndex) = integer(-1);
-    d->working.SmpX = r.SmpX;
-    d->working.SmpY = r.SmpY;
-    d->working.SmpSize = r.SmpSize;
-    d->working.techniques() = r.VFTechniqueID;
+    TakeReceivedFunctions(*d);
     CategoryPage c(d, CategoryIdentification, 1);
     EXPECT_TRUE(c.page->optMaxToMin().isChecked());
     c.page->show();

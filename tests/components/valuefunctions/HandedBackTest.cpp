@@ -81,9 +81,7 @@ std::shared_ptr<CvnMainData> storedBy(int technique)
         for (int i = 0; i < 3; ++i)
             d->decision.AltPScore(i, j) = Variant(score(Ranges[j], shape.at[AlternativeAt[i]]));
     }
-    d->working.SmpSize = r.SmpSize;
-    d->working.SmpX = r.SmpX;
-    d->working.SmpY = r.SmpY;
+    TakeReceivedFunctions(*d);
     return d;
 }
 
@@ -164,10 +162,7 @@ std::shared_ptr<CvnMainData> receivedFrom(const std::shared_ptr<CvnMainData>& be
     r.VFunParC = e.VFunParC;
     r.VFunParD = e.VFunParD;
     r.VFunType = e.VFunType;
-    d->working.techniques() = r.VFTechniqueID;
-    d->working.SmpSize = r.SmpSize;
-    d->working.SmpX = r.SmpX;
-    d->working.SmpY = r.SmpY;
+    TakeReceivedFunctions(*d);
     return d;
 }
 

@@ -64,11 +64,7 @@ inline std::shared_ptr<CvnMainData> document(const std::vector<AttributeSpec>& a
             r.SmpY(j, k) = Variant(static_cast<float>(benefit ? k / 4.0 : 1 - k / 4.0));
         }
     }
-    WorkingVFunData& w = d->working;
-    w.techniques() = r.VFTechniqueID;
-    w.SmpSize = r.SmpSize;
-    w.SmpX = r.SmpX;
-    w.SmpY = r.SmpY;
+    TakeReceivedFunctions(*d);
     return d;
 }
 
