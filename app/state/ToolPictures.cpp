@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <functional>
 
@@ -48,6 +49,10 @@ void letter(QPainter& p, const QString& text, const QColor& colour, int weight =
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(italic);
     font.setUnderline(underline);
+    // The letters all lie in the face itself: without merging, the first letter drawn does not make the
+    // font database gather the face's fallback fonts, which costs the program's start more than the
+    // drawing. The pixels are the same.
+    font.setStyleStrategy(QFont::NoFontMerging);
     p.setFont(font);
     p.setPen(colour);
     p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
@@ -284,9 +289,21 @@ const QHash<QString, Draw>& drawings()
     return table;
 }
 
-} // namespace
+// The picture drawn once for the whole run: each document window shows some forty of them, and every
+// window opened after the first takes them from Qt's pixmap cache instead of drawing them again.
+template <class DrawPicture>
+QPixmap cached(const QString& name, DrawPicture draw)
+{
+    const QString cacheKey = QStringLiteral("orvex/") + name;
+    QPixmap picture;
+    if (!QPixmapCache::find(cacheKey, &picture)) {
+        picture = draw();
+        QPixmapCache::insert(cacheKey, picture);
+    }
+    return picture;
+}
 
-QPixmap ToolPicture(const QString& key)
+QPixmap drawToolPicture(const QString& key)
 {
     QPixmap picture(16, 16);
     picture.fill(Qt::transparent);
@@ -302,13 +319,22 @@ QPixmap ToolPicture(const QString& key)
     return picture;
 }
 
+} // namespace
+
+QPixmap ToolPicture(const QString& key)
+{
+    return cached(QStringLiteral("tool/") + key, [&key] { return drawToolPicture(key); });
+}
+
 void FillImageList(platform::ImageList& images, const QStringList& keys)
 {
     for (const QString& key : keys)
         images.add(key, ToolPicture(key));
 }
 
-QPixmap LockPicture(bool locked)
+namespace {
+
+QPixmap drawLockPicture(bool locked)
 {
     QPixmap picture(9, 9);
     picture.fill(Qt::transparent);
@@ -324,6 +350,8 @@ QPixmap LockPicture(bool locked)
     p.drawRect(0, 4, 8, 4);
     return picture;
 }
+
+} // namespace
 
 QPixmap SplashPicture()
 {
@@ -358,7 +386,9 @@ QPixmap SplashPicture()
     return picture;
 }
 
-QPixmap WelcomePicture(int kind)
+namespace {
+
+QPixmap drawWelcomePicture(int kind)
 {
     QPixmap picture(48, 48);
     picture.fill(Qt::transparent);
@@ -369,6 +399,19 @@ QPixmap WelcomePicture(int kind)
     else
         drawings().value(QStringLiteral("FileOpen"))(p);
     return picture;
+}
+
+} // namespace
+
+QPixmap LockPicture(bool locked)
+{
+    return cached(locked ? QStringLiteral("locked") : QStringLiteral("unlocked"),
+                  [locked] { return drawLockPicture(locked); });
+}
+
+QPixmap WelcomePicture(int kind)
+{
+    return cached(QStringLiteral("welcome/%1").arg(kind), [kind] { return drawWelcomePicture(kind); });
 }
 
 } // namespace state

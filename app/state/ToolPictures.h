@@ -1,6 +1,6 @@
 // The program's own pictures: toolbar buttons (16 x 16, by the button's key), the hierarchy's lock
 // symbols (9 x 9), the splash picture and the welcome dialog's decorations. Drawn in code, so nothing
-// needs to ship beside the program.
+// needs to ship beside the program; the small pictures are drawn once a run and kept in Qt's pixmap cache.
 #pragma once
 
 #include <QPixmap>
