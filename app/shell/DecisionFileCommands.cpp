@@ -45,8 +45,8 @@ void openDecisionFile(const QString& FileName)
     if (!main)
         return;
     // Nothing is taken before the file has been read whole.
-    common::DecisionRecords read;
-    if (!ReadDecisionFileForOpen(FileName, read))
+    std::optional<common::DecisionRecords> read = ReadDecisionFileForOpen(FileName);
+    if (!read)
         return;
 
     state::SetStatusText(QStringLiteral(" Opening a selected file ..."));
@@ -56,7 +56,7 @@ void openDecisionFile(const QString& FileName)
     const QFileInfo file(FileName);
     {
         state::DocSlot& doc = state::docSlot(s);
-        doc.records = std::move(read);
+        doc.records = std::move(*read);
         doc.state.IsFree = false;
         doc.state.IsModified = false;
         doc.state.FileFolder = file.absolutePath() + QLatin1Char('/');

@@ -25,23 +25,31 @@ void refuse(const QString& message)
 
 } // namespace
 
-bool ReadDecisionFileForOpen(const QString& path, common::DecisionRecords& records)
+std::optional<common::DecisionRecords> ReadDecisionFileForOpen(const QString& path)
 {
-    common::DecisionRecords read;
-    const common::DecisionFileResult result = common::readDecisionFile(path, read);
+    std::optional<common::DecisionRecords> read(std::in_place);
+    const common::DecisionFileResult result = common::readDecisionFile(path, *read);
     if (result.status == Status::FileError) {
         refuse(QStringLiteral("Exit the file open.\rYour can open other Orvex file or establish a new templet."));
-        return false;
+        return std::nullopt;
     }
     if (!result.succeeded()) {
         refuse(result.message);
-        return false;
+        return std::nullopt;
     }
     if (result.wasShort() && result.endedInGroup <= LastHierarchyGroup) {
         refuse(QStringLiteral("The decision file is damaged: it ends before its criteria hierarchy is complete."));
-        return false;
+        return std::nullopt;
     }
-    records = std::move(read);
+    return read;
+}
+
+bool ReadDecisionFileForOpen(const QString& path, common::DecisionRecords& records)
+{
+    std::optional<common::DecisionRecords> read = ReadDecisionFileForOpen(path);
+    if (!read)
+        return false;
+    records = std::move(*read);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace shell {
 
 // Reads the decision file at `path` into `records`. A file that cannot be opened, a damaged file, and a
@@ -12,6 +14,9 @@ namespace shell {
 // be saved again) are refused: the user is told why and the result is false. A file that merely ends
 // early opens with its missing fields empty.
 bool ReadDecisionFileForOpen(const QString& path, common::DecisionRecords& records);
+// The same, giving the records read; empty when the file was refused. The open reads through this one:
+// the records of the largest files are costly to make, and the open takes them over without a copy.
+std::optional<common::DecisionRecords> ReadDecisionFileForOpen(const QString& path);
 
 // The decision-situation file beside a decision file: the path with its last four characters replaced
 // by ".RTF"; when no file of exactly that name exists, one whose name differs only in letter case.
