@@ -147,6 +147,35 @@ void Canvas::line(CanvasPoint from, CanvasPoint to, std::optional<OleColor> colo
     setCurrentY(b.y());
 }
 
+void Canvas::boxes(const std::vector<CanvasBox>& list)
+{
+    // Each box resolved as Line resolves it, from the position the box before it left.
+    std::vector<ResolvedBox> resolved;
+    resolved.reserve(list.size());
+    for (const CanvasBox& box : list) {
+        if (box.x)
+            setCurrentX(*box.x);
+        setCurrentY(box.y);
+        const QPointF a(currentX(), currentY());
+        const QPointF b(a.x() + box.width, a.y() + box.height);
+        resolved.push_back({a, b, box.fill});
+        setCurrentX(b.x());
+        setCurrentY(b.y());
+    }
+    if (resolved.empty())
+        return;
+    drawBoxes(resolved);
+    fillColor_ = resolved.back().fill;
+}
+
+void Canvas::drawBoxes(const std::vector<ResolvedBox>& list)
+{
+    for (const ResolvedBox& box : list) {
+        fillColor_ = box.fill;
+        drawLine(box.from, box.to, foreColor_, LineForm::Box);
+    }
+}
+
 void Canvas::circle(CanvasPoint centre, double radius, std::optional<OleColor> color, std::optional<double> start,
                     std::optional<double> end, std::optional<double> aspect)
 {
@@ -180,6 +209,11 @@ void Canvas::printLine(const QString& line, bool keep)
 
 void Canvas::print(const QString& text, PrintEnd end)
 {
+    // Most texts are one line: a chart's thousands of labels are printed without splitting them.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        printLine(text, end == PrintEnd::Keep);
+        return;
+    }
     QString normalised = text;
     normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = normalised.split(QLatin1Char('\n'));
@@ -206,6 +240,8 @@ double Canvas::columnX(int column) const
 
 double Canvas::textWidth(const QString& text) const
 {
+    if (!text.contains(QLatin1Char('\n')))
+        return std::max(0.0, measureText(text).width()) * scaleWidth() / nonZero(deviceSize().width());
     double widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, measureText(line).width());

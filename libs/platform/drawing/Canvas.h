@@ -55,6 +55,16 @@ struct CanvasPoint {
 };
 inline CanvasPoint Step(double x, double y) { return {x, y, true}; }
 
+// One box of Boxes: drawn as Line Step(width, height), , B from (x, y), or from the current position when
+// x is not given, with FillColor fill.
+struct CanvasBox {
+    std::optional<double> x;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    OleColor fill = 0;
+};
+
 struct CanvasFont {
     QString name = QStringLiteral("MS Sans Serif");
     double size = 8.25; // points
@@ -133,6 +143,10 @@ public:
     void line(CanvasPoint to, std::optional<OleColor> color = std::nullopt, LineForm form = LineForm::Line);
     void line(CanvasPoint from, CanvasPoint to, std::optional<OleColor> color = std::nullopt,
               LineForm form = LineForm::Line);
+    // Box after box as the Line verb draws each (outlined in the foreground colour, filled by FillStyle in
+    // its fill), with one painter for all: a chart of thousands of bars. The current position and
+    // FillColor end as the last box leaves them.
+    void boxes(const std::vector<CanvasBox>& list);
     // Circle, ellipse or arc. The radius is in horizontal units; aspect < 1 flattens, > 1 stretches
     // vertically. Angles in radians counter-clockwise from three o'clock; a negative angle also draws the
     // radius to that end, and two negative angles make a pie filled by FillStyle. The current position
@@ -165,6 +179,11 @@ public:
 protected:
     Canvas() = default;
 
+    // A drawing pass (PaintPass): the verbs between its begin and its end may be drawn with one painter.
+    virtual void beginPass() {}
+    virtual void endPass() {}
+    friend class PaintPass;
+
     // Size of the drawable area in device pixels.
     virtual QSizeF deviceSize() const = 0;
     // Size of one line of text in device pixels with the current font, and the average character width.
@@ -176,6 +195,14 @@ protected:
     // A new background colour erases the drawing.
     virtual void backColorChanged() { drawClear(); }
     virtual void drawLine(QPointF from, QPointF to, OleColor color, LineForm form) = 0;
+    // Boxes in absolute user coordinates; each drawn as drawLine draws a Box in the foreground colour with
+    // FillColor its fill, which this default does box by box.
+    struct ResolvedBox {
+        QPointF from;
+        QPointF to;
+        OleColor fill = 0;
+    };
+    virtual void drawBoxes(const std::vector<ResolvedBox>& list);
     virtual void drawCircle(QPointF centre, double radius, OleColor color, std::optional<double> start,
                             std::optional<double> end, double aspect) = 0;
     virtual void drawPoint(QPointF p, OleColor color) = 0;
@@ -211,6 +238,20 @@ private:
     DrawMode drawMode_ = DrawMode::CopyPen;
     PolyFillMode polyFillMode_ = PolyFillMode::Alternate;
     CanvasFont font_;
+};
+
+// While a pass lives, the canvas may draw its verbs with one painter instead of one each, for a drawing
+// of thousands of shapes. What is drawn is the same; passes nest, and a picture box shows the drawing when
+// the outermost pass ends.
+class PaintPass {
+public:
+    explicit PaintPass(Canvas& canvas) : canvas_(canvas) { canvas_.beginPass(); }
+    ~PaintPass() { canvas_.endPass(); }
+    PaintPass(const PaintPass&) = delete;
+    PaintPass& operator=(const PaintPass&) = delete;
+
+private:
+    Canvas& canvas_;
 };
 
 } // namespace platform

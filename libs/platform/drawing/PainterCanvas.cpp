@@ -5,6 +5,7 @@
 #include <platform/core/Units.h>
 
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -48,10 +50,33 @@ int qtAngle(double radians) { return static_cast<int>(std::lround(radians * 180.
 
 } // namespace
 
+const PainterCanvas::FontInForce& PainterCanvas::fontInForce(FontKind kind, const QPaintDevice& device) const
+{
+    FontInForce& cached = fonts_[static_cast<std::size_t>(kind)];
+    if (cached.device != &device || cached.canvasFont != font() || cached.dpiX != device.logicalDpiX()
+        || cached.dpiY != device.logicalDpiY()) {
+        QFont f = toQFont(font());
+        // The face's own smoothing setting outweighs the painter's hint; a device that wants whole pixels
+        // (a picture box) turns the hint off, and the font follows it. The advances stay the same.
+        if (kind == DrawnAliased)
+            f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::NoAntialias));
+        cached.metrics = QFontMetricsF(f, &device);
+        cached.measured.reset();
+        cached.font = f;
+        cached.canvasFont = font();
+        cached.device = &device;
+        cached.dpiX = device.logicalDpiX();
+        cached.dpiY = device.logicalDpiY();
+    }
+    return cached;
+}
+
 QSizeF PainterCanvas::measureText(const QString& line) const
 {
-    const QFontMetricsF metrics(toQFont(font()), &metricsDevice());
-    return {metrics.horizontalAdvance(line), metrics.height()};
+    const FontInForce& f = fontInForce(Measured, metricsDevice());
+    if (!f.measured || f.measured->first != line)
+        f.measured.emplace(line, QSizeF(f.metrics.horizontalAdvance(line), f.metrics.height()));
+    return f.measured->second;
 }
 
 double PainterCanvas::averageCharWidth() const
@@ -65,7 +90,7 @@ double PainterCanvas::averageCharWidth() const
         {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
         {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
         {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166}};
-    const QFontMetricsF metrics(toQFont(font()), &metricsDevice());
+    const QFontMetricsF& metrics = fontInForce(Measured, metricsDevice()).metrics;
     double sum = 0;
     for (const auto& [c, weight] : weights)
         sum += weight * metrics.horizontalAdvance(QChar::fromLatin1(c));
@@ -151,8 +176,36 @@ void PainterCanvas::hatchOnPaper(QPainter& painter, const QPainterPath& shape) c
     painter.restore();
 }
 
+void PainterCanvas::setSkippingRepeats(bool on)
+{
+    skippingRepeats_ = on;
+    forgetRepeats();
+}
+
+void PainterCanvas::forgetRepeats()
+{
+    repeatColor_.reset();
+    drawnInColor_.clear();
+}
+
+std::size_t PainterCanvas::DrawnShapeHash::operator()(const DrawnShape& s) const
+{
+    return qHashMulti(0, s.text, s.from.x(), s.from.y(), s.to.x(), s.to.y(), s.width, static_cast<int>(s.style),
+                      s.string);
+}
+
+bool PainterCanvas::isRepeat(const DrawnShape& shape, OleColor color)
+{
+    if (repeatColor_ != color) {
+        drawnInColor_.clear();
+        repeatColor_ = color;
+    }
+    return !drawnInColor_.insert(shape).second;
+}
+
 void PainterCanvas::drawClear()
 {
+    forgetRepeats();
     paintWith([&](QPainter& painter) {
         const QSizeF size = deviceSize();
         painter.fillRect(QRectF(QPointF(0, 0), size), oleToQColor(backColor()));
@@ -163,6 +216,14 @@ void PainterCanvas::drawLine(QPointF from, QPointF to, OleColor color, LineForm 
 {
     const QPointF a = device(from);
     const QPointF b = device(to);
+    if (skippingRepeats_) {
+        const bool oneOpaqueColor = form == LineForm::Line && drawStyle() != DrawStyle::Transparent
+                                    && (drawMode() == DrawMode::CopyPen || !supportsRasterOps());
+        if (!oneOpaqueColor)
+            forgetRepeats();
+        else if (isRepeat({false, a, b, drawWidth(), drawStyle(), {}, {}}, color))
+            return;
+    }
     paintWith([&](QPainter& painter) {
         switch (form) {
         case LineForm::Line:
@@ -178,19 +239,49 @@ void PainterCanvas::drawLine(QPointF from, QPointF to, OleColor color, LineForm 
                 painter.drawRect(QRectF(a, b).normalized());
             break;
         }
-        case LineForm::Box: {
+        case LineForm::Box:
             preparePainter(painter, color, true);
-            QRectF r = QRectF(a, b).normalized();
-            if (drawStyle() == DrawStyle::InsideSolid && drawWidth() > 1) {
-                const double half = drawWidth() / 2.0;
-                r.adjust(half, half, -half, -half);
-            }
-            QPainterPath shape;
-            shape.addRect(r);
-            hatchOnPaper(painter, shape);
-            painter.drawRect(r);
+            drawBox(painter, a, b);
             break;
         }
+    });
+}
+
+void PainterCanvas::drawBox(QPainter& painter, QPointF a, QPointF b) const
+{
+    QRectF r = QRectF(a, b).normalized();
+    if (drawStyle() == DrawStyle::InsideSolid && drawWidth() > 1) {
+        const double half = drawWidth() / 2.0;
+        r.adjust(half, half, -half, -half);
+    }
+    if (paperHatch()) {
+        QPainterPath shape;
+        shape.addRect(r);
+        hatchOnPaper(painter, shape);
+    }
+    painter.drawRect(r);
+}
+
+void PainterCanvas::drawBoxes(const std::vector<ResolvedBox>& list)
+{
+    forgetRepeats();
+    paintWith([&](QPainter& painter) {
+        std::optional<OleColor> prepared;
+        std::optional<std::pair<QPointF, QPointF>> last;
+        for (const ResolvedBox& box : list) {
+            if (prepared != box.fill) {
+                setFillColor(box.fill);
+                preparePainter(painter, foreColor(), true);
+                prepared = box.fill;
+                last.reset();
+            }
+            const std::pair corners(device(box.from), device(box.to));
+            // The same box again, right after itself, would draw the same pixels: thousands of bars in a few
+            // hundred pixels have runs of them.
+            if (corners == last)
+                continue;
+            drawBox(painter, corners.first, corners.second);
+            last = corners;
         }
     });
 }
@@ -198,6 +289,7 @@ void PainterCanvas::drawLine(QPointF from, QPointF to, OleColor color, LineForm 
 void PainterCanvas::drawCircle(QPointF centre, double radius, OleColor color, std::optional<double> start,
                                std::optional<double> end, double aspect)
 {
+    forgetRepeats();
     const QPointF c = device(centre);
     double rx = std::fabs(widthToPixels(radius));
     double ry = rx;
@@ -250,6 +342,7 @@ void PainterCanvas::drawCircle(QPointF centre, double radius, OleColor color, st
 
 void PainterCanvas::drawPoint(QPointF p, OleColor color)
 {
+    forgetRepeats();
     const QPointF d = device(p);
     paintWith([&](QPainter& painter) {
         preparePainter(painter, color, false);
@@ -265,21 +358,20 @@ void PainterCanvas::drawPoint(QPointF p, OleColor color)
 void PainterCanvas::drawText(QPointF topLeft, const QString& text)
 {
     const QPointF d = device(topLeft);
+    if (skippingRepeats_ && isRepeat({true, d, {}, 1, DrawStyle::Solid, text, font()}, foreColor()))
+        return;
     paintWith([&](QPainter& painter) {
-        QFont f = toQFont(font());
-        // The face's own smoothing setting outweighs the painter's hint; a device that wants whole pixels
-        // (a picture box) turns the hint off, and the font follows it. The advances stay the same.
-        if (!painter.testRenderHint(QPainter::TextAntialiasing))
-            f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::NoAntialias));
-        painter.setFont(f);
+        const FontInForce& f = fontInForce(
+            painter.testRenderHint(QPainter::TextAntialiasing) ? DrawnSmooth : DrawnAliased, *painter.device());
+        painter.setFont(f.font);
         painter.setPen(oleToQColor(foreColor()));
-        const QFontMetricsF metrics(f, painter.device());
-        painter.drawText(QPointF(d.x(), d.y() + metrics.ascent()), text);
+        painter.drawText(QPointF(d.x(), d.y() + f.metrics.ascent()), text);
     });
 }
 
 void PainterCanvas::drawPolygon(const std::vector<QPoint>& pixels)
 {
+    forgetRepeats();
     QPolygon poly;
     for (const QPoint& p : pixels)
         poly.append(p);

@@ -64,6 +64,7 @@ void PictureBox::setAutoRedraw(bool on)
 {
     if (on == autoRedraw_)
         return;
+    closePassPainter();
     autoRedraw_ = on;
     if (!on) {
         screen_ = persistent_.copy();
@@ -81,6 +82,24 @@ void PictureBox::refresh()
 
 void PictureBox::paintWith(const std::function<void(QPainter&)>& paint)
 {
+    if (passDepth_ > 0) {
+        const QSize wanted = size().expandedTo(QSize(1, 1));
+        if (passPainter_ && (passImage_ != &target() || wanted.width() > target().width()
+                             || wanted.height() > target().height()))
+            closePassPainter();
+        if (!passPainter_) {
+            growImages();
+            passImage_ = &target();
+            passPainter_.emplace(&target());
+            passPainter_->setRenderHint(QPainter::TextAntialiasing, false);
+        }
+        // Each verb starts from the state of a new painter, as outside a pass.
+        passPainter_->save();
+        paint(*passPainter_);
+        passPainter_->restore();
+        passNeedsUpdate_ = passNeedsUpdate_ || !inPaint_;
+        return;
+    }
     growImages(); // a hidden picture learns of a new size only when shown
     {
         QPainter painter(&target());
@@ -95,6 +114,34 @@ void PictureBox::paintWith(const std::function<void(QPainter&)>& paint)
     }
 }
 
+void PictureBox::beginPass()
+{
+    // The picture draws its text without smoothing: repeated draws in one colour can be skipped.
+    if (passDepth_++ == 0)
+        setSkippingRepeats(true);
+}
+
+void PictureBox::endPass()
+{
+    if (passDepth_ == 0 || --passDepth_ > 0)
+        return;
+    closePassPainter();
+    setSkippingRepeats(false);
+    if (passNeedsUpdate_) {
+        passNeedsUpdate_ = false;
+        ownUpdatePending_ = true;
+        update();
+    }
+}
+
+void PictureBox::closePassPainter()
+{
+    // Whatever touches the images next may change the pixels the draws so far left.
+    forgetRepeats();
+    passPainter_.reset();
+    passImage_ = nullptr;
+}
+
 void PictureBox::paintPicture(QImage& image) const
 {
     if (picture_.isNull())
@@ -105,6 +152,7 @@ void PictureBox::paintPicture(QImage& image) const
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
+    closePassPainter();
     picture_ = picture;
     growImages();
     persistent_.fill(oleToQColor(backColor()));
@@ -116,6 +164,7 @@ void PictureBox::setPicture(const QPixmap& picture)
 
 void PictureBox::drawClear()
 {
+    closePassPainter();
     growImages();
     // Without AutoRedraw, Cls takes away only what was drawn on the screen: the persistent image stays.
     // The whole image is cleared, not only the picture's present size: what was drawn while the picture was
@@ -142,6 +191,7 @@ QImage PictureBox::image() const
 
 void PictureBox::backColorChanged()
 {
+    closePassPainter();
     growImages();
     // Both the persistent image and the screen are erased, whatever AutoRedraw says.
     persistent_.fill(oleToQColor(backColor()));
@@ -153,6 +203,7 @@ void PictureBox::backColorChanged()
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    closePassPainter();
     // A repaint the picture did not ask for itself (exposure, resize, Refresh) needs the owner's drawing
     // again when there is no persistent image to show.
     if (!autoRedraw_ && (redrawNeeded_ || !ownUpdatePending_)) {
@@ -170,6 +221,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    closePassPainter();
     growImages();
     redrawNeeded_ = true;
 }

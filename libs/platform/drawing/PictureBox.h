@@ -9,8 +9,11 @@
 #include "PainterCanvas.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+
+#include <optional>
 
 namespace platform {
 
@@ -64,6 +67,8 @@ protected:
     const QPaintDevice& metricsDevice() const override { return persistent_; }
     void drawClear() override;
     void backColorChanged() override;
+    void beginPass() override;
+    void endPass() override;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +83,9 @@ private:
     void growImages();
     void emitMouse(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double));
     void paintPicture(QImage& image) const;
+    // Ends the pass's painter before anything else touches the images; the next verb of the pass opens
+    // another.
+    void closePassPainter();
 
     bool autoRedraw_ = false;
     QImage persistent_; // the AutoRedraw image; also the background of the screen image
@@ -87,6 +95,10 @@ private:
     bool ownUpdatePending_ = false; // drawing outside Paint asked for the update, no redraw needed
     bool redrawNeeded_ = true;
     bool pressed_ = false;
+    int passDepth_ = 0;
+    std::optional<QPainter> passPainter_; // open on passImage_ while a pass draws
+    const QImage* passImage_ = nullptr;
+    bool passNeedsUpdate_ = false;
 };
 
 } // namespace platform

@@ -379,3 +379,86 @@ TEST(PictureBox, ARedrawLooksLikeTheFirstDrawing)
     pic->resize(120, 40);
     EXPECT_EQ(pic->point(100, 20), White);
 }
+
+// A drawing of many shapes in one pass, and boxes drawn together, look as the same verbs drawn one by one:
+// shapes in one colour that repeat earlier ones are skipped only where they would change nothing, so
+// every interleaving below (a repeat after another colour, after a fill, after Cls, in another font or
+// style, XOR lines that undo each other) ends in the same pixels.
+TEST(PictureBox, APassAndBoxesDrawWhatTheVerbsDrawOneByOne)
+{
+    // What the picture shows before Cls and at the end.
+    const auto drawing = [](PictureBox& pic, bool together, std::vector<QImage>& shown) {
+        pic.scale(0, 60, 200, 0);
+        const std::vector<CanvasBox> boxes = {
+            {10.0, 0, 0.2, 30, Blue}, {10.1, 0, 0.2, 30, Blue}, {10.1, 0, 0.2, 30, Blue},
+            {20.0, 0, 15, 40, RGB(0, 0, 128)}, {std::nullopt, 0, 15, 20, Red}, // on from the last box's end
+            {25.0, 10, 20, 20, Blue},                                             // over both
+            {25.0, 10, 20, 20, Blue}};
+        pic.setFillStyle(FillStyle::Solid);
+        if (together) {
+            pic.boxes(boxes);
+        } else {
+            for (const CanvasBox& b : boxes) {
+                if (b.x)
+                    pic.setCurrentX(*b.x);
+                pic.setCurrentY(b.y);
+                pic.setFillColor(b.fill);
+                pic.line(Step(b.width, b.height), std::nullopt, LineForm::Box);
+            }
+        }
+        for (int round = 0; round < 2; ++round) {
+            for (int k = 0; k < 6; ++k) {
+                pic.setDrawStyle(k % 2 == 0 ? DrawStyle::Solid : DrawStyle::Dot);
+                pic.line({100.0 + k / 2, 5}, {100.0 + k / 2, 50}, Black);
+                pic.setFontBold(k == 3);
+                pic.setCurrentX(120 + k / 3);
+                pic.setCurrentY(40);
+                pic.print(".:|");
+            }
+            if (round == 0)
+                pic.line({95, 20}, {150, 20}, Red); // across the black ones, which the next round draws again
+        }
+        for (int round = 0; round < 2; ++round) {
+            pic.setDrawMode(DrawMode::XorPen);
+            pic.line({90, 30}, {160, 30}, Blue); // twice: undone
+            pic.setDrawMode(DrawMode::CopyPen);
+        }
+        pic.line({140, 0}, {140, 60}, Red, LineForm::FilledBox);
+        pic.setCurrentX(120);
+        pic.setCurrentY(40);
+        pic.print(".:|");
+        shown.push_back(pic.image());
+        pic.cls();
+        pic.line({100, 5}, {100, 50}, Black); // the same line again after Cls
+        pic.setCurrentX(120);
+        pic.setCurrentY(40);
+        pic.print(".:|");
+        shown.push_back(pic.image());
+    };
+    struct Case {
+        const char* name;
+        bool pass;
+        bool together;
+    };
+    for (const Case c : {Case{"one pass", true, false}, Case{"boxes together", false, true},
+                         Case{"boxes together in one pass", true, true}}) {
+        SCOPED_TRACE(c.name);
+        auto verbs = whitePicture(200, 60);
+        std::vector<QImage> verbsShown;
+        drawing(*verbs, false, verbsShown);
+        auto batch = whitePicture(200, 60);
+        std::vector<QImage> batchShown;
+        if (c.pass) {
+            const PaintPass pass(*batch);
+            drawing(*batch, c.together, batchShown);
+        } else {
+            drawing(*batch, c.together, batchShown);
+        }
+        ASSERT_EQ(batchShown.size(), 2u);
+        EXPECT_EQ(batchShown[0], verbsShown[0]) << "before Cls";
+        EXPECT_EQ(batchShown[1], verbsShown[1]) << "after Cls";
+        EXPECT_EQ(batch->image(), verbs->image());
+        EXPECT_EQ(batch->currentX(), verbs->currentX());
+        EXPECT_EQ(batch->fillColor(), verbs->fillColor());
+    }
+}
