@@ -19,5 +19,9 @@ namespace common {
 // box leaves the drawing position at its opposite corner, so the next bar starts at its right edge.
 void Draw_VerticalBars(platform::Canvas& Pic, std::int16_t NumItems, const platform::VariantArray& Data,
                        std::int16_t NumSeries, const platform::Variant& AxisMax);
+// The bars of items first .. last alone, drawn where the chart of NumItems items puts them: a chart whose
+// items are filled in one by one adds the new ones' bars to what it shows.
+void Draw_VerticalBars(platform::Canvas& Pic, std::int16_t NumItems, const platform::VariantArray& Data,
+                       std::int16_t NumSeries, const platform::Variant& AxisMax, int first, int last);
 
 } // namespace common
