@@ -2,17 +2,18 @@
 // painting included (offscreen): 51 alternatives, eight attributes per group whose seven intervals
 // beside the reference are open, so 128 x 128 corner pairs. The page is loaded, evaluated and taken to
 // the robustness step by its own buttons; the time is that of Next into the step, which tests the first
-// alternative. The same 16,384 programs are then solved by the bare solver in the same run (each laid
-// out untimed just before its solve, one workspace) and the ratio of the two is printed; beside them the page's computation
-// alone, with a view that shows nothing.
+// alternative. Beside it in the same run, round by round: the page's computation alone, with a view that
+// shows nothing, and the same 16,384 programs through the bare solver (each laid out untimed just before
+// its solve, one workspace). Each row prints its median over the rounds and its ratio to the two floors.
 //
 // Then the region editor: a release of an arrow mark (corners, aggregated values, the 51 programs of the
 // re-evaluation, the comparison chart band by band, the target) on the test decision "DEA51" after its
 // Att0 was narrowed, and on the largest model, 13 attributes per group with every interval open; and the
 // editor's set-up (both scales drawn) for the widest range the model accepts, 0.000001 .. 1000000.
-// Asserts nothing.
+// Asserts nothing. With --write-decision, the robustness test's decision of the first round is also
+// written to FILE, to be opened in the program.
 //
-//   prilvane_bench [--seed N] [--rounds N]
+//   prilvane_bench [--seed N] [--rounds N] [--write-decision FILE]
 #include <DeaPageCore.h>
 #include <frmPlvDEA.h>
 #include <mdPCMain.h>
@@ -21,6 +22,7 @@
 #include <DeaDecisions.h>
 
 #include <analysis/dea/Aggregation.h>
+#include <decision/DecisionFile.h>
 #include <analysis/dea/DeaProgram.h>
 #include <platform/components/Component.h>
 #include <platform/controls/Buttons.h>
@@ -32,7 +34,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -54,6 +58,13 @@ public:
     void RunProgress(prilvane::DeaRunMode, int) override {}
     void DrawEffOverview(const prilvane::EffChart&, int) override {}
 };
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 // Benefit attributes 0 .. n - 1, cost attributes n .. 2n - 1; the first of each group is its reference,
 // fixed at 1 unless every interval is open.
@@ -149,13 +160,20 @@ int main(int argc, char** argv)
     const std::uint64_t seed = options.seed;
     const int rounds = options.rounds;
     QApplication app(argc, argv);
+    for (int a = 1; a + 1 < argc; ++a)
+        if (std::strcmp(argv[a], "--write-decision") == 0) {
+            std::mt19937_64 random(seed);
+            const QString path = QString::fromLocal8Bit(argv[a + 1]);
+            if (common::writeDecisionFile(path, Decision(random)).status != common::DecisionFileResult::Status::Ok)
+                std::fprintf(stderr, "%s could not be written\n", argv[a + 1]);
+        }
     const auto solver = simplo::bench::Solver();
     if (!solver)
         return 1;
 
-    double bestPage = 1e300;
-    double bestCore = 1e300;
-    double bestBare = 1e300;
+    std::vector<double> pageTimes;
+    std::vector<double> coreTimes;
+    std::vector<double> bareTimes;
     int pairs = 0;
     int failed = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -178,7 +196,7 @@ int main(int argc, char** argv)
         page.optAppRobustness->setValue(true);
         const auto pageStart = Clock::now();
         Press(page.cmdNext);
-        bestPage = std::min(bestPage, Seconds(Clock::now() - pageStart));
+        pageTimes.push_back(Seconds(Clock::now() - pageStart));
         pairs = page.state().NBVert * page.state().NCVert;
         failed = page.state().FailedPairs;
         if (page.state().CurStep != 5)
@@ -196,7 +214,7 @@ int main(int argc, char** argv)
         core.RunValueFocusedDEA();
         const auto coreStart = Clock::now();
         core.TestAndRankRobustness(0);
-        bestCore = std::min(bestCore, Seconds(Clock::now() - coreStart));
+        coreTimes.push_back(Seconds(Clock::now() - coreStart));
 
         // The same programs through the bare solver: each pair's aggregated values as the page computes
         // them, laid out (untimed) into one program's storage just before its solve, one workspace.
@@ -230,13 +248,20 @@ int main(int argc, char** argv)
                                             nullptr, &workspace);
                 bare += Clock::now() - bareStart;
             }
-        bestBare = std::min(bestBare, Seconds(bare));
+        bareTimes.push_back(Seconds(bare));
     }
 
-    std::printf("%-34s %8s %10s %8s\n", "robustness test of one alternative", "pairs", "seconds", "ratio");
-    std::printf("%-34s %8d %10.3f %8.2f\n", "page (window, painting)", pairs, bestPage, bestPage / bestBare);
-    std::printf("%-34s %8d %10.3f %8.2f\n", "page's computation alone", pairs, bestCore, bestCore / bestBare);
-    std::printf("%-34s %8d %10.3f %8.2f\n", "bare solver", pairs, bestBare, 1.0);
+    const double page = Median(pageTimes);
+    const double computation = Median(coreTimes);
+    const double bare = Median(bareTimes);
+    std::printf("%-34s %8s %10s %14s %14s\n", "robustness test of one alternative", "pairs", "median s",
+                "/ computation", "/ bare solver");
+    std::printf("%-34s %8d %10.3f %14.2f %14.2f\n", "page (window, painting)", pairs, page, page / computation,
+                page / bare);
+    std::printf("%-34s %8d %10.3f %14.2f %14.2f\n", "page's computation alone", pairs, computation, 1.0,
+                computation / bare);
+    std::printf("%-34s %8d %10.3f %14s %14.2f\n", "bare solver", pairs, bare, "-", 1.0);
+    std::printf("(%d rounds)\n", rounds);
     if (failed > 0)
         std::printf("pairs without optimum: %d\n", failed);
 

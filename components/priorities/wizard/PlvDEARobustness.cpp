@@ -11,6 +11,7 @@
 #include <platform/drawing/PictureBox.h>
 #include <platform/grid/FlexGrid.h>
 #include <platform/ui/MsgBox.h>
+#include <widgets/VerticalBars.h>
 
 #include <QElapsedTimer>
 
@@ -103,6 +104,7 @@ void frmPlvDEA::cmbAltList_Click()
     frequencyShown_ = false;
     cmdDistType->setText(QStringLiteral("Frequency"));
     lastOverviewPaint_.invalidate();
+    overviewBarsDrawn_ = 0;
     if (const QString refusal = core_.TestAndRankRobustness(index); !refusal.isEmpty())
         platform::MsgBox(refusal, platform::vbOKOnly + platform::vbExclamation, PageCaption);
 }
@@ -128,19 +130,22 @@ void frmPlvDEA::tsEffRobust_Click()
 
 namespace {
 
-struct VBarInput {
-    QStringList names;
-    VariantArray data;
-};
-VBarInput ChartInput(const EffChart& chart)
+// The chart's values as the chart module reads them: Data(j, 1) is item j's, from row 1.
+VariantArray ChartData(const EffChart& chart)
 {
     const int n = static_cast<int>(chart.Data.size());
-    VBarInput in{QStringList{QString()}, VariantArray(0, n, 0, 1)};
-    for (int j = 1; j <= n; ++j) {
-        in.names << (static_cast<std::size_t>(j - 1) < chart.ItemNames.size() ? chart.ItemNames[j - 1] : QString());
-        in.data(j, 1) = Variant(chart.Data[static_cast<std::size_t>(j - 1)]);
-    }
-    return in;
+    VariantArray data(0, n, 0, 1);
+    for (int j = 1; j <= n; ++j)
+        data(j, 1) = Variant(chart.Data[static_cast<std::size_t>(j - 1)]);
+    return data;
+}
+
+QStringList ChartNames(const EffChart& chart)
+{
+    QStringList names{QString()};
+    for (std::size_t j = 1; j <= chart.Data.size(); ++j)
+        names << (j - 1 < chart.ItemNames.size() ? chart.ItemNames[j - 1] : QString());
+    return names;
 }
 
 } // namespace
@@ -149,9 +154,13 @@ void frmPlvDEA::DrawEffOverview(const EffChart& chart)
 {
     charts().GridLineColor = 9;
     charts().GridFullFrame = true;
-    const VBarInput in = ChartInput(chart);
-    charts().Display_VBarGraphCMain(*picRobstDist, chart.Caption, static_cast<Integer>(in.names.size() - 1), in.names,
-                                    1, {QString(), chart.SeriesName}, in.data);
+    const QStringList names = ChartNames(chart);
+    {
+        // A test of thousands of pairs draws as many bars, ticks and labels: one painter draws them all.
+        const platform::PaintPass pass(*picRobstDist);
+        charts().Display_VBarGraphCMain(*picRobstDist, chart.Caption, static_cast<Integer>(names.size() - 1), names,
+                                        1, {QString(), chart.SeriesName}, ChartData(chart));
+    }
     picRobstDist->refresh();
 }
 
@@ -159,9 +168,9 @@ void frmPlvDEA::DrawEffFrequency(const EffChart& chart)
 {
     charts().GridLineColor = 9;
     charts().GridFullFrame = true;
-    const VBarInput in = ChartInput(chart);
-    charts().Display_VBarGraphDMain(*picRobstDist, chart.Caption, static_cast<Integer>(in.names.size() - 1), in.names,
-                                    1, {QString(), chart.SeriesName}, in.data);
+    const QStringList names = ChartNames(chart);
+    charts().Display_VBarGraphDMain(*picRobstDist, chart.Caption, static_cast<Integer>(names.size() - 1), names, 1,
+                                    {QString(), chart.SeriesName}, ChartData(chart));
     picRobstDist->refresh();
 }
 
@@ -169,10 +178,24 @@ void frmPlvDEA::DrawEffOverview(const EffChart& overview, int pairsDone)
 {
     // Painting every pair's overview would take longer than the test itself: a paint at most every
     // 100 ms, and always the complete chart after the last pair.
-    const bool last = pairsDone >= static_cast<int>(overview.Data.size());
+    const int bars = static_cast<int>(overview.Data.size());
+    const bool last = pairsDone >= bars;
     if (!last && lastOverviewPaint_.isValid() && lastOverviewPaint_.elapsed() < 100)
         return;
-    DrawEffOverview(overview);
+    if (overviewBarsDrawn_ == 0 || overviewBars_ != bars || pairsDone < overviewBarsDrawn_) {
+        DrawEffOverview(overview);
+    } else if (pairsDone > overviewBarsDrawn_ && charts().MaxVal != 0) {
+        // The chart stands as the last paint left it, an empty bar for each pair solved since: only their
+        // bars are drawn, each over its empty one, which lies within its outline.
+        {
+            const platform::PaintPass pass(*picRobstDist);
+            common::Draw_VerticalBars(*picRobstDist, static_cast<Integer>(bars), ChartData(overview), 1,
+                                      Variant(charts().MaxVal), overviewBarsDrawn_ + 1, pairsDone);
+        }
+        picRobstDist->refresh();
+    }
+    overviewBarsDrawn_ = pairsDone;
+    overviewBars_ = bars;
     lastOverviewPaint_.start();
 }
 

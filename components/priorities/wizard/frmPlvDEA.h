@@ -274,6 +274,10 @@ private:
     int rtsPicture_ = 0;
     bool frequencyShown_ = false;
     QElapsedTimer lastOverviewPaint_; // the end of the robustness overview's last paint
+    // The pairs whose bars the overview of the running test shows with their scores, and its number of
+    // bars; 0 before its first paint.
+    int overviewBarsDrawn_ = 0;
+    int overviewBars_ = 0;
 };
 
 } // namespace prilvane

@@ -1,5 +1,5 @@
-// The DEA test decisions: fixtures A "DEA4", B "DEA8" and C "DEA51" and their records as a decision
-// file holds them.
+// The DEA test decisions: fixtures A "DEA4", B "DEA8" and C "DEA51", decisions of open intervals in
+// groups of any size, and their records as a decision file holds them.
 #pragma once
 
 #include <decision/DecisionRecords.h>
@@ -87,6 +87,31 @@ inline DeaDecision FixtureB()
             {2, 1, 1, 1.25, 0.5, 0.6},
             2,
             1};
+}
+
+// A decision of nb benefit and nc cost attributes, each group's first attribute its reference [1, 1]
+// and the others open [0.5, 2]; alternatives with distinct positive values.
+inline DeaDecision OpenGroups(int nb, int nc, int alternatives = 3)
+{
+    DeaDecision d;
+    for (int j = 0; j < nb + nc; ++j) {
+        const bool reference = j == 0 || j == nb;
+        d.attributes.push_back(QStringLiteral("a%1").arg(j));
+        d.orientation.push_back(j < nb ? QStringLiteral("0") : QStringLiteral("1"));
+        d.Weights.push_back(1);
+        d.WeightsL.push_back(reference ? 1 : 0.5);
+        d.WeightsH.push_back(reference ? 1 : 2);
+    }
+    for (int i = 0; i < alternatives; ++i) {
+        d.alternatives.push_back(QStringLiteral("x%1").arg(i));
+        std::vector<double> row;
+        for (int j = 0; j < nb + nc; ++j)
+            row.push_back(0.1 + 0.8 * ((i * 7 + j * 3) % 11) / 10.0);
+        d.values.push_back(row);
+    }
+    d.BRefAttID = 0;
+    d.CRefAttID = nb;
+    return d;
 }
 
 // "DEA51": 51 alternatives, 19 attributes (ten benefit, nine cost), values 0 to 100.

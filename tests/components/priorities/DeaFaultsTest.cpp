@@ -14,31 +14,6 @@ namespace {
 
 using platform::Currency;
 
-// A decision of nb benefit and nc cost attributes, each group's first attribute its reference [1, 1]
-// and the others open [0.5, 2]; alternatives with distinct positive values.
-DeaDecision OpenGroups(int nb, int nc, int alternatives = 3)
-{
-    DeaDecision d;
-    for (int j = 0; j < nb + nc; ++j) {
-        const bool reference = j == 0 || j == nb;
-        d.attributes.push_back(QStringLiteral("a%1").arg(j));
-        d.orientation.push_back(j < nb ? QStringLiteral("0") : QStringLiteral("1"));
-        d.Weights.push_back(1);
-        d.WeightsL.push_back(reference ? 1 : 0.5);
-        d.WeightsH.push_back(reference ? 1 : 2);
-    }
-    for (int i = 0; i < alternatives; ++i) {
-        d.alternatives.push_back(QStringLiteral("x%1").arg(i));
-        std::vector<double> row;
-        for (int j = 0; j < nb + nc; ++j)
-            row.push_back(0.1 + 0.8 * ((i * 7 + j * 3) % 11) / 10.0);
-        d.values.push_back(row);
-    }
-    d.BRefAttID = 0;
-    d.CRefAttID = nb;
-    return d;
-}
-
 TEST(DeaFaults, EvaluateAgainAfterARobustnessTestSolvesOnTheTableOfAllCorners)
 {
     DeaHarness h(FixtureA());

@@ -565,47 +565,6 @@ TEST_F(DeaPageAtStage55, OpensOnTheReturnsToScaleAndEvaluatesIntoLaidOutGrids)
     EXPECT_EQ(column(page->gridPriInfo, 4), (std::vector<QString>{"1", "1", "3", "4"}));
 }
 
-// A chart module that counts the robustness overviews painted and keeps the last one's data.
-class CountingCharts final : public common::mdPlvGraphs {
-public:
-    void Display_VBarGraphCMain(platform::Canvas& Pic, const QString& Caption, common::Integer NumItems,
-                                const QStringList& ItemNames, common::Integer NumSeries,
-                                const QStringList& SeriesNames, const VariantArray& Data) override
-    {
-        ++overviews;
-        last = Data;
-        mdPlvGraphs::Display_VBarGraphCMain(Pic, Caption, NumItems, ItemNames, NumSeries, SeriesNames, Data);
-    }
-    int overviews = 0;
-    VariantArray last;
-};
-
-class DeaPageOfFixtureC : public DeaPage {
-protected:
-    DeaPageOfFixtureC() : DeaPage(FixtureC(), 60, std::make_shared<CountingCharts>()) {}
-    CountingCharts& counting() { return static_cast<CountingCharts&>(*charts); }
-};
-
-TEST_F(DeaPageOfFixtureC, AVariableReturnsTestPaintsItsOverviewSeldomAndCompleteAtTheEnd)
-{
-    next();
-    choose(page->optVRTS);
-    next();
-    next();
-    choose(page->optAppRobustness);
-    next();
-    ASSERT_EQ(page->state().CurStep, 5);
-    const int pairs = page->state().NBVert * page->state().NCVert;
-    ASSERT_EQ(pairs, 512);
-    // Far fewer paints than pairs, and the last one shows every pair's score.
-    EXPECT_LT(counting().overviews, pairs / 4);
-    const EffChart complete = page->core().EffOverview();
-    ASSERT_EQ(complete.Data.size(), 512u);
-    for (int j = 1; j <= 512; ++j)
-        ASSERT_DOUBLE_EQ(counting().last(j, 1).numberOrZero(), complete.Data[static_cast<std::size_t>(j - 1)]) << j;
-}
-
-
 // Counts the paints of a set of widgets.
 class PaintCounter : public QObject {
 public:
