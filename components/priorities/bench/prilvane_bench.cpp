@@ -164,8 +164,11 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[a], "--write-decision") == 0) {
             std::mt19937_64 random(seed);
             const QString path = QString::fromLocal8Bit(argv[a + 1]);
-            if (common::writeDecisionFile(path, Decision(random)).status != common::DecisionFileResult::Status::Ok)
-                std::fprintf(stderr, "%s could not be written\n", argv[a + 1]);
+            common::DecisionRecords records = Decision(random);
+            records.DocHierarchy.TotalCritNum = 1; // a saved document has at least its goal
+            const common::DecisionFileResult written = common::writeDecisionFile(path, records);
+            if (written.status != common::DecisionFileResult::Status::Ok)
+                std::fprintf(stderr, "%s: %s\n", argv[a + 1], qPrintable(written.message));
         }
     const auto solver = simplo::bench::Solver();
     if (!solver)

@@ -119,8 +119,9 @@ TEST_P(DeaOverviewChart, EveryPaintOfAVariableReturnsTestIsTheChartDrawnBarByBar
     // The first paint comes at the first pair, the last shows every pair; in between, seldom.
     ASSERT_GE(recorder.paints.size(), 2u);
     EXPECT_EQ(recorder.paints.front().overview.Data.size(), static_cast<std::size_t>(pairs));
-    if (pairs >= 512)
+    if (pairs >= 512) {
         EXPECT_LT(recorder.paints.size(), static_cast<std::size_t>(pairs / 4));
+    }
     const EffChart complete = page->core().EffOverview();
     EXPECT_EQ(recorder.paints.back().overview.Data, complete.Data);
     for (std::size_t k = 0; k < recorder.paints.size(); ++k) {
@@ -142,7 +143,7 @@ TEST_P(DeaOverviewChart, EveryPaintOfAVariableReturnsTestIsTheChartDrawnBarByBar
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sizes, DeaOverviewChart,
+    PairCounts, DeaOverviewChart,
     ::testing::Values(OverviewCase{"FourWideBarsEachNamed", FixtureA(), 4},
                       OverviewCase{"AboutABarPerPixel", FixtureC(), 512},
                       OverviewCase{"ManyBarsPerPixelLabelsThinned", OpenGroups(7, 7, 2), 4096}),
