@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -37,6 +38,19 @@ QImage grown(const QImage& image, QSize size, const QColor& fill)
     return bigger;
 }
 
+// `from` copied into `to`: into its own pixels when it has the same size and format, so that a picture
+// shown again and again allocates nothing (a large image is a fresh mapping of memory each time).
+void copyPixels(QImage& to, const QImage& from)
+{
+    if (to.size() != from.size() || to.format() != from.format() || to.bytesPerLine() != from.bytesPerLine()) {
+        to = from.copy();
+        return;
+    }
+    std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+    to.setDotsPerMeterX(from.dotsPerMeterX());
+    to.setDotsPerMeterY(from.dotsPerMeterY());
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -57,7 +71,17 @@ void PictureBox::growImages()
     const QColor back = oleToQColor(backColor());
     const QSize wanted = size().expandedTo(QSize(1, 1));
     persistent_ = grown(persistent_, wanted, back);
-    screen_ = grown(screen_, wanted, back);
+    // With AutoRedraw on the screen image is not shown: it is made again from the persistent one when
+    // AutoRedraw goes off.
+    if (!autoRedraw_)
+        screen_ = grown(screen_, wanted, back);
+}
+
+void PictureBox::screenFromPersistent()
+{
+    if (autoRedraw_)
+        return;
+    copyPixels(screen_, persistent_);
 }
 
 void PictureBox::setAutoRedraw(bool on)
@@ -66,8 +90,10 @@ void PictureBox::setAutoRedraw(bool on)
         return;
     closePassPainter();
     autoRedraw_ = on;
-    if (!on) {
-        screen_ = persistent_.copy();
+    if (on) {
+        screen_ = QImage();
+    } else {
+        screenFromPersistent();
         redrawNeeded_ = true;
     }
     update();
@@ -157,7 +183,7 @@ void PictureBox::setPicture(const QPixmap& picture)
     growImages();
     persistent_.fill(oleToQColor(backColor()));
     paintPicture(persistent_);
-    screen_ = persistent_.copy();
+    screenFromPersistent();
     redrawNeeded_ = true;
     update();
 }
@@ -176,7 +202,7 @@ void PictureBox::drawClear()
             update();
         return;
     }
-    screen_ = persistent_.copy();
+    screenFromPersistent();
     if (!inPaint_)
         update();
 }
@@ -196,7 +222,7 @@ void PictureBox::backColorChanged()
     // Both the persistent image and the screen are erased, whatever AutoRedraw says.
     persistent_.fill(oleToQColor(backColor()));
     paintPicture(persistent_);
-    screen_ = persistent_.copy();
+    screenFromPersistent();
     if (!inPaint_)
         update();
 }
@@ -207,7 +233,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     // A repaint the picture did not ask for itself (exposure, resize, Refresh) needs the owner's drawing
     // again when there is no persistent image to show.
     if (!autoRedraw_ && (redrawNeeded_ || !ownUpdatePending_)) {
-        screen_ = persistent_.copy();
+        screenFromPersistent();
         redrawNeeded_ = false;
         inPaint_ = true;
         emit Paint();

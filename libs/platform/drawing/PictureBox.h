@@ -81,6 +81,8 @@ private:
     QImage& target() { return autoRedraw_ ? persistent_ : screen_; }
     const QImage& visible() const { return autoRedraw_ ? persistent_ : screen_; }
     void growImages();
+    // The screen image again as the persistent one (AutoRedraw off only).
+    void screenFromPersistent();
     void emitMouse(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double));
     void paintPicture(QImage& image) const;
     // Ends the pass's painter before anything else touches the images; the next verb of the pass opens
@@ -89,7 +91,7 @@ private:
 
     bool autoRedraw_ = false;
     QImage persistent_; // the AutoRedraw image; also the background of the screen image
-    QImage screen_;     // what is on the screen when AutoRedraw is off
+    QImage screen_;     // what is on the screen when AutoRedraw is off; null while it is on
     QPixmap picture_;
     bool inPaint_ = false;
     bool ownUpdatePending_ = false; // drawing outside Paint asked for the update, no redraw needed

@@ -288,6 +288,33 @@ TEST(PictureBox, WithoutAutoRedrawPaintRedrawsOnRefresh)
     EXPECT_EQ(pic.point(60, 60), White); // not redrawn by Paint, so gone as on the classic screen
 }
 
+// Drawn with AutoRedraw on, grown, then AutoRedraw off: the screen starts as the persistent drawing over
+// the whole picture, the grown part too, and every repaint starts from it again however often it comes.
+TEST(PictureBox, WithoutAutoRedrawEveryRepaintStartsFromThePersistentDrawing)
+{
+    auto pic = whitePicture(40, 40);
+    pic->line({5, 5}, {15, 15}, Red, LineForm::FilledBox);
+    pic->resize(120, 90);
+    pic->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pic.get()));
+    pic->line({100, 70}, {110, 80}, Blue, LineForm::FilledBox);
+    pic->setAutoRedraw(false);
+    EXPECT_EQ(pic->point(10, 10), Red);
+    EXPECT_EQ(pic->point(105, 75), Blue);
+    for (int k = 0; k < 3; ++k) {
+        pic->line({50, 50}, {60, 60}, Black, LineForm::FilledBox); // on the screen only
+        EXPECT_EQ(pic->point(55, 55), Black);
+        pic->refresh();
+        EXPECT_EQ(pic->point(55, 55), White) << "repaint " << k;
+        EXPECT_EQ(pic->point(10, 10), Red) << "repaint " << k;
+        const QImage shown = pic->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(105, 75), QColor(0, 0, 255)) << "repaint " << k;
+        EXPECT_EQ(shown.pixelColor(55, 55), QColor(255, 255, 255)) << "repaint " << k;
+    }
+    pic->setAutoRedraw(true);
+    EXPECT_EQ(pic->point(105, 75), Blue) << "AutoRedraw on again shows the persistent drawing";
+}
+
 TEST(PictureBox, APictureReplacesTheDrawingWithoutAutoRedrawTooAndShowsWhileDisabled)
 {
     QPixmap square(8, 8);
