@@ -10,16 +10,17 @@
 // corners to the last of its 51 chart redraws; and the sliders form at its 100th run: 51 pair programs
 // and 51 redraws of the runs' chart. Both beside the bare solver on the same programs, with the ratio.
 // And the bars and sliders forms opened at 51 x 26 as the program opens them (the wizard object given the
-// decision file, the form made, loaded, shown modally and painted), first and median, beside the
-// evaluation with every interval open. Asserts nothing.
+// decision file, the form made, loaded, shown modally and painted, beside a shown window as the program's),
+// first and median, beside the evaluation with every interval open. Asserts nothing.
 //
 //   sendora_bench [--seed N] [--rounds N]
+//   sendora_bench --write-decision PATH   (only writes that decision file, for timing the forms by hand)
 #include <DeaEngine.h>
 #include <EfficiencyCharts.h>
 #include <ModelPreparation.h>
 
 #include <DeaBench.h>
-#include <DecisionBuilder.h>
+#include <LargestDeaDecision.h>
 
 #include <analysis/dea/DeaProgram.h>
 #include <platform/components/Component.h>
@@ -37,11 +38,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -50,8 +53,8 @@ using simplo::bench::Clock;
 using simplo::bench::QuietNotifier;
 using simplo::bench::Seconds;
 
-constexpr int Alternatives = 51;
-constexpr int GroupSize = 13;
+constexpr int Alternatives = orvex::test::LargestDeaAlternatives;
+constexpr int GroupSize = orvex::test::LargestDeaGroupSize;
 
 class QuietView final : public snddea::EngineView {
 public:
@@ -61,37 +64,20 @@ public:
     void Progress(int) override {}
 };
 
-// 13 benefit attributes (0 .. 12), then 13 cost attributes; references the first of each group.
+// The largest decision as the wizard's data: the records a form's load reads of it.
 snddea::mdMain Decision(std::mt19937_64& random, bool referencesOpen)
 {
-    std::uniform_real_distribution<double> value(0.05, 1.0);
-    std::uniform_real_distribution<double> ratio(0.3, 3.0);
+    const common::DecisionRecords r = orvex::test::LargestDeaDecision(random, referencesOpen);
     snddea::mdMain d;
-    d.DecisionFileHeader.AttNum = 2 * GroupSize;
-    d.DecisionFileHeader.AltNum = Alternatives;
-    d.DocStatus.SimplexSettings = {1000, 1E-09};
-    d.DocValueFunctions.MaxVal = 1;
-    d.DocResults.ResultModel = QStringLiteral("Value-focused DEA model - CRTS");
-    d.DocWeights.BRefAttID = platform::Variant(static_cast<std::int16_t>(0));
-    d.DocWeights.CRefAttID = platform::Variant(static_cast<std::int16_t>(GroupSize));
-    for (int j = 0; j < 2 * GroupSize; ++j) {
-        d.DocAttributes.AttProperty[j] = j < GroupSize ? QStringLiteral("0") : QStringLiteral("1");
-        const bool reference = j % GroupSize == 0;
-        const double a = ratio(random);
-        const double b = ratio(random);
-        double lower = std::min(a, b);
-        double upper = std::max(a, b);
-        if (reference && !referencesOpen)
-            lower = upper = 1;
-        d.DocWeights.WeightsL[j] = lower;
-        d.DocWeights.WeightsH[j] = upper;
-        d.DocWeights.Weights[j] = (lower + upper) / 2;
-    }
-    for (int i = 0; i < Alternatives; ++i) {
-        d.DocAlternatives.AltName[i] = QStringLiteral("Alternative %1").arg(i + 1);
-        for (int j = 0; j < 2 * GroupSize; ++j)
-            d.DocValues.AttVData(i, j) = value(random);
-    }
+    d.DecisionFileHeader.AttNum = r.DecisionFileHeader.AttNum;
+    d.DecisionFileHeader.AltNum = r.DecisionFileHeader.AltNum;
+    d.DocStatus.SimplexSettings = r.DocStatus.SimplexSettings;
+    d.DocValueFunctions.MaxVal = r.DocValueFunctions.MaxVal;
+    d.DocResults.ResultModel = r.DocResults.ResultModel;
+    d.DocWeights = r.DocWeights;
+    d.DocAttributes.AttProperty = r.DocAttributes.AttProperty;
+    d.DocAlternatives = r.DocAlternatives;
+    d.DocValues = r.DocValues;
     d.ReadSucceeded = true;
     return d;
 }
@@ -137,40 +123,22 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The decision of Decision() as a decision file: what the wizard reads when the program launches it, with
-// an efficiency per alternative for the chart of the bars form.
-QString WriteDecisionFile(const QTemporaryDir& dir, const snddea::mdMain& d)
+// The largest decision with the references fixed as the decision file `path`: what the wizard reads when
+// the program launches it.
+bool WriteDecisionFile(const QString& path, std::uint64_t seed)
 {
-    common::DecisionRecords r = orvex::test::NewDecision(
-        {.title = QStringLiteral("Largest"), .goal = QStringLiteral("The largest DEA model"), .model = common::ModelDEA,
-         .attributes = 2 * GroupSize, .alternatives = Alternatives, .stage = 70});
-    r.DocStatus.SimplexSettings = d.DocStatus.SimplexSettings;
-    r.DocAlternatives = d.DocAlternatives;
-    r.DocValues = d.DocValues;
-    r.DocValueFunctions.MaxVal = d.DocValueFunctions.MaxVal;
-    r.DocWeights = d.DocWeights;
-    r.DocWeights.VJType = QStringLiteral("DEA_DIRECT");
-    r.DocResults.ResultModel = d.DocResults.ResultModel;
-    for (int j = 0; j < 2 * GroupSize; ++j) {
-        const auto a = static_cast<std::size_t>(j);
-        r.DocAttributes.AttName[a] = QStringLiteral("Attribute %1").arg(j + 1);
-        r.DocAttributes.AttProperty[a] = d.DocAttributes.AttProperty[a];
-        r.DocAttributes.AttCritID[a] = static_cast<common::Integer>(j + 2);
-        orvex::test::SetWeights(r, j, d.DocWeights.Weights[a], d.DocWeights.WeightsL[a], d.DocWeights.WeightsH[a]);
-    }
-    orvex::test::SetFlatHierarchy(r);
-    for (int i = 0; i < Alternatives; ++i) {
-        r.DocResults.AltPriorityVal[static_cast<std::size_t>(i)] = platform::Variant(0.5 + 0.5 * i / Alternatives);
-        r.DocResults.AltPriOrder[static_cast<std::size_t>(i)] = platform::Variant(double(Alternatives - i));
-    }
-    const common::EncodedDecisionFile file = common::encodeDecisionFile(r);
-    if (file.result.status != common::DecisionFileResult::Status::Ok)
+    std::mt19937_64 random(seed);
+    const common::EncodedDecisionFile file = common::encodeDecisionFile(orvex::test::LargestDeaDecision(random, false));
+    if (file.result.status != common::DecisionFileResult::Status::Ok) {
         std::fprintf(stderr, "%s\n", qPrintable(file.result.message));
-    const QString path = dir.filePath(QStringLiteral("Largest.ORX"));
+        return false;
+    }
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) <= 0)
+    if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) <= 0) {
         std::fprintf(stderr, "the decision file cannot be written\n");
-    return path;
+        return false;
+    }
+    return true;
 }
 
 // The host's side of a launch: the wizard made, given the file, and its close answered as the main
@@ -220,6 +188,9 @@ int main(int argc, char** argv)
     const std::uint64_t seed = options.seed;
     const int rounds = options.rounds;
     QApplication app(argc, argv);
+    for (int a = 1; a + 1 < argc; ++a)
+        if (std::strcmp(argv[a], "--write-decision") == 0)
+            return WriteDecisionFile(QString::fromLocal8Bit(argv[a + 1]), seed) ? 0 : 1;
     const auto solver = simplo::bench::Solver();
     if (!solver)
         return 1;
@@ -264,10 +235,15 @@ int main(int argc, char** argv)
     // every interval open (the computation of one release).
     {
         QTemporaryDir dir;
-        std::mt19937_64 random(seed);
-        const QString path = WriteDecisionFile(dir, Decision(random, false));
+        const QString path = dir.filePath(QStringLiteral("Largest.ORX"));
+        WriteDecisionFile(path, seed);
         const double floor = 1e3 * Median(evaluationOpen);
-        // The first opening in the process pays for the first large allocations and pictures too.
+        // In the program the main window is shown and painted before any form opens, so the fonts and
+        // the style are ready: a window with text stands for it, and the first opening pays what it pays
+        // there (the first large allocations and pictures).
+        QLabel mainWindow(QStringLiteral("Orvex"));
+        mainWindow.show();
+        QApplication::processEvents();
         std::printf("\n%-34s %9s %10s %10s %8s %8s\n", "form opened to drawn, 51 x 26", "first ms", "median ms",
                     "floor ms", "ratio", "target");
         for (const std::int16_t id : {std::int16_t(0), std::int16_t(2)}) {
