@@ -648,10 +648,7 @@ void WizardHost::mTolvaneAHP_UnloadTolvane(std::int16_t, bool WeightsDone)
 
 // ---- Priorities, sensitivity, willingness to pay ---------------------------------------------------
 
-namespace {
-
-// The results into the document, the results table, stage 70, saved. False when the results were empty.
-bool storeResults(frmTemplate& window, const PriorityResults& results, const std::optional<QString>& modelName,
+bool StoreResults(frmTemplate& window, const PriorityResults& results, const std::optional<QString>& modelName,
                   const VariantArray* attW)
 {
     common::DecisionRecords& records = recordsOf(window);
@@ -671,14 +668,12 @@ bool storeResults(frmTemplate& window, const PriorityResults& results, const std
     return true;
 }
 
-} // namespace
-
 void WizardHost::storePriorities(Reference which, const PriorityResults& results,
                                  const std::optional<QString>& modelName, const VariantArray* attW)
 {
     platform::Hourglass busy;
     if (frmTemplate* window = served(which))
-        storeResults(*window, results, modelName, attW);
+        StoreResults(*window, results, modelName, attW);
 }
 
 void WizardHost::mPrilvane_ExportMAVTData(VariantArray& FinalWeights, VariantArray& FinalWeightsU,

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace document {
 class frmTemplate;
@@ -174,6 +175,11 @@ private:
     std::unique_ptr<Sinks> sinks_;
     Served served_[Count];
 };
+
+// A priority wizard's results into the window's document, its results table laid out and filled, stage 70,
+// the document saved. False when the results were empty.
+bool StoreResults(document::frmTemplate& window, const PriorityResults& results,
+                  const std::optional<QString>& modelName, const platform::VariantArray* attW);
 
 // The host of the main window or of a document window, made on first use.
 WizardHost& HostOf(QObject& window);
