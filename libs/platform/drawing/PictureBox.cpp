@@ -58,7 +58,10 @@ PictureBox::PictureBox(QWidget* parent)
 {
     initColors(vbButtonText, vbButtonFace);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    growImages();
+    // The images start at one pixel: a new picture does not have its size yet (a child starts at 100 x 30,
+    // a window at 640 x 480), and its first drawing, picture or resize grows them to the size it has then.
+    persistent_ = blankImage(QSize(1, 1), oleToQColor(backColor()));
+    screen_ = persistent_.copy();
     resetScale();
 }
 
@@ -260,7 +263,7 @@ qint64 PictureBox::point(double x, double y) const
     if (px < 0 || py < 0 || px >= width() || py >= height())
         return -1;
     if (!visible().rect().contains(px, py))
-        return backColor(); // grown while hidden and not drawn on since
+        return qColorToOle(oleToQColor(backColor())); // grown since it was drawn on: what growing fills in
     return qColorToOle(visible().pixelColor(px, py));
 }
 
