@@ -8,9 +8,12 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace platform {
 
@@ -69,6 +72,22 @@ FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::Ac
                                     static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
 }
 
+// A message box sizes itself to its text and buttons alone, so a short message ("File error 3.") made a
+// window too narrow for the window manager to show its title beside the frame's buttons. The box is
+// kept at least as wide as its title in a bold title font plus room for an icon and three buttons.
+void keepTitleVisible(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int buttonRoom = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + buttonRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 } // namespace
 
 int QtUiServices::messageBox(const MessageBoxRequest& request)
@@ -83,6 +102,7 @@ int QtUiServices::messageBox(const MessageBoxRequest& request)
     for (int result : results)
         box.addButton(qtButton(result));
     box.setDefaultButton(qtButton(defaultResult(request.buttons, request.defaultButton)));
+    keepTitleVisible(box);
     if (!request.helpFile.isEmpty()) {
         auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &box);
         QObject::connect(help, &QShortcut::activated, &box,

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +84,26 @@ TEST(QtUiServices, EscapeAnswersCancelOrTheAnswerThatChangesNothing)
     // Without Cancel, Escape gives the answer that changes nothing.
     whenShown<QMessageBox>(pressEscape);
     EXPECT_EQ(services.messageBox({"Continue?", "Orvex", vbYesNo, vbQuestion, vbDefaultButton1, QString()}), vbNo);
+}
+
+TEST(QtUiServices, AShortMessageLeavesRoomForItsTitleBesideTheFrameButtons)
+{
+    // The window manager draws the title beside an icon and three buttons; a box as narrow as its
+    // text alone showed no title at all.
+    QtUiServices services;
+    const QString title = QStringLiteral("Orvex Decision Manager");
+    int shownWidth = 0;
+    int needed = 0;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(title) +
+                 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+        shownWidth = box.width();
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(services.messageBox({"x", title, vbOKOnly, 0, 0, QString()}), vbOK);
+    EXPECT_GE(shownWidth, needed);
 }
 
 TEST(QtUiServices, OpenDialogStartsInTheFolderWithTheFilterAndReportsChoiceOrCancel)
