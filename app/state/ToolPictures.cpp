@@ -1,6 +1,7 @@
 #include "ToolPictures.h"
 
 #include <platform/controls/Toolbar.h>
+#include <platform/ui/Fonts.h>
 
 #include <QFont>
 #include <QHash>
@@ -44,7 +45,7 @@ void textLines(QPainter& p, int x, int y, int w, int n, int step = 2)
 void letter(QPainter& p, const QString& text, const QColor& colour, int weight = QFont::Bold, bool italic = false,
             bool underline = false)
 {
-    QFont font(QStringLiteral("Times New Roman"));
+    QFont font = platform::substituteFont(QStringLiteral("Times New Roman"));
     font.setPixelSize(14);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(italic);
@@ -373,13 +374,13 @@ QPixmap SplashPicture()
     p.drawRoundedRect(goal, 6, 6);
     for (const QRect& box : criteria)
         p.drawEllipse(box);
-    QFont title(QStringLiteral("Times New Roman"));
+    QFont title = platform::substituteFont(QStringLiteral("Times New Roman"));
     title.setPixelSize(40);
     title.setBold(true);
     p.setFont(title);
     p.setPen(QColor(255, 255, 255));
     p.drawText(QRect(0, 160, 422, 50), Qt::AlignCenter, QStringLiteral("Orvex"));
-    QFont subtitle(QStringLiteral("Arial"));
+    QFont subtitle = platform::substituteFont(QStringLiteral("Arial"));
     subtitle.setPixelSize(14);
     p.setFont(subtitle);
     p.drawText(QRect(0, 210, 422, 24), Qt::AlignCenter, QStringLiteral("Multi-criteria decision analysis"));

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace platform {
 
@@ -16,6 +17,21 @@ int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
     if (metric == PM_TabBarTabHSpace)
         return TabCaptionPadding;
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QIcon DesignStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    // The arrow points the other way right to left; that is all Fusion takes from the option and widget.
+    const Qt::LayoutDirection direction = option ? option->direction
+                                          : widget ? widget->layoutDirection()
+                                                   : QGuiApplication::layoutDirection();
+    const std::pair<int, int> key(icon, direction);
+    auto found = extensionArrows_.constFind(key);
+    if (found == extensionArrows_.constEnd())
+        found = extensionArrows_.insert(key, QProxyStyle::standardIcon(icon, option, widget));
+    return *found;
 }
 
 void installDesignLook()

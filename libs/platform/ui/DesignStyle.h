@@ -1,7 +1,11 @@
 // The desktop style with the classic controls' measures where the design's sizes depend on them.
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
+
+#include <utility>
 
 namespace platform {
 
@@ -15,8 +19,18 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
 
+    // Fusion's icons; the extension arrows of toolbars and menu bars are made once per arrow and direction
+    // and shared. Every QToolBar and QMenuBar asks for one as it is made, and Fusion reads and decodes the
+    // arrow's image files from Qt's resources each time: the main window alone made six of them at start.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
     // The padding of a tab's caption, left and right together, in pixels.
     static constexpr int TabCaptionPadding = 12;
+
+private:
+    // By arrow and layout direction.
+    mutable QHash<std::pair<int, int>, QIcon> extensionArrows_;
 };
 
 // Installs the design's fonts (installDesignFonts) and the DesignStyle for the whole program, once; call

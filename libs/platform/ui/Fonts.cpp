@@ -12,6 +12,8 @@ QFont designScreenFont()
     return font;
 }
 
+QFont substituteFont(const QString& family) { return QFont(QFont::substitute(family)); }
+
 void installDesignFonts()
 {
     // Liberation Sans has Arial's metrics, which are close to MS Sans Serif's at the small sizes the

@@ -3,12 +3,17 @@
 #include <platform/controls/ControlColors.h>
 #include <platform/controls/ControlProperties.h>
 #include <platform/drawing/OleColor.h>
+#include <platform/ui/Fonts.h>
 
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +28,49 @@ TEST(Fonts, DesignFacesDrawWithMetricCompatibleFacesButKeepTheirNames)
     EXPECT_EQ(QFontInfo(sans).family(), "Liberation Sans");
     EXPECT_EQ(QFontInfo(QFont("Times New Roman", 10)).family(), "Liberation Serif");
     EXPECT_EQ(QFontInfo(QFont("Arial", 10)).family(), "Liberation Sans");
+}
+
+TEST(Fonts, TextDrawnInTheSubstituteNamedDirectlyHasTheDesignFacesPixels)
+{
+    // Pictures name the face that stands in for a design face, which the font database finds without
+    // first gathering fallbacks for a name no installed face carries; what they draw must not change.
+    struct Row {
+        const char* family;
+        const char* expectedFace;
+        int pixelSize;
+        bool bold;
+        bool merging;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"Times New Roman", "Liberation Serif", 14, true, false, "?"},
+        {"Times New Roman", "Liberation Serif", 14, false, false, "I x"},
+        {"Times New Roman", "Liberation Serif", 40, true, true, "Orvex"},
+        {"Arial", "Liberation Sans", 14, false, true, "Multi-criteria decision analysis"},
+        {"Liberation Mono", "Liberation Mono", 12, false, true, "no substitute: itself"},
+    };
+    const auto draw = [](QFont font, const Row& row) {
+        font.setPixelSize(row.pixelSize);
+        font.setBold(row.bold);
+        if (!row.merging)
+            font.setStyleStrategy(QFont::NoFontMerging);
+        QImage image(260, 50, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 128));
+        painter.drawText(image.rect(), Qt::AlignCenter, QString::fromLatin1(row.text));
+        return image;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const QFont substitute = platform::substituteFont(QString::fromLatin1(row.family));
+        // Qt keeps substitutions in lower case; faces match whatever the case.
+        EXPECT_EQ(substitute.family().toLower(), QString::fromLatin1(row.expectedFace).toLower());
+        const QImage direct = draw(substitute, row);
+        EXPECT_EQ(direct, draw(QFont(QString::fromLatin1(row.family)), row));
+        EXPECT_NE(direct, draw(QFont(QStringLiteral("DejaVu Sans")), row)) << "another face draws other pixels";
+    }
 }
 
 TEST(Fonts, ControlsDrawInTheDesignsScreenFontAndItsCaptionsFitTheirDesignedWidths)
@@ -98,4 +146,39 @@ TEST(DesignLook, DisabledCaptionsReadOnTheClassicButtonFace)
                 darkest = std::min(darkest, qGray(image.pixel(x, y)));
         EXPECT_LT(darkest, qGray(face.rgb()) - 40) << control->metaObject()->className();
     }
+}
+
+TEST(DesignLook, ToolbarsShareOneExtensionArrowPerDirectionAsFusionDrawsIt)
+{
+    // Every toolbar and menu bar asks the style for its extension arrow as it is made; the arrow's images
+    // are read once per arrow and direction, and look as Fusion's own.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* style = QApplication::style();
+    const auto image = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    for (const QStyle::StandardPixmap arrow :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        QImage leftToRight;
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            SCOPED_TRACE(testing::Message() << "arrow " << arrow << ", direction " << direction);
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon first = style->standardIcon(arrow, &option);
+            EXPECT_EQ(style->standardIcon(arrow, &option).cacheKey(), first.cacheKey());
+            EXPECT_EQ(image(first), image(fusion->standardIcon(arrow, &option)));
+            if (direction == Qt::LeftToRight) {
+                leftToRight = image(first);
+            } else if (arrow == QStyle::SP_ToolBarHorizontalExtensionButton) {
+                EXPECT_NE(image(first), leftToRight) << "the arrow points left right to left";
+            }
+        }
+    }
+
+    QToolBar one;
+    QToolBar two;
+    const auto arrowOf = [](const QToolBar& bar) {
+        const auto* button = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        return button ? button->icon().cacheKey() : 0;
+    };
+    ASSERT_NE(arrowOf(one), 0);
+    EXPECT_EQ(arrowOf(one), arrowOf(two));
 }
