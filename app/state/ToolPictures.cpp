@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 namespace state {
@@ -57,6 +59,37 @@ void letter(QPainter& p, const QString& text, const QColor& colour, int weight =
     p.setFont(font);
     p.setPen(colour);
     p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
+}
+
+// The Help button's "?": the bold serif face (Times New Roman's substitute) at 14 pixels, as letter() draws
+// it centred in the picture, kept as the ink's coverage of each pixel (rows 3 to 12, columns 5 to 10; none
+// elsewhere). It is the only letter on the main window's toolbars, and drawing it from the face loaded
+// that face at start-up for this one picture, which cost more than all the window's other pictures
+// together. A test draws it with the face and compares.
+constexpr int HelpMarkTop = 3;
+constexpr int HelpMarkLeft = 5;
+constexpr std::array<std::array<std::uint8_t, 6>, 10> HelpMarkCoverage = {{
+    {126, 209, 199, 225, 137, 3},
+    {168, 39, 0, 137, 255, 109},
+    {72, 1, 0, 87, 255, 161},
+    {0, 0, 0, 123, 255, 127},
+    {0, 17, 131, 245, 217, 20},
+    {0, 25, 255, 97, 8, 0},
+    {0, 0, 210, 0, 0, 0},
+    {0, 10, 89, 15, 0, 0},
+    {0, 126, 255, 148, 0, 0},
+    {0, 80, 241, 98, 0, 0},
+}};
+
+void helpMark(QPainter& p, const QColor& colour)
+{
+    QImage mark(static_cast<int>(HelpMarkCoverage[0].size()), static_cast<int>(HelpMarkCoverage.size()),
+                QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x)
+            mark.setPixel(x, y, qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(),
+                                                   HelpMarkCoverage[std::size_t(y)][std::size_t(x)])));
+    p.drawImage(HelpMarkLeft, HelpMarkTop, mark);
 }
 
 // A small hierarchy: a box on top joined to two below (or to the right when horizontal).
@@ -193,7 +226,7 @@ const QHash<QString, Draw>& drawings()
         {"RankAlt", [](QPainter& p) { barChart(p, {11, 8, 5}, Teal); }},
         {"WEA", [](QPainter& p) { barChart(p, {6, 10, 4}, Maroon); arrow(p, QPoint(12, 9), QPoint(12, 3), Navy); }},
         {"SEA", [](QPainter& p) { barChart(p, {9, 5, 11}, Navy); arrow(p, QPoint(9, 3), QPoint(14, 3), Maroon); }},
-        {"Help", [](QPainter& p) { letter(p, QStringLiteral("?"), Navy); }},
+        {"Help", [](QPainter& p) { helpMark(p, Navy); }},
         {"SelectSingle",
          [](QPainter& p) {
              p.setPen(QPen(Red, 1));
