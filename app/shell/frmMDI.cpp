@@ -174,7 +174,7 @@ void frmMDI::buildToolbars()
             bar->addButton(QString::fromLatin1(key), {}, QString::fromLatin1(key), platform::Toolbar::Default,
                            QString::fromLatin1(tip));
         }
-        bar->adjustSize();
+        // Each button added has already fitted the toolbar to its buttons.
         const QSize size = bar->sizeHint();
         platform::moveControl(*bar, 0, 0, platform::pixelsToTwips(size.width()), platform::pixelsToTwips(size.height()));
         height = std::max(height, platform::pixelsToTwips(size.height()));
