@@ -9,8 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 #include <QWidget>
 
 #include <cmath>
@@ -69,7 +68,7 @@ PrintJobOutcome RunPrintJob(PrinterDevice& printer, const std::function<void()>&
 }
 
 PrinterCanvas::PrinterCanvas(PdfChooser chooser)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : printer_(MakePaperPrinter())
     , chooser_(chooser ? std::move(chooser) : PdfChooser([] { return AskForPdfFile(); }))
 {
     initColors(0x000000, 0xFFFFFF);
@@ -99,23 +98,23 @@ bool PrinterCanvas::hasDefaultPrinter()
     const bool serverConfigured = qEnvironmentVariableIsSet("CUPS_SERVER")
                                   || QFileInfo::exists(QStringLiteral("/run/cups/cups.sock"))
                                   || QFileInfo::exists(QStringLiteral("/var/run/cups/cups.sock"));
-    return serverConfigured && !QPrinterInfo::defaultPrinter().isNull();
+    return serverConfigured && !DefaultPrinterName().isEmpty();
 }
 
 void PrinterCanvas::configureTarget()
 {
     if (!fixedFile_.isEmpty()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setPdfFormat(true);
         printer_->setOutputFileName(fixedFile_);
     } else if (hasDefaultPrinter()) {
-        printer_->setOutputFormat(QPrinter::NativeFormat);
-        printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+        printer_->setPdfFormat(false);
+        printer_->setPrinterName(DefaultPrinterName());
     } else {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setPdfFormat(true);
         printer_->setOutputFileName(QString());
     }
     printer_->setFullPage(false);
-    printer_->setPageOrientation(toQt(orientation_));
+    printer_->device().setPageOrientation(toQt(orientation_));
 }
 
 void PrinterCanvas::setOutputFile(const QString& pdfFile)
@@ -127,33 +126,33 @@ void PrinterCanvas::setOutputFile(const QString& pdfFile)
 
 QString PrinterCanvas::outputFile() const
 {
-    return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+    return printer_->pdfFormat() ? printer_->outputFileName() : QString();
 }
 
 double PrinterCanvas::twipsPerPixel() const { return TwipsPerInch / printer_->resolution(); }
 
 QSizeF PrinterCanvas::deviceSize() const
 {
-    return QSizeF(printer_->pageLayout().paintRectPixels(printer_->resolution()).size());
+    return QSizeF(printer_->device().pageLayout().paintRectPixels(printer_->resolution()).size());
 }
 
 double PrinterCanvas::width() const
 {
-    return std::round(printer_->pageLayout().fullRectPoints().width() * TwipsPerPoint);
+    return std::round(printer_->device().pageLayout().fullRectPoints().width() * TwipsPerPoint);
 }
 
 double PrinterCanvas::height() const
 {
-    return std::round(printer_->pageLayout().fullRectPoints().height() * TwipsPerPoint);
+    return std::round(printer_->device().pageLayout().fullRectPoints().height() * TwipsPerPoint);
 }
 
-const QPaintDevice& PrinterCanvas::metricsDevice() const { return *printer_; }
+const QPaintDevice& PrinterCanvas::metricsDevice() const { return printer_->device(); }
 
 void PrinterCanvas::setOrientation(PrinterOrientation orientation)
 {
     orientation_ = orientation;
     // During a document the new layout takes effect when the next page begins.
-    printer_->setPageOrientation(toQt(orientation));
+    printer_->device().setPageOrientation(toQt(orientation));
 }
 
 bool PrinterCanvas::ensureDocument()
@@ -162,7 +161,7 @@ bool PrinterCanvas::ensureDocument()
         return true;
     if (cancelled_)
         return false;
-    if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty()) {
+    if (printer_->pdfFormat() && printer_->outputFileName().isEmpty()) {
         const QString chosen = chooser_();
         if (chosen.isEmpty()) {
             cancelled_ = true;
@@ -171,11 +170,10 @@ bool PrinterCanvas::ensureDocument()
         }
         printer_->setOutputFileName(chosen);
     }
-    if (!painter_.begin(printer_.get())) {
+    if (!painter_.begin(&printer_->device())) {
         cancelled_ = true;
         error_ = QCoreApplication::translate("Printer", "The document could not be started on \"%1\".")
-                     .arg(printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName()
-                                                                         : printer_->printerName());
+                     .arg(printer_->pdfFormat() ? printer_->outputFileName() : printer_->printerName());
         return false;
     }
     active_ = true;
@@ -194,7 +192,7 @@ void PrinterCanvas::paintWith(const std::function<void(QPainter&)>& paint)
 
 void PrinterCanvas::newPage()
 {
-    if (ensureDocument() && !printer_->newPage()) {
+    if (ensureDocument() && !printer_->device().newPage()) {
         error_ = QCoreApplication::translate("Printer", "A new page could not be started.");
     }
     ++page_;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "PainterCanvas.h"
+#include "PaperPrinter.h"
 #include "PrinterDevice.h"
 
 #include <QPainter>
@@ -15,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -88,7 +88,7 @@ private:
     void configureTarget();
     void resetDocument();
 
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PaperPrinter> printer_;
     QPainter painter_;
     PdfChooser chooser_;
     QString fixedFile_; // the file named by the caller, kept from document to document

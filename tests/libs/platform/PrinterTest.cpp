@@ -4,6 +4,7 @@
 #include <platform/ui/MsgBox.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
@@ -14,6 +15,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 using namespace platform;
 
@@ -383,4 +388,22 @@ TEST(Printer, ColumnsOfTheOtherFacesAndWhereTabGoes)
         EXPECT_DOUBLE_EQ(printer.columnX(91), printer.currentX());
     }
     printer.killDoc();
+}
+
+TEST(Printer, QtsPrintSupportIsLoadedWithTheFirstPrinterNotWithTheProgram)
+{
+    // Run in a fresh process of its own (the test program started again for this test alone): in this one
+    // another test may already have made a printer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto loaded = [] { return dlopen("libQt6PrintSupport.so.6", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    EXPECT_EXIT(
+        {
+            const bool atStart = loaded();
+            QTemporaryDir dir;
+            PrinterCanvas printer(dir.filePath(QStringLiteral("p.pdf")));
+            printer.print(QStringLiteral("x"));
+            const bool printed = printer.endDoc() && QFile::exists(dir.filePath(QStringLiteral("p.pdf")));
+            std::_Exit((atStart ? 1 : 0) | (loaded() ? 0 : 2) | (printed ? 0 : 4));
+        },
+        testing::ExitedWithCode(0), "");
 }
