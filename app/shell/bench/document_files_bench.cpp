@@ -2,6 +2,8 @@
 // hierarchy of 50 nodes, DEA weights) until its window is shown, beside the read of its records alone in
 // the same run, and saving it; median of 10 runs each.
 // Run under the offscreen platform:  QT_QPA_PLATFORM=offscreen build/bin/document_files_bench
+// With --grab DIR it also writes the main window with each of the five tabs shown, tab1.png ... tab5.png, to
+// compare what an open shows before and after a change.
 #include "BenchProgram.h"
 
 #include <state/DocSlots.h>
@@ -12,6 +14,7 @@
 #include <shell/FileCommands.h>
 
 #include <decision/DecisionFile.h>
+#include <platform/controls/TabStrip.h>
 #include <platform/richtext/RichTextBox.h>
 
 #include <QApplication>
@@ -123,6 +126,17 @@ common::DecisionRecords largestDocument()
     return r;
 }
 
+// The main window as each tab of `window` shows it.
+void grabTabs(QWidget& main, document::frmTemplate& window, const QString& folder)
+{
+    for (int tab = 1; tab <= 5; ++tab) {
+        window.tsTablePanels->setSelectedItem(static_cast<std::int16_t>(tab));
+        window.tsTablePanels_Click();
+        QApplication::processEvents();
+        main.grab().save(QStringLiteral("%1/tab%2.png").arg(folder).arg(tab));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -139,6 +153,10 @@ int main(int argc, char** argv)
     platform::RichTextBox situation;
     situation.setText(QString("The situation of the largest decision. ").repeated(50));
     situation.saveFile(program.filePath("largest.RTF"));
+
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype grab = arguments.indexOf(QStringLiteral("--grab"));
+    const QString grabFolder = grab > 0 && grab + 1 < arguments.size() ? arguments[grab + 1] : QString();
 
     constexpr int Runs = 10;
     std::vector<double> opens;
@@ -160,6 +178,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the document window did not open\n");
             return 1;
         }
+        if (run == 0 && !grabFolder.isEmpty())
+            grabTabs(*program.main, *window, grabFolder);
         timer.restart();
         const bool saved = state::SaveDecisionFile(window->slot(), *window, program.filePath("saved.ORX"));
         saves.push_back(timer.nsecsElapsed() / 1e6);
