@@ -131,15 +131,23 @@ void DisplayDecisionTable(TableWindow& window, int TableArrangement)
             else
                 alternativeHeading(r, 0, r - 1);
         }
+        if (altNum > 0 && !order.empty()) {
+            // The score cells fill the table right of and below the headings: formatted all at once.
+            grid.setRow(1);
+            grid.setCol(1);
+            grid.setRowSel(size->row - 1);
+            grid.setColSel(size->col - 1);
+            grid.setFillStyle(platform::FlexGrid::FillRepeat);
+            grid.setCellFontBold(false);
+            grid.setCellFontItalic(false);
+            grid.setCellAlignment(platform::FlexGrid::AlignRightCenter);
+            grid.setFillStyle(platform::FlexGrid::FillSingle);
+        }
         for (int position = 0; position < static_cast<int>(order.size()); ++position)
             for (int a = 0; a < altNum; ++a) {
                 const state::TableCell cell = *state::ScoreCell(TableArrangement, a, position);
-                grid.setRow(cell.row);
-                grid.setCol(cell.col);
-                grid.setCellFontBold(false);
-                grid.setCellFontItalic(false);
-                grid.setCellAlignment(platform::FlexGrid::AlignRightCenter);
-                grid.setText(ScoreText(records.DocScores.AltPScore(a, order[static_cast<std::size_t>(position)])));
+                grid.setTextMatrix(cell.row, cell.col,
+                                   ScoreText(records.DocScores.AltPScore(a, order[static_cast<std::size_t>(position)])));
             }
     }
     grid.setRow(1);

@@ -153,14 +153,18 @@ void FormatValueTable(TableWindow& window)
         }
         for (int k = 0; k < rowItems; ++k)
             headingFormat(grid, k + 1 + Offset, Offset, rowColour);
-        for (int r = 0; r < rowItems; ++r)
-            for (int c = 0; c < columnItems; ++c) {
-                grid.setRow(r + 1 + Offset);
-                grid.setCol(c + 1 + Offset);
-                grid.setCellFontBold(false);
-                grid.setCellFontItalic(false);
-                grid.setCellAlignment(platform::FlexGrid::AlignLeftCenter);
-            }
+        if (rowItems > 0 && columnItems > 0) {
+            // The value cells, right of and below the headings, all at once.
+            grid.setRow(1 + Offset);
+            grid.setCol(1 + Offset);
+            grid.setRowSel(rowItems + Offset);
+            grid.setColSel(columnItems + Offset);
+            grid.setFillStyle(platform::FlexGrid::FillRepeat);
+            grid.setCellFontBold(false);
+            grid.setCellFontItalic(false);
+            grid.setCellAlignment(platform::FlexGrid::AlignLeftCenter);
+            grid.setFillStyle(platform::FlexGrid::FillSingle);
+        }
     }
     grid.setColWidth(0, FirstColumnWidth);
     grid.setCol(1);

@@ -151,8 +151,9 @@ inline void headings(const platform::FlexGrid& grid, QStringList& clipped)
             const QString text = grid.textMatrix(r, c);
             if (text.trimmed().isEmpty())
                 continue;
-            const QTableWidgetItem* item = grid.item(r, c);
-            const int need = QFontMetrics(item ? item->font() : grid.font()).horizontalAdvance(text) + margins;
+            const QVariant own = grid.model()->index(r, c).data(Qt::FontRole);
+            const QFont drawn = own.isValid() ? own.value<QFont>() : grid.font();
+            const int need = QFontMetrics(drawn).horizontalAdvance(text) + margins;
             if (need > grid.columnWidth(c))
                 clipped << describe(grid, text, QStringLiteral("column width"), need, grid.columnWidth(c));
         }

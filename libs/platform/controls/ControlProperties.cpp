@@ -3,9 +3,10 @@
 #include <platform/core/Units.h>
 
 #include <QMetaProperty>
-#include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace platform {
 
@@ -128,17 +129,23 @@ void setControlTag(QObject& control, const QString& tag) { control.setProperty("
 
 void copyControlProperties(const QWidget& from, QWidget& to)
 {
-    static const QSet<QByteArray> skipped = {"objectName", "visible", "checked", "focus", "windowTitle",
-                                             "windowModality", "windowIcon", "windowFilePath", "windowOpacity",
-                                             "windowIconText", "windowModified", "pos", "size", "rect",
-                                             "currentIndex", "currentRow", "currentText", "cursorPosition",
-                                             "selectedText", "hasSelectedText"};
+    // Compared in place: a control array loads a hundred elements at an open, and a name looked up in a
+    // set of byte arrays or a property found again by its name on each of them costs more than the copy.
+    static constexpr std::array<std::string_view, 20> skipped = {
+        "objectName", "visible", "checked", "focus", "windowTitle", "windowModality", "windowIcon",
+        "windowFilePath", "windowOpacity", "windowIconText", "windowModified", "pos", "size", "rect",
+        "currentIndex", "currentRow", "currentText", "cursorPosition", "selectedText", "hasSelectedText"};
     const QMetaObject* meta = from.metaObject();
+    const bool sameClass = to.metaObject() == meta;
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
-        if (!property.isWritable() || !property.isStored() || skipped.contains(property.name()))
+        if (!property.isWritable() || !property.isStored()
+            || std::find(skipped.begin(), skipped.end(), std::string_view(property.name())) != skipped.end())
             continue;
-        to.setProperty(property.name(), property.read(&from));
+        if (sameClass)
+            property.write(&to, property.read(&from));
+        else
+            to.setProperty(property.name(), property.read(&from));
     }
     for (const QByteArray& name : from.dynamicPropertyNames())
         to.setProperty(name.constData(), from.property(name.constData()));

@@ -1,5 +1,6 @@
 #include "FlexGrid.h"
 
+#include "FlexGridCells.h"
 #include "FlexGridMerge.h"
 #include <platform/core/Units.h>
 
@@ -149,9 +150,11 @@ private:
 };
 
 FlexGrid::FlexGrid(QWidget* parent)
-    : QTableWidget(2, 2, parent), events_(new ControlEvents(this, viewport())),
+    : QTableView(parent), cells_(new FlexGridCells(*this, this)), events_(new ControlEvents(this, viewport())),
       vbar_(new QScrollBar(Qt::Vertical, this)), hbar_(new QScrollBar(Qt::Horizontal, this))
 {
+    setModel(cells_);
+    cells_->resize(2, 2);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(0);
@@ -197,11 +200,14 @@ int firstScrollingLine(int first, int oldFixed, int newFixed)
 
 } // namespace
 
+int FlexGrid::rows() const { return cells_->rowCount(); }
+int FlexGrid::cols() const { return cells_->columnCount(); }
+
 void FlexGrid::setRows(int rows)
 {
     rows = std::max(0, rows);
-    const int old = rowCount();
-    setRowCount(rows);
+    const int old = this->rows();
+    cells_->resize(rows, cols());
     rowHeightPx_.resize(rows, DefaultRowPx);
     for (int r = old; r < rows; ++r)
         verticalHeader()->resizeSection(r, DefaultRowPx);
@@ -218,8 +224,8 @@ void FlexGrid::setRows(int rows)
 void FlexGrid::setCols(int cols)
 {
     cols = std::max(0, cols);
-    const int old = columnCount();
-    setColumnCount(cols);
+    const int old = this->cols();
+    cells_->resize(rows(), cols);
     colWidthPx_.resize(cols, DefaultColPx);
     colAlignment_.resize(cols, AlignGeneral);
     fixedAlignment_.resize(cols, -1);
@@ -239,7 +245,7 @@ void FlexGrid::setFixedRows(int count)
 {
     fixedRowsSet_ = std::max(0, count);
     const int oldFixed = fixedRows_;
-    fixedRows_ = std::min(fixedRowsSet_, std::max(0, rowCount() - 1));
+    fixedRows_ = std::min(fixedRowsSet_, std::max(0, rows() - 1));
     topRow_ = firstScrollingLine(topRow_, oldFixed, fixedRows_);
     clampCursor();
     applyScrolling();
@@ -250,7 +256,7 @@ void FlexGrid::setFixedCols(int count)
 {
     fixedColsSet_ = std::max(0, count);
     const int oldFixed = fixedCols_;
-    fixedCols_ = std::min(fixedColsSet_, std::max(0, columnCount() - 1));
+    fixedCols_ = std::min(fixedColsSet_, std::max(0, cols() - 1));
     leftCol_ = firstScrollingLine(leftCol_, oldFixed, fixedCols_);
     clampCursor();
     applyScrolling();
@@ -259,14 +265,14 @@ void FlexGrid::setFixedCols(int count)
 
 void FlexGrid::clampCursor()
 {
-    const int lastRow = std::max(0, rowCount() - 1), lastCol = std::max(0, columnCount() - 1);
+    const int lastRow = std::max(0, rows() - 1), lastCol = std::max(0, cols() - 1);
     row_ = std::clamp(row_, 0, lastRow);
     col_ = std::clamp(col_, 0, lastCol);
     rowSel_ = std::clamp(rowSel_, 0, lastRow);
     colSel_ = std::clamp(colSel_, 0, lastCol);
-    if (row_ < fixedRows_ && rowCount() > fixedRows_)
+    if (row_ < fixedRows_ && rows() > fixedRows_)
         row_ = rowSel_ = fixedRows_;
-    if (col_ < fixedCols_ && columnCount() > fixedCols_)
+    if (col_ < fixedCols_ && cols() > fixedCols_)
         col_ = colSel_ = fixedCols_;
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, lastRow));
     leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, lastCol));
@@ -281,7 +287,7 @@ void FlexGrid::setColSel(int col) { moveCursor(row_, col_, rowSel_, col, false);
 
 void FlexGrid::moveCursor(int row, int col, int rowSel, int colSel, bool scrollIntoView)
 {
-    const int lastRow = rowCount() - 1, lastCol = columnCount() - 1;
+    const int lastRow = rows() - 1, lastCol = cols() - 1;
     if (lastRow < 0 || lastCol < 0)
         return;
     row = std::clamp(row, 0, lastRow);
@@ -304,7 +310,7 @@ void FlexGrid::moveCursor(int row, int col, int rowSel, int colSel, bool scrollI
     }
     if (selectionChanges) {
         emit SelChange();
-        viewport()->update();
+        scheduleRepaint();
     }
 }
 
@@ -320,32 +326,35 @@ bool FlexGrid::isSelected(int row, int col) const
 
 // ---- texts
 
-QTableWidgetItem* FlexGrid::cell(int row, int col)
-{
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
-        return nullptr;
-    QTableWidgetItem* it = item(row, col);
-    if (!it) {
-        it = new QTableWidgetItem;
-        setItem(row, col, it);
-    }
-    return it;
-}
-
-const QTableWidgetItem* FlexGrid::cell(int row, int col) const { return item(row, col); }
-
-QString FlexGrid::textMatrix(int row, int col) const
-{
-    const QTableWidgetItem* it = cell(row, col);
-    return it ? it->text() : QString();
-}
+QString FlexGrid::textMatrix(int row, int col) const { return cells_->text(row, col); }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
-    if (QTableWidgetItem* it = cell(row, col)) {
-        it->setText(text);
-        scheduleMerge();
+    if (row < 0 || col < 0 || row >= rows() || col >= cols())
+        return;
+    cells_->setText(row, col, text);
+    scheduleMerge();
+    scheduleRepaint();
+}
+
+void FlexGrid::setText(const QString& text)
+{
+    if (fillStyle_ == FillSingle) {
+        setTextMatrix(row_, col_, text);
+        return;
     }
+    for (int r = std::min(row_, rowSel_); r <= std::max(row_, rowSel_); ++r)
+        for (int c = std::min(col_, colSel_); c <= std::max(col_, colSel_); ++c)
+            setTextMatrix(r, c, text);
+}
+
+void FlexGrid::scheduleRepaint()
+{
+    // Once asked, the whole viewport is repainted at the next paint, however many cells change before.
+    if (repaintScheduled_)
+        return;
+    repaintScheduled_ = true;
+    viewport()->update();
 }
 
 QString FlexGrid::clip() const
@@ -391,22 +400,28 @@ double FlexGrid::rowHeight(int row) const { return pixelsToTwips(rowPx(row)); }
 
 void FlexGrid::setColWidth(int col, double twips)
 {
+    // A width changes neither the scroll position nor which columns are scrolled away: only the
+    // sections shown and the scroll bars follow it.
     const int px = std::max(0, twipsToPixelsRounded(twips));
-    for (int c = col < 0 ? 0 : col; c < columnCount() && (col < 0 || c == col); ++c) {
+    for (int c = col < 0 ? 0 : col; c < cols() && (col < 0 || c == col); ++c) {
         colWidthPx_[c] = px;
-        horizontalHeader()->resizeSection(c, px);
+        if (!isColumnHidden(c))
+            horizontalHeader()->resizeSection(c, px);
     }
-    applyScrolling();
+    layoutScrollBars();
+    scheduleRepaint();
 }
 
 void FlexGrid::setRowHeight(int row, double twips)
 {
     const int px = std::max(0, twipsToPixelsRounded(twips));
-    for (int r = row < 0 ? 0 : row; r < rowCount() && (row < 0 || r == row); ++r) {
+    for (int r = row < 0 ? 0 : row; r < rows() && (row < 0 || r == row); ++r) {
         rowHeightPx_[r] = px;
-        verticalHeader()->resizeSection(r, px);
+        if (!isRowHidden(r))
+            verticalHeader()->resizeSection(r, px);
     }
-    applyScrolling();
+    layoutScrollBars();
+    scheduleRepaint();
 }
 
 int FlexGrid::rowTopPx(int row) const { return offsetAlong(rowHeightPx_, fixedRows_, topRow_, row); }
@@ -426,9 +441,9 @@ int FlexGrid::colAlignment(int col) const
 
 void FlexGrid::setColAlignment(int col, int code)
 {
-    for (int c = col < 0 ? 0 : col; c < columnCount() && (col < 0 || c == col); ++c)
+    for (int c = col < 0 ? 0 : col; c < cols() && (col < 0 || c == col); ++c)
         colAlignment_[c] = std::clamp(code, 0, 9);
-    viewport()->update();
+    scheduleRepaint();
 }
 
 int FlexGrid::fixedAlignment(int col) const
@@ -440,24 +455,15 @@ int FlexGrid::fixedAlignment(int col) const
 
 void FlexGrid::setFixedAlignment(int col, int code)
 {
-    for (int c = col < 0 ? 0 : col; c < columnCount() && (col < 0 || c == col); ++c)
+    for (int c = col < 0 ? 0 : col; c < cols() && (col < 0 || c == col); ++c)
         fixedAlignment_[c] = std::clamp(code, 0, 9);
-    viewport()->update();
+    scheduleRepaint();
 }
 
 int FlexGrid::alignmentCode(int row, int col) const
 {
-    const QTableWidgetItem* it = cell(row, col);
-    const QVariant own = it ? it->data(Qt::UserRole) : QVariant();
-    return own.isValid() ? own.toInt() : (isFixed(row, col) ? fixedAlignment(col) : colAlignment(col));
-}
-
-int FlexGrid::cellAlignment() const { return alignmentCode(row_, col_); }
-
-void FlexGrid::setCellAlignment(int code)
-{
-    if (QTableWidgetItem* it = cell(row_, col_))
-        it->setData(Qt::UserRole, std::clamp(code, 0, 9));
+    const int own = cells_->format(row, col).alignment;
+    return own >= 0 ? own : (isFixed(row, col) ? fixedAlignment(col) : colAlignment(col));
 }
 
 Qt::Alignment FlexGrid::alignmentOf(int row, int col) const
@@ -465,61 +471,60 @@ Qt::Alignment FlexGrid::alignmentOf(int row, int col) const
     return alignmentFromCode(alignmentCode(row, col), textMatrix(row, col));
 }
 
-QFont FlexGrid::cellFont() const
+void FlexGrid::setFillStyle(int style) { fillStyle_ = std::clamp(style, 0, 1); }
+
+void FlexGrid::changeFormats(const std::function<void(CellFormat&)>& change)
 {
-    const QTableWidgetItem* it = cell(row_, col_);
-    return it && it->data(Qt::FontRole).isValid() ? it->font() : font();
+    if (fillStyle_ == FillSingle)
+        cells_->changeFormats(row_, col_, row_, col_, change);
+    else
+        cells_->changeFormats(std::min(row_, rowSel_), std::min(col_, colSel_), std::max(row_, rowSel_),
+                              std::max(col_, colSel_), change);
+    scheduleRepaint();
 }
 
-void FlexGrid::changeCellFont(const std::function<void(QFont&)>& change)
+const CellFormat& FlexGrid::cursorFormat() const { return cells_->format(row_, col_); }
+
+int FlexGrid::cellAlignment() const { return alignmentCode(row_, col_); }
+
+void FlexGrid::setCellAlignment(int code)
 {
-    QFont f = cellFont();
-    change(f);
-    if (QTableWidgetItem* it = cell(row_, col_))
-        it->setFont(f);
+    changeFormats([code = std::clamp(code, 0, 9)](CellFormat& f) { f.alignment = code; });
 }
 
-bool FlexGrid::cellFontBold() const { return cellFont().bold(); }
-void FlexGrid::setCellFontBold(bool bold) { changeCellFont([bold](QFont& f) { f.setBold(bold); }); }
-bool FlexGrid::cellFontItalic() const { return cellFont().italic(); }
-void FlexGrid::setCellFontItalic(bool italic) { changeCellFont([italic](QFont& f) { f.setItalic(italic); }); }
+bool FlexGrid::cellFontBold() const { return cells_->font(row_, col_).bold(); }
+void FlexGrid::setCellFontBold(bool bold) { changeFormats([bold](CellFormat& f) { f.bold = bold; }); }
+bool FlexGrid::cellFontItalic() const { return cells_->font(row_, col_).italic(); }
+void FlexGrid::setCellFontItalic(bool italic) { changeFormats([italic](CellFormat& f) { f.italic = italic; }); }
 
 OleColor FlexGrid::cellForeColor() const
 {
-    const QTableWidgetItem* it = cell(row_, col_);
-    return it && it->data(Qt::ForegroundRole).isValid() ? qColorToOle(it->foreground().color()) : vbWindowText;
+    const std::optional<QColor>& own = cursorFormat().foreColor;
+    return own ? qColorToOle(*own) : vbWindowText;
 }
 
 void FlexGrid::setCellForeColor(OleColor color)
 {
-    if (QTableWidgetItem* it = cell(row_, col_))
-        it->setForeground(oleToQColor(color));
+    changeFormats([c = oleToQColor(color)](CellFormat& f) { f.foreColor = c; });
 }
 
 OleColor FlexGrid::cellBackColor() const
 {
-    const QTableWidgetItem* it = cell(row_, col_);
-    if (it && it->data(Qt::BackgroundRole).isValid())
-        return qColorToOle(it->background().color());
+    if (const std::optional<QColor>& own = cursorFormat().backColor)
+        return qColorToOle(*own);
     return isFixed(row_, col_) ? vbButtonFace : vbWindowBackground;
 }
 
 void FlexGrid::setCellBackColor(OleColor color)
 {
-    if (QTableWidgetItem* it = cell(row_, col_))
-        it->setBackground(oleToQColor(color));
+    changeFormats([c = oleToQColor(color)](CellFormat& f) { f.backColor = c; });
 }
 
-QPixmap FlexGrid::cellPicture() const
-{
-    const QTableWidgetItem* it = cell(row_, col_);
-    return it ? it->data(Qt::DecorationRole).value<QPixmap>() : QPixmap();
-}
+QPixmap FlexGrid::cellPicture() const { return cursorFormat().picture; }
 
 void FlexGrid::setCellPicture(const QPixmap& picture)
 {
-    if (QTableWidgetItem* it = cell(row_, col_))
-        it->setData(Qt::DecorationRole, picture.isNull() ? QVariant() : QVariant(picture));
+    changeFormats([&picture](CellFormat& f) { f.picture = picture; });
 }
 
 void FlexGrid::setGridColor(OleColor color)
@@ -542,7 +547,7 @@ bool FlexGrid::mergeRow(int row) const { return row >= 0 && row < static_cast<in
 
 void FlexGrid::setMergeRow(int row, bool merge)
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= rows())
         return;
     if (static_cast<int>(mergeRow_.size()) <= row)
         mergeRow_.resize(row + 1, false);
@@ -554,7 +559,7 @@ bool FlexGrid::mergeCol(int col) const { return col >= 0 && col < static_cast<in
 
 void FlexGrid::setMergeCol(int col, bool merge)
 {
-    if (col < 0 || col >= columnCount())
+    if (col < 0 || col >= cols())
         return;
     if (static_cast<int>(mergeCol_.size()) <= col)
         mergeCol_.resize(col + 1, false);
@@ -579,8 +584,8 @@ void FlexGrid::applyMerges()
     mergeDirty_ = false;
     clearSpans();
     MergeLayout layout;
-    layout.rows = rowCount();
-    layout.cols = columnCount();
+    layout.rows = rows();
+    layout.cols = cols();
     layout.fixedRows = fixedRows_;
     layout.fixedCols = fixedCols_;
     layout.mergeCells = mergeCells_;
@@ -590,7 +595,7 @@ void FlexGrid::applyMerges()
     spans_ = mergedSpans(layout);
     for (const CellSpan& span : spans_)
         setSpan(span.row, span.col, span.rowSpan, span.colSpan);
-    viewport()->update();
+    scheduleRepaint();
 }
 
 QRect FlexGrid::mergedRange(int row, int col)
@@ -612,7 +617,8 @@ void FlexGrid::paintEvent(QPaintEvent* event)
     // A long computation may write cells and repaint at once, with no event processed between: the ranges
     // it left pending change here, before the view walks its spans, never while it does.
     applyMerges();
-    QTableWidget::paintEvent(event);
+    repaintScheduled_ = false;
+    QTableView::paintEvent(event);
 }
 
 // ---- scrolling
@@ -663,20 +669,20 @@ void FlexGrid::ensureVisible(int row, int col)
 void FlexGrid::applyScrolling()
 {
     // Scrolled-away rows and columns are hidden, so the fixed ones stay where they are.
-    for (int r = 0; r < rowCount(); ++r) {
+    for (int r = 0; r < rows(); ++r) {
         const bool hidden = r >= fixedRows_ && r < topRow_;
         setRowHidden(r, hidden);
         if (!hidden)
             verticalHeader()->resizeSection(r, rowPx(r));
     }
-    for (int c = 0; c < columnCount(); ++c) {
+    for (int c = 0; c < cols(); ++c) {
         const bool hidden = c >= fixedCols_ && c < leftCol_;
         setColumnHidden(c, hidden);
         if (!hidden)
             horizontalHeader()->resizeSection(c, colPx(c));
     }
     layoutScrollBars();
-    viewport()->update();
+    scheduleRepaint();
 }
 
 void FlexGrid::layoutScrollBars()
@@ -687,12 +693,12 @@ void FlexGrid::layoutScrollBars()
     auto needs = [&](bool vertical, int width, int height) {
         if (vertical) {
             int total = 0;
-            for (int r = 0; r < rowCount(); ++r)
+            for (int r = 0; r < rows(); ++r)
                 total += rowPx(r);
             return total > height;
         }
         int total = 0;
-        for (int c = 0; c < columnCount(); ++c)
+        for (int c = 0; c < cols(); ++c)
             total += colPx(c);
         return total > width;
     };
@@ -702,7 +708,10 @@ void FlexGrid::layoutScrollBars()
     bool showH = allowH && needs(false, inner.width() - (showV ? extent : 0), inner.height());
     if (!showV && showH)
         showV = allowV && needs(true, inner.width(), inner.height() - extent);
-    setViewportMargins(0, 0, showV ? extent : 0, showH ? extent : 0);
+    // Setting the margins lays the viewport out again even when they stay as they are.
+    const QMargins margins(0, 0, showV ? extent : 0, showH ? extent : 0);
+    if (viewportMargins() != margins)
+        setViewportMargins(margins);
     vbar_->setVisible(showV);
     hbar_->setVisible(showH);
     vbar_->setGeometry(inner.right() + 1 - extent, inner.top(), extent, inner.height() - (showH ? extent : 0));
@@ -718,7 +727,7 @@ void FlexGrid::layoutScrollBars()
 void FlexGrid::setFocusRect(int style)
 {
     focusRect_ = std::clamp(style, 0, 2);
-    viewport()->update();
+    scheduleRepaint();
 }
 
 void FlexGrid::setScrollBars(int mode)
@@ -730,12 +739,12 @@ void FlexGrid::setScrollBars(int mode)
 void FlexGrid::scrollContentsBy(int, int)
 {
     // The grid scrolls by hiding rows and columns; Qt's own pixel scrolling stays at 0.
-    viewport()->update();
+    scheduleRepaint();
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* event)
 {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
     layoutScrollBars();
 }
 
@@ -759,9 +768,9 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
         return;
     if (r < fixedRows_ && c >= fixedCols_) {
         // A fixed heading selects its whole column, a fixed row heading its whole row.
-        moveCursor(fixedRows_, c, rowCount() - 1, c, false);
+        moveCursor(fixedRows_, c, rows() - 1, c, false);
     } else if (c < fixedCols_ && r >= fixedRows_) {
-        moveCursor(r, fixedCols_, r, columnCount() - 1, false);
+        moveCursor(r, fixedCols_, r, cols() - 1, false);
     } else if (!isFixed(r, c)) {
         if (event->modifiers().testFlag(Qt::ShiftModifier))
             moveCursor(row_, col_, r, c, true);
@@ -807,8 +816,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
     const int baseRow = extend ? rowSel_ : row_;
     const int baseCol = extend ? colSel_ : col_;
-    const int firstRow = std::min(fixedRows_, rowCount() - 1), lastRow = rowCount() - 1;
-    const int firstCol = std::min(fixedCols_, columnCount() - 1), lastCol = columnCount() - 1;
+    const int firstRow = std::min(fixedRows_, rows() - 1), lastRow = rows() - 1;
+    const int firstCol = std::min(fixedCols_, cols() - 1), lastCol = cols() - 1;
     int r = baseRow, c = baseCol;
     const int page = std::max(1, maxTopRow() > fixedRows_ ? (viewport()->height() / std::max(1, DefaultRowPx)) - fixedRows_ : 1);
     switch (event->key()) {

@@ -1,7 +1,9 @@
-// The grid of the classic grid model on QTableWidget: fixed rows and columns that stay in place while the
+// The grid of the classic grid model on QTableView: fixed rows and columns that stay in place while the
 // rest scrolls (TopRow, LeftCol), a cell cursor (Row, Col) that addresses the Cell* properties, a
 // selection from that anchor to the opposite corner (RowSel, ColSel, either side of the anchor), texts,
-// twips geometry, classic alignment codes, merged cells and the Clip text.
+// twips geometry, classic alignment codes, merged cells and the Clip text. Its cells are kept compactly
+// in FlexGridCells; the Cell* properties and Text act on the cell cursor, or with FillStyle Repeat on
+// every cell of the selection.
 //
 // The grid edits nothing by itself: forms place their own editor over a cell (CellLeft ... CellHeight).
 // Keys go to KeyDown/KeyPress first (events()); the arrows, Home, End and the page keys then move the
@@ -12,7 +14,7 @@
 #include "FlexGridMerge.h"
 #include <platform/drawing/OleColor.h>
 
-#include <QTableWidget>
+#include <QTableView>
 
 #include <functional>
 #include <vector>
@@ -21,7 +23,10 @@ class QScrollBar;
 
 namespace platform {
 
-class FlexGrid : public QTableWidget {
+class FlexGridCells;
+struct CellFormat;
+
+class FlexGrid : public QTableView {
     Q_OBJECT
 public:
     // Alignment codes: left, centre, right, each top, centre, bottom; 9 general (text left, numbers right).
@@ -32,14 +37,16 @@ public:
     enum MergeMode { MergeNever = 0, MergeFree, MergeRestrictRows, MergeRestrictColumns, MergeRestrictAll };
     enum FocusRectStyle { FocusNone = 0, FocusLight, FocusHeavy };
     enum ScrollBarsMode { ScrollNone = 0, ScrollHorizontal, ScrollVertical, ScrollBoth };
+    // What Text and the Cell* setters change: the cursor's cell only, or every cell of the selection.
+    enum FillStyleMode { FillSingle = 0, FillRepeat };
 
     explicit FlexGrid(QWidget* parent = nullptr);
 
     ControlEvents& events() { return *events_; }
 
-    int rows() const { return rowCount(); }
+    int rows() const;
     void setRows(int rows);
-    int cols() const { return columnCount(); }
+    int cols() const;
     void setCols(int cols);
     int fixedRows() const { return fixedRows_; }
     void setFixedRows(int count);
@@ -58,7 +65,7 @@ public:
     void setColSel(int col);
 
     QString text() const { return textMatrix(row_, col_); }
-    void setText(const QString& text) { setTextMatrix(row_, col_, text); }
+    void setText(const QString& text);
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
 
@@ -117,6 +124,9 @@ public:
     int leftCol() const { return leftCol_; }
     void setLeftCol(int col);
 
+    int fillStyle() const { return fillStyle_; }
+    void setFillStyle(int style);
+
     int focusRect() const { return focusRect_; }
     void setFocusRect(int style);
     int scrollBars() const { return scrollBars_; }
@@ -150,8 +160,11 @@ protected:
 private:
     friend class FlexGridDelegate;
 
-    QTableWidgetItem* cell(int row, int col);
-    const QTableWidgetItem* cell(int row, int col) const;
+    // The cells the Cell* setters change: the cursor's, or with FillStyle Repeat the selection's.
+    void changeFormats(const std::function<void(CellFormat&)>& change);
+    const CellFormat& cursorFormat() const;
+    // The view repaints the cells once, whatever number of them changed since it last painted.
+    void scheduleRepaint();
     void moveCursor(int row, int col, int rowSel, int colSel, bool scrollIntoView);
     void setScrollPosition(int topRow, int leftCol);
     void ensureVisible(int row, int col);
@@ -171,11 +184,10 @@ private:
     bool isSelected(int row, int col) const;
     Qt::Alignment alignmentOf(int row, int col) const;
     int alignmentCode(int row, int col) const;
-    QFont cellFont() const;
-    void changeCellFont(const std::function<void(QFont&)>& change);
     int cellAt(const QPoint& viewportPos, int* col) const;
     void clampCursor();
 
+    FlexGridCells* cells_;
     ControlEvents* events_;
     QScrollBar* vbar_;
     QScrollBar* hbar_;
@@ -194,6 +206,7 @@ private:
     int mergeCells_ = MergeNever;
     int focusRect_ = FocusLight;
     int scrollBars_ = ScrollBoth;
+    int fillStyle_ = FillSingle;
     std::vector<int> rowHeightPx_;
     std::vector<int> colWidthPx_;
     std::vector<int> colAlignment_;
@@ -202,6 +215,7 @@ private:
     std::vector<bool> mergeCol_;
     std::vector<CellSpan> spans_;
     bool mergeDirty_ = false;
+    bool repaintScheduled_ = false;
     bool dragging_ = false;
     bool pressedInCell_ = false;
     int mouseRow_ = -1;

@@ -372,12 +372,17 @@ void RichTextBox::setSelRightIndent(int value)
 
 void RichTextBox::setRightMargin(int value)
 {
+    // Each change of the wrap mode or width lays the whole text out again. The width goes first, so that
+    // the text is never laid out at the width of 0 a box starts with (a word to a line); a setting that
+    // stays as it is lays out nothing.
     rightMargin_ = std::max(value, 0);
     if (rightMargin_ == 0) {
         setLineWrapMode(QTextEdit::WidgetWidth);
     } else {
+        const int width = twipsToPixelsRounded(rightMargin_);
+        if (lineWrapColumnOrWidth() != width)
+            setLineWrapColumnOrWidth(width);
         setLineWrapMode(QTextEdit::FixedPixelWidth);
-        setLineWrapColumnOrWidth(twipsToPixelsRounded(rightMargin_));
     }
 }
 

@@ -474,3 +474,88 @@ TEST(FlexGridFormats, AlignmentCodesAndCellFormatsFollowTheCursor)
     grid.setRow(2);
     EXPECT_EQ(grid.cellPicture().size(), QSize(18, 16));
 }
+
+// Cells that share a format keep apart when one of them changes, a selection filled with FillStyle
+// Repeat changes its cells only, and a new width keeps each staying cell's own text and format, read
+// through the Cell* properties and as the view paints them.
+TEST(FlexGridFormats, SharedFormatsStayApartThroughRepeatedFillsSingleChangesAndNewWidths)
+{
+    FlexGrid grid;
+    fill(grid, 5, 5);
+    grid.setColAlignment(-1, FlexGrid::AlignLeftCenter);
+    QPixmap mark(18, 16);
+    mark.fill(Qt::green);
+
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setRowSel(3);
+    grid.setColSel(3);
+    grid.setFillStyle(FlexGrid::FillRepeat);
+    grid.setCellFontBold(true);
+    grid.setCellAlignment(FlexGrid::AlignRightCenter);
+    grid.setCellForeColor(RGB(192, 0, 0));
+    grid.setFillStyle(FlexGrid::FillSingle);
+    grid.setRow(2); // collapses the selection: what follows changes one cell
+    grid.setCol(2);
+    grid.setCellFontBold(false);
+    grid.setCellFontItalic(true);
+    grid.setRow(3);
+    grid.setCol(3);
+    grid.setCellPicture(mark);
+    grid.setRow(1);
+    grid.setCol(3);
+    grid.setRowSel(1);
+    grid.setColSel(4);
+    grid.setFillStyle(FlexGrid::FillRepeat);
+    grid.setText(QStringLiteral("x"));
+    grid.setFillStyle(FlexGrid::FillSingle);
+
+    struct Expected {
+        int row, col;
+        QString text;
+        bool bold, italic;
+        int alignment;
+        OleColor fore;
+        bool picture;
+    };
+    const auto check = [&](const Expected& e, const char* when) {
+        SCOPED_TRACE(testing::Message() << when << ": cell " << e.row << "," << e.col);
+        grid.setRow(e.row);
+        grid.setCol(e.col);
+        EXPECT_EQ(grid.text(), e.text);
+        EXPECT_EQ(grid.cellFontBold(), e.bold);
+        EXPECT_EQ(grid.cellFontItalic(), e.italic);
+        EXPECT_EQ(grid.cellAlignment(), e.alignment);
+        EXPECT_EQ(grid.cellForeColor(), e.fore);
+        EXPECT_EQ(!grid.cellPicture().isNull(), e.picture);
+        const QModelIndex index = grid.model()->index(e.row, e.col);
+        const QVariant font = index.data(Qt::FontRole);
+        EXPECT_EQ(font.isValid() ? font.value<QFont>().bold() : grid.font().bold(), e.bold);
+        EXPECT_EQ(font.isValid() ? font.value<QFont>().italic() : grid.font().italic(), e.italic);
+        EXPECT_EQ(index.data(Qt::DisplayRole).toString(), e.text);
+    };
+    const OleColor red = RGB(192, 0, 0);
+    const std::vector<Expected> cells = {
+        {1, 1, "B1", true, false, FlexGrid::AlignRightCenter, red, false},
+        {2, 2, "C2", false, true, FlexGrid::AlignRightCenter, red, false},
+        {3, 3, "D3", true, false, FlexGrid::AlignRightCenter, red, true},
+        {2, 3, "D2", true, false, FlexGrid::AlignRightCenter, red, false},
+        {1, 3, "x", true, false, FlexGrid::AlignRightCenter, red, false},
+        {1, 4, "x", false, false, FlexGrid::AlignLeftCenter, vbWindowText, false},
+        {4, 4, "E4", false, false, FlexGrid::AlignLeftCenter, vbWindowText, false},
+        {0, 2, "C0", false, false, FlexGrid::AlignLeftCenter, vbWindowText, false},
+    };
+    for (const Expected& e : cells)
+        check(e, "after the fills");
+
+    grid.setCols(3);
+    grid.setCols(6);
+    for (const Expected& e : cells) {
+        if (e.col < 3) {
+            check(e, "after a narrower and a wider grid");
+        } else {
+            check({e.row, e.col, QString(), false, false, FlexGrid::AlignGeneral, vbWindowText, false},
+                  "a column dropped and added again");
+        }
+    }
+}
