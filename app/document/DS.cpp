@@ -9,10 +9,15 @@
 
 namespace document {
 
+void WrapDecisionSituation(platform::RichTextBox& RTBoxDS)
+{
+    RTBoxDS.setRightMargin(static_cast<int>(std::lround(platform::controlWidth(RTBoxDS))) - 380);
+}
+
 void FormatDecisionSituation(platform::RichTextBox& RTBoxDS)
 {
     RTBoxDS.setSelIndent(120);
-    RTBoxDS.setRightMargin(static_cast<int>(std::lround(platform::controlWidth(RTBoxDS))) - 380);
+    WrapDecisionSituation(RTBoxDS);
 }
 
 void FormatDecisionSituation(frmTemplate& window)

@@ -9,7 +9,10 @@ namespace document {
 
 class frmTemplate;
 
-// The current selection's paragraph indented 120 twips; lines wrap 380 twips before the box's right edge.
+// Lines wrap 380 twips before the box's right edge. Set before a text is loaded, the text is laid out once,
+// at that width.
+void WrapDecisionSituation(platform::RichTextBox& RTBoxDS);
+// The current selection's paragraph indented 120 twips, and the wrap above.
 void FormatDecisionSituation(platform::RichTextBox& RTBoxDS);
 // The same on the window's decision situation RTBoxDS.
 void FormatDecisionSituation(frmTemplate& window);

@@ -74,7 +74,9 @@ void openDecisionFile(const QString& FileName)
     LoadAlternativesToForm(*window, s, records.DecisionFileHeader.AltNum);
     document::LoadHierarchyShapes(*window, s, records.DocHierarchy.TotalCritNum);
 
-    // The situation as rich text beside the file, else its plain copy from the header.
+    // The situation as rich text beside the file, else its plain copy from the header, laid out at the
+    // wrap width it keeps.
+    document::WrapDecisionSituation(*window->RTBoxDS);
     if (!window->RTBoxDS->loadFile(FindSituationFile(FileName))) {
         platform::Beep();
         platform::MsgBox(QStringLiteral("The relevant Rich Text Format file about the decision context can not be "
