@@ -169,12 +169,14 @@ void frmMDI::buildToolbars()
         auto* bar = new platform::Toolbar(strip);
         bar->setObjectName(QString::fromLatin1(specs[k].name));
         bar->setImageList(&lmglMDIToolBar[k]);
+        std::vector<platform::Toolbar::Button> buttons;
         for (const auto& [key, tip] : specs[k].buttons) {
             state::FillImageList(lmglMDIToolBar[k], {QString::fromLatin1(key)});
-            bar->addButton(QString::fromLatin1(key), {}, QString::fromLatin1(key), platform::Toolbar::Default,
-                           QString::fromLatin1(tip));
+            buttons.push_back({QString::fromLatin1(key), {}, QString::fromLatin1(key), platform::Toolbar::Default,
+                               QString::fromLatin1(tip)});
         }
-        // Each button added has already fitted the toolbar to its buttons.
+        // Fitted to its buttons once, after the last.
+        bar->addButtons(buttons);
         const QSize size = bar->sizeHint();
         platform::moveControl(*bar, 0, 0, platform::pixelsToTwips(size.width()), platform::pixelsToTwips(size.height()));
         height = std::max(height, platform::pixelsToTwips(size.height()));

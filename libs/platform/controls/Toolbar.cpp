@@ -31,6 +31,21 @@ Toolbar::Toolbar(QWidget* parent) : QToolBar(parent)
 void Toolbar::addButton(const QString& key, const QString& caption, const QString& image, ButtonStyle style,
                         const QString& toolTip)
 {
+    // A separator leaves the toolbar's size to the next button.
+    if (appendButton({key, caption, image, style, toolTip}))
+        adjustSize();
+}
+
+void Toolbar::addButtons(const std::vector<Button>& buttons)
+{
+    for (const Button& button : buttons)
+        appendButton(button);
+    adjustSize();
+}
+
+bool Toolbar::appendButton(const Button& spec)
+{
+    const auto& [key, caption, image, style, toolTip] = spec;
     if (style != ButtonGroup)
         openGroup_ = nullptr;
     if (style == Separator || style == Placeholder) {
@@ -38,7 +53,7 @@ void Toolbar::addButton(const QString& key, const QString& caption, const QStrin
         if (!key.isEmpty())
             buttons_.insert(key, separator);
         order_.push_back(key);
-        return;
+        return false;
     }
     auto* button = new QAction(caption, this);
     button->setObjectName(key);
@@ -62,7 +77,7 @@ void Toolbar::addButton(const QString& key, const QString& caption, const QStrin
     if (image.isEmpty() || !images_)
         if (QToolButton* tool = qobject_cast<QToolButton*>(widgetForAction(button)))
             tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    adjustSize();
+    return true;
 }
 
 QString Toolbar::buttonKey(int index) const

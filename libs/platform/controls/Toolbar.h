@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QToolBar>
 
+#include <vector>
+
 class QActionGroup;
 
 namespace platform {
@@ -37,9 +39,19 @@ public:
     explicit Toolbar(QWidget* parent = nullptr);
 
     void setImageList(const ImageList* images) { images_ = images; }
-    // Appends a button; `image` is a key of the image list (or empty for a caption-only button).
+    // Appends a button; `image` is a key of the image list (or empty for a caption-only button). The
+    // toolbar is fitted to its buttons after each.
     void addButton(const QString& key, const QString& caption = {}, const QString& image = {},
                    ButtonStyle style = Default, const QString& toolTip = {});
+    struct Button {
+        QString key;
+        QString caption;
+        QString image;
+        ButtonStyle style = Default;
+        QString toolTip;
+    };
+    // Appends the buttons in order, as addButton does, and fits the toolbar to them once, after the last.
+    void addButtons(const std::vector<Button>& buttons);
     bool hasButton(const QString& key) const { return buttons_.contains(key); }
     int buttonCount() const { return static_cast<int>(order_.size()); }
     // The 1-based index's key, as Buttons(i).Key.
@@ -64,6 +76,8 @@ signals:
 
 private:
     QAction* action(const QString& key) const { return buttons_.value(key); }
+    // Appends without fitting the toolbar; false for a separator or placeholder.
+    bool appendButton(const Button& button);
 
     const ImageList* images_ = nullptr;
     QHash<QString, QAction*> buttons_;

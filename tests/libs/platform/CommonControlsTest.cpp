@@ -82,6 +82,40 @@ TEST(ToolbarButtons, AddressedByKeyAndClickCarriesTheKey)
     EXPECT_FALSE(bar.buttonVisible("Bold"));
 }
 
+TEST(ToolbarButtons, AddedTogetherTheyAreTheSameButtonsFittedOnceAsAddedOneByOne)
+{
+    QWidget form;
+    ImageList images;
+    images.add("New", swatch(Qt::red));
+    images.add("Open", swatch(Qt::blue));
+    const std::vector<Toolbar::Button> buttons = {
+        {"NewFile", "", "New", Toolbar::Default, "New decision"},
+        {"", "", "", Toolbar::Separator, ""},
+        {"HArrange", "", "Open", Toolbar::ButtonGroup, ""},
+        {"VArrange", "", "New", Toolbar::ButtonGroup, ""},
+        {"Bold", "B", "", Toolbar::Check, "Bold"},
+    };
+    Toolbar together(&form);
+    together.setImageList(&images);
+    together.addButtons(buttons);
+    Toolbar oneByOne(&form);
+    oneByOne.setImageList(&images);
+    for (const Toolbar::Button& button : buttons)
+        oneByOne.addButton(button.key, button.caption, button.image, button.style, button.toolTip);
+
+    EXPECT_EQ(together.size(), oneByOne.size()) << "fitted to all its buttons";
+    EXPECT_GT(together.width(), 3 * 16);
+    ASSERT_EQ(together.buttonCount(), oneByOne.buttonCount());
+    for (int k = 1; k <= together.buttonCount(); ++k)
+        EXPECT_EQ(together.buttonKey(k), oneByOne.buttonKey(k)) << k;
+    EXPECT_EQ(together.buttonToolTip("Bold"), "Bold");
+    form.show();
+    EXPECT_EQ(together.grab().toImage(), oneByOne.grab().toImage());
+    QTest::mouseClick(together.buttonWidget("HArrange"), Qt::LeftButton);
+    QTest::mouseClick(together.buttonWidget("VArrange"), Qt::LeftButton);
+    EXPECT_FALSE(together.buttonValue("HArrange")) << "the two group buttons form one group";
+}
+
 TEST(StatusBarModes, PanelsAndSimpleText)
 {
     StatusBar bar;
