@@ -1,8 +1,9 @@
 // Times the DEA page's robustness test of one alternative under variable returns to scale, window and
 // painting included (offscreen): 51 alternatives, eight attributes per group whose seven intervals
-// beside the reference are open, so 128 x 128 corner pairs. The page is loaded, evaluated and taken to
-// the robustness step by its own buttons; the time is that of Next into the step, which tests the first
-// alternative. Beside it in the same run, round by round: the page's computation alone, with a view that
+// beside the reference are open, so 128 x 128 corner pairs. The page is shown and exposed as a window of
+// the program is, then loaded, evaluated and taken to the robustness step by its own buttons; the time is
+// that of Next into the step, which tests the first alternative and repaints its chart as it goes, and of
+// the window's paint after it. Beside it in the same run, round by round: the page's computation alone, with a view that
 // shows nothing, and the same 16,384 programs through the bare solver (each laid out untimed just before
 // its solve, one workspace). Each row prints its median over the rounds and its ratio to the two floors.
 //
@@ -31,6 +32,8 @@
 #include <widgets/mdPlvGraphs.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -112,6 +115,20 @@ void Press(platform::CommandButton* b)
     b->setValue(true);
 }
 
+// Shown and exposed, as a window of the program is before its buttons are pressed: until then a repaint
+// paints nothing.
+void ShowExposed(QWidget& window)
+{
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.windowHandle() || !window.windowHandle()->isExposed())
+        std::fprintf(stderr, "the page was not exposed: its repaints paint nothing\n");
+    QApplication::processEvents();
+}
+
 using Family = prilvane::frmPlvDEA::MarkFamily;
 
 // A page taken by its buttons to the region editor, after an evaluation under constant returns to scale.
@@ -191,14 +208,16 @@ int main(int argc, char** argv)
         charts->MaxVal = data->DocValueFunctions.MaxVal;
         prilvane::frmPlvDEA page(data, charts);
         page.load();
-        page.show();
+        ShowExposed(page);
         Press(page.cmdNext);
         page.optVRTS->setValue(true);
         Press(page.cmdNext);
         Press(page.cmdNext);
         page.optAppRobustness->setValue(true);
+        QApplication::processEvents();
         const auto pageStart = Clock::now();
         Press(page.cmdNext);
+        QApplication::processEvents();
         pageTimes.push_back(Seconds(Clock::now() - pageStart));
         pairs = page.state().NBVert * page.state().NCVert;
         failed = page.state().FailedPairs;
