@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -265,24 +266,61 @@ void PainterCanvas::drawBox(QPainter& painter, QPointF a, QPointF b) const
 void PainterCanvas::drawBoxes(const std::vector<ResolvedBox>& list)
 {
     forgetRepeats();
+    // A box no more than a pixel wide is all outline, its fill hidden under it. A chart of far more bars
+    // than pixels draws runs of them on the same column or two, each over the last, and the pixels of
+    // such a run whose rows meet are those of one box from its highest row to its lowest: a run is drawn
+    // as that box. Only where each box is exactly its outline's pixels in one colour: a solid one-pixel pen
+    // that covers what lies under it, on whole pixels. A box of no width and no height draws no pixel of
+    // its own here; it is drawn as it is unless it lies within a run.
+    const bool mergesThinRuns = snapsToPixels() && drawWidth() == 1 && drawStyle() == DrawStyle::Solid
+                                && (drawMode() == DrawMode::CopyPen || !supportsRasterOps());
     paintWith([&](QPainter& painter) {
         std::optional<OleColor> prepared;
-        std::optional<std::pair<QPointF, QPointF>> last;
+        bool drawnOne = false; // since the fill was prepared
+        std::pair<QPointF, QPointF> last;
+        std::optional<QRectF> run; // the run of thin boxes not drawn yet, normalised
+        const auto drawRun = [&] {
+            if (run)
+                drawBox(painter, run->topLeft(), run->bottomRight());
+            run.reset();
+        };
         for (const ResolvedBox& box : list) {
             if (prepared != box.fill) {
+                drawRun();
                 setFillColor(box.fill);
                 preparePainter(painter, foreColor(), true);
                 prepared = box.fill;
-                last.reset();
+                drawnOne = false;
             }
             const std::pair corners(device(box.from), device(box.to));
             // The same box again, right after itself, would draw the same pixels: thousands of bars in a few
             // hundred pixels have runs of them.
-            if (corners == last)
+            if (drawnOne && corners == last)
                 continue;
-            drawBox(painter, corners.first, corners.second);
             last = corners;
+            drawnOne = true;
+            const QRectF r = QRectF(corners.first, corners.second).normalized();
+            const bool point = r.width() == 0 && r.height() == 0;
+            if (mergesThinRuns && run && point && run->left() == r.left() && run->right() == r.right()
+                && r.top() >= run->top() && r.bottom() <= run->bottom())
+                continue; // within the run's pixels
+            if (mergesThinRuns && !point && r.width() <= 1) {
+                if (run && run->left() == r.left() && run->right() == r.right() && r.top() <= run->bottom() + 1
+                    && r.bottom() >= run->top() - 1) {
+                    const double top = std::min(run->top(), r.top());
+                    const double bottom = std::max(run->bottom(), r.bottom());
+                    run->setTop(top);
+                    run->setBottom(bottom);
+                    continue;
+                }
+                drawRun();
+                run = r;
+                continue;
+            }
+            drawRun();
+            drawBox(painter, corners.first, corners.second);
         }
+        drawRun();
     });
 }
 

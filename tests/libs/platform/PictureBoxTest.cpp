@@ -489,3 +489,87 @@ TEST(PictureBox, APassAndBoxesDrawWhatTheVerbsDrawOneByOne)
         EXPECT_EQ(batch->fillColor(), verbs->fillColor());
     }
 }
+
+// Boxes drawn together merge a run of boxes no wider than a pixel into one box where that draws the same
+// pixels: each list below, under each pen, ends as the boxes drawn one by one. The lists hold what could
+// go wrong: rows that meet or leave a one-row gap, bars up and down from a base, boxes on one column or
+// astride two, points, alternating fills, boxes two pixels wide whose fill shows, and pens under which a
+// run is not the union of its boxes (dotted, XOR, wide).
+TEST(PictureBox, RunsOfThinBoxesDrawWhatTheBoxesDrawOneByOne)
+{
+    constexpr OleColor Green = RGB(0, 160, 0);
+    // Heights that rise and fall as a chart's do, the same for every run.
+    const auto height = [](int k) { return static_cast<double>((k * 37) % 23) - 3; };
+    const auto bars = [&](double x0, double step, double width, double base, int count, OleColor fill) {
+        std::vector<CanvasBox> list;
+        for (int k = 0; k < count; ++k)
+            list.push_back({x0 + k * step, base, width, height(k), fill});
+        return list;
+    };
+    const auto joined = [](std::vector<CanvasBox> a, const std::vector<CanvasBox>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* name;
+        std::vector<CanvasBox> boxes;
+    };
+    std::vector<Case> cases = {
+        {"forty bars a pixel on one base, up and down", bars(4, 0.025, 0.02, 10, 400, Blue)},
+        {"bars astride the columns' edges", bars(4.4, 0.1, 0.3, 6, 120, Blue)},
+        {"bars two pixels wide", bars(4, 0.3, 2, 6, 60, Blue)},
+        {"bars up and down on the same columns, two pixels and one wide",
+         joined(bars(5, 0.1, 2, 10, 4, Blue), bars(20, 0.1, 1, 10, 4, Blue))},
+        {"rows that meet and rows a row apart",
+         {{5.0, 2, 0, 3, Blue}, {5.0, 6, 0, 2, Blue}, {5.0, 10, 0, 2, Blue}, {5.0, 9, 0, -5, Blue},
+          {5.0, 20, 0, 3, Blue}, {5.0, 16, 0, 2, Blue}, {5.0, 25, 0, 3, Blue}, {6.0, 25, 0, 3, Blue},
+          {6.0, 2, 1, 3, Blue}}},
+        {"points beside and inside runs",
+         {{5.0, 10, 0, 0, Blue}, {5.0, 11, 0, 5, Blue}, {5.0, 17, 0, 0, Blue}, {5.0, 13, 0, 0, Blue},
+          {5.0, 18, 0, 0, Blue}, {7.0, 4, 1, 0, Blue}, {7.0, 5, 1, 2, Blue}, {7.0, 9, 0.4, 0, Blue}}},
+        {"fills taking turns", {}},
+    };
+    for (int k = 0; k < 80; ++k)
+        cases.back().boxes.push_back({5 + k * 0.05, 8, 0.04, height(k), k % 3 == 0 ? Red : k % 3 == 1 ? Green : Blue});
+
+    struct Pen {
+        const char* name;
+        DrawStyle style;
+        DrawMode mode;
+        int width;
+    };
+    for (const Pen pen : {Pen{"solid", DrawStyle::Solid, DrawMode::CopyPen, 1},
+                          Pen{"dotted", DrawStyle::Dot, DrawMode::CopyPen, 1},
+                          Pen{"XOR", DrawStyle::Solid, DrawMode::XorPen, 1},
+                          Pen{"two pixels", DrawStyle::Solid, DrawMode::CopyPen, 2}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + pen.name + " pen");
+            const auto draw = [&](PictureBox& pic, bool together) {
+                pic.scale(0, 32, 32, 0);
+                pic.setFillStyle(FillStyle::Solid);
+                pic.setDrawStyle(pen.style);
+                pic.setDrawMode(pen.mode);
+                pic.setDrawWidth(pen.width);
+                if (together) {
+                    pic.boxes(c.boxes);
+                    return;
+                }
+                for (const CanvasBox& b : c.boxes) {
+                    if (b.x)
+                        pic.setCurrentX(*b.x);
+                    pic.setCurrentY(b.y);
+                    pic.setFillColor(b.fill);
+                    pic.line(Step(b.width, b.height), std::nullopt, LineForm::Box);
+                }
+            };
+            auto one = whitePicture(32, 32);
+            draw(*one, false);
+            auto together = whitePicture(32, 32);
+            draw(*together, true);
+            EXPECT_EQ(together->image(), one->image());
+            if (pen.mode == DrawMode::CopyPen) {
+                EXPECT_NE(one->image(), whitePicture(32, 32)->image()) << "the boxes drew nothing";
+            }
+        }
+    }
+}

@@ -22,6 +22,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <random>
 
 using common::mdPlvGraphs;
 using platform::CanvasCall;
@@ -772,6 +773,49 @@ TEST(PlvDistributionCharts, VerticalBarsOfSeveralSeriesFillThreeQuartersOfTheSlo
     pic.scale(-8, 120, 103, -12);
     common::Draw_VerticalBars(pic, 1, table({{50, 100}}), 2, Variant(std::int16_t{100}));
     expectBoxes(pic, {{12.5, 0, 50, 50, lightBlue}, {50, 0, 87.5, 100, platform::QBColor(10)}});
+}
+
+// A chart of far more bars than pixels, as the robustness overview's 16,384 in about 500: its bars drawn
+// together, on a picture, are the pixels of each bar drawn alone by the Line verb with its own painter.
+// The scores come in runs of efficient and of zero pairs and scattered between, as a test's do.
+TEST(PlvDistributionCharts, ThousandsOfBarsInAFewHundredPixelsLookAsEachBarDrawnAlone)
+{
+    constexpr int n = 16384;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> between(0.0, 1.0);
+    VariantArray data(0, n, 0, 1);
+    for (int j = 1; j <= n; ++j)
+        data(j, 1) = Variant(j % 700 < 90 ? 1.0 : j % 900 < 40 ? 0.0 : between(random));
+    const Variant axisMax(std::int16_t{1});
+    const auto frame = [](platform::Canvas& pic) { pic.scale(-8, 120, 103, -12); };
+
+    RecordingCanvas recording(QSize(505, 280));
+    frame(recording);
+    common::Draw_VerticalBars(recording, n, data, 1, axisMax);
+    const auto boxes = calls(recording, Kind::Box);
+    ASSERT_EQ(boxes.size(), static_cast<std::size_t>(n));
+
+    const auto picture = [&] {
+        auto pic = std::make_unique<platform::PictureBox>();
+        pic->resize(505, 280);
+        pic->setAutoRedraw(true);
+        pic->setBackColor(platform::RGB(255, 255, 255));
+        frame(*pic);
+        return pic;
+    };
+    auto together = picture();
+    {
+        const platform::PaintPass pass(*together);
+        common::Draw_VerticalBars(*together, n, data, 1, axisMax);
+    }
+    auto alone = picture();
+    alone->setFillStyle(FillStyle::Solid);
+    for (const CanvasCall* b : boxes) {
+        alone->setFillColor(b->fillColor);
+        alone->line({b->from.x(), b->from.y()}, {b->to.x(), b->to.y()}, std::nullopt, platform::LineForm::Box);
+    }
+    EXPECT_EQ(together->image(), alone->image());
+    EXPECT_NE(alone->image(), picture()->image());
 }
 
 // ---- legend panel ----
