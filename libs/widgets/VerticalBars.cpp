@@ -25,11 +25,16 @@ void Draw_VerticalBars(platform::Canvas& Pic, std::int16_t NumItems, const platf
     const float bar = slot * 75 / static_cast<std::int16_t>(NumSeries * 100);
     const double top = platform::CDbl(AxisMax);
     Pic.setFillStyle(platform::FillStyle::Solid);
-    // Thousands of bars are drawn in one pass.
+    // Thousands of bars are drawn as Boxes of a few hundred each: one painter for many, in memory that
+    // stays the same from one batch to the next.
+    constexpr std::size_t Batch = 512;
     std::vector<platform::CanvasBox> boxes;
-    boxes.reserve(static_cast<std::size_t>(std::max(0, std::min(last, static_cast<int>(NumItems)) - first + 1))
-                  * static_cast<std::size_t>(NumSeries));
+    boxes.reserve(Batch + static_cast<std::size_t>(NumSeries));
     for (int j = std::max(first, 1); j <= std::min(last, static_cast<int>(NumItems)); ++j) {
+        if (boxes.size() >= Batch) {
+            Pic.boxes(boxes);
+            boxes.clear();
+        }
         std::optional<double> x = j * slot - slot / 2 - NumSeries * bar / 2;
         for (int s = 1; s <= NumSeries; ++s) {
             const platform::OleColor fill = platform::QBColor(s + 8);

@@ -130,12 +130,17 @@ void frmPlvDEA::tsEffRobust_Click()
 
 namespace {
 
-// The chart's values as the chart module reads them: Data(j, 1) is item j's, from row 1.
-VariantArray ChartData(const EffChart& chart)
+// The chart's values as the chart module reads them, Data(j, 1) item j's: of items first .. last alone,
+// where only their bars are drawn (the chart reads no other).
+VariantArray ChartData(const EffChart& chart, int first = 1, int last = -1)
 {
     const int n = static_cast<int>(chart.Data.size());
-    VariantArray data(0, n, 0, 1);
-    for (int j = 1; j <= n; ++j)
+    if (last < 0 || last > n)
+        last = n;
+    if (first > last)
+        return VariantArray(0, 0, 1, 1);
+    VariantArray data(first, last, 1, 1);
+    for (int j = first; j <= last; ++j)
         data(j, 1) = Variant(chart.Data[static_cast<std::size_t>(j - 1)]);
     return data;
 }
@@ -189,7 +194,8 @@ void frmPlvDEA::DrawEffOverview(const EffChart& overview, int pairsDone)
         // bars are drawn, each over its empty one, which lies within its outline.
         {
             const platform::PaintPass pass(*picRobstDist);
-            common::Draw_VerticalBars(*picRobstDist, static_cast<Integer>(bars), ChartData(overview), 1,
+            common::Draw_VerticalBars(*picRobstDist, static_cast<Integer>(bars),
+                                      ChartData(overview, overviewBarsDrawn_ + 1, pairsDone), 1,
                                       Variant(charts().MaxVal), overviewBarsDrawn_ + 1, pairsDone);
         }
         picRobstDist->refresh();

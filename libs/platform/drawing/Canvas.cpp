@@ -93,16 +93,21 @@ void Canvas::setScaleHeight(double value)
     height_ = value;
 }
 
+double Canvas::Mapping::xFromPixels(double px) const { return left + px * width / nonZero(device.width()); }
+double Canvas::Mapping::yFromPixels(double py) const { return top + py * height / nonZero(device.height()); }
+
+Canvas::Mapping Canvas::mapping() const { return {left_, top_, scaleWidth(), scaleHeight(), deviceSize()}; }
+
 QPointF Canvas::toPixels(double x, double y) const
 {
-    return {widthToPixels(x - left_), heightToPixels(y - top_)};
+    const Mapping m = mapping();
+    return {m.xToPixels(x), m.yToPixels(y)};
 }
 
 QPointF Canvas::fromPixels(QPointF pixels) const
 {
-    const QSizeF dev = deviceSize();
-    return {left_ + pixels.x() * scaleWidth() / nonZero(dev.width()),
-            top_ + pixels.y() * scaleHeight() / nonZero(dev.height())};
+    const Mapping m = mapping();
+    return {m.xFromPixels(pixels.x()), m.yFromPixels(pixels.y())};
 }
 
 double Canvas::widthToPixels(double w) const { return w * deviceSize().width() / scaleWidth(); }
@@ -110,8 +115,8 @@ double Canvas::heightToPixels(double h) const { return h * deviceSize().height()
 
 double Canvas::currentX() const { return fromPixels(pos_).x(); }
 double Canvas::currentY() const { return fromPixels(pos_).y(); }
-void Canvas::setCurrentX(double x) { pos_.setX(widthToPixels(x - left_)); }
-void Canvas::setCurrentY(double y) { pos_.setY(heightToPixels(y - top_)); }
+void Canvas::setCurrentX(double x) { pos_.setX(mapping().xToPixels(x)); }
+void Canvas::setCurrentY(double y) { pos_.setY(mapping().yToPixels(y)); }
 
 QPointF Canvas::resolve(CanvasPoint p, QPointF origin) const
 {
@@ -140,27 +145,29 @@ void Canvas::line(CanvasPoint to, std::optional<OleColor> color, LineForm form)
 
 void Canvas::line(CanvasPoint from, CanvasPoint to, std::optional<OleColor> color, LineForm form)
 {
-    const QPointF a = resolve(from, {currentX(), currentY()});
+    // One scale throughout: a chart draws thousands of lines.
+    const Mapping m = mapping();
+    const QPointF a = resolve(from, {m.xFromPixels(pos_.x()), m.yFromPixels(pos_.y())});
     const QPointF b = resolve(to, a);
     drawLine(a, b, color.value_or(foreColor_), form);
-    setCurrentX(b.x());
-    setCurrentY(b.y());
+    pos_ = QPointF(m.xToPixels(b.x()), m.yToPixels(b.y()));
 }
 
 void Canvas::boxes(const std::vector<CanvasBox>& list)
 {
-    // Each box resolved as Line resolves it, from the position the box before it left.
+    // Each box resolved as Line resolves it, from the position the box before it left, in the one scale
+    // in force throughout.
+    const Mapping m = mapping();
     std::vector<ResolvedBox> resolved;
     resolved.reserve(list.size());
     for (const CanvasBox& box : list) {
         if (box.x)
-            setCurrentX(*box.x);
-        setCurrentY(box.y);
-        const QPointF a(currentX(), currentY());
+            pos_.setX(m.xToPixels(*box.x));
+        pos_.setY(m.yToPixels(box.y));
+        const QPointF a(m.xFromPixels(pos_.x()), m.yFromPixels(pos_.y()));
         const QPointF b(a.x() + box.width, a.y() + box.height);
         resolved.push_back({a, b, box.fill});
-        setCurrentX(b.x());
-        setCurrentY(b.y());
+        pos_ = QPointF(m.xToPixels(b.x()), m.yToPixels(b.y()));
     }
     if (resolved.empty())
         return;
@@ -195,8 +202,10 @@ void Canvas::pset(CanvasPoint p, std::optional<OleColor> color)
 
 void Canvas::printLine(const QString& line, bool keep)
 {
-    if (!line.isEmpty())
-        drawText({currentX(), currentY()}, line);
+    if (!line.isEmpty()) {
+        const Mapping m = mapping();
+        drawText({m.xFromPixels(pos_.x()), m.yFromPixels(pos_.y())}, line);
+    }
     const QSizeF size = measureText(line);
     if (keep) {
         pos_.rx() += size.width();

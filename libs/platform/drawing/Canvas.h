@@ -96,6 +96,21 @@ public:
     void setScaleWidth(double value);
     void setScaleHeight(double value);
 
+    // The scale in force over the drawable area's size, for converting many points at once (a chart of
+    // thousands of shapes asks the device for its size once): the arithmetic of toPixels and fromPixels.
+    struct Mapping {
+        double left = 0;
+        double top = 0;
+        double width = 1;  // ScaleWidth
+        double height = 1; // ScaleHeight
+        QSizeF device;
+        double xToPixels(double x) const { return (x - left) * device.width() / width; }
+        double yToPixels(double y) const { return (y - top) * device.height() / height; }
+        double xFromPixels(double px) const;
+        double yFromPixels(double py) const;
+    };
+    Mapping mapping() const;
+
     // Conversions between the current scale and device pixels of the drawable area.
     QPointF toPixels(double x, double y) const;
     QPointF fromPixels(QPointF pixels) const;

@@ -98,9 +98,9 @@ double PainterCanvas::averageCharWidth() const
     return sum / 1000;
 }
 
-QPointF PainterCanvas::device(QPointF user) const
+QPointF PainterCanvas::device(const Mapping& m, QPointF user) const
 {
-    const QPointF p = toPixels(user.x(), user.y());
+    const QPointF p(m.xToPixels(user.x()), m.yToPixels(user.y()));
     return snapsToPixels() ? QPointF(std::round(p.x()), std::round(p.y())) : p;
 }
 
@@ -187,6 +187,7 @@ void PainterCanvas::forgetRepeats()
 {
     repeatColor_.reset();
     drawnInColor_.clear();
+    lastOfKind_ = {};
 }
 
 std::size_t PainterCanvas::DrawnShapeHash::operator()(const DrawnShape& s) const
@@ -199,8 +200,14 @@ bool PainterCanvas::isRepeat(const DrawnShape& shape, OleColor color)
 {
     if (repeatColor_ != color) {
         drawnInColor_.clear();
+        lastOfKind_ = {};
         repeatColor_ = color;
     }
+    // A chart's ticks and labels come in runs of the same one: the last line or text needs no look-up.
+    std::optional<DrawnShape>& last = lastOfKind_[shape.text ? 1 : 0];
+    if (last && *last == shape)
+        return true;
+    last = shape;
     return !drawnInColor_.insert(shape).second;
 }
 
@@ -215,8 +222,9 @@ void PainterCanvas::drawClear()
 
 void PainterCanvas::drawLine(QPointF from, QPointF to, OleColor color, LineForm form)
 {
-    const QPointF a = device(from);
-    const QPointF b = device(to);
+    const Mapping m = mapping();
+    const QPointF a = device(m, from);
+    const QPointF b = device(m, to);
     if (skippingRepeats_) {
         const bool oneOpaqueColor = form == LineForm::Line && drawStyle() != DrawStyle::Transparent
                                     && (drawMode() == DrawMode::CopyPen || !supportsRasterOps());
@@ -274,6 +282,7 @@ void PainterCanvas::drawBoxes(const std::vector<ResolvedBox>& list)
     // its own here; it is drawn as it is unless it lies within a run.
     const bool mergesThinRuns = snapsToPixels() && drawWidth() == 1 && drawStyle() == DrawStyle::Solid
                                 && (drawMode() == DrawMode::CopyPen || !supportsRasterOps());
+    const Mapping m = mapping();
     paintWith([&](QPainter& painter) {
         std::optional<OleColor> prepared;
         bool drawnOne = false; // since the fill was prepared
@@ -292,7 +301,7 @@ void PainterCanvas::drawBoxes(const std::vector<ResolvedBox>& list)
                 prepared = box.fill;
                 drawnOne = false;
             }
-            const std::pair corners(device(box.from), device(box.to));
+            const std::pair corners(device(m, box.from), device(m, box.to));
             // The same box again, right after itself, would draw the same pixels: thousands of bars in a few
             // hundred pixels have runs of them.
             if (drawnOne && corners == last)

@@ -72,7 +72,8 @@ private:
     enum FontKind { Measured, DrawnSmooth, DrawnAliased };
     const FontInForce& fontInForce(FontKind kind, const QPaintDevice& device) const;
 
-    QPointF device(QPointF user) const;
+    QPointF device(QPointF user) const { return device(mapping(), user); }
+    QPointF device(const Mapping& m, QPointF user) const;
     // A Box between two device points, on a painter prepared with the fill.
     void drawBox(QPainter& painter, QPointF a, QPointF b) const;
     void preparePainter(QPainter& painter, OleColor penColor, bool withFill) const;
@@ -100,6 +101,7 @@ private:
     bool skippingRepeats_ = false;
     std::optional<OleColor> repeatColor_;
     std::unordered_set<DrawnShape, DrawnShapeHash> drawnInColor_;
+    std::array<std::optional<DrawnShape>, 2> lastOfKind_; // the last line and text of drawnInColor_
 };
 
 } // namespace platform
