@@ -4,6 +4,7 @@
 #include "FlexGridMerge.h"
 #include <platform/core/Units.h>
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QIcon>
@@ -87,6 +88,104 @@ int lastFirstLine(const std::vector<int>& sizes, int fixed, int space)
 
 } // namespace
 
+// The program's style in all but the colour of the grid's lines, which is the grid's own. A style sheet
+// would say the same in a line, but polishing a grid and its children through a style sheet costs more
+// than building the grid.
+class FlexGridStyle final : public QStyle {
+public:
+    QColor lineColor;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Table_GridLineColor)
+            return static_cast<int>(lineColor.rgba());
+        return app()->styleHint(hint, option, widget, returnData);
+    }
+    void polish(QWidget* widget) override { app()->polish(widget); }
+    void unpolish(QWidget* widget) override { app()->unpolish(widget); }
+    void polish(QApplication* application) override { app()->polish(application); }
+    void unpolish(QApplication* application) override { app()->unpolish(application); }
+    void polish(QPalette& palette) override { app()->polish(palette); }
+    QRect itemTextRect(const QFontMetrics& metrics, const QRect& rect, int flags, bool enabled,
+                       const QString& text) const override
+    {
+        return app()->itemTextRect(metrics, rect, flags, enabled, text);
+    }
+    QRect itemPixmapRect(const QRect& rect, int flags, const QPixmap& pixmap) const override
+    {
+        return app()->itemPixmapRect(rect, flags, pixmap);
+    }
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole) const override
+    {
+        app()->drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    }
+    void drawItemPixmap(QPainter* painter, const QRect& rect, int alignment, const QPixmap& pixmap) const override
+    {
+        app()->drawItemPixmap(painter, rect, alignment, pixmap);
+    }
+    QPalette standardPalette() const override { return app()->standardPalette(); }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        app()->drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        app()->drawControl(element, option, painter, widget);
+    }
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return app()->subElementRect(element, option, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        app()->drawComplexControl(control, option, painter, widget);
+    }
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& point,
+                                     const QWidget* widget) const override
+    {
+        return app()->hitTestComplexControl(control, option, point, widget);
+    }
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        return app()->subControlRect(control, option, sub, widget);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return app()->pixelMetric(metric, option, widget);
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        return app()->sizeFromContents(type, option, size, widget);
+    }
+    QPixmap standardPixmap(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return app()->standardPixmap(pixmap, option, widget);
+    }
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return app()->standardIcon(icon, option, widget);
+    }
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override
+    {
+        return app()->generatedIconPixmap(mode, pixmap, option);
+    }
+    int layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
+                      Qt::Orientation orientation, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return app()->layoutSpacing(control1, control2, orientation, option, widget);
+    }
+
+private:
+    static QStyle* app() { return QApplication::style(); }
+};
+
 // Paints the classic look: grey fixed cells, the selection highlighted except the cell cursor, the
 // focus rectangle on the cell cursor, alignment from the grid's codes.
 class FlexGridDelegate : public QStyledItemDelegate {
@@ -151,8 +250,22 @@ private:
 
 FlexGrid::FlexGrid(QWidget* parent)
     : QTableView(parent), cells_(new FlexGridCells(*this, this)), events_(new ControlEvents(this, viewport())),
-      vbar_(new QScrollBar(Qt::Vertical, this)), hbar_(new QScrollBar(Qt::Horizontal, this))
+      vbar_(new QScrollBar(Qt::Vertical, this)), hbar_(new QScrollBar(Qt::Horizontal, this)),
+      corner_(new QWidget(this)), style_(std::make_unique<FlexGridStyle>())
 {
+    setStyle(style_.get());
+    // The grid's look is the style's own palette, not the program's classic one, with the
+    // application-workspace grey below and right of the last cell and between the scroll bars (the cells
+    // paint their own backgrounds); its scroll bars have the style's palette unchanged.
+    QPalette look = QApplication::style()->standardPalette();
+    look.setResolveMask(~QPalette::ResolveMask(0));
+    vbar_->setPalette(look);
+    hbar_->setPalette(look);
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        look.setColor(role, oleToQColor(vbApplicationWorkspace));
+    setPalette(look);
+    corner_->setPalette(look);
+    corner_->setAutoFillBackground(true);
     setModel(cells_);
     cells_->resize(2, 2);
     horizontalHeader()->hide();
@@ -185,6 +298,12 @@ FlexGrid::FlexGrid(QWidget* parent)
     connect(vbar_, &QScrollBar::valueChanged, this, [this](int value) { setTopRow(value); });
     connect(hbar_, &QScrollBar::valueChanged, this, [this](int value) { setLeftCol(value); });
     layoutScrollBars();
+}
+
+FlexGrid::~FlexGrid()
+{
+    // The widget keeps using its style until it is gone; it lets go of this one before it is deleted.
+    setStyle(nullptr);
 }
 
 // ---- shape
@@ -529,10 +648,8 @@ void FlexGrid::setCellPicture(const QPixmap& picture)
 
 void FlexGrid::setGridColor(OleColor color)
 {
-    // Below and right of the last cell the grid shows the application-workspace grey; the cells paint
-    // their own backgrounds.
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background-color: %2; }")
-                      .arg(oleToQColor(color).name(), oleToQColor(vbApplicationWorkspace).name()));
+    style_->lineColor = oleToQColor(color);
+    scheduleRepaint();
 }
 
 // ---- merging
@@ -714,6 +831,8 @@ void FlexGrid::layoutScrollBars()
         setViewportMargins(margins);
     vbar_->setVisible(showV);
     hbar_->setVisible(showH);
+    corner_->setVisible(showV && showH);
+    corner_->setGeometry(inner.right() + 1 - extent, inner.bottom() + 1 - extent, extent, extent);
     vbar_->setGeometry(inner.right() + 1 - extent, inner.top(), extent, inner.height() - (showH ? extent : 0));
     hbar_->setGeometry(inner.left(), inner.bottom() + 1 - extent, inner.width() - (showV ? extent : 0), extent);
     const QSignalBlocker blockV(vbar_), blockH(hbar_);

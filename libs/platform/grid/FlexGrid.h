@@ -17,6 +17,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QScrollBar;
@@ -24,6 +25,7 @@ class QScrollBar;
 namespace platform {
 
 class FlexGridCells;
+class FlexGridStyle;
 struct CellFormat;
 
 class FlexGrid : public QTableView {
@@ -41,6 +43,7 @@ public:
     enum FillStyleMode { FillSingle = 0, FillRepeat };
 
     explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
 
     ControlEvents& events() { return *events_; }
 
@@ -191,6 +194,8 @@ private:
     ControlEvents* events_;
     QScrollBar* vbar_;
     QScrollBar* hbar_;
+    QWidget* corner_;
+    std::unique_ptr<FlexGridStyle> style_;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     // The counts last set: a grid shrunk to fewer rows or columns than are fixed (one row, while it is

@@ -4,6 +4,7 @@
 #include <platform/grid/FlexGridMerge.h>
 #include <platform/core/KeyCodes.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 
 using namespace platform;
 
@@ -557,5 +560,52 @@ TEST(FlexGridFormats, SharedFormatsStayApartThroughRepeatedFillsSingleChangesAnd
             check({e.row, e.col, QString(), false, false, FlexGrid::AlignGeneral, vbWindowText, false},
                   "a column dropped and added again");
         }
+    }
+}
+
+// A grid looks as it did when a style sheet gave it its line colour and the workspace grey behind its
+// cells: the same grid with that style sheet on top draws the same pixels, lines, background right of and
+// below the last cell, scroll bars and the corner between them included, for the default line colour and a
+// colour set later.
+TEST(FlexGridLook, DrawsAsTheStyleSheetThatOnceColouredItDrew)
+{
+    for (const std::optional<OleColor> lines : {std::optional<OleColor>(), std::optional<OleColor>(RGB(255, 255, 255))}) {
+        SCOPED_TRACE(lines ? "white lines" : "default lines");
+        // Each grid in a yellow container, which shows in the corner between the scroll bars.
+        const auto made = [&](bool sheet) {
+            auto container = std::make_unique<QWidget>();
+            container->setAutoFillBackground(true);
+            QPalette yellow = container->palette();
+            yellow.setColor(QPalette::Window, Qt::yellow);
+            container->setPalette(yellow);
+            container->resize(250, 140);
+            auto* grid = new FlexGrid(container.get());
+            grid->setGeometry(10, 10, 230, 120);
+            fill(*grid, 9, 3); // taller than the grid: a vertical scroll bar; the columns leave grey beside them
+            grid->setColWidth(2, 900);
+            grid->setRow(2);
+            grid->setCol(1);
+            grid->setRowSel(3);
+            if (lines)
+                grid->setGridColor(*lines);
+            if (sheet)
+                grid->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background-color: %2; }")
+                                        .arg(oleToQColor(lines.value_or(vbButtonShadow)).name(),
+                                             oleToQColor(vbApplicationWorkspace).name()));
+            container->show();
+            return std::pair{std::move(container), grid};
+        };
+        const auto [ownContainer, own] = made(false);
+        const auto [sheetContainer, sheet] = made(true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ownContainer.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheetContainer.get()));
+        const QImage drawn = ownContainer->grab().toImage();
+        EXPECT_EQ(drawn, sheetContainer->grab().toImage());
+        EXPECT_EQ(drawn.pixelColor(10 + 230 - 25, 10 + 8), oleToQColor(vbApplicationWorkspace))
+            << "the workspace grey beside the last column";
+        own->setColWidth(2, 2400); // now wider than the grid: both scroll bars and the corner between them
+        sheet->setColWidth(2, 2400);
+        QApplication::processEvents();
+        EXPECT_EQ(ownContainer->grab().toImage(), sheetContainer->grab().toImage());
     }
 }
