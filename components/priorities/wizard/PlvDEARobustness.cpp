@@ -130,8 +130,8 @@ void frmPlvDEA::tsEffRobust_Click()
 
 namespace {
 
-// The chart's values as the chart module reads them, Data(j, 1) item j's: of items first .. last alone,
-// where only their bars are drawn (the chart reads no other).
+// The chart's values as the chart module reads them, Data(j, 1) item j's: of items first .. last alone
+// (the chart draws an item without a value as 0, and a range of bars reads no other).
 VariantArray ChartData(const EffChart& chart, int first = 1, int last = -1)
 {
     const int n = static_cast<int>(chart.Data.size());
@@ -160,11 +160,17 @@ void frmPlvDEA::DrawEffOverview(const EffChart& chart)
     charts().GridLineColor = 9;
     charts().GridFullFrame = true;
     const QStringList names = ChartNames(chart);
+    // The values after the last that is not 0 are not handed over: the chart draws a missing value as 0,
+    // and a test paints its chart whole while few of its thousands of pairs have a score.
+    std::size_t valued = chart.Data.size();
+    while (valued > 0 && chart.Data[valued - 1] == 0)
+        --valued;
     {
         // A test of thousands of pairs draws as many bars, ticks and labels: one painter draws them all.
         const platform::PaintPass pass(*picRobstDist);
         charts().Display_VBarGraphCMain(*picRobstDist, chart.Caption, static_cast<Integer>(names.size() - 1), names,
-                                        1, {QString(), chart.SeriesName}, ChartData(chart));
+                                        1, {QString(), chart.SeriesName},
+                                        ChartData(chart, 1, static_cast<int>(valued)));
     }
     picRobstDist->refresh();
 }
