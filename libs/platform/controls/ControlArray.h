@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -64,7 +65,9 @@ public:
         if (T* existing = (*this)[index])
             return existing;
         T* element = create(elements_[0]->parentWidget());
-        copyControlProperties(*elements_[0], *element);
+        if (!copy_ || &copy_->metaObject() != elements_[0]->metaObject())
+            copy_.emplace(*elements_[0]->metaObject());
+        (*copy_)(*elements_[0], *element);
         element->setProperty("Index", index); // a handler that gets only the control reads its Index
         element->setVisible(false);
         if (static_cast<int>(elements_.size()) <= index)
@@ -130,6 +133,7 @@ private:
     }
 
     std::vector<QPointer<T>> elements_;
+    std::optional<ControlPropertyCopy> copy_; // of element 0's class, made at the first load
     std::vector<std::function<void(T*, int)>> connectors_;
 };
 

@@ -127,21 +127,25 @@ void setMousePointer(QWidget& control, int code)
 QString controlTag(const QObject& control) { return control.property("Tag").toString(); }
 void setControlTag(QObject& control, const QString& tag) { control.setProperty("Tag", tag); }
 
-void copyControlProperties(const QWidget& from, QWidget& to)
+ControlPropertyCopy::ControlPropertyCopy(const QMetaObject& meta) : meta_(&meta)
 {
-    // Compared in place: a control array loads a hundred elements at an open, and a name looked up in a
-    // set of byte arrays or a property found again by its name on each of them costs more than the copy.
     static constexpr std::array<std::string_view, 20> skipped = {
         "objectName", "visible", "checked", "focus", "windowTitle", "windowModality", "windowIcon",
         "windowFilePath", "windowOpacity", "windowIconText", "windowModified", "pos", "size", "rect",
         "currentIndex", "currentRow", "currentText", "cursorPosition", "selectedText", "hasSelectedText"};
-    const QMetaObject* meta = from.metaObject();
-    const bool sameClass = to.metaObject() == meta;
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (!property.isWritable() || !property.isStored()
-            || std::find(skipped.begin(), skipped.end(), std::string_view(property.name())) != skipped.end())
-            continue;
+    for (int i = 0; i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (property.isWritable() && property.isStored()
+            && std::find(skipped.begin(), skipped.end(), std::string_view(property.name())) == skipped.end())
+            properties_.push_back(property);
+    }
+}
+
+void ControlPropertyCopy::operator()(const QWidget& from, QWidget& to) const
+{
+    Q_ASSERT(from.metaObject() == meta_);
+    const bool sameClass = to.metaObject() == meta_;
+    for (const QMetaProperty& property : properties_) {
         if (sameClass)
             property.write(&to, property.read(&from));
         else
@@ -151,5 +155,7 @@ void copyControlProperties(const QWidget& from, QWidget& to)
         to.setProperty(name.constData(), from.property(name.constData()));
     to.setGeometry(from.geometry());
 }
+
+void copyControlProperties(const QWidget& from, QWidget& to) { ControlPropertyCopy(*from.metaObject())(from, to); }
 
 } // namespace platform

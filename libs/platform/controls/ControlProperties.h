@@ -3,7 +3,10 @@
 // Load makes. The form keeps twips; only these functions touch pixels.
 #pragma once
 
+#include <QMetaProperty>
 #include <QWidget>
+
+#include <vector>
 
 namespace platform {
 
@@ -37,5 +40,19 @@ void setControlTag(QObject& control, const QString& tag);
 // same class, as Load of a control array element does. Visibility, the checked state, focus and the
 // object name are not copied.
 void copyControlProperties(const QWidget& from, QWidget& to);
+
+// The same copy with the properties of one class looked up once: a control array loads a hundred elements
+// at an open, and finding each property again by its number for every element costs a third of the copy.
+class ControlPropertyCopy {
+public:
+    explicit ControlPropertyCopy(const QMetaObject& meta);
+    const QMetaObject& metaObject() const { return *meta_; }
+    // `from` is of the class given at construction.
+    void operator()(const QWidget& from, QWidget& to) const;
+
+private:
+    const QMetaObject* meta_;
+    std::vector<QMetaProperty> properties_;
+};
 
 } // namespace platform

@@ -54,6 +54,60 @@ TEST(ControlArray, LoadCopiesElementZeroHiddenAndHandlersGetTheIndex)
     EXPECT_EQ(buttons.upperBound(), 0);
 }
 
+// A loaded element shows element 0's font and palette, what element 0 set explicitly set explicitly on the copy
+// too (so that it stays when the form's font or palette changes later). Each load copies element 0 as it is
+// then, not as it was at the first load.
+TEST(ControlArray, LoadedElementsResolveFontAndPaletteAsElementZero)
+{
+    struct Case {
+        const char* what;
+        bool setFont;
+        bool setPalette;
+    };
+    for (const Case& c : {Case{"inherited font and palette", false, false}, Case{"explicit font", true, false},
+                          Case{"explicit palette", false, true}, Case{"explicit both", true, true}}) {
+        SCOPED_TRACE(c.what);
+        QWidget form;
+        QFont formFont = form.font();
+        formFont.setItalic(true);
+        form.setFont(formFont);
+        auto* template0 = new CommandButton("Box", &form);
+        if (c.setFont) {
+            QFont bold = template0->font();
+            bold.setBold(true);
+            template0->setFont(bold);
+        }
+        if (c.setPalette) {
+            QPalette palette = template0->palette();
+            palette.setColor(QPalette::Button, Qt::darkCyan);
+            template0->setPalette(palette);
+        }
+        ControlArray<CommandButton> boxes(template0);
+        CommandButton* first = boxes.load(1);
+        template0->setText("Changed");
+        CommandButton* second = boxes.load(2);
+        EXPECT_EQ(first->text(), "Box");
+        EXPECT_EQ(second->text(), "Changed");
+
+        for (CommandButton* element : {first, second}) {
+            EXPECT_EQ(element->font(), template0->font());
+            EXPECT_EQ(element->palette(), template0->palette());
+            EXPECT_TRUE(element->testAttribute(Qt::WA_SetFont) || !template0->testAttribute(Qt::WA_SetFont));
+            EXPECT_TRUE(element->testAttribute(Qt::WA_SetPalette) || !template0->testAttribute(Qt::WA_SetPalette));
+        }
+        // The form's later palette reaches element 0's inherited colours; an explicit one stays on every element.
+        QPalette formPalette = form.palette();
+        formPalette.setColor(QPalette::Button, Qt::darkMagenta);
+        form.setPalette(formPalette);
+        for (CommandButton* element : {first, second})
+            EXPECT_EQ(element->palette().color(QPalette::Button) == QColor(Qt::darkCyan), c.setPalette);
+        EXPECT_TRUE(first->font().italic()) << "the form's font, inherited or copied";
+        EXPECT_EQ(template0->font().bold(), c.setFont);
+        EXPECT_EQ(template0->palette().color(QPalette::Button) == QColor(Qt::darkCyan), c.setPalette);
+        EXPECT_EQ(first->font().bold(), c.setFont);
+    }
+}
+
 TEST(ControlProperties, MousePointerCodesAndTheDefaultThatInherits)
 {
     struct Case { int code; Qt::CursorShape shape; };
