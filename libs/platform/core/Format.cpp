@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -114,27 +115,31 @@ QString formatNumber(DecimalForm f, const NumberPattern& p)
         f.exponent += 2;
     roundToDecimals(f, p.maxDecimals);
 
-    QString integer;
+    // Digits are ASCII: built as bytes and handed to the text once, not a QString grown a character at a time
+    // (a value table formats thousands of numbers).
+    std::string integer;
     for (int place = f.exponent; place >= 0 && !f.digits.empty(); --place)
-        integer += QLatin1Char(digitAt(f, place));
-    while (integer.size() < p.minIntDigits)
-        integer.prepend(u'0');
+        integer += digitAt(f, place);
+    if (static_cast<int>(integer.size()) < p.minIntDigits)
+        integer.insert(0, static_cast<size_t>(p.minIntDigits) - integer.size(), '0');
     if (p.grouping) {
-        for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
-            integer.insert(at, u',');
+        for (long at = static_cast<long>(integer.size()) - 3; at > 0; at -= 3)
+            integer.insert(static_cast<size_t>(at), 1, ',');
     }
 
-    QString fraction;
+    std::string fraction;
     for (int place = -1; place >= -p.maxDecimals; --place)
-        fraction += QLatin1Char(digitAt(f, place));
-    while (fraction.size() > p.minDecimals && fraction.endsWith(u'0'))
-        fraction.chop(1);
+        fraction += digitAt(f, place);
+    while (static_cast<int>(fraction.size()) > p.minDecimals && !fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
 
     QString text = p.prefix;
     if (p.hasPlaceholder) {
-        text += integer;
-        if (p.hasPoint)
-            text += u'.' + fraction;
+        text += QLatin1StringView(integer.data(), static_cast<qsizetype>(integer.size()));
+        if (p.hasPoint) {
+            text += u'.';
+            text += QLatin1StringView(fraction.data(), static_cast<qsizetype>(fraction.size()));
+        }
     }
     text += p.suffix;
     // A value that rounds to zero shows no sign.
