@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -74,13 +75,14 @@ FileDialogResult runFileDialog(const FileDialogRequest& request, QFileDialog::Ac
 
 // A message box sizes itself to its text and buttons alone, so a short message ("File error 3.") made a
 // window too narrow for the window manager to show its title beside the frame's buttons. The box is
-// kept at least as wide as its title in a bold title font plus room for an icon and three buttons.
+// kept at least as wide as its title in the system's title font, bold as window managers draw it, plus
+// room for an icon and three buttons.
 void keepTitleVisible(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (grid == nullptr)
         return;
-    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
     const int buttonRoom = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
     const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + buttonRoom;

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -95,7 +96,7 @@ TEST(QtUiServices, AShortMessageLeavesRoomForItsTitleBesideTheFrameButtons)
     int shownWidth = 0;
     int needed = 0;
     whenShown<QMessageBox>([&](QMessageBox& box) {
-        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         bold.setBold(true);
         needed = QFontMetrics(bold).horizontalAdvance(title) +
                  4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
