@@ -90,7 +90,8 @@ int lastFirstLine(const std::vector<int>& sizes, int fixed, int space)
 
 // The program's style in all but the colour of the grid's lines, which is the grid's own. A style sheet
 // would say the same in a line, but polishing a grid and its children through a style sheet costs more
-// than building the grid.
+// than building the grid. Not a QProxyStyle: given the program's style it would take ownership of it, and
+// without one it would build a second style from the program's style's name.
 class FlexGridStyle final : public QStyle {
 public:
     QColor lineColor;
