@@ -51,7 +51,7 @@ Variant asLong(OleColor color)
 } // namespace
 
 Ovalis::Ovalis(QWidget* parent)
-    : QWidget(parent), shpBack_(new ShapeBack(this)), lblCaption_(new CaptionLabel(this))
+    : QWidget(parent), shpBack_(new ShapeBack(*this)), lblCaption_(new CaptionLabel(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     lblCaption_->setFont(platform::designScreenFont());
@@ -239,6 +239,7 @@ void Ovalis::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), platform::oleToQColor(ControlBackground));
+    shpBack_->paint(painter);
 }
 
 void Ovalis::focusInEvent(QFocusEvent* event)

@@ -4,16 +4,15 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace kontura {
 
-ShapeBack::ShapeBack(QWidget* parent) : QWidget(parent)
+ShapeBack::ShapeBack(QWidget& host) : QObject(&host), host_(host)
 {
     setObjectName(QStringLiteral("shpBack"));
-    // Mouse actions over the frame belong to the control, which raises nothing for them.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 bool ShapeBack::setShape(std::int16_t kind)
@@ -55,9 +54,24 @@ void ShapeBack::setFillColor(platform::OleColor color)
     update();
 }
 
-void ShapeBack::paintEvent(QPaintEvent*)
+void ShapeBack::setGeometry(const QRect& rect)
 {
-    QRect area = rect();
+    if (rect == geometry_)
+        return;
+    // The host repaints what the shape covered and what it covers now.
+    update();
+    geometry_ = rect;
+    update();
+}
+
+void ShapeBack::update() const
+{
+    host_.update(geometry_);
+}
+
+void ShapeBack::paint(QPainter& painter) const
+{
+    QRect area(QPoint(0, 0), geometry_.size());
     if (shape_ == Square || shape_ == Circle || shape_ == RoundedSquare) {
         const int side = std::min(area.width(), area.height());
         area = QRect(area.x() + (area.width() - side) / 2, area.y() + (area.height() - side) / 2, side, side);
@@ -65,9 +79,12 @@ void ShapeBack::paintEvent(QPaintEvent*)
     if (area.isEmpty())
         return;
 
-    QPainter painter(this);
+    painter.save();
+    painter.translate(geometry_.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), geometry_.size()));
     painter.setBrush(platform::oleToQColor(fillColor_));
     const Qt::PenStyle penStyle = platform::borderPenStyle(borderStyle_, borderWidth_);
+    bool drawn = true;
     if (penStyle == Qt::NoPen) {
         painter.setPen(Qt::NoPen);
     } else {
@@ -79,25 +96,27 @@ void ShapeBack::paintEvent(QPaintEvent*)
         const int inset = borderWidth_ / 2;
         const int shrink = borderWidth_;
         area = QRect(area.x() + inset, area.y() + inset, area.width() - shrink, area.height() - shrink);
-        if (area.width() < 0 || area.height() < 0)
-            return;
+        drawn = area.width() >= 0 && area.height() >= 0;
     }
 
-    switch (shape_) {
-    case Oval:
-    case Circle:
-        painter.drawEllipse(area);
-        break;
-    case RoundedRectangle:
-    case RoundedSquare: {
-        const double radius = std::min(area.width(), area.height()) / 4.0;
-        painter.drawRoundedRect(area, radius, radius);
-        break;
+    if (drawn) {
+        switch (shape_) {
+        case Oval:
+        case Circle:
+            painter.drawEllipse(area);
+            break;
+        case RoundedRectangle:
+        case RoundedSquare: {
+            const double radius = std::min(area.width(), area.height()) / 4.0;
+            painter.drawRoundedRect(area, radius, radius);
+            break;
+        }
+        default:
+            painter.drawRect(area);
+            break;
+        }
     }
-    default:
-        painter.drawRect(area);
-        break;
-    }
+    painter.restore();
 }
 
 } // namespace kontura

@@ -1,18 +1,23 @@
 // shpBack: the shape behind the caption. It draws the border and fills the shape; wherever the shape
 // leaves the rectangle uncovered (oval, circle, rounded and square kinds) the control's own background
-// shows through.
+// shows through. Like the classic shape primitive it is no window of its own: the box paints it under the
+// caption area, so a box is two widgets, not three, to build, show and tell assistive technology about.
 #pragma once
 
 #include <platform/drawing/OleColor.h>
 #include "TwipsRect.h"
 
-#include <QWidget>
+#include <QObject>
+#include <QRect>
 
 #include <cstdint>
 
+class QPainter;
+class QWidget;
+
 namespace kontura {
 
-class ShapeBack : public QWidget, public TwipsPlaced<ShapeBack> {
+class ShapeBack : public QObject, public TwipsPlaced<ShapeBack> {
     Q_OBJECT
     // Position and size in twips inside the control, as the control's layout placed it.
     Q_PROPERTY(double Left READ leftTwips)
@@ -26,8 +31,8 @@ public:
     enum Border : std::int16_t { Transparent, Solid, Dash, Dot, DashDot, DashDotDot, InsideSolid };
     static constexpr std::int16_t MaxBorderWidth = 8192;
 
-    explicit ShapeBack(QWidget* parent);
-
+    // Drawn on `host`, which owns it and paints it (paint()) before its child widgets.
+    explicit ShapeBack(QWidget& host);
 
     std::int16_t shape() const { return shape_; }
     std::int16_t borderStyle() const { return borderStyle_; }
@@ -42,10 +47,19 @@ public:
     void setBorderColor(platform::OleColor color);
     void setFillColor(platform::OleColor color);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The shape's rectangle in the host's pixels.
+    QRect geometry() const { return geometry_; }
+    void setGeometry(const QRect& rect);
+
+    // Draws the shape with `painter` open on the host, clipped to the shape's rectangle inside the host,
+    // as a child widget of that rectangle would draw.
+    void paint(QPainter& painter) const;
 
 private:
+    void update() const;
+
+    QWidget& host_;
+    QRect geometry_;
     std::int16_t shape_ = Rectangle;
     std::int16_t borderStyle_ = Solid;
     std::int16_t borderWidth_ = 1;

@@ -125,7 +125,7 @@ private:
     void applyGeometry();
     void layoutConstituents();
 
-    ShapeBack* shpBack_;      // owned by this widget
+    ShapeBack* shpBack_;       // owned by this widget, which paints it
     CaptionLabel* lblCaption_; // owned by this widget, in front of shpBack_
     double twipsLeft_ = 0;
     double twipsTop_ = 0;
