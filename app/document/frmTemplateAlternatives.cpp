@@ -23,6 +23,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 namespace document {
 
 using platform::Variant;
@@ -69,10 +71,10 @@ protected:
         switch (event->type()) {
         case QEvent::ChildAdded:
             if (watched == &panel_) {
-                for (QWidget* control : controls_)
-                    control->raise();
+                QObject* child = static_cast<QChildEvent*>(event)->child();
+                keepControlsInFront(*child);
                 // A box is still being made when it is added: it is watched now and clipped when placed.
-                if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+                if (child->isWidgetType())
                     child->installEventFilter(this);
             }
             break;
@@ -91,6 +93,24 @@ protected:
     }
 
 private:
+    // Puts the controls in front of every other child, in their order. When they already stand in front,
+    // in that order, of all but `added`, which the panel has just put on top, `added` goes under them in
+    // one step: raising each control again would cost the 51 boxes of an opened file 255 restackings.
+    void keepControlsInFront(QObject& added) const
+    {
+        const QObjectList& stack = panel_.children(); // from the back to the front
+        const auto inFront = static_cast<qsizetype>(controls_.size());
+        auto* box = qobject_cast<QWidget*>(&added);
+        const bool onlyAddedAbove = box && stack.size() > inFront && stack.back() == &added
+                                    && std::equal(controls_.begin(), controls_.end(), stack.end() - inFront - 1);
+        if (onlyAddedAbove) {
+            box->stackUnder(controls_.front());
+            return;
+        }
+        for (QWidget* control : controls_)
+            control->raise();
+    }
+
     void clip(QWidget& box) const
     {
         const int from = start_.geometry().right() + 1;

@@ -38,6 +38,19 @@ common::DecisionRecords& recordsOf(frmTemplate& window) { return state::docSlot(
 
 kontura::Ovalis& box(frmTemplate& window, int k) { return *window.hierarchy().ovslAlt[k]; }
 
+// The stacking of the panel's top: boxes 1 to `boxes` in their order, under the add toolbar and the four
+// paging buttons in theirs.
+void expectBoxesUnderThePanelsControls(frmTemplate& window, int boxes)
+{
+    QObjectList expected;
+    for (int k = 1; k <= boxes; ++k)
+        expected.append(&box(window, k));
+    expected << window.tbAddAlt << window.cmdBackFast << window.cmdBack << window.cmdGo << window.cmdGoFast;
+    const QObjectList& stacking = window.picAltPanel->children(); // the last is drawn on top
+    ASSERT_GE(stacking.size(), expected.size());
+    EXPECT_EQ(stacking.mid(stacking.size() - expected.size()), expected);
+}
+
 void clickAddButton(frmTemplate& window)
 {
     auto* button = window.tbAddAlt->findChild<QToolButton*>("AddAnAlt");
@@ -385,10 +398,7 @@ TEST(AlternativesPanel, PagingButtonsWalkTheRowOfEightBoxes)
     ASSERT_TRUE(window.cmdGo->isEnabled());
     EXPECT_DOUBLE_EQ(box(window, 1).leftTwips(), 1125);
     // Boxes paged out of the stretch go under the buttons, never over them.
-    const QObjectList& stacking = window.picAltPanel->children(); // the last is drawn on top
-    for (const QWidget* control : {static_cast<QWidget*>(window.cmdBackFast), static_cast<QWidget*>(window.cmdGo),
-                                   static_cast<QWidget*>(window.cmdGoFast), static_cast<QWidget*>(window.tbAddAlt)})
-        EXPECT_GT(stacking.indexOf(control), stacking.indexOf(&box(window, 8))) << control->objectName().toStdString();
+    expectBoxesUnderThePanelsControls(window, 8);
 
     struct Step {
         platform::CommandButton* button;
@@ -525,9 +535,7 @@ TEST(AlternativesPanel, AnOpenedRowTooLongForThePanelPassesUnderThePagingButtons
     frmTemplate& opened = saveCloseAndOpen(window, "many.ORX");
 
     ASSERT_TRUE(opened.cmdGo->isEnabled()) << "the row does not fit";
-    const QObjectList& stacking = opened.picAltPanel->children(); // the last is drawn on top
-    EXPECT_GT(stacking.indexOf(opened.cmdGo), stacking.indexOf(&box(opened, 51)));
-    EXPECT_GT(stacking.indexOf(opened.cmdGoFast), stacking.indexOf(&box(opened, 51)));
+    expectBoxesUnderThePanelsControls(opened, 51);
 }
 
 TEST(AlternativesPanel, ADEADocumentSavedAfterAnAddOpensWithoutAReadError)
