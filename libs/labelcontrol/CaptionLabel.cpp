@@ -29,7 +29,20 @@ void CaptionLabel::setBackColor(platform::OleColor color)
     backColor_ = color;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, platform::oleToQColor(color));
+    // The colour the area already shows, already its own, changes nothing; the palette's resolution
+    // against the box and the program is spared (a control array puts element 0's colour on every box it
+    // loads, most often the one the box has).
+    if (pal == palette() && pal.resolveMask() == palette().resolveMask())
+        return;
     setPalette(pal);
+}
+
+void CaptionLabel::setOwnFont(const QFont& newFont)
+{
+    // As for the back colour: a font equal to the label's, and as much its own, changes nothing.
+    if (newFont == font() && newFont.resolveMask() == font().resolveMask())
+        return;
+    setFont(newFont);
 }
 
 void CaptionLabel::raiseMouse(MouseSignal signal, Qt::MouseButtons buttons, const QMouseEvent* event)

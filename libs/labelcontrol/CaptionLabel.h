@@ -23,6 +23,8 @@ public:
 
     platform::OleColor backColor() const { return backColor_; }
     void setBackColor(platform::OleColor color);
+    // setFont() for the label's own font, a copy of font() with one attribute changed.
+    void setOwnFont(const QFont& font);
 
 signals:
     void Click();

@@ -102,7 +102,7 @@ void Ovalis::setFontName(const QString& newFont)
         return;
     QFont font = lblCaption_->font();
     font.setFamily(newFont);
-    lblCaption_->setFont(font);
+    lblCaption_->setOwnFont(font);
 }
 
 qint16 Ovalis::fontSize() const
@@ -117,7 +117,7 @@ void Ovalis::setFontSize(qint16 newFontSize)
         return;
     QFont font = lblCaption_->font();
     font.setPointSizeF(newFontSize);
-    lblCaption_->setFont(font);
+    lblCaption_->setOwnFont(font);
 }
 
 Variant Ovalis::borderColor() const

@@ -1,12 +1,15 @@
 // Property get/put of the shape-label box by name, as a host copying properties in a loop uses them.
 #include <labelcontrol/Ovalis.h>
 
+#include <platform/drawing/OleColor.h>
+
 #include <QLabel>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 using kontura::Ovalis;
 using platform::Variant;
@@ -223,4 +226,71 @@ TEST(OvalisProperties, HostSideMembersAreReachableByName)
     box.setProperty("Visible", true);
     // Visible as set, although the host window is not on screen.
     EXPECT_TRUE(box.property("Visible").toBool());
+}
+
+// A put of the colour or font the caption area already has is skipped; the area must still end as the
+// same put through the label's own setPalette and setFont leaves it, in value, in what counts as its own
+// (resolve masks, WA_SetPalette, WA_SetFont) and in what it inherits when the window's palette or font
+// changes afterwards.
+TEST(OvalisProperties, PuttingTheColourOrFontABoxHasLeavesItAsAnyPutWould)
+{
+    QWidget host;
+    auto* box = new Ovalis(&host);
+    auto* twin = new Ovalis(&host);
+    auto* label = box->findChild<QLabel*>("lblCaption");
+    auto* reference = twin->findChild<QLabel*>("lblCaption");
+    // The twin's label gets every put as the label's own setters make it, never skipped.
+    const auto putColour = [&](std::int32_t color) {
+        box->setProperty("BackColor", colour(Variant(color)));
+        QPalette pal = reference->palette();
+        pal.setColor(QPalette::Window, platform::oleToQColor(static_cast<platform::OleColor>(color)));
+        reference->setPalette(pal);
+    };
+    const auto putFont = [&](const QString& family, int size) {
+        box->setProperty("Font", family);
+        box->setProperty("FontSize", integer(size));
+        QFont font = reference->font();
+        font.setFamily(family);
+        reference->setFont(font);
+        font.setPointSizeF(size);
+        reference->setFont(font);
+    };
+    const auto windowPalette = [&](const QColor& window, const QColor& text) {
+        QPalette pal = host.palette();
+        pal.setColor(QPalette::Window, window);
+        pal.setColor(QPalette::WindowText, text);
+        pal.setColor(QPalette::Base, text);
+        host.setPalette(pal);
+    };
+    const auto windowFont = [&](const QString& family, int size) { host.setFont(QFont(family, size)); };
+    const std::function<void()> steps[] = {
+        [&] { putColour(std::int32_t(platform::vbButtonFace)); },
+        [&] { putFont(box->fontName(), box->fontSize()); },
+        [&] { windowPalette(Qt::yellow, Qt::blue); },
+        [&] { windowFont("DejaVu Serif", 14); },
+        [&] { putColour(std::int32_t(platform::vbButtonFace)); },
+        [&] { putColour(0x00FFFF00); },
+        [&] { putColour(0x00FFFF00); },
+        [&] { putFont("DejaVu Sans", 10); },
+        [&] { putFont("DejaVu Sans", 10); },
+        [&] { windowPalette(Qt::red, Qt::green); },
+        [&] { windowFont("DejaVu Sans Mono", 9); },
+        [&] { putColour(0x00FFFF00); },
+        [&] { putFont("DejaVu Sans", 10); },
+        [&] { putColour(std::int32_t(platform::vbButtonFace)); },
+    };
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+        steps[k]();
+        EXPECT_EQ(label->palette(), reference->palette()) << "step " << k;
+        EXPECT_EQ(label->palette().resolveMask(), reference->palette().resolveMask()) << "step " << k;
+        EXPECT_EQ(label->font(), reference->font()) << "step " << k;
+        EXPECT_EQ(label->font().resolveMask(), reference->font().resolveMask()) << "step " << k;
+        EXPECT_EQ(label->testAttribute(Qt::WA_SetPalette), reference->testAttribute(Qt::WA_SetPalette));
+        EXPECT_EQ(label->testAttribute(Qt::WA_SetFont), reference->testAttribute(Qt::WA_SetFont));
+    }
+    // The steps did reach the label: its own colour and font over what it inherits from the window.
+    EXPECT_EQ(label->palette().color(QPalette::Window), platform::oleToQColor(platform::vbButtonFace));
+    EXPECT_EQ(label->palette().color(QPalette::Base), QColor(Qt::green));
+    EXPECT_EQ(label->font().family(), "DejaVu Sans");
+    EXPECT_EQ(label->font().pointSize(), 10);
 }
