@@ -1,5 +1,7 @@
 #include "CaptionLabel.h"
 
+#include <labelcontrol/Ovalis.h>
+
 #include <platform/drawing/PictureBox.h> // the classic mouse Button and Shift codes
 #include <platform/core/Units.h>
 
@@ -7,11 +9,12 @@
 
 namespace kontura {
 
-CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
+CaptionLabel::CaptionLabel(Ovalis& box) : QLabel(&box), box_(box)
 {
     setObjectName(QStringLiteral("lblCaption"));
-    setText(QStringLiteral("Label1"));
+    // The format first: a change of format sets the text again.
     setTextFormat(Qt::PlainText);
+    setText(QStringLiteral("Label1"));
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setWordWrap(true);
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -48,7 +51,7 @@ void CaptionLabel::setOwnFont(const QFont& newFont)
 void CaptionLabel::raiseMouse(MouseSignal signal, Qt::MouseButtons buttons, const QMouseEvent* event)
 {
     const QPointF at = event->position();
-    emit(this->*signal)(static_cast<qint16>(platform::mouseButtonCode(buttons)),
+    emit(box_.*signal)(static_cast<qint16>(platform::mouseButtonCode(buttons)),
                         static_cast<qint16>(platform::shiftCode(event->modifiers())),
                         static_cast<float>(platform::pixelsToTwips(at.x())),
                         static_cast<float>(platform::pixelsToTwips(at.y())));
@@ -57,17 +60,17 @@ void CaptionLabel::raiseMouse(MouseSignal signal, Qt::MouseButtons buttons, cons
 void CaptionLabel::mousePressEvent(QMouseEvent* event)
 {
     releaseEndsDoubleClick_ = false;
-    raiseMouse(&CaptionLabel::MouseDown, event->button(), event);
+    raiseMouse(&Ovalis::MouseDown, event->button(), event);
 }
 
 void CaptionLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    raiseMouse(&CaptionLabel::MouseUp, event->button(), event);
+    raiseMouse(&Ovalis::MouseUp, event->button(), event);
     const bool endsDoubleClick = releaseEndsDoubleClick_;
     releaseEndsDoubleClick_ = false;
     // Click is the left button released over the caption, as for the classic label.
     if (!endsDoubleClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Click();
+        emit box_.Click();
 }
 
 void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event)
@@ -78,13 +81,13 @@ void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     releaseEndsDoubleClick_ = true;
-    emit DblClick();
+    emit box_.DblClick();
 }
 
 void CaptionLabel::mouseMoveEvent(QMouseEvent* event)
 {
     // A move carries the buttons held, not a button that changed.
-    raiseMouse(&CaptionLabel::MouseMove, event->buttons(), event);
+    raiseMouse(&Ovalis::MouseMove, event->buttons(), event);
 }
 
 } // namespace kontura

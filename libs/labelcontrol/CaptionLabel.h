@@ -1,6 +1,6 @@
 // lblCaption: the opaque caption area of the box. It shows the caption over its own back colour, so the
 // shape's fill shows only as the frame around it, and it is the one part of the box that reports the
-// mouse, in twips relative to its own top-left corner.
+// mouse, in twips relative to its own top-left corner: it raises the box's mouse events itself.
 #pragma once
 
 #include <platform/drawing/OleColor.h>
@@ -10,6 +10,8 @@
 
 namespace kontura {
 
+class Ovalis;
+
 class CaptionLabel : public QLabel, public TwipsPlaced<CaptionLabel> {
     Q_OBJECT
     Q_PROPERTY(double Left READ leftTwips)
@@ -18,20 +20,14 @@ class CaptionLabel : public QLabel, public TwipsPlaced<CaptionLabel> {
     Q_PROPERTY(double Height READ heightTwips)
 
 public:
-    explicit CaptionLabel(QWidget* parent);
+    // The caption area of `box`, its parent.
+    explicit CaptionLabel(Ovalis& box);
 
 
     platform::OleColor backColor() const { return backColor_; }
     void setBackColor(platform::OleColor color);
     // setFont() for the label's own font, a copy of font() with one attribute changed.
     void setOwnFont(const QFont& font);
-
-signals:
-    void Click();
-    void DblClick();
-    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,11 +36,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    using MouseSignal = void (CaptionLabel::*)(qint16, qint16, float, float);
+    using MouseSignal = void (Ovalis::*)(qint16, qint16, float, float);
     // Raises a mouse event with the classic Button and Shift codes and X, Y in twips from this
     // label's top-left corner.
     void raiseMouse(MouseSignal signal, Qt::MouseButtons buttons, const QMouseEvent* event);
 
+    Ovalis& box_;
     platform::OleColor backColor_ = platform::vbButtonFace;
     // Qt reports a double click as press, release, double-click, release; the release that ends a
     // double click raises MouseUp only, never a second Click.

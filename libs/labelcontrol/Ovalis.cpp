@@ -51,16 +51,10 @@ Variant asLong(OleColor color)
 } // namespace
 
 Ovalis::Ovalis(QWidget* parent)
-    : QWidget(parent), shpBack_(new ShapeBack(*this)), lblCaption_(new CaptionLabel(this))
+    : QWidget(parent), shpBack_(new ShapeBack(*this)), lblCaption_(new CaptionLabel(*this))
 {
     setFocusPolicy(Qt::StrongFocus);
     lblCaption_->setFont(platform::designScreenFont());
-
-    connect(lblCaption_, &CaptionLabel::Click, this, &Ovalis::Click);
-    connect(lblCaption_, &CaptionLabel::DblClick, this, &Ovalis::DblClick);
-    connect(lblCaption_, &CaptionLabel::MouseDown, this, &Ovalis::MouseDown);
-    connect(lblCaption_, &CaptionLabel::MouseMove, this, &Ovalis::MouseMove);
-    connect(lblCaption_, &CaptionLabel::MouseUp, this, &Ovalis::MouseUp);
     applyGeometry();
 }
 
