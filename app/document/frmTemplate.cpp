@@ -59,13 +59,15 @@ Toolbar* toolbar(QWidget* parent, ImageList& pictures, std::initializer_list<But
     auto* bar = new Toolbar(parent);
     bar->setOrientation(orientation);
     bar->setImageList(&pictures);
-    int index = 0;
+    std::vector<Toolbar::Button> specs;
     for (const ButtonSpec& button : buttons) {
         const QString key = QString::fromLatin1(button.key);
         if (pictures.image(key).isNull())
             state::FillImageList(pictures, {key});
-        bar->addButton(key, {}, key, index++ < 2 ? firstTwo : Toolbar::Default, QString::fromLatin1(button.toolTip));
+        specs.push_back({key, {}, key, specs.size() < 2 ? firstTwo : Toolbar::Default,
+                         QString::fromLatin1(button.toolTip)});
     }
+    bar->addButtons(specs);
     fitToolbar(*bar);
     return bar;
 }
@@ -172,15 +174,17 @@ void frmTemplate::buildHierarchyArea()
     tbViewBar->setIconSize(QSize(14, 14));
     tbViewBar->setImageList(&pictures_);
     state::FillImageList(pictures_, {"VArrange", "HArrange", "HierarchyOnly", "HierarchyAndTables"});
-    tbViewBar->addButton(QStringLiteral("VArrange"), {}, QStringLiteral("VArrange"), Toolbar::ButtonGroup,
-                         QStringLiteral("Vertical View"));
-    tbViewBar->addButton(QStringLiteral("HArrange"), {}, QStringLiteral("HArrange"), Toolbar::ButtonGroup,
-                         QStringLiteral("Horizontal View"));
-    tbViewBar->addButton({}, {}, {}, Toolbar::Separator);
-    tbViewBar->addButton(QStringLiteral("HierarchyOnly"), {}, QStringLiteral("HierarchyOnly"), Toolbar::Default,
-                         QStringLiteral("Hierarchy Only"));
-    tbViewBar->addButton(QStringLiteral("HierarchyAndTables"), {}, QStringLiteral("HierarchyAndTables"),
-                         Toolbar::Default, QStringLiteral("Hierarchy and Tables"));
+    tbViewBar->addButtons({
+        {QStringLiteral("VArrange"), {}, QStringLiteral("VArrange"), Toolbar::ButtonGroup,
+         QStringLiteral("Vertical View")},
+        {QStringLiteral("HArrange"), {}, QStringLiteral("HArrange"), Toolbar::ButtonGroup,
+         QStringLiteral("Horizontal View")},
+        {{}, {}, {}, Toolbar::Separator, {}},
+        {QStringLiteral("HierarchyOnly"), {}, QStringLiteral("HierarchyOnly"), Toolbar::Default,
+         QStringLiteral("Hierarchy Only")},
+        {QStringLiteral("HierarchyAndTables"), {}, QStringLiteral("HierarchyAndTables"), Toolbar::Default,
+         QStringLiteral("Hierarchy and Tables")},
+    });
     tbViewBar->adjustSize();
     moveControl(*tbViewBar, 0, 0, pixelsToTwips(tbViewBar->sizeHint().width()), 285);
 
@@ -271,11 +275,13 @@ void frmTemplate::buildTableArea()
                                      {"AlignRight", "Align Right"}, {"Bullets", "Bullets"},
                                      {"IndentBack", "Indent Back"}, {"IndentForward", "Indent Forward"},
                                      {"OffsetUp", "Offset Up"},     {"OffsetDown", "Offset Down"}};
+    std::vector<Toolbar::Button> formattingButtons;
     for (const ButtonSpec& button : formatting) {
         const QString key = QString::fromLatin1(button.key);
         state::FillImageList(pictures_, {key});
-        tbDS2->addButton(key, {}, key, Toolbar::Default, QString::fromLatin1(button.toolTip));
+        formattingButtons.push_back({key, {}, key, Toolbar::Default, QString::fromLatin1(button.toolTip)});
     }
+    tbDS2->addButtons(formattingButtons);
     fitToolbar(*tbDS2);
 
     picDecisionInfo = panel(p0, vbWindowBackground);
