@@ -129,8 +129,9 @@ void setControlTag(QObject& control, const QString& tag) { control.setProperty("
 
 ControlPropertyCopy::ControlPropertyCopy(const QMetaObject& meta) : meta_(&meta)
 {
-    static constexpr std::array<std::string_view, 20> skipped = {
-        "objectName", "visible", "checked", "focus", "windowTitle", "windowModality", "windowIcon",
+    // Visibility is Qt's "visible" and the "Visible" that controls of their own declare.
+    static constexpr std::array<std::string_view, 21> skipped = {
+        "objectName", "visible", "Visible", "checked", "focus", "windowTitle", "windowModality", "windowIcon",
         "windowFilePath", "windowOpacity", "windowIconText", "windowModified", "pos", "size", "rect",
         "currentIndex", "currentRow", "currentText", "cursorPosition", "selectedText", "hasSelectedText"};
     for (int i = 0; i < meta.propertyCount(); ++i) {

@@ -1,5 +1,6 @@
 #include <platform/controls/Buttons.h>
 #include <platform/controls/ControlArray.h>
+#include <platform/controls/Line.h>
 
 #include <QTest>
 
@@ -105,6 +106,49 @@ TEST(ControlArray, LoadedElementsResolveFontAndPaletteAsElementZero)
         EXPECT_EQ(template0->font().bold(), c.setFont);
         EXPECT_EQ(template0->palette().color(QPalette::Button) == QColor(Qt::darkCyan), c.setPalette);
         EXPECT_EQ(first->font().bold(), c.setFont);
+    }
+}
+
+// A control of its own with a Visible property (a line): Load copies everything else of element 0 but not
+// its visibility, so an element loaded from a shown element 0 in a shown form never shows, not even for a
+// moment before Load hides it, and one loaded from a hidden element 0 is as hidden.
+TEST(ControlArray, AnElementIsLoadedHiddenWithoutShowingOnTheWay)
+{
+    // Watches every child added to the form from its birth on.
+    struct Watcher : QObject {
+        explicit Watcher(QObject& form) : form_(form) { form.installEventFilter(this); }
+        ~Watcher() override { form_.removeEventFilter(this); }
+        std::vector<QEvent::Type> shown;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == &form_ && event->type() == QEvent::ChildAdded)
+                static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+            else if (watched != &form_ && (event->type() == QEvent::Show || event->type() == QEvent::ShowToParent))
+                shown.push_back(event->type());
+            return false;
+        }
+        QObject& form_;
+    };
+    for (const bool elementZeroShown : {true, false}) {
+        SCOPED_TRACE(elementZeroShown ? "element 0 shown" : "element 0 hidden");
+        QWidget form;
+        auto* template0 = new Line(&form);
+        template0->setEnds(100, 200, 900, 1200);
+        template0->setBorderWidth(3);
+        template0->setTag("L0");
+        template0->setVisible(elementZeroShown);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ControlArray<Line> lines(template0);
+        Watcher watcher(form);
+        Line* loaded = lines.load(1);
+        EXPECT_TRUE(watcher.shown.empty()) << watcher.shown.size() << " show events";
+        EXPECT_TRUE(loaded->isHidden());
+        EXPECT_FALSE(loaded->property("Visible").toBool());
+        EXPECT_EQ(loaded->tag(), "L0");
+        EXPECT_EQ(loaded->borderWidth(), 3);
+        EXPECT_EQ(loaded->geometry(), template0->geometry());
+        EXPECT_EQ(template0->isVisible(), elementZeroShown);
     }
 }
 
