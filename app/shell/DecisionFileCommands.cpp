@@ -84,7 +84,7 @@ void openDecisionFile(const QString& FileName)
                          platform::vbInformation, QStringLiteral("Orvex"));
         window->RTBoxDS->setText(records.DecisionFileHeader.SituationText);
     }
-    RefreshTablesAfterLoad(*window, s);
+    RefreshTablesAfterLoad(*window);
     document::ShowSAMenus(*window, s);
     state::SetWorkflowStage(*window, records.DocStatus.WorkflowStage);
     state::BusyState = state::Busy::Idle;
@@ -171,17 +171,10 @@ void LoadAlternativesToForm(document::frmTemplate& window, int slot, int AltNum)
                                    row.firstLeft);
 }
 
-void RefreshTablesAfterLoad(document::frmTemplate& window, int slot)
+void RefreshTablesAfterLoad(document::frmTemplate& window)
 {
-    const int arrangement = state::docSlot(slot).records.DocStatus.TableArrangement;
     document::FormatDecisionSituation(window);
-    tables::DisplayDecisionTable(window, arrangement);
-    tables::FormatValueTable(window);
-    tables::FormatVJInfoTable(window);
-    tables::FormatPCInfoTable(window);
-    tables::RefreshValueTable(window, arrangement);
-    tables::RefreshVJInfoTable(window);
-    tables::RefreshPCInfoTable(window);
+    tables::FillTablesOfOpenedDocument(window);
 }
 
 } // namespace shell

@@ -24,7 +24,7 @@ void LoadStatusToForm(document::frmTemplate& window, int slot);
 void LoadAlternativesToForm(document::frmTemplate& window, int slot, int AltNum);
 
 // After an open: the decision situation's formatting, then every table laid out and filled without
-// marking the document modified.
-void RefreshTablesAfterLoad(document::frmTemplate& window, int slot);
+// marking the document modified, each when its grid is first needed.
+void RefreshTablesAfterLoad(document::frmTemplate& window);
 
 } // namespace shell

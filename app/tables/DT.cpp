@@ -3,6 +3,7 @@
 #include "TableServices.h"
 #include "TableWindow.h"
 
+#include "TableFills.h"
 #include "TableLogos.h"
 #include "TableRules.h"
 
@@ -82,25 +83,34 @@ void moveOn(TableWindow& window, platform::TextBox& editor, int KeyCode)
     window.gridDTScores->setFocus();
 }
 
-} // namespace
+// What the table takes from its window: the width of its columns, from the grid's width when the fill was
+// asked for, and the pictures of its headings.
+struct DecisionTableLook {
+    double columnWidth;
+    QPixmap benefit;
+    QPixmap cost;
+    QPixmap alternative;
+};
 
-void DisplayDecisionTable(TableWindow& window, int TableArrangement)
+DecisionTableLook lookOf(const TableWindow& window)
 {
-    platform::FlexGrid& grid = *window.gridDTScores;
-    const int slot = window.slot();
-    const common::DecisionRecords& records = state::docSlot(slot).records;
+    return {DecisionColumnWidth(platform::controlWidth(*window.gridDTScores)), window.imgListLogo.image(BenefitLogo),
+            window.imgListLogo.image(CostLogo), window.imgListLogo.image(AlternativeLogo)};
+}
+
+void writeDecisionTable(platform::FlexGrid& grid, const common::DecisionRecords& records, int TableArrangement,
+                        const DecisionTableLook& look)
+{
     grid.setCol(1);
     grid.setRow(1);
     const int altNum = records.DecisionFileHeader.AltNum;
     const int attNum = records.DecisionFileHeader.AttNum;
     if (const std::optional<state::TableCell> size = state::TableSize(TableArrangement, altNum, attNum)) {
-        if (state::GroupsAttributes(TableArrangement))
-            state::BuildOrientationLists(slot);
         const std::vector<int> order = state::TableAttributeOrder(TableArrangement, records.DocAttributes, attNum);
         const bool asRows = state::AttributesAsRows(TableArrangement);
         grid.setCols(size->col);
         grid.setRows(size->row);
-        grid.setColWidth(-1, DecisionColumnWidth(platform::controlWidth(grid)));
+        grid.setColWidth(-1, look.columnWidth);
         grid.setRowHeight(-1, RowHeight);
 
         grid.setRow(0);
@@ -112,10 +122,10 @@ void DisplayDecisionTable(TableWindow& window, int TableArrangement)
         const auto attributeHeading = [&](int row, int col, int position) {
             const int j = order[static_cast<std::size_t>(position)];
             const bool benefit = common::IsBenefitAtt(records.DocAttributes.AttProperty[j]);
-            heading(grid, row, col, records.DocAttributes.AttName[j], window.imgListLogo.image(benefit ? BenefitLogo : CostLogo));
+            heading(grid, row, col, records.DocAttributes.AttName[j], benefit ? look.benefit : look.cost);
         };
         const auto alternativeHeading = [&](int row, int col, int a) {
-            heading(grid, row, col, records.DocAlternatives.AltName[a], window.imgListLogo.image(AlternativeLogo));
+            heading(grid, row, col, records.DocAlternatives.AltName[a], look.alternative);
         };
         for (int c = 1; c < size->col; ++c) {
             grid.setFixedAlignment(c, platform::FlexGrid::AlignLeftCenter);
@@ -153,6 +163,25 @@ void DisplayDecisionTable(TableWindow& window, int TableArrangement)
     grid.setRow(1);
     grid.setCol(1);
     grid.viewport()->update();
+}
+
+
+} // namespace
+
+void DisplayDecisionTable(TableWindow& window, int TableArrangement)
+{
+    const int slot = window.slot();
+    const common::DecisionRecords& records = state::docSlot(slot).records;
+    PrepareGroups(slot, records, TableArrangement);
+    writeDecisionTable(*window.gridDTScores, records, TableArrangement, lookOf(window));
+}
+
+void PutOffDecisionTable(TableWindow& window, int TableArrangement, const SharedRecords& records)
+{
+    PrepareGroups(window.slot(), *records, TableArrangement);
+    PutOff(*window.gridDTScores, [records, TableArrangement, look = lookOf(window)](platform::FlexGrid& grid) {
+        writeDecisionTable(grid, *records, TableArrangement, look);
+    });
 }
 
 void ShowDecisionTableTab(TableWindow& window)

@@ -2,7 +2,6 @@
 
 #include <decision/StripTrailingPoint.h>
 
-#include <platform/core/Clock.h>
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
 
@@ -12,15 +11,15 @@ namespace tables {
 
 using platform::Variant;
 
-QString DateCaption()
+QString DateCaption(const QDateTime& moment)
 {
-    return QStringLiteral("DATE: ") + platform::CStr(Variant(platform::toDate(platform::Now().date())));
+    return QStringLiteral("DATE: ") + platform::CStr(Variant(platform::toDate(moment.date())));
 }
 
-QString TimeCaption()
+QString TimeCaption(const QDateTime& moment)
 {
     // Whole seconds, so the text never rounds up to the next second the clock has not reached.
-    const int seconds = platform::Now().time().msecsSinceStartOfDay() / 1000;
+    const int seconds = moment.time().msecsSinceStartOfDay() / 1000;
     return QStringLiteral("TIME: ") + platform::CStr(Variant(platform::Date{seconds / 86400.0}));
 }
 

@@ -4,14 +4,16 @@
 
 #include <platform/core/Variant.h>
 
+#include <QDateTime>
 #include <QString>
 
 namespace tables {
 
-// "DATE: " and the clock's date as the platform writes a date ("DATE: 12/15/2023"), "TIME: " and its time
-// of day ("TIME: 3:04:05 PM"). The clock is platform::Now, which tests fix.
-QString DateCaption();
-QString TimeCaption();
+// "DATE: " and the date of a fill's moment as the platform writes a date ("DATE: 12/15/2023"), "TIME: " and
+// its time of day ("TIME: 3:04:05 PM"). The moment is the clock's (platform::Now) when the fill was asked
+// for, also when it runs later.
+QString DateCaption(const QDateTime& moment);
+QString TimeCaption(const QDateTime& moment);
 
 // A weight with at most four decimals: rounded to the nearest ten-thousandth with ties to the even digit
 // (judged on x times 10000, as a Currency is made), trailing zeros and a bare point dropped, "." always

@@ -10,9 +10,11 @@
 #include "InfoTableCells.h"
 #include "InfoTableTexts.h"
 #include "ReportTables.h"
+#include "TableFills.h"
 
 #include <state/DocSlots.h>
 
+#include <platform/core/Clock.h>
 #include <platform/core/Conversions.h>
 #include <platform/core/Format.h>
 #include <platform/grid/FlexGrid.h>
@@ -64,13 +66,13 @@ constexpr int RankColumn = 3;
 int alternativeRow(int i) { return PrioritiesCaptionRow + 1 + i; }
 int lowerTitleRow(int n) { return alternativeRow(n) + 1; }
 
-void writeUpperRows(FlexGrid& grid, const common::DecisionRecords& records)
+void writeUpperRows(FlexGrid& grid, const common::DecisionRecords& records, const QDateTime& moment)
 {
     const QString model = QStringLiteral("MODEL: ") + records.DocResults.ResultModel;
     WriteCell(grid, 1, 1, TitleStyle, model);
     WriteCell(grid, 1, 2, TitleStyle, model);
-    WriteCell(grid, 2, 1, Unstyled, DateCaption());
-    WriteCell(grid, 3, 1, Unstyled, TimeCaption());
+    WriteCell(grid, 2, 1, Unstyled, DateCaption(moment));
+    WriteCell(grid, 3, 1, Unstyled, TimeCaption(moment));
     WriteCell(grid, 5, 1, LeftTitleStyle, QStringLiteral("1. ALTERNAYIVE PRIORITIES"));
     WriteCell(grid, PrioritiesCaptionRow, 1, LeftCaptionStyle, QStringLiteral("ALTERNATIVES"));
     WriteCell(grid, PrioritiesCaptionRow, 2, LeftCaptionStyle, QStringLiteral("PERFORMANCES"));
@@ -116,16 +118,29 @@ void writeDeaRatios(FlexGrid& grid, const common::DecisionRecords& records)
                             DeaRatios{results.FinalWeights, results.FinalWeightsU, results.FinalWeightsL});
 }
 
-void fillPCInfoTable(TableWindow& window)
+void formatPCInfoTable(FlexGrid& grid, const common::DecisionRecords& records)
 {
-    FlexGrid& grid = *window.gridPCInfo;
-    const common::DecisionRecords& records = state::docSlot(window.slot()).records;
+    const auto [n, m] = countsOf(records);
+    // Down to two rows and columns first: every cell beyond goes with its text and format.
+    grid.setCols(2);
+    grid.setRows(2);
+    grid.setFocusRect(FlexGrid::FocusNone);
+    grid.setMergeCells(FlexGrid::MergeRestrictRows);
+    grid.setMergeRow(1, true);
+    grid.setCols(ResultsTableCols);
+    grid.setRows(ResultsTableRows(n, m));
+    for (int c = 0; c < ResultsTableCols; ++c)
+        grid.setColWidth(c, ColumnWidths[static_cast<std::size_t>(c)]);
+}
+
+void fillPCInfoTable(FlexGrid& grid, const common::DecisionRecords& records, const QDateTime& moment)
+{
     const auto [n, m] = countsOf(records);
     // A fill clears nothing: on a grid laid out for other counts (a new document, alternatives or attributes
     // added or deleted since) its rows would pile into the last row or leave old rows standing.
     if (grid.cols() != ResultsTableCols || grid.rows() != ResultsTableRows(n, m))
-        FormatPCInfoTable(window);
-    writeUpperRows(grid, records);
+        formatPCInfoTable(grid, records);
+    writeUpperRows(grid, records, moment);
     const Block block = blockOf(records.DocWeights.VJType);
     if (block == Block::None)
         return;
@@ -152,27 +167,27 @@ std::optional<QString> PriorityText(const Variant& priority, bool dea, int MaxVa
 
 void FormatPCInfoTable(TableWindow& window)
 {
-    FlexGrid& grid = *window.gridPCInfo;
-    const auto [n, m] = countsOf(state::docSlot(window.slot()).records);
-    // Down to two rows and columns first: every cell beyond goes with its text and format.
-    grid.setCols(2);
-    grid.setRows(2);
-    grid.setFocusRect(FlexGrid::FocusNone);
-    grid.setMergeCells(FlexGrid::MergeRestrictRows);
-    grid.setMergeRow(1, true);
-    grid.setCols(ResultsTableCols);
-    grid.setRows(ResultsTableRows(n, m));
-    for (int c = 0; c < ResultsTableCols; ++c)
-        grid.setColWidth(c, ColumnWidths[static_cast<std::size_t>(c)]);
+    formatPCInfoTable(*window.gridPCInfo, state::docSlot(window.slot()).records);
 }
 
 void DisplayPCInfoTable(TableWindow& window)
 {
     state::docSlot(window.slot()).state.IsModified = true;
-    fillPCInfoTable(window);
+    RefreshPCInfoTable(window);
 }
 
-void RefreshPCInfoTable(TableWindow& window) { fillPCInfoTable(window); }
+void RefreshPCInfoTable(TableWindow& window)
+{
+    fillPCInfoTable(*window.gridPCInfo, state::docSlot(window.slot()).records, platform::Now());
+}
+
+void PutOffPCInfoTable(TableWindow& window, const SharedRecords& records, const QDateTime& moment)
+{
+    PutOff(*window.gridPCInfo, [records, moment](FlexGrid& grid) {
+        formatPCInfoTable(grid, *records);
+        fillPCInfoTable(grid, *records, moment);
+    });
+}
 
 std::vector<ReportTable> PCInfoReportTables(const FlexGrid& gridPCInfo, const common::DecisionRecords& records)
 {

@@ -1,14 +1,20 @@
 #include "TableServices.h"
 
 #include "CritHierarchyAnalysis.h"
+#include "TableFills.h"
 #include "TableWindow.h"
 
 #include <state/DocSlots.h>
 #include <state/DocumentState.h>
 #include <state/MainFrame.h>
+#include <state/ScoreCells.h>
 
 #include <platform/controls/ControlProperties.h>
 #include <platform/controls/TabStrip.h>
+#include <platform/core/Clock.h>
+#include <platform/grid/FlexGrid.h>
+
+#include <utility>
 
 namespace tables {
 
@@ -29,6 +35,34 @@ void showInformationTab(TableWindow& window, int tab)
 void ShowVJInfoTableTab(TableWindow& window) { showInformationTab(window, 4); }
 
 void ShowPCInfoTableTab(TableWindow& window) { showInformationTab(window, 5); }
+
+void FillTablesOfOpenedDocument(TableWindow& window)
+{
+    // One copy of the records serves the four fills.
+    const auto records = std::make_shared<const common::DecisionRecords>(state::docSlot(window.slot()).records);
+    const int arrangement = records->DocStatus.TableArrangement;
+    const QDateTime moment = platform::Now();
+    PutOffDecisionTable(window, arrangement, records);
+    PutOffValueTable(window, arrangement, records);
+    PutOffVJInfoTable(window, records, moment);
+    PutOffPCInfoTable(window, records, moment);
+}
+
+void PutOff(platform::FlexGrid& grid, std::function<void(platform::FlexGrid&)> fill)
+{
+    grid.fillWhenNeeded([fill = std::move(fill), busy = state::BusyState](platform::FlexGrid& filled) {
+        // The decision table's selection handler leaves the edit line alone while a document is opened.
+        const state::BusyScope during(busy, state::BusyState);
+        fill(filled);
+    });
+}
+
+void PrepareGroups(int slot, const common::DecisionRecords& records, int TableArrangement)
+{
+    if (state::TableSize(TableArrangement, records.DecisionFileHeader.AltNum, records.DecisionFileHeader.AttNum)
+        && state::GroupsAttributes(TableArrangement))
+        state::BuildOrientationLists(slot);
+}
 
 void AnalyseCritHierarchy(TableWindow& window)
 {

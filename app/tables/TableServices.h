@@ -63,6 +63,11 @@ void ShowVJInfoTableTab(TableWindow& window);
 // (CritHierarchyAnalysis.h).
 void AnalyseCritHierarchy(TableWindow& window);
 
+// A document just opened: its four tables laid out and filled as DisplayDecisionTable, then Format and
+// Refresh of the three others, would fill them now (TableFills.h), each when its grid is first needed.
+// Changes neither the stage nor the modified flag.
+void FillTablesOfOpenedDocument(TableWindow& window);
+
 // The results table (PT.cpp), tab 5.
 //
 // Lays gridPCInfo out for the document's numbers of alternatives and attributes, dropping every cell but

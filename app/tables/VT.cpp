@@ -3,6 +3,7 @@
 #include "TableWindow.h"
 
 #include "SingleAttValues.h"
+#include "TableFills.h"
 #include "TableLogos.h"
 #include "TableRules.h"
 
@@ -73,39 +74,52 @@ void headingFormat(platform::FlexGrid& grid, int row, int col, platform::OleColo
     grid.setCellForeColor(colour);
 }
 
-void fillValueTable(TableWindow& window, int layout)
+// What the table takes from its window: the width of the letter "A" in the window's font, the width of its
+// value columns from the grid's width when the fill was asked for, and the pictures of its headings.
+struct ValueTableLook {
+    double letterWidth;
+    double columnWidth;
+    QPixmap benefit;
+    QPixmap cost;
+    QPixmap alternative;
+};
+
+ValueTableLook lookOf(const TableWindow& window)
 {
-    platform::FlexGrid& grid = *window.gridVTValues;
-    const int slot = window.slot();
-    const common::DecisionRecords& records = state::docSlot(slot).records;
+    return {letterWidth(window), DecisionColumnWidth(platform::controlWidth(*window.gridVTValues)),
+            window.imgListLogo.image(BenefitValueLogo), window.imgListLogo.image(CostValueLogo),
+            window.imgListLogo.image(AlternativeValueLogo)};
+}
+
+void writeValueTable(platform::FlexGrid& grid, const common::DecisionRecords& records, int layout,
+                     const ValueTableLook& look)
+{
     const int altNum = records.DecisionFileHeader.AltNum;
     const int attNum = records.DecisionFileHeader.AttNum;
     if (state::TableSize(layout, altNum, attNum)) {
-        if (state::GroupsAttributes(layout))
-            state::BuildOrientationLists(slot);
         const std::vector<int> order = state::TableAttributeOrder(layout, records.DocAttributes, attNum);
         const bool asRows = state::AttributesAsRows(layout);
         grid.setRow(1);
         grid.setCol(1);
         grid.setCellAlignment(platform::FlexGrid::AlignCenterCenter);
         grid.setText(asRows ? QStringLiteral("[ATTs\\ALTs]") : QStringLiteral("[ALTs\\ATTs]"));
-        const auto heading = [&](state::TableCell cell, const QString& name, TableLogo logo) {
+        const auto heading = [&](state::TableCell cell, const QString& name, const QPixmap& picture) {
             grid.setRow(cell.row);
             grid.setCol(cell.col);
             grid.setText(HeadingText(name));
-            grid.setCellPicture(window.imgListLogo.image(logo));
+            grid.setCellPicture(picture);
         };
         for (int position = 0; position < static_cast<int>(order.size()); ++position) {
             const int j = order[static_cast<std::size_t>(position)];
             const bool benefit = common::IsBenefitAtt(records.DocAttributes.AttProperty[j]);
             const int place = position + 1 + Offset;
             heading(asRows ? state::TableCell{place, Offset} : state::TableCell{Offset, place},
-                    records.DocAttributes.AttName[j], benefit ? BenefitValueLogo : CostValueLogo);
+                    records.DocAttributes.AttName[j], benefit ? look.benefit : look.cost);
         }
         for (int a = 0; a < altNum; ++a) {
             const int place = a + 1 + Offset;
             heading(asRows ? state::TableCell{Offset, place} : state::TableCell{place, Offset},
-                    records.DocAlternatives.AltName[a], AlternativeValueLogo);
+                    records.DocAlternatives.AltName[a], look.alternative);
         }
         for (int position = 0; position < static_cast<int>(order.size()); ++position)
             for (int a = 0; a < altNum; ++a) {
@@ -118,19 +132,14 @@ void fillValueTable(TableWindow& window, int layout)
     grid.setRow(1);
 }
 
-} // namespace
-
-void FormatValueTable(TableWindow& window)
+void formatValueTable(platform::FlexGrid& grid, const common::DecisionRecords& records, const ValueTableLook& look)
 {
-    platform::FlexGrid& grid = *window.gridVTValues;
-    const common::DecisionRecords& records = state::docSlot(window.slot()).records;
     const int layout = records.DocStatus.TableArrangement;
     const int altNum = records.DecisionFileHeader.AltNum;
     const int attNum = records.DecisionFileHeader.AttNum;
     grid.setFocusRect(platform::FlexGrid::FocusNone);
-    const double letter = letterWidth(window);
-    const double altWidth = nameColumnWidth(grid, records.DocAlternatives.AltName, altNum, letter);
-    const double attWidth = nameColumnWidth(grid, records.DocAttributes.AttName, attNum, letter);
+    const double altWidth = nameColumnWidth(grid, records.DocAlternatives.AltName, altNum, look.letterWidth);
+    const double attWidth = nameColumnWidth(grid, records.DocAttributes.AttName, attNum, look.letterWidth);
     if (state::TableSize(layout, altNum, attNum)) {
         const bool asRows = state::AttributesAsRows(layout);
         const int columnItems = asRows ? altNum : attNum;
@@ -139,7 +148,7 @@ void FormatValueTable(TableWindow& window)
         grid.setRows(1);
         grid.setCols(columnItems + 4);
         grid.setRows(rowItems + 4);
-        grid.setColWidth(-1, DecisionColumnWidth(platform::controlWidth(grid)));
+        grid.setColWidth(-1, look.columnWidth);
         grid.setRowHeight(-1, RowHeight);
         grid.setColWidth(1, asRows ? attWidth : altWidth);
         const platform::OleColor columnColour = asRows ? AlternativeColour : AttributeColour;
@@ -171,13 +180,35 @@ void FormatValueTable(TableWindow& window)
     grid.setRow(1);
 }
 
+} // namespace
+
+void FormatValueTable(TableWindow& window)
+{
+    formatValueTable(*window.gridVTValues, state::docSlot(window.slot()).records, lookOf(window));
+}
+
 void DisplayValueTable(TableWindow& window, int TableArrangement)
 {
     state::docSlot(window.slot()).state.IsModified = true;
-    fillValueTable(window, TableArrangement);
+    RefreshValueTable(window, TableArrangement);
 }
 
-void RefreshValueTable(TableWindow& window, int TableArrangement) { fillValueTable(window, TableArrangement); }
+void RefreshValueTable(TableWindow& window, int TableArrangement)
+{
+    const int slot = window.slot();
+    const common::DecisionRecords& records = state::docSlot(slot).records;
+    PrepareGroups(slot, records, TableArrangement);
+    writeValueTable(*window.gridVTValues, records, TableArrangement, lookOf(window));
+}
+
+void PutOffValueTable(TableWindow& window, int TableArrangement, const SharedRecords& records)
+{
+    PrepareGroups(window.slot(), *records, TableArrangement);
+    PutOff(*window.gridVTValues, [records, TableArrangement, look = lookOf(window)](platform::FlexGrid& grid) {
+        formatValueTable(grid, *records, look);
+        writeValueTable(grid, *records, TableArrangement, look);
+    });
+}
 
 void ShowValueTableTab(TableWindow& window)
 {

@@ -8,9 +8,11 @@
 #include "InfoTableCells.h"
 #include "InfoTableTexts.h"
 #include "ReportTables.h"
+#include "TableFills.h"
 
 #include <state/DocSlots.h>
 
+#include <platform/core/Clock.h>
 #include <platform/grid/FlexGrid.h>
 
 #include <algorithm>
@@ -73,14 +75,14 @@ int attributeCount(const common::DecisionRecords& records)
 
 const common::DecisionRecords& recordsOf(const TableWindow& window) { return state::docSlot(window.slot()).records; }
 
-void writeHeader(FlexGrid& grid, const Key& key)
+void writeHeader(FlexGrid& grid, const Key& key, const QDateTime& moment)
 {
     const QString approach = QStringLiteral("APPROACH: ") + QLatin1String(key.title);
     WriteCell(grid, HeaderRows[0], NameColumn, TitleStyle, approach);
     WriteCell(grid, HeaderRows[0], NameColumn + 1, TitleStyle, approach);
     const bool dea = key.method == Method::Dea;
-    WriteCell(grid, HeaderRows[1], NameColumn, Unstyled, dea ? QStringLiteral("DATE: None") : DateCaption());
-    WriteCell(grid, HeaderRows[2], NameColumn, Unstyled, dea ? QStringLiteral("TIME: None") : TimeCaption());
+    WriteCell(grid, HeaderRows[1], NameColumn, Unstyled, dea ? QStringLiteral("DATE: None") : DateCaption(moment));
+    WriteCell(grid, HeaderRows[2], NameColumn, Unstyled, dea ? QStringLiteral("TIME: None") : TimeCaption(moment));
 }
 
 void writeWeights(FlexGrid& grid, const common::DecisionRecords& records)
@@ -123,32 +125,11 @@ bool fits(const FlexGrid& grid, Method method, int AttNum)
     return grid.cols() == layout.cols && grid.rows() >= AttNum + layout.extraRows;
 }
 
-void fillVJInfoTable(TableWindow& window)
+void formatVJInfoTable(FlexGrid& grid, const common::DecisionRecords& records)
 {
-    FlexGrid& grid = *window.gridVJInfo;
-    const common::DecisionRecords& records = recordsOf(window);
-    const Key* key = keyOf(records.DocWeights.VJType);
-    if (key && !fits(grid, key->method, attributeCount(records)))
-        FormatVJInfoTable(window);
-    ClearTexts(grid);
-    if (!key)
-        return;
-    writeHeader(grid, *key);
-    if (key->method == Method::Dea)
-        writeRatioGroups(grid, records);
-    else
-        writeWeights(grid, records);
-}
-
-} // namespace
-
-void FormatVJInfoTable(TableWindow& window)
-{
-    FlexGrid& grid = *window.gridVJInfo;
     grid.setFocusRect(FlexGrid::FocusNone);
     grid.setMergeCells(FlexGrid::MergeRestrictRows);
     grid.setMergeRow(1, true);
-    const common::DecisionRecords& records = recordsOf(window);
     const Key* key = keyOf(records.DocWeights.VJType);
     if (!key)
         return;
@@ -162,13 +143,40 @@ void FormatVJInfoTable(TableWindow& window)
     }
 }
 
+void fillVJInfoTable(FlexGrid& grid, const common::DecisionRecords& records, const QDateTime& moment)
+{
+    const Key* key = keyOf(records.DocWeights.VJType);
+    if (key && !fits(grid, key->method, attributeCount(records)))
+        formatVJInfoTable(grid, records);
+    ClearTexts(grid);
+    if (!key)
+        return;
+    writeHeader(grid, *key, moment);
+    if (key->method == Method::Dea)
+        writeRatioGroups(grid, records);
+    else
+        writeWeights(grid, records);
+}
+
+} // namespace
+
+void FormatVJInfoTable(TableWindow& window) { formatVJInfoTable(*window.gridVJInfo, recordsOf(window)); }
+
 void DisplayVJInfoTable(TableWindow& window)
 {
     state::docSlot(window.slot()).state.IsModified = true;
-    fillVJInfoTable(window);
+    RefreshVJInfoTable(window);
 }
 
-void RefreshVJInfoTable(TableWindow& window) { fillVJInfoTable(window); }
+void RefreshVJInfoTable(TableWindow& window) { fillVJInfoTable(*window.gridVJInfo, recordsOf(window), platform::Now()); }
+
+void PutOffVJInfoTable(TableWindow& window, const SharedRecords& records, const QDateTime& moment)
+{
+    PutOff(*window.gridVJInfo, [records, moment](FlexGrid& grid) {
+        formatVJInfoTable(grid, *records);
+        fillVJInfoTable(grid, *records, moment);
+    });
+}
 
 std::vector<ReportTable> VJInfoReportTables(const FlexGrid& gridVJInfo, const common::DecisionRecords& records)
 {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -307,6 +308,37 @@ FlexGrid::~FlexGrid()
     setStyle(nullptr);
 }
 
+// ---- fills put off
+
+void FlexGrid::fillWhenNeeded(std::function<void(FlexGrid&)> fill)
+{
+    pendingFills_.push_back(std::move(fill));
+    // A grid in view is needed now. Filled while it is painted, it would show its cells as they were for one
+    // paint: a paint of the grid alone lays its children out anew only for the next.
+    if (isVisible() && !visibleRegion().isEmpty())
+        completeFill();
+}
+
+void FlexGrid::runPendingFills() const
+{
+    // Grids are never const themselves: a const member that reads one fills it first, as the grid it
+    // stands for is the filled one. The fills are taken out before they run, so the members they call do
+    // not run them again.
+    auto& grid = const_cast<FlexGrid&>(*this);
+    const std::vector<std::function<void(FlexGrid&)>> fills = std::exchange(grid.pendingFills_, {});
+    for (const std::function<void(FlexGrid&)>& fill : fills)
+        fill(grid);
+}
+
+bool FlexGrid::event(QEvent* event)
+{
+    // The grid's own frame is painted before its viewport and scroll bars, which are then painted as the
+    // fill laid them out.
+    if (event->type() == QEvent::Paint)
+        completeFill();
+    return QTableView::event(event);
+}
+
 // ---- shape
 
 namespace {
@@ -320,14 +352,26 @@ int firstScrollingLine(int first, int oldFixed, int newFixed)
 
 } // namespace
 
-int FlexGrid::rows() const { return cells_->rowCount(); }
-int FlexGrid::cols() const { return cells_->columnCount(); }
+int FlexGrid::rows() const
+{
+    completeFill();
+    return rowCount();
+}
+int FlexGrid::cols() const
+{
+    completeFill();
+    return colCount();
+}
+
+int FlexGrid::rowCount() const { return cells_->rowCount(); }
+int FlexGrid::colCount() const { return cells_->columnCount(); }
 
 void FlexGrid::setRows(int rows)
 {
+    completeFill();
     rows = std::max(0, rows);
-    const int old = this->rows();
-    cells_->resize(rows, cols());
+    const int old = rowCount();
+    cells_->resize(rows, colCount());
     rowHeightPx_.resize(rows, DefaultRowPx);
     for (int r = old; r < rows; ++r)
         verticalHeader()->resizeSection(r, DefaultRowPx);
@@ -343,9 +387,10 @@ void FlexGrid::setRows(int rows)
 
 void FlexGrid::setCols(int cols)
 {
+    completeFill();
     cols = std::max(0, cols);
-    const int old = this->cols();
-    cells_->resize(rows(), cols);
+    const int old = colCount();
+    cells_->resize(rowCount(), cols);
     colWidthPx_.resize(cols, DefaultColPx);
     colAlignment_.resize(cols, AlignGeneral);
     fixedAlignment_.resize(cols, -1);
@@ -363,9 +408,10 @@ void FlexGrid::setCols(int cols)
 
 void FlexGrid::setFixedRows(int count)
 {
+    completeFill();
     fixedRowsSet_ = std::max(0, count);
     const int oldFixed = fixedRows_;
-    fixedRows_ = std::min(fixedRowsSet_, std::max(0, rows() - 1));
+    fixedRows_ = std::min(fixedRowsSet_, std::max(0, rowCount() - 1));
     topRow_ = firstScrollingLine(topRow_, oldFixed, fixedRows_);
     clampCursor();
     applyScrolling();
@@ -374,9 +420,10 @@ void FlexGrid::setFixedRows(int count)
 
 void FlexGrid::setFixedCols(int count)
 {
+    completeFill();
     fixedColsSet_ = std::max(0, count);
     const int oldFixed = fixedCols_;
-    fixedCols_ = std::min(fixedColsSet_, std::max(0, cols() - 1));
+    fixedCols_ = std::min(fixedColsSet_, std::max(0, colCount() - 1));
     leftCol_ = firstScrollingLine(leftCol_, oldFixed, fixedCols_);
     clampCursor();
     applyScrolling();
@@ -385,14 +432,14 @@ void FlexGrid::setFixedCols(int count)
 
 void FlexGrid::clampCursor()
 {
-    const int lastRow = std::max(0, rows() - 1), lastCol = std::max(0, cols() - 1);
+    const int lastRow = std::max(0, rowCount() - 1), lastCol = std::max(0, colCount() - 1);
     row_ = std::clamp(row_, 0, lastRow);
     col_ = std::clamp(col_, 0, lastCol);
     rowSel_ = std::clamp(rowSel_, 0, lastRow);
     colSel_ = std::clamp(colSel_, 0, lastCol);
-    if (row_ < fixedRows_ && rows() > fixedRows_)
+    if (row_ < fixedRows_ && rowCount() > fixedRows_)
         row_ = rowSel_ = fixedRows_;
-    if (col_ < fixedCols_ && cols() > fixedCols_)
+    if (col_ < fixedCols_ && colCount() > fixedCols_)
         col_ = colSel_ = fixedCols_;
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, lastRow));
     leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, lastCol));
@@ -400,14 +447,30 @@ void FlexGrid::clampCursor()
 
 // ---- cursor and selection
 
-void FlexGrid::setRow(int row) { moveCursor(row, col_, row, col_, false); }
-void FlexGrid::setCol(int col) { moveCursor(row_, col, row_, col, false); }
-void FlexGrid::setRowSel(int row) { moveCursor(row_, col_, row, colSel_, false); }
-void FlexGrid::setColSel(int col) { moveCursor(row_, col_, rowSel_, col, false); }
+void FlexGrid::setRow(int row)
+{
+    completeFill();
+    moveCursor(row, col_, row, col_, false);
+}
+void FlexGrid::setCol(int col)
+{
+    completeFill();
+    moveCursor(row_, col, row_, col, false);
+}
+void FlexGrid::setRowSel(int row)
+{
+    completeFill();
+    moveCursor(row_, col_, row, colSel_, false);
+}
+void FlexGrid::setColSel(int col)
+{
+    completeFill();
+    moveCursor(row_, col_, rowSel_, col, false);
+}
 
 void FlexGrid::moveCursor(int row, int col, int rowSel, int colSel, bool scrollIntoView)
 {
-    const int lastRow = rows() - 1, lastCol = cols() - 1;
+    const int lastRow = rowCount() - 1, lastCol = colCount() - 1;
     if (lastRow < 0 || lastCol < 0)
         return;
     row = std::clamp(row, 0, lastRow);
@@ -446,11 +509,16 @@ bool FlexGrid::isSelected(int row, int col) const
 
 // ---- texts
 
-QString FlexGrid::textMatrix(int row, int col) const { return cells_->text(row, col); }
+QString FlexGrid::textMatrix(int row, int col) const
+{
+    completeFill();
+    return cells_->text(row, col);
+}
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
-    if (row < 0 || col < 0 || row >= rows() || col >= cols())
+    completeFill();
+    if (row < 0 || col < 0 || row >= rowCount() || col >= colCount())
         return;
     cells_->setText(row, col, text);
     scheduleMerge();
@@ -459,6 +527,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 
 void FlexGrid::setText(const QString& text)
 {
+    completeFill();
     if (fillStyle_ == FillSingle) {
         setTextMatrix(row_, col_, text);
         return;
@@ -479,6 +548,7 @@ void FlexGrid::scheduleRepaint()
 
 QString FlexGrid::clip() const
 {
+    completeFill();
     const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
     const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
     QStringList lines;
@@ -493,6 +563,7 @@ QString FlexGrid::clip() const
 
 void FlexGrid::setClip(const QString& text)
 {
+    completeFill();
     const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
     const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
     const std::vector<QStringList> rows = clipRows(text);
@@ -506,24 +577,34 @@ void FlexGrid::setClip(const QString& text)
 int FlexGrid::rowPx(int row) const { return row >= 0 && row < static_cast<int>(rowHeightPx_.size()) ? rowHeightPx_[row] : 0; }
 int FlexGrid::colPx(int col) const { return col >= 0 && col < static_cast<int>(colWidthPx_.size()) ? colWidthPx_[col] : 0; }
 
-double FlexGrid::colWidth(int col) const { return pixelsToTwips(colPx(col)); }
+double FlexGrid::colWidth(int col) const
+{
+    completeFill();
+    return pixelsToTwips(colPx(col));
+}
 
 double FlexGrid::textColWidth(const QString& text, bool bold) const
 {
+    completeFill();
     QFont drawn = font();
     drawn.setBold(bold);
     // The item delegate keeps the focus frame's margin and one pixel more on either side of a cell's text.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     return pixelsToTwips(std::ceil(QFontMetricsF(drawn).horizontalAdvance(text)) + 2 * margin + 1);
 }
-double FlexGrid::rowHeight(int row) const { return pixelsToTwips(rowPx(row)); }
+double FlexGrid::rowHeight(int row) const
+{
+    completeFill();
+    return pixelsToTwips(rowPx(row));
+}
 
 void FlexGrid::setColWidth(int col, double twips)
 {
+    completeFill();
     // A width changes neither the scroll position nor which columns are scrolled away: only the
     // sections shown and the scroll bars follow it.
     const int px = std::max(0, twipsToPixelsRounded(twips));
-    for (int c = col < 0 ? 0 : col; c < cols() && (col < 0 || c == col); ++c) {
+    for (int c = col < 0 ? 0 : col; c < colCount() && (col < 0 || c == col); ++c) {
         colWidthPx_[c] = px;
         if (!isColumnHidden(c))
             horizontalHeader()->resizeSection(c, px);
@@ -534,8 +615,9 @@ void FlexGrid::setColWidth(int col, double twips)
 
 void FlexGrid::setRowHeight(int row, double twips)
 {
+    completeFill();
     const int px = std::max(0, twipsToPixelsRounded(twips));
-    for (int r = row < 0 ? 0 : row; r < rows() && (row < 0 || r == row); ++r) {
+    for (int r = row < 0 ? 0 : row; r < rowCount() && (row < 0 || r == row); ++r) {
         rowHeightPx_[r] = px;
         if (!isRowHidden(r))
             verticalHeader()->resizeSection(r, px);
@@ -547,27 +629,46 @@ void FlexGrid::setRowHeight(int row, double twips)
 int FlexGrid::rowTopPx(int row) const { return offsetAlong(rowHeightPx_, fixedRows_, topRow_, row); }
 int FlexGrid::colLeftPx(int col) const { return offsetAlong(colWidthPx_, fixedCols_, leftCol_, col); }
 
-double FlexGrid::cellLeft() const { return pixelsToTwips(viewport()->x() + colLeftPx(col_)); }
-double FlexGrid::cellTop() const { return pixelsToTwips(viewport()->y() + rowTopPx(row_)); }
-double FlexGrid::cellWidth() const { return colWidth(col_); }
-double FlexGrid::cellHeight() const { return rowHeight(row_); }
+double FlexGrid::cellLeft() const
+{
+    completeFill();
+    return pixelsToTwips(viewport()->x() + colLeftPx(col_));
+}
+double FlexGrid::cellTop() const
+{
+    completeFill();
+    return pixelsToTwips(viewport()->y() + rowTopPx(row_));
+}
+double FlexGrid::cellWidth() const
+{
+    completeFill();
+    return colWidth(col_);
+}
+double FlexGrid::cellHeight() const
+{
+    completeFill();
+    return rowHeight(row_);
+}
 
 // ---- formats
 
 int FlexGrid::colAlignment(int col) const
 {
+    completeFill();
     return col >= 0 && col < static_cast<int>(colAlignment_.size()) ? colAlignment_[col] : AlignGeneral;
 }
 
 void FlexGrid::setColAlignment(int col, int code)
 {
-    for (int c = col < 0 ? 0 : col; c < cols() && (col < 0 || c == col); ++c)
+    completeFill();
+    for (int c = col < 0 ? 0 : col; c < colCount() && (col < 0 || c == col); ++c)
         colAlignment_[c] = std::clamp(code, 0, 9);
     scheduleRepaint();
 }
 
 int FlexGrid::fixedAlignment(int col) const
 {
+    completeFill();
     if (col < 0 || col >= static_cast<int>(fixedAlignment_.size()))
         return AlignGeneral;
     return fixedAlignment_[col] < 0 ? colAlignment(col) : fixedAlignment_[col];
@@ -575,7 +676,8 @@ int FlexGrid::fixedAlignment(int col) const
 
 void FlexGrid::setFixedAlignment(int col, int code)
 {
-    for (int c = col < 0 ? 0 : col; c < cols() && (col < 0 || c == col); ++c)
+    completeFill();
+    for (int c = col < 0 ? 0 : col; c < colCount() && (col < 0 || c == col); ++c)
         fixedAlignment_[c] = std::clamp(code, 0, 9);
     scheduleRepaint();
 }
@@ -588,10 +690,14 @@ int FlexGrid::alignmentCode(int row, int col) const
 
 Qt::Alignment FlexGrid::alignmentOf(int row, int col) const
 {
-    return alignmentFromCode(alignmentCode(row, col), textMatrix(row, col));
+    return alignmentFromCode(alignmentCode(row, col), cells_->text(row, col));
 }
 
-void FlexGrid::setFillStyle(int style) { fillStyle_ = std::clamp(style, 0, 1); }
+void FlexGrid::setFillStyle(int style)
+{
+    completeFill();
+    fillStyle_ = std::clamp(style, 0, 1);
+}
 
 void FlexGrid::changeFormats(const std::function<void(CellFormat&)>& change)
 {
@@ -605,31 +711,55 @@ void FlexGrid::changeFormats(const std::function<void(CellFormat&)>& change)
 
 const CellFormat& FlexGrid::cursorFormat() const { return cells_->format(row_, col_); }
 
-int FlexGrid::cellAlignment() const { return alignmentCode(row_, col_); }
+int FlexGrid::cellAlignment() const
+{
+    completeFill();
+    return alignmentCode(row_, col_);
+}
 
 void FlexGrid::setCellAlignment(int code)
 {
+    completeFill();
     changeFormats([code = std::clamp(code, 0, 9)](CellFormat& f) { f.alignment = code; });
 }
 
-bool FlexGrid::cellFontBold() const { return cells_->font(row_, col_).bold(); }
-void FlexGrid::setCellFontBold(bool bold) { changeFormats([bold](CellFormat& f) { f.bold = bold; }); }
-bool FlexGrid::cellFontItalic() const { return cells_->font(row_, col_).italic(); }
-void FlexGrid::setCellFontItalic(bool italic) { changeFormats([italic](CellFormat& f) { f.italic = italic; }); }
+bool FlexGrid::cellFontBold() const
+{
+    completeFill();
+    return cells_->font(row_, col_).bold();
+}
+void FlexGrid::setCellFontBold(bool bold)
+{
+    completeFill();
+    changeFormats([bold](CellFormat& f) { f.bold = bold; });
+}
+bool FlexGrid::cellFontItalic() const
+{
+    completeFill();
+    return cells_->font(row_, col_).italic();
+}
+void FlexGrid::setCellFontItalic(bool italic)
+{
+    completeFill();
+    changeFormats([italic](CellFormat& f) { f.italic = italic; });
+}
 
 OleColor FlexGrid::cellForeColor() const
 {
+    completeFill();
     const std::optional<QColor>& own = cursorFormat().foreColor;
     return own ? qColorToOle(*own) : vbWindowText;
 }
 
 void FlexGrid::setCellForeColor(OleColor color)
 {
+    completeFill();
     changeFormats([c = oleToQColor(color)](CellFormat& f) { f.foreColor = c; });
 }
 
 OleColor FlexGrid::cellBackColor() const
 {
+    completeFill();
     if (const std::optional<QColor>& own = cursorFormat().backColor)
         return qColorToOle(*own);
     return isFixed(row_, col_) ? vbButtonFace : vbWindowBackground;
@@ -637,18 +767,25 @@ OleColor FlexGrid::cellBackColor() const
 
 void FlexGrid::setCellBackColor(OleColor color)
 {
+    completeFill();
     changeFormats([c = oleToQColor(color)](CellFormat& f) { f.backColor = c; });
 }
 
-QPixmap FlexGrid::cellPicture() const { return cursorFormat().picture; }
+QPixmap FlexGrid::cellPicture() const
+{
+    completeFill();
+    return cursorFormat().picture;
+}
 
 void FlexGrid::setCellPicture(const QPixmap& picture)
 {
+    completeFill();
     changeFormats([&picture](CellFormat& f) { f.picture = picture; });
 }
 
 void FlexGrid::setGridColor(OleColor color)
 {
+    completeFill();
     style_->lineColor = oleToQColor(color);
     scheduleRepaint();
 }
@@ -657,15 +794,21 @@ void FlexGrid::setGridColor(OleColor color)
 
 void FlexGrid::setMergeCells(int mode)
 {
+    completeFill();
     mergeCells_ = std::clamp(mode, 0, 4);
     scheduleMerge();
 }
 
-bool FlexGrid::mergeRow(int row) const { return row >= 0 && row < static_cast<int>(mergeRow_.size()) && mergeRow_[row]; }
+bool FlexGrid::mergeRow(int row) const
+{
+    completeFill();
+    return row >= 0 && row < static_cast<int>(mergeRow_.size()) && mergeRow_[row];
+}
 
 void FlexGrid::setMergeRow(int row, bool merge)
 {
-    if (row < 0 || row >= rows())
+    completeFill();
+    if (row < 0 || row >= rowCount())
         return;
     if (static_cast<int>(mergeRow_.size()) <= row)
         mergeRow_.resize(row + 1, false);
@@ -673,11 +816,16 @@ void FlexGrid::setMergeRow(int row, bool merge)
     scheduleMerge();
 }
 
-bool FlexGrid::mergeCol(int col) const { return col >= 0 && col < static_cast<int>(mergeCol_.size()) && mergeCol_[col]; }
+bool FlexGrid::mergeCol(int col) const
+{
+    completeFill();
+    return col >= 0 && col < static_cast<int>(mergeCol_.size()) && mergeCol_[col];
+}
 
 void FlexGrid::setMergeCol(int col, bool merge)
 {
-    if (col < 0 || col >= cols())
+    completeFill();
+    if (col < 0 || col >= colCount())
         return;
     if (static_cast<int>(mergeCol_.size()) <= col)
         mergeCol_.resize(col + 1, false);
@@ -702,14 +850,14 @@ void FlexGrid::applyMerges()
     mergeDirty_ = false;
     clearSpans();
     MergeLayout layout;
-    layout.rows = rows();
-    layout.cols = cols();
+    layout.rows = rowCount();
+    layout.cols = colCount();
     layout.fixedRows = fixedRows_;
     layout.fixedCols = fixedCols_;
     layout.mergeCells = mergeCells_;
     layout.mergeRow = mergeRow_;
     layout.mergeCol = mergeCol_;
-    layout.text = [this](int r, int c) { return textMatrix(r, c); };
+    layout.text = [this](int r, int c) { return cells_->text(r, c); };
     spans_ = mergedSpans(layout);
     for (const CellSpan& span : spans_)
         setSpan(span.row, span.col, span.rowSpan, span.colSpan);
@@ -718,6 +866,7 @@ void FlexGrid::applyMerges()
 
 QRect FlexGrid::mergedRange(int row, int col)
 {
+    completeFill();
     applyMerges();
     return rangeInForce(row, col);
 }
@@ -733,7 +882,9 @@ QRect FlexGrid::rangeInForce(int row, int col) const
 void FlexGrid::paintEvent(QPaintEvent* event)
 {
     // A long computation may write cells and repaint at once, with no event processed between: the ranges
-    // it left pending change here, before the view walks its spans, never while it does.
+    // it left pending change here, before the view walks its spans, never while it does. A viewport painted
+    // alone still shows a fill put off.
+    completeFill();
     applyMerges();
     repaintScheduled_ = false;
     QTableView::paintEvent(event);
@@ -741,8 +892,16 @@ void FlexGrid::paintEvent(QPaintEvent* event)
 
 // ---- scrolling
 
-void FlexGrid::setTopRow(int row) { setScrollPosition(row, leftCol_); }
-void FlexGrid::setLeftCol(int col) { setScrollPosition(topRow_, col); }
+void FlexGrid::setTopRow(int row)
+{
+    completeFill();
+    setScrollPosition(row, leftCol_);
+}
+void FlexGrid::setLeftCol(int col)
+{
+    completeFill();
+    setScrollPosition(topRow_, col);
+}
 
 void FlexGrid::setScrollPosition(int topRow, int leftCol)
 {
@@ -787,13 +946,13 @@ void FlexGrid::ensureVisible(int row, int col)
 void FlexGrid::applyScrolling()
 {
     // Scrolled-away rows and columns are hidden, so the fixed ones stay where they are.
-    for (int r = 0; r < rows(); ++r) {
+    for (int r = 0; r < rowCount(); ++r) {
         const bool hidden = r >= fixedRows_ && r < topRow_;
         setRowHidden(r, hidden);
         if (!hidden)
             verticalHeader()->resizeSection(r, rowPx(r));
     }
-    for (int c = 0; c < cols(); ++c) {
+    for (int c = 0; c < colCount(); ++c) {
         const bool hidden = c >= fixedCols_ && c < leftCol_;
         setColumnHidden(c, hidden);
         if (!hidden)
@@ -811,12 +970,12 @@ void FlexGrid::layoutScrollBars()
     auto needs = [&](bool vertical, int width, int height) {
         if (vertical) {
             int total = 0;
-            for (int r = 0; r < rows(); ++r)
+            for (int r = 0; r < rowCount(); ++r)
                 total += rowPx(r);
             return total > height;
         }
         int total = 0;
-        for (int c = 0; c < cols(); ++c)
+        for (int c = 0; c < colCount(); ++c)
             total += colPx(c);
         return total > width;
     };
@@ -846,12 +1005,14 @@ void FlexGrid::layoutScrollBars()
 
 void FlexGrid::setFocusRect(int style)
 {
+    completeFill();
     focusRect_ = std::clamp(style, 0, 2);
     scheduleRepaint();
 }
 
 void FlexGrid::setScrollBars(int mode)
 {
+    completeFill();
     scrollBars_ = std::clamp(mode, 0, 3);
     layoutScrollBars();
 }
@@ -878,6 +1039,7 @@ int FlexGrid::cellAt(const QPoint& viewportPos, int* col) const
 
 void FlexGrid::mousePressEvent(QMouseEvent* event)
 {
+    completeFill();
     setFocus(Qt::MouseFocusReason);
     int c = -1;
     const int r = cellAt(event->position().toPoint(), &c);
@@ -888,9 +1050,9 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
         return;
     if (r < fixedRows_ && c >= fixedCols_) {
         // A fixed heading selects its whole column, a fixed row heading its whole row.
-        moveCursor(fixedRows_, c, rows() - 1, c, false);
+        moveCursor(fixedRows_, c, rowCount() - 1, c, false);
     } else if (c < fixedCols_ && r >= fixedRows_) {
-        moveCursor(r, fixedCols_, r, cols() - 1, false);
+        moveCursor(r, fixedCols_, r, colCount() - 1, false);
     } else if (!isFixed(r, c)) {
         if (event->modifiers().testFlag(Qt::ShiftModifier))
             moveCursor(row_, col_, r, c, true);
@@ -925,6 +1087,7 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FlexGrid::wheelEvent(QWheelEvent* event)
 {
+    completeFill();
     const int steps = event->angleDelta().y() / 120;
     if (steps != 0)
         setTopRow(topRow_ - 3 * steps);
@@ -933,11 +1096,12 @@ void FlexGrid::wheelEvent(QWheelEvent* event)
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
+    completeFill();
     const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
     const int baseRow = extend ? rowSel_ : row_;
     const int baseCol = extend ? colSel_ : col_;
-    const int firstRow = std::min(fixedRows_, rows() - 1), lastRow = rows() - 1;
-    const int firstCol = std::min(fixedCols_, cols() - 1), lastCol = cols() - 1;
+    const int firstRow = std::min(fixedRows_, rowCount() - 1), lastRow = rowCount() - 1;
+    const int firstCol = std::min(fixedCols_, colCount() - 1), lastCol = colCount() - 1;
     int r = baseRow, c = baseCol;
     const int page = std::max(1, maxTopRow() > fixedRows_ ? (viewport()->height() / std::max(1, DefaultRowPx)) - fixedRows_ : 1);
     switch (event->key()) {

@@ -8,6 +8,10 @@
 // The grid edits nothing by itself: forms place their own editor over a cell (CellLeft ... CellHeight).
 // Keys go to KeyDown/KeyPress first (events()); the arrows, Home, End and the page keys then move the
 // cell cursor (with Shift: the selection's corner), unless KeyDown set the key code to 0.
+//
+// A fill may be put off until the grid is first needed (fillWhenNeeded): a grid under a panel that is
+// not shown costs nothing until it is painted or the program reads or writes it, and whoever does sees
+// it as filled at once.
 #pragma once
 
 #include <platform/controls/ControlEvents.h>
@@ -47,27 +51,35 @@ public:
 
     ControlEvents& events() { return *events_; }
 
+    // Runs `fill` on the grid when it is first needed: before any of the members below reads or changes
+    // it, and before it is painted. Fills put off one after another run in the order they were given, each
+    // before anything asked of the grid after it. `fill` must not depend on what may change meanwhile: it
+    // carries what it writes.
+    void fillWhenNeeded(std::function<void(FlexGrid&)> fill);
+    // Whether a fill put off has yet to run.
+    bool fillPending() const { return !pendingFills_.empty(); }
+
     int rows() const;
     void setRows(int rows);
     int cols() const;
     void setCols(int cols);
-    int fixedRows() const { return fixedRows_; }
+    int fixedRows() const { completeFill(); return fixedRows_; }
     void setFixedRows(int count);
-    int fixedCols() const { return fixedCols_; }
+    int fixedCols() const { completeFill(); return fixedCols_; }
     void setFixedCols(int count);
 
     // The cell cursor. Setting Row or Col moves it there and collapses the selection to it.
-    int row() const { return row_; }
+    int row() const { completeFill(); return row_; }
     void setRow(int row);
-    int col() const { return col_; }
+    int col() const { completeFill(); return col_; }
     void setCol(int col);
     // The selection's corner opposite the anchor (Row, Col); it may lie above or left of the anchor.
-    int rowSel() const { return rowSel_; }
+    int rowSel() const { completeFill(); return rowSel_; }
     void setRowSel(int row);
-    int colSel() const { return colSel_; }
+    int colSel() const { completeFill(); return colSel_; }
     void setColSel(int col);
 
-    QString text() const { return textMatrix(row_, col_); }
+    QString text() const { return textMatrix(row(), col()); }
     void setText(const QString& text);
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
@@ -106,7 +118,7 @@ public:
     QPixmap cellPicture() const;
     void setCellPicture(const QPixmap& picture);
 
-    int mergeCells() const { return mergeCells_; }
+    int mergeCells() const { completeFill(); return mergeCells_; }
     void setMergeCells(int mode);
     bool mergeRow(int row) const;
     void setMergeRow(int row, bool merge);
@@ -118,21 +130,21 @@ public:
     // The cell under the last press of a mouse button, fixed cells included; -1 before any press and for a
     // press outside the cells. A press on a heading moves Row and Col to a scrolling cell, so a Click
     // handler that needs the clicked cell reads these.
-    int mouseRow() const { return mouseRow_; }
-    int mouseCol() const { return mouseCol_; }
+    int mouseRow() const { completeFill(); return mouseRow_; }
+    int mouseCol() const { completeFill(); return mouseCol_; }
 
     // The first scrolling row and column shown below and right of the fixed ones.
-    int topRow() const { return topRow_; }
+    int topRow() const { completeFill(); return topRow_; }
     void setTopRow(int row);
-    int leftCol() const { return leftCol_; }
+    int leftCol() const { completeFill(); return leftCol_; }
     void setLeftCol(int col);
 
-    int fillStyle() const { return fillStyle_; }
+    int fillStyle() const { completeFill(); return fillStyle_; }
     void setFillStyle(int style);
 
-    int focusRect() const { return focusRect_; }
+    int focusRect() const { completeFill(); return focusRect_; }
     void setFocusRect(int style);
-    int scrollBars() const { return scrollBars_; }
+    int scrollBars() const { completeFill(); return scrollBars_; }
     void setScrollBars(int mode);
 
     // The selection's texts: cells joined by tabs, rows by carriage returns, top row first whichever
@@ -150,6 +162,7 @@ signals:
     void Scroll();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -162,6 +175,18 @@ protected:
 
 private:
     friend class FlexGridDelegate;
+
+    // Runs the fills put off, if any. Const: a grid read is a grid filled, the fill being what the grid
+    // already stands for.
+    void completeFill() const
+    {
+        if (!pendingFills_.empty())
+            runPendingFills();
+    }
+    void runPendingFills() const;
+    // The counts as they stand, for the grid's own upkeep, which leaves a fill put off where it is.
+    int rowCount() const;
+    int colCount() const;
 
     // The cells the Cell* setters change: the cursor's, or with FillStyle Repeat the selection's.
     void changeFormats(const std::function<void(CellFormat&)>& change);
@@ -225,6 +250,7 @@ private:
     bool pressedInCell_ = false;
     int mouseRow_ = -1;
     int mouseCol_ = -1;
+    std::vector<std::function<void(FlexGrid&)>> pendingFills_;
 };
 
 } // namespace platform

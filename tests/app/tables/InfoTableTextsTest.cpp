@@ -5,7 +5,6 @@
 
 #include "../../libs/platform/core/ForeignLocale.h"
 
-#include <platform/core/Clock.h>
 #include <platform/core/Conversions.h>
 #include <platform/core/Variant.h>
 
@@ -21,16 +20,14 @@ namespace {
 using platform::Variant;
 using tables::WeightText;
 
-TEST(InfoTableTexts, DateAndTimeAreTheClocksMomentInThePlatformsForms)
+TEST(InfoTableTexts, DateAndTimeAreTheFillsMomentInThePlatformsForms)
 {
-    {
-        const platform::ClockOverride clock(QDateTime(QDate(2023, 12, 15), QTime(15, 4, 5, 900)));
-        EXPECT_EQ(tables::DateCaption(), "DATE: 12/15/2023");
-        EXPECT_EQ(tables::TimeCaption(), "TIME: 3:04:05 PM"); // the clock's second, not the next
-    }
-    const platform::ClockOverride clock(QDateTime(QDate(2024, 1, 2), QTime(0, 0, 9)));
-    EXPECT_EQ(tables::DateCaption(), "DATE: 1/2/2024");
-    EXPECT_EQ(tables::TimeCaption(), "TIME: 12:00:09 AM");
+    const QDateTime afternoon(QDate(2023, 12, 15), QTime(15, 4, 5, 900));
+    EXPECT_EQ(tables::DateCaption(afternoon), "DATE: 12/15/2023");
+    EXPECT_EQ(tables::TimeCaption(afternoon), "TIME: 3:04:05 PM"); // the moment's second, not the next
+    const QDateTime midnight(QDate(2024, 1, 2), QTime(0, 0, 9));
+    EXPECT_EQ(tables::DateCaption(midnight), "DATE: 1/2/2024");
+    EXPECT_EQ(tables::TimeCaption(midnight), "TIME: 12:00:09 AM");
 }
 
 TEST(InfoTableTexts, AWeightShowsAtMostFourDecimalsRoundedHalfToEven)
