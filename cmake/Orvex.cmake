@@ -4,18 +4,58 @@
 # orvex_add_library(<target> [SHARED] SOURCES <files...> [PUBLIC_INCLUDE <dirs...>] [LIBS <libs...>])
 # A static library unless SHARED is given. PUBLIC_INCLUDE defaults to the parent of the current folder,
 # so `#include <decision/DecisionFile.h>` names the library the header comes from.
+#
+# A SHARED library holds state that the program and every component plugin must see once. Its sources are
+# compiled once, into the object library <target>_objects, and reach each kind of program in one way:
+# - the program (and what is linked as it is, orvex_link_own_libraries) has the objects linked in, so its
+#   start loads none of the project's own libraries;
+# - every other program (tests, benchmarks) and shared library links lib<target>.so (the target
+#   <target>_shared);
+# - a component plugin (a MODULE) links neither and binds to the copy of whatever loads it.
+# Everyone links <target>, which picks the right one for the target being linked.
 function(orvex_add_library target)
   cmake_parse_arguments(ARG "SHARED" "" "SOURCES;PUBLIC_INCLUDE;LIBS" ${ARGN})
-  if(ARG_SHARED)
-    add_library(${target} SHARED ${ARG_SOURCES})
-  else()
-    add_library(${target} STATIC ${ARG_SOURCES})
-  endif()
   if(NOT ARG_PUBLIC_INCLUDE)
     get_filename_component(ARG_PUBLIC_INCLUDE ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
   endif()
-  target_include_directories(${target} PUBLIC ${ARG_PUBLIC_INCLUDE} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  set(compiled ${target})
+  if(ARG_SHARED)
+    set(compiled ${target}_objects)
+    add_library(${compiled} OBJECT ${ARG_SOURCES})
+  else()
+    add_library(${compiled} STATIC ${ARG_SOURCES})
+  endif()
+  target_include_directories(${compiled} PUBLIC ${ARG_PUBLIC_INCLUDE} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${compiled} PUBLIC ${ARG_LIBS})
+  if(NOT ARG_SHARED)
+    return()
+  endif()
+
+  add_library(${target}_shared SHARED)
+  target_link_libraries(${target}_shared PUBLIC ${compiled})
+  set_target_properties(${target}_shared PROPERTIES OUTPUT_NAME ${target} AUTOMOC OFF)
+  # Linked through an interface, an object library passes on its include folders and libraries, never
+  # its objects: those only the program links, by name.
+  set(linked_in "$<BOOL:$<TARGET_PROPERTY:ORVEX_OWN_LIBRARIES_LINKED_IN>>")
+  set(plugin "$<STREQUAL:$<TARGET_PROPERTY:TYPE>,MODULE_LIBRARY>")
+  add_library(${target} INTERFACE)
+  target_link_libraries(${target} INTERFACE ${compiled} "$<$<NOT:$<OR:${linked_in},${plugin}>>:${target}_shared>")
+  set_property(GLOBAL APPEND PROPERTY ORVEX_OWN_SHARED_LIBRARIES ${target})
+endfunction()
+
+# orvex_link_own_libraries(<executable>)
+# Links <executable> as the program is linked: with the objects of every SHARED orvex_add_library instead
+# of the shared libraries, which the dynamic linker would otherwise open, search and relocate at every
+# start. The executable exports what the component plugins use of them (cmake/PluginExports.list), since
+# a plugin binds to the program's copy. Call after the libraries are declared.
+function(orvex_link_own_libraries target)
+  get_property(own GLOBAL PROPERTY ORVEX_OWN_SHARED_LIBRARIES)
+  list(TRANSFORM own APPEND _objects)
+  set_target_properties(${target} PROPERTIES ORVEX_OWN_LIBRARIES_LINKED_IN ON)
+  target_link_libraries(${target} PRIVATE ${own})
+  set(exports ${CMAKE_SOURCE_DIR}/cmake/PluginExports.list)
+  target_link_options(${target} PRIVATE "LINKER:--dynamic-list=${exports}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports})
 endfunction()
 
 # orvex_add_component_interface(NAME <plugin> INCLUDE_NAME <name> CLASS_ID <guid> CLASS_NAME <name>
@@ -55,6 +95,7 @@ function(orvex_add_component)
   target_include_directories(${ARG_NAME} PRIVATE ${gen}/metadata ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_INCLUDE_NAME}_interface ${ARG_LIBS})
   set_target_properties(${ARG_NAME} PROPERTIES PREFIX "lib" LIBRARY_OUTPUT_DIRECTORY ${ORVEX_COMPONENT_DIR})
+  set_property(GLOBAL APPEND PROPERTY ORVEX_COMPONENTS ${ARG_NAME})
 endfunction()
 
 # orvex_add_test(<target> SOURCES <files...> [LIBS <libs...>] [ENVIRONMENT <var=value>])
@@ -104,10 +145,13 @@ function(orvex_precompile_headers)
   _orvex_targets_under(${CMAKE_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
+    get_target_property(sources ${target} SOURCES)
     set(visited)
     _orvex_link_closure(${target} visited)
     set(kind)
-    if(type STREQUAL "EXECUTABLE")
+    if(NOT sources)
+      # A shared library made of an object library's objects compiles nothing itself.
+    elseif(type STREQUAL "EXECUTABLE")
       if("GTest::gtest" IN_LIST visited)
         set(kind tests)
       endif()

@@ -1,9 +1,11 @@
 #include "PaperPrinter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
 #include <dlfcn.h>
+#include <link.h>
 
 namespace platform {
 
@@ -19,11 +21,16 @@ struct PrintSupport {
 const PrintSupport& printSupport()
 {
     static const PrintSupport entries = [] {
-        // The module is built beside this library, wherever the program's folder is.
+        // The module is built beside this code's file, wherever the program's folder is: the shared
+        // library (tests) or the program itself, which has this code linked in. The loader names no file
+        // for the program, whose folder is the application's.
         Dl_info self{};
-        dladdr(reinterpret_cast<const void*>(&MakePaperPrinter), &self);
-        QLibrary module(QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath()
-                        + QStringLiteral("/liborvex_printsupport.so"));
+        link_map* file = nullptr;
+        dladdr1(reinterpret_cast<const void*>(&MakePaperPrinter), &self, reinterpret_cast<void**>(&file),
+                RTLD_DL_LINKMAP);
+        const QString folder = file && *file->l_name ? QFileInfo(QString::fromLocal8Bit(file->l_name)).absolutePath()
+                                                     : QCoreApplication::applicationDirPath();
+        QLibrary module(folder + QStringLiteral("/liborvex_printsupport.so"));
         PrintSupport found;
         if (module.load()) {
             found.newPrinter = reinterpret_cast<PaperPrinter* (*)()>(module.resolve("orvex_new_paper_printer"));
