@@ -268,7 +268,8 @@ FlexGrid::FlexGrid(QWidget* parent)
     setPalette(look);
     corner_->setPalette(look);
     corner_->setAutoFillBackground(true);
-    setModel(cells_);
+    // The view is set up before it is given its two by two cells: set up after, each setting would lay the
+    // view out again, and the cells' growth from none would reset it.
     cells_->resize(2, 2);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -288,6 +289,7 @@ FlexGrid::FlexGrid(QWidget* parent)
     setFrameShadow(QFrame::Plain);
     setLineWidth(1);
     setItemDelegate(new FlexGridDelegate(this));
+    setModel(cells_);
     setGridColor(vbButtonShadow);
     rowHeightPx_.assign(2, DefaultRowPx);
     colWidthPx_.assign(2, DefaultColPx);
