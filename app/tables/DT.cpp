@@ -98,7 +98,7 @@ DecisionTableLook lookOf(const TableWindow& window)
             window.imgListLogo.image(CostLogo), window.imgListLogo.image(AlternativeLogo)};
 }
 
-void writeDecisionTable(platform::FlexGrid& grid, const common::DecisionRecords& records, int TableArrangement,
+void writeDecisionTable(platform::FlexGrid& grid, const TableRecords& records, int TableArrangement,
                         const DecisionTableLook& look)
 {
     grid.setCol(1);
@@ -171,16 +171,16 @@ void writeDecisionTable(platform::FlexGrid& grid, const common::DecisionRecords&
 void DisplayDecisionTable(TableWindow& window, int TableArrangement)
 {
     const int slot = window.slot();
-    const common::DecisionRecords& records = state::docSlot(slot).records;
+    const TableRecords records = TableRecordsOf(state::docSlot(slot).records);
     PrepareGroups(slot, records, TableArrangement);
     writeDecisionTable(*window.gridDTScores, records, TableArrangement, lookOf(window));
 }
 
 void PutOffDecisionTable(TableWindow& window, int TableArrangement, const SharedRecords& records)
 {
-    PrepareGroups(window.slot(), *records, TableArrangement);
+    PrepareGroups(window.slot(), TableRecordsOf(*records), TableArrangement);
     PutOff(*window.gridDTScores, [records, TableArrangement, look = lookOf(window)](platform::FlexGrid& grid) {
-        writeDecisionTable(grid, *records, TableArrangement, look);
+        writeDecisionTable(grid, TableRecordsOf(*records), TableArrangement, look);
     });
 }
 

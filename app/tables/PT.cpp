@@ -51,10 +51,10 @@ struct Counts {
     int attributes;
 };
 
-Counts countsOf(const common::DecisionRecords& records)
+Counts countsOf(const common::DecisionFileHeader& header)
 {
-    return {std::clamp<int>(records.DecisionFileHeader.AltNum, 0, common::MaxAlternatives),
-            std::clamp<int>(records.DecisionFileHeader.AttNum, 0, common::MaxAttributes)};
+    return {std::clamp<int>(header.AltNum, 0, common::MaxAlternatives),
+            std::clamp<int>(header.AttNum, 0, common::MaxAttributes)};
 }
 
 // The rows of the upper part: model, date and time in column 1 of rows 1 to 3, the priorities' title in
@@ -66,7 +66,7 @@ constexpr int RankColumn = 3;
 int alternativeRow(int i) { return PrioritiesCaptionRow + 1 + i; }
 int lowerTitleRow(int n) { return alternativeRow(n) + 1; }
 
-void writeUpperRows(FlexGrid& grid, const common::DecisionRecords& records, const QDateTime& moment)
+void writeUpperRows(FlexGrid& grid, const TableRecords& records, const QDateTime& moment)
 {
     const QString model = QStringLiteral("MODEL: ") + records.DocResults.ResultModel;
     WriteCell(grid, 1, 1, TitleStyle, model);
@@ -79,10 +79,10 @@ void writeUpperRows(FlexGrid& grid, const common::DecisionRecords& records, cons
     WriteCell(grid, PrioritiesCaptionRow, RankColumn, LeftCaptionStyle, QStringLiteral("RANK ORDER"));
 }
 
-void writeAlternatives(FlexGrid& grid, const common::DecisionRecords& records, Block block)
+void writeAlternatives(FlexGrid& grid, const TableRecords& records, Block block)
 {
     const common::DocResults& results = records.DocResults;
-    const int n = countsOf(records).alternatives;
+    const int n = countsOf(records.DecisionFileHeader).alternatives;
     for (int i = 0; i < n; ++i) {
         const int row = alternativeRow(i);
         WriteCell(grid, row, 1, LeftValueStyle, records.DocAlternatives.AltName[i]);
@@ -94,9 +94,9 @@ void writeAlternatives(FlexGrid& grid, const common::DecisionRecords& records, B
     }
 }
 
-void writeFinalWeights(FlexGrid& grid, const common::DecisionRecords& records)
+void writeFinalWeights(FlexGrid& grid, const TableRecords& records)
 {
-    const auto [n, m] = countsOf(records);
+    const auto [n, m] = countsOf(records.DecisionFileHeader);
     WriteCell(grid, lowerTitleRow(n) + 1, 1, LeftCaptionStyle, QStringLiteral("ATTRIBUTES"));
     WriteCell(grid, lowerTitleRow(n) + 1, 2, LeftCaptionStyle, QStringLiteral("WEIGHTS"));
     writeAlternatives(grid, records, Block::FinalWeights);
@@ -106,9 +106,9 @@ void writeFinalWeights(FlexGrid& grid, const common::DecisionRecords& records)
     }
 }
 
-void writeDeaRatios(FlexGrid& grid, const common::DecisionRecords& records)
+void writeDeaRatios(FlexGrid& grid, const TableRecords& records)
 {
-    const auto [n, m] = countsOf(records);
+    const auto [n, m] = countsOf(records.DecisionFileHeader);
     const common::DocResults& results = records.DocResults;
     const DeaGroupInput input{records.DocAttributes, m, records.DocWeights.BRefAttID, records.DocWeights.CRefAttID,
                               LeftCaptionStyle};
@@ -118,9 +118,9 @@ void writeDeaRatios(FlexGrid& grid, const common::DecisionRecords& records)
                             DeaRatios{results.FinalWeights, results.FinalWeightsU, results.FinalWeightsL});
 }
 
-void formatPCInfoTable(FlexGrid& grid, const common::DecisionRecords& records)
+void formatPCInfoTable(FlexGrid& grid, const TableRecords& records)
 {
-    const auto [n, m] = countsOf(records);
+    const auto [n, m] = countsOf(records.DecisionFileHeader);
     // Down to two rows and columns first: every cell beyond goes with its text and format.
     grid.setCols(2);
     grid.setRows(2);
@@ -133,9 +133,9 @@ void formatPCInfoTable(FlexGrid& grid, const common::DecisionRecords& records)
         grid.setColWidth(c, ColumnWidths[static_cast<std::size_t>(c)]);
 }
 
-void fillPCInfoTable(FlexGrid& grid, const common::DecisionRecords& records, const QDateTime& moment)
+void fillPCInfoTable(FlexGrid& grid, const TableRecords& records, const QDateTime& moment)
 {
-    const auto [n, m] = countsOf(records);
+    const auto [n, m] = countsOf(records.DecisionFileHeader);
     // A fill clears nothing: on a grid laid out for other counts (a new document, alternatives or attributes
     // added or deleted since) its rows would pile into the last row or leave old rows standing.
     if (grid.cols() != ResultsTableCols || grid.rows() != ResultsTableRows(n, m))
@@ -167,7 +167,7 @@ std::optional<QString> PriorityText(const Variant& priority, bool dea, int MaxVa
 
 void FormatPCInfoTable(TableWindow& window)
 {
-    formatPCInfoTable(*window.gridPCInfo, state::docSlot(window.slot()).records);
+    formatPCInfoTable(*window.gridPCInfo, TableRecordsOf(state::docSlot(window.slot()).records));
 }
 
 void DisplayPCInfoTable(TableWindow& window)
@@ -178,20 +178,21 @@ void DisplayPCInfoTable(TableWindow& window)
 
 void RefreshPCInfoTable(TableWindow& window)
 {
-    fillPCInfoTable(*window.gridPCInfo, state::docSlot(window.slot()).records, platform::Now());
+    fillPCInfoTable(*window.gridPCInfo, TableRecordsOf(state::docSlot(window.slot()).records), platform::Now());
 }
 
 void PutOffPCInfoTable(TableWindow& window, const SharedRecords& records, const QDateTime& moment)
 {
     PutOff(*window.gridPCInfo, [records, moment](FlexGrid& grid) {
-        formatPCInfoTable(grid, *records);
-        fillPCInfoTable(grid, *records, moment);
+        const TableRecords opened = TableRecordsOf(*records);
+        formatPCInfoTable(grid, opened);
+        fillPCInfoTable(grid, opened, moment);
     });
 }
 
 std::vector<ReportTable> PCInfoReportTables(const FlexGrid& gridPCInfo, const common::DecisionRecords& records)
 {
-    const int n = countsOf(records).alternatives;
+    const int n = countsOf(records.DecisionFileHeader).alternatives;
     if (gridPCInfo.rows() <= alternativeRow(n - 1) || gridPCInfo.cols() <= RankColumn)
         return {};
     const std::vector<int> columns{NameColumn, NameColumn + 1, RankColumn};

@@ -39,7 +39,11 @@ void ShowPCInfoTableTab(TableWindow& window) { showInformationTab(window, 5); }
 void FillTablesOfOpenedDocument(TableWindow& window)
 {
     // One copy of the records serves the four fills.
-    const auto records = std::make_shared<const common::DecisionRecords>(state::docSlot(window.slot()).records);
+    const common::DecisionRecords& document = state::docSlot(window.slot()).records;
+    const auto records = std::make_shared<const TableRecordsCopy>(
+        TableRecordsCopy{document.DecisionFileHeader, document.DocStatus, document.DocAlternatives,
+                         document.DocAttributes, document.DocScores, document.DocValues, document.DocValueFunctions,
+                         document.DocWeights, document.DocResults});
     const int arrangement = records->DocStatus.TableArrangement;
     const QDateTime moment = platform::Now();
     PutOffDecisionTable(window, arrangement, records);
@@ -57,7 +61,7 @@ void PutOff(platform::FlexGrid& grid, std::function<void(platform::FlexGrid&)> f
     });
 }
 
-void PrepareGroups(int slot, const common::DecisionRecords& records, int TableArrangement)
+void PrepareGroups(int slot, const TableRecords& records, int TableArrangement)
 {
     if (state::TableSize(TableArrangement, records.DecisionFileHeader.AltNum, records.DecisionFileHeader.AttNum)
         && state::GroupsAttributes(TableArrangement))

@@ -91,7 +91,7 @@ ValueTableLook lookOf(const TableWindow& window)
             window.imgListLogo.image(AlternativeValueLogo)};
 }
 
-void writeValueTable(platform::FlexGrid& grid, const common::DecisionRecords& records, int layout,
+void writeValueTable(platform::FlexGrid& grid, const TableRecords& records, int layout,
                      const ValueTableLook& look)
 {
     const int altNum = records.DecisionFileHeader.AltNum;
@@ -132,7 +132,7 @@ void writeValueTable(platform::FlexGrid& grid, const common::DecisionRecords& re
     grid.setRow(1);
 }
 
-void formatValueTable(platform::FlexGrid& grid, const common::DecisionRecords& records, const ValueTableLook& look)
+void formatValueTable(platform::FlexGrid& grid, const TableRecords& records, const ValueTableLook& look)
 {
     const int layout = records.DocStatus.TableArrangement;
     const int altNum = records.DecisionFileHeader.AltNum;
@@ -184,7 +184,7 @@ void formatValueTable(platform::FlexGrid& grid, const common::DecisionRecords& r
 
 void FormatValueTable(TableWindow& window)
 {
-    formatValueTable(*window.gridVTValues, state::docSlot(window.slot()).records, lookOf(window));
+    formatValueTable(*window.gridVTValues, TableRecordsOf(state::docSlot(window.slot()).records), lookOf(window));
 }
 
 void DisplayValueTable(TableWindow& window, int TableArrangement)
@@ -196,17 +196,18 @@ void DisplayValueTable(TableWindow& window, int TableArrangement)
 void RefreshValueTable(TableWindow& window, int TableArrangement)
 {
     const int slot = window.slot();
-    const common::DecisionRecords& records = state::docSlot(slot).records;
+    const TableRecords records = TableRecordsOf(state::docSlot(slot).records);
     PrepareGroups(slot, records, TableArrangement);
     writeValueTable(*window.gridVTValues, records, TableArrangement, lookOf(window));
 }
 
 void PutOffValueTable(TableWindow& window, int TableArrangement, const SharedRecords& records)
 {
-    PrepareGroups(window.slot(), *records, TableArrangement);
+    PrepareGroups(window.slot(), TableRecordsOf(*records), TableArrangement);
     PutOff(*window.gridVTValues, [records, TableArrangement, look = lookOf(window)](platform::FlexGrid& grid) {
-        formatValueTable(grid, *records, look);
-        writeValueTable(grid, *records, TableArrangement, look);
+        const TableRecords opened = TableRecordsOf(*records);
+        formatValueTable(grid, opened, look);
+        writeValueTable(grid, opened, TableArrangement, look);
     });
 }
 

@@ -68,12 +68,12 @@ constexpr int NameColumn = 1;
 
 const Layout& layoutOf(Method method) { return method == Method::Dea ? DeaLayout : MavtAhpLayout; }
 
-int attributeCount(const common::DecisionRecords& records)
+int attributeCount(const TableRecords& records)
 {
     return std::clamp<int>(records.DecisionFileHeader.AttNum, 0, common::MaxAttributes);
 }
 
-const common::DecisionRecords& recordsOf(const TableWindow& window) { return state::docSlot(window.slot()).records; }
+TableRecords recordsOf(const TableWindow& window) { return TableRecordsOf(state::docSlot(window.slot()).records); }
 
 void writeHeader(FlexGrid& grid, const Key& key, const QDateTime& moment)
 {
@@ -85,7 +85,7 @@ void writeHeader(FlexGrid& grid, const Key& key, const QDateTime& moment)
     WriteCell(grid, HeaderRows[2], NameColumn, Unstyled, dea ? QStringLiteral("TIME: None") : TimeCaption(moment));
 }
 
-void writeWeights(FlexGrid& grid, const common::DecisionRecords& records)
+void writeWeights(FlexGrid& grid, const TableRecords& records)
 {
     const char* captions[] = {"ATTRIBUTES", "WEIGHTS", "LOWER BOUNDS", "UPPER BOUNDS"};
     for (int c = 1; c <= 4; ++c)
@@ -108,7 +108,7 @@ std::array<Variant, common::MaxAttributes> asVariants(const std::array<double, c
     return result;
 }
 
-void writeRatioGroups(FlexGrid& grid, const common::DecisionRecords& records)
+void writeRatioGroups(FlexGrid& grid, const TableRecords& records)
 {
     const common::DocWeights& w = records.DocWeights;
     const DeaGroupInput input{records.DocAttributes, attributeCount(records), w.BRefAttID, w.CRefAttID, CaptionStyle};
@@ -125,7 +125,7 @@ bool fits(const FlexGrid& grid, Method method, int AttNum)
     return grid.cols() == layout.cols && grid.rows() >= AttNum + layout.extraRows;
 }
 
-void formatVJInfoTable(FlexGrid& grid, const common::DecisionRecords& records)
+void formatVJInfoTable(FlexGrid& grid, const TableRecords& records)
 {
     grid.setFocusRect(FlexGrid::FocusNone);
     grid.setMergeCells(FlexGrid::MergeRestrictRows);
@@ -143,7 +143,7 @@ void formatVJInfoTable(FlexGrid& grid, const common::DecisionRecords& records)
     }
 }
 
-void fillVJInfoTable(FlexGrid& grid, const common::DecisionRecords& records, const QDateTime& moment)
+void fillVJInfoTable(FlexGrid& grid, const TableRecords& records, const QDateTime& moment)
 {
     const Key* key = keyOf(records.DocWeights.VJType);
     if (key && !fits(grid, key->method, attributeCount(records)))
@@ -173,8 +173,9 @@ void RefreshVJInfoTable(TableWindow& window) { fillVJInfoTable(*window.gridVJInf
 void PutOffVJInfoTable(TableWindow& window, const SharedRecords& records, const QDateTime& moment)
 {
     PutOff(*window.gridVJInfo, [records, moment](FlexGrid& grid) {
-        formatVJInfoTable(grid, *records);
-        fillVJInfoTable(grid, *records, moment);
+        const TableRecords opened = TableRecordsOf(*records);
+        formatVJInfoTable(grid, opened);
+        fillVJInfoTable(grid, opened, moment);
     });
 }
 
