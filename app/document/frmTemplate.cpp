@@ -185,7 +185,6 @@ void frmTemplate::buildHierarchyArea()
         {QStringLiteral("HierarchyAndTables"), {}, QStringLiteral("HierarchyAndTables"), Toolbar::Default,
          QStringLiteral("Hierarchy and Tables")},
     });
-    tbViewBar->adjustSize();
     moveControl(*tbViewBar, 0, 0, pixelsToTwips(tbViewBar->sizeHint().width()), 285);
 
     hscrHierarchy = new ScrollBar(Qt::Horizontal, picHierarchyViewBar);

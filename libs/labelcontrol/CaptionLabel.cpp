@@ -52,9 +52,9 @@ void CaptionLabel::raiseMouse(MouseSignal signal, Qt::MouseButtons buttons, cons
 {
     const QPointF at = event->position();
     emit(box_.*signal)(static_cast<qint16>(platform::mouseButtonCode(buttons)),
-                        static_cast<qint16>(platform::shiftCode(event->modifiers())),
-                        static_cast<float>(platform::pixelsToTwips(at.x())),
-                        static_cast<float>(platform::pixelsToTwips(at.y())));
+                       static_cast<qint16>(platform::shiftCode(event->modifiers())),
+                       static_cast<float>(platform::pixelsToTwips(at.x())),
+                       static_cast<float>(platform::pixelsToTwips(at.y())));
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event)

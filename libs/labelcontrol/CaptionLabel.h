@@ -23,7 +23,6 @@ public:
     // The caption area of `box`, its parent.
     explicit CaptionLabel(Ovalis& box);
 
-
     platform::OleColor backColor() const { return backColor_; }
     void setBackColor(platform::OleColor color);
     // setFont() for the label's own font, a copy of font() with one attribute changed.
