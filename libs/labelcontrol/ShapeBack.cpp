@@ -81,7 +81,9 @@ void ShapeBack::paint(QPainter& painter) const
 
     painter.save();
     painter.translate(geometry_.topLeft());
-    painter.setClipRect(QRect(QPoint(0, 0), geometry_.size()));
+    // The host's own rectangle clips already; a clip of the painter's would only slow the drawing down.
+    if (!geometry_.contains(host_.rect()))
+        painter.setClipRect(QRect(QPoint(0, 0), geometry_.size()));
     painter.setBrush(platform::oleToQColor(fillColor_));
     const Qt::PenStyle penStyle = platform::borderPenStyle(borderStyle_, borderWidth_);
     bool drawn = true;
