@@ -1,9 +1,11 @@
 // Times what a user waits for: from the start of the program's process until the welcome dialog is shown,
 // beside a bare Qt Widgets program (bare_qt_floor, a main window and a dialog) started the same way in
 // turn, with their ratio; and from File New until the new document window is shown. Median of 10 runs
-// each, under the offscreen platform, with a temporary program and configuration folder.
+// each (or of N), under the offscreen platform, with a temporary configuration folder. The benchmark is
+// linked as the program is (orvex_link_own_libraries), so its child starts as the program does.
 //
 //     orvex_bench            both measurements
+//     orvex_bench --runs N   both, over N runs each (the starts' medians are steadier over a hundred)
 //     orvex_bench --child    (used by the benchmark itself) start the main window, report the welcome
 //                            dialog on stdout and end
 #include <state/Program.h>
@@ -23,11 +25,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
-
-constexpr int Runs = 10;
 
 double median(std::vector<double> values)
 {
@@ -89,19 +91,28 @@ double newToWindow(shell::frmMDI& main)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folder;
-    qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toUtf8());
+    const bool isChild = argc == 2 && std::strcmp(argv[1], "--child") == 0;
+    // The configuration folder reaches each child through the environment. A child makes none of its own:
+    // the program does not, and its _Exit would leave the folder behind.
+    std::optional<QTemporaryDir> folder;
+    if (!isChild) {
+        folder.emplace();
+        qputenv("XDG_CONFIG_HOME", (folder->path() + QStringLiteral("/config")).toUtf8());
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvex"));
     platform::installDesignLook();
-    if (QApplication::arguments().contains(QStringLiteral("--child")))
+    if (isChild)
         return child();
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype runsAt = arguments.indexOf(QStringLiteral("--runs"));
+    const int runs = runsAt > 0 && runsAt + 1 < arguments.size() ? std::max(1, arguments[runsAt + 1].toInt()) : 10;
 
     // The program and the bare floor started in turn, so that both meet the same load of the machine.
     std::vector<double> starts;
     std::vector<double> floors;
     const QString floor = QApplication::applicationDirPath() + QStringLiteral("/bare_qt_floor");
-    for (int k = 0; k < Runs; ++k) {
+    for (int k = 0; k < runs; ++k) {
         starts.push_back(startToWelcome(QApplication::applicationFilePath(), {QStringLiteral("--child")},
                                         QProcessEnvironment::systemEnvironment()));
         floors.push_back(startToWelcome(floor, {}, QProcessEnvironment::systemEnvironment()));
@@ -115,14 +126,14 @@ int main(int argc, char** argv)
     });
     main->load();
     std::vector<double> news;
-    for (int k = 0; k < Runs; ++k) {
+    for (int k = 0; k < runs; ++k) {
         news.push_back(newToWindow(*main));
         shell::CloseActiveDocument();
         QApplication::processEvents();
     }
-    std::printf("process start to welcome dialog shown: median %.1f ms; bare Qt program %.1f ms; ratio %.2f "
-                "(target <= 1.15)\n",
-                median(starts), median(floors), median(starts) / median(floors));
+    std::printf("process start to welcome dialog shown: median %.1f ms; bare Qt program %.1f ms; ratio %.3f "
+                "(target <= 1.15; %d starts each)\n",
+                median(starts), median(floors), median(starts) / median(floors), runs);
     std::printf("File New to document window shown:     median %.1f ms (goal < 100 ms)\n", median(news));
     delete main;
     return 0;
