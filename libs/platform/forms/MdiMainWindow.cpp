@@ -54,8 +54,8 @@ void MdiMainWindow::addChild(Form* form, Menus* childMenus)
     form->setWindowState(Qt::WindowNoState);
     QMdiSubWindow* sub = area_->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // A form opened maximised is shown with no height first, so that its first real layout is the
-    // maximised one; its first restore would then give a bare title bar. It restores to the form's own
+    // A form opened maximised has no normal height of its own (its first real layout is the maximised
+    // one); its first restore would then give a bare title bar. It restores to the form's own
     // size instead, else to three quarters of the workspace as the classic workspace sizes a new child.
     if (wanted.testFlag(Qt::WindowMaximized)) {
         const QSize space = area_->viewport()->size();
@@ -79,11 +79,18 @@ void MdiMainWindow::addChild(Form* form, Menus* childMenus)
         sub->close();
     });
     connect(form, &QObject::destroyed, this, [this, form] { childMenus_.remove(form); });
-    form->show();
-    if (wanted.testFlag(Qt::WindowMaximized))
+    if (wanted.testFlag(Qt::WindowMaximized)) {
+        // A sub-window maximised while visible is hidden and shown again whole, every control of the form
+        // with it. The frame is shown and maximised while the form is still hidden, and the form is then
+        // shown once, at its maximised size (hidden explicitly, as the frame would otherwise show it too).
+        form->hide();
         sub->showMaximized();
-    else if (wanted.testFlag(Qt::WindowMinimized))
-        sub->showMinimized();
+        form->show();
+    } else {
+        form->show();
+        if (wanted.testFlag(Qt::WindowMinimized))
+            sub->showMinimized();
+    }
     area_->setActiveSubWindow(sub);
 }
 

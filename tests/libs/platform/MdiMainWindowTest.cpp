@@ -247,3 +247,81 @@ TEST_F(MdiFixture, AWindowStateSetInLoadAppliesToTheSubWindow)
     EXPECT_TRUE(c->parentWidget()->isMaximized());
     delete c.data();
 }
+
+
+namespace {
+
+// Counts the Show events a control inside a document window receives.
+struct ShowCounter : QWidget {
+    using QWidget::QWidget;
+    int shows = 0;
+    void showEvent(QShowEvent* event) override
+    {
+        ++shows;
+        QWidget::showEvent(event);
+    }
+};
+
+} // namespace
+
+// A document opened maximised beside an open one: its controls are shown once, the frame fills the
+// workspace with the maximised system menu, restores beside the open window at the size the rules give,
+// maximises again and cascades with the others.
+TEST_F(MdiFixture, AChildOpenedMaximisedShowsItsControlsOnceAndRestoresBesideTheOpenOne)
+{
+    struct Case {
+        const char* name;
+        QSize ownSize; // not resized when empty
+    };
+    for (const Case& c : {Case{"no size of its own", {}}, Case{"its own size", {300, 200}}}) {
+        SCOPED_TRACE(c.name);
+        QPointer<Document> first = new Document("First.dec");
+        main.addChild(first);
+        first->moveForm(0, 0, 5000, 3000);
+        QPointer<Document> doc = new Document("Maximised.dec");
+        auto* control = new ShowCounter(doc);
+        control->setGeometry(10, 10, 50, 20);
+        if (c.ownSize.isValid())
+            doc->resize(c.ownSize);
+        doc->setFormWindowState(2);
+        main.addChild(doc, &doc->menus);
+        QApplication::processEvents();
+        auto* frame = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(control->shows, 1);
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_TRUE(frame->isMaximized());
+        EXPECT_EQ(frame->size(), main.area()->viewport()->size());
+        EXPECT_EQ(main.activeChild(), doc.data());
+        const QList<QAction*> system = frame->systemMenu()->actions();
+        ASSERT_GE(system.size(), 5);
+        EXPECT_TRUE(system[0]->isEnabled()) << "Restore";
+        EXPECT_FALSE(system[4]->isEnabled()) << "Maximize";
+
+        frame->showNormal();
+        QApplication::processEvents();
+        const QSize space = main.area()->viewport()->size();
+        if (c.ownSize.isValid()) {
+            EXPECT_EQ(doc->size(), c.ownSize);
+        } else {
+            // As the workspace sizes a new window to its contents: the controls with their margin around.
+            const QRect controls = control->geometry();
+            EXPECT_EQ(doc->size(),
+                      QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.top()));
+        }
+        const QRect open = first->parentWidget()->geometry();
+        EXPECT_FALSE(frame->geometry().intersects(open)) << "placed beside the open window";
+        EXPECT_TRUE(system[4]->isEnabled());
+        EXPECT_TRUE(control->isVisible());
+
+        frame->showMaximized();
+        EXPECT_EQ(frame->size(), space);
+        frame->showNormal();
+        main.arrange(MdiMainWindow::Cascade);
+        EXPECT_NE(frame->pos(), first->parentWidget()->pos());
+        EXPECT_TRUE(frame->isVisible());
+        delete doc.data();
+        delete first.data();
+        QApplication::processEvents();
+    }
+}
