@@ -94,6 +94,8 @@ void fillTextDocument(QTextDocument& document, const RtfDocument& rtf)
 {
     document.clear();
     QTextCursor cursor(&document);
+    // One edit: the text is laid out once when it is all in, not again after every paragraph and run.
+    cursor.beginEditBlock();
     QTextList* list = nullptr;
     for (size_t n = 0; n < rtf.paragraphs.size(); ++n) {
         const RtfParagraph& p = rtf.paragraphs[n];
@@ -124,6 +126,7 @@ void fillTextDocument(QTextDocument& document, const RtfDocument& rtf)
         for (const RtfRun& r : p.runs)
             cursor.insertText(r.text, toQt(r.format));
     }
+    cursor.endEditBlock();
 }
 
 } // namespace platform

@@ -2,7 +2,10 @@
 // mixed selection), indents as the document window's buttons use them, and RTF through TextRTF and files.
 #include <platform/richtext/RichTextBox.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
@@ -165,4 +168,44 @@ TEST(RichTextBox, RtfThroughTextRtfAndFiles)
     EXPECT_EQ(other.text(), box.text());
     // Saving into a folder that does not exist fails and says so.
     EXPECT_FALSE(box.saveFile(dir.filePath("no/such/folder.rtf"), &error));
+}
+
+// A text loaded from a file is laid out and drawn as the text it was saved from: paragraphs with their
+// alignment, indent and bullets, bold runs, wrapped at the box's width, scrolled by its scroll bar.
+TEST(RichTextBox, ALoadedTextIsDrawnAsTheTextItWasSavedFrom)
+{
+    RichTextBox box;
+    box.setText(QString("Decision Context: which car to buy for the family, and how to weigh its costs.\r\n"
+                        "Safety first. ")
+                    .repeated(6));
+    select(box, 18, 30);
+    box.setSelBold(true);
+    select(box, 100, 0);
+    box.setSelAlignment(2);
+    select(box, 200, 0);
+    box.setSelIndent(240);
+    select(box, 300, 0);
+    box.setSelBullet(true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("SITUATION.RTF");
+    QString error;
+    ASSERT_TRUE(box.saveFile(path, &error)) << error.toStdString();
+
+    RichTextBox loaded;
+    for (RichTextBox* shown : {&box, &loaded}) {
+        shown->setRightMargin(4000);
+        shown->setGeometry(0, 0, 320, 160);
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    }
+    ASSERT_TRUE(loaded.loadFile(path, &error)) << error.toStdString();
+    for (RichTextBox* shown : {&box, &loaded})
+        shown->setTextCursor(QTextCursor(shown->document())); // both at the top
+    QApplication::processEvents();
+    EXPECT_EQ(loaded.document()->size(), box.document()->size());
+    const QImage expected = box.grab().toImage();
+    EXPECT_EQ(loaded.grab().toImage(), expected);
+    RichTextBox empty;
+    empty.setGeometry(0, 0, 320, 160);
+    EXPECT_NE(empty.grab().toImage(), expected) << "the text is drawn";
 }
