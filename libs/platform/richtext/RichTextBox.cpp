@@ -413,7 +413,16 @@ bool RichTextBox::setTextRTF(const QByteArray& rtf, QString* error)
             *error = read.error;
         return false;
     }
+    // A text longer than the box brings the vertical scroll bar, which narrows the viewport, and QTextEdit
+    // then lays the whole text out again, even where it wraps at a fixed width. With the bar shown while
+    // the text goes in, a long text is laid out once; left to come and go as needed afterwards, the bar
+    // goes again under a short one.
+    const bool barAsNeeded = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    if (barAsNeeded)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fillTextDocument(*document(), *read.document);
+    if (barAsNeeded)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -171,41 +172,59 @@ TEST(RichTextBox, RtfThroughTextRtfAndFiles)
 }
 
 // A text loaded from a file is laid out and drawn as the text it was saved from: paragraphs with their
-// alignment, indent and bullets, bold runs, wrapped at the box's width, scrolled by its scroll bar.
+// alignment, indent and bullets, bold runs, wrapped at the box's width, with the vertical scroll bar when
+// it is longer than the box and without it when it is short, loaded into a shown box or a hidden one.
 TEST(RichTextBox, ALoadedTextIsDrawnAsTheTextItWasSavedFrom)
 {
-    RichTextBox box;
-    box.setText(QString("Decision Context: which car to buy for the family, and how to weigh its costs.\r\n"
-                        "Safety first. ")
-                    .repeated(6));
-    select(box, 18, 30);
-    box.setSelBold(true);
-    select(box, 100, 0);
-    box.setSelAlignment(2);
-    select(box, 200, 0);
-    box.setSelIndent(240);
-    select(box, 300, 0);
-    box.setSelBullet(true);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("SITUATION.RTF");
-    QString error;
-    ASSERT_TRUE(box.saveFile(path, &error)) << error.toStdString();
+    struct Case {
+        const char* name;
+        int repeats;
+        bool longerThanTheBox;
+        bool shownWhenLoaded;
+    };
+    for (const Case& c : {Case{"long, shown", 6, true, true}, Case{"long, hidden", 6, true, false},
+                          Case{"short, shown", 1, false, true}, Case{"short, hidden", 1, false, false}}) {
+        SCOPED_TRACE(c.name);
+        RichTextBox box;
+        box.setText(QString("Decision Context: which car to buy, and how to weigh its costs.\r\nSafety. ")
+                        .repeated(c.repeats));
+        select(box, 18, 30);
+        box.setSelBold(true);
+        select(box, 70, 0);
+        box.setSelAlignment(2);
+        select(box, 200, 0);
+        box.setSelIndent(240);
+        select(box, 300, 0);
+        box.setSelBullet(true);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("SITUATION.RTF");
+        QString error;
+        ASSERT_TRUE(box.saveFile(path, &error)) << error.toStdString();
 
-    RichTextBox loaded;
-    for (RichTextBox* shown : {&box, &loaded}) {
-        shown->setRightMargin(4000);
-        shown->setGeometry(0, 0, 320, 160);
-        shown->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        RichTextBox loaded;
+        for (RichTextBox* shown : {&box, &loaded}) {
+            shown->setRightMargin(4000);
+            shown->setGeometry(0, 0, 320, 160);
+        }
+        box.show();
+        if (c.shownWhenLoaded)
+            loaded.show();
+        ASSERT_TRUE(loaded.loadFile(path, &error)) << error.toStdString();
+        loaded.show();
+        for (RichTextBox* shown : {&box, &loaded}) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+            shown->setTextCursor(QTextCursor(shown->document()));
+            shown->verticalScrollBar()->setValue(0); // both at the top
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(box.verticalScrollBar()->isVisible(), c.longerThanTheBox);
+        EXPECT_EQ(loaded.verticalScrollBar()->isVisible(), c.longerThanTheBox);
+        EXPECT_EQ(loaded.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        EXPECT_EQ(loaded.document()->size(), box.document()->size());
+        const QImage expected = box.grab().toImage();
+        EXPECT_EQ(loaded.grab().toImage(), expected);
+        RichTextBox empty;
+        empty.setGeometry(0, 0, 320, 160);
+        EXPECT_NE(empty.grab().toImage(), expected) << "the text is drawn";
     }
-    ASSERT_TRUE(loaded.loadFile(path, &error)) << error.toStdString();
-    for (RichTextBox* shown : {&box, &loaded})
-        shown->setTextCursor(QTextCursor(shown->document())); // both at the top
-    QApplication::processEvents();
-    EXPECT_EQ(loaded.document()->size(), box.document()->size());
-    const QImage expected = box.grab().toImage();
-    EXPECT_EQ(loaded.grab().toImage(), expected);
-    RichTextBox empty;
-    empty.setGeometry(0, 0, 320, 160);
-    EXPECT_NE(empty.grab().toImage(), expected) << "the text is drawn";
 }
