@@ -19,18 +19,38 @@ int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
+namespace {
+
+// The icons that Fusion makes anew from their images at every call and that depend on nothing but the
+// layout direction.
+bool sharedIcon(QStyle::StandardPixmap icon)
+{
+    switch (icon) {
+    case QStyle::SP_ToolBarHorizontalExtensionButton:
+    case QStyle::SP_ToolBarVerticalExtensionButton:
+    case QStyle::SP_TitleBarMenuButton:
+    case QStyle::SP_TitleBarMinButton:
+    case QStyle::SP_TitleBarMaxButton:
+    case QStyle::SP_TitleBarCloseButton:
+    case QStyle::SP_TitleBarNormalButton: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 QIcon DesignStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
-    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+    if (!sharedIcon(icon))
         return QProxyStyle::standardIcon(icon, option, widget);
-    // The arrow points the other way right to left; that is all Fusion takes from the option and widget.
+    // An arrow points the other way right to left; that is all Fusion takes from the option and widget.
     const Qt::LayoutDirection direction = option ? option->direction
                                           : widget ? widget->layoutDirection()
                                                    : QGuiApplication::layoutDirection();
     const std::pair<int, int> key(icon, direction);
-    auto found = extensionArrows_.constFind(key);
-    if (found == extensionArrows_.constEnd())
-        found = extensionArrows_.insert(key, QProxyStyle::standardIcon(icon, option, widget));
+    auto found = shared_.constFind(key);
+    if (found == shared_.constEnd())
+        found = shared_.insert(key, QProxyStyle::standardIcon(icon, option, widget));
     return *found;
 }
 

@@ -19,9 +19,10 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
 
-    // Fusion's icons; the extension arrows of toolbars and menu bars are made once per arrow and direction
-    // and shared. Every QToolBar and QMenuBar asks for one as it is made, and Fusion reads and decodes the
-    // arrow's image files from Qt's resources each time: the main window alone made six of them at start.
+    // Fusion's icons; the extension arrows of toolbars and menu bars and the buttons of a document window's
+    // title bar are made once per icon and direction and shared. Every QToolBar and QMenuBar asks for an
+    // arrow as it is made, and every document window's frame for five buttons, and Fusion reads and decodes
+    // their images each time: the main window alone made six arrows at start.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 
@@ -29,8 +30,8 @@ public:
     static constexpr int TabCaptionPadding = 12;
 
 private:
-    // By arrow and layout direction.
-    mutable QHash<std::pair<int, int>, QIcon> extensionArrows_;
+    // By icon and layout direction.
+    mutable QHash<std::pair<int, int>, QIcon> shared_;
 };
 
 // Installs the design's fonts (installDesignFonts) and the DesignStyle for the whole program, once; call

@@ -9,7 +9,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -324,4 +327,32 @@ TEST_F(MdiFixture, AChildOpenedMaximisedShowsItsControlsOnceAndRestoresBesideThe
         delete first.data();
         QApplication::processEvents();
     }
+}
+
+// Every document window's frame asks the style for its title bar's buttons; they are made once and shared,
+// and look as Fusion makes them.
+TEST_F(MdiFixture, DocumentFramesShareTheirTitleBarButtonsAsFusionDrawsThem)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto image = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    for (const QStyle::StandardPixmap button :
+         {QStyle::SP_TitleBarMenuButton, QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
+          QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarNormalButton}) {
+        SCOPED_TRACE(testing::Message() << "button " << button);
+        const QIcon icon = QApplication::style()->standardIcon(button);
+        EXPECT_FALSE(icon.isNull());
+        EXPECT_EQ(image(icon), image(fusion->standardIcon(button)));
+    }
+
+    main.addChild(a, &a->menus);
+    main.addChild(b, &b->menus);
+    const QList<QAction*> first = qobject_cast<QMdiSubWindow*>(a->parentWidget())->systemMenu()->actions();
+    const QList<QAction*> second = qobject_cast<QMdiSubWindow*>(b->parentWidget())->systemMenu()->actions();
+    ASSERT_EQ(first.size(), second.size());
+    int withIcon = 0;
+    for (qsizetype k = 0; k < first.size(); ++k) {
+        EXPECT_EQ(first[k]->icon().cacheKey(), second[k]->icon().cacheKey()) << first[k]->text().toStdString();
+        withIcon += first[k]->icon().isNull() ? 0 : 1;
+    }
+    EXPECT_GE(withIcon, 4) << "restore, minimise, maximise and close";
 }
