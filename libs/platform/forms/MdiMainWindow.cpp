@@ -9,12 +9,27 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
+
 constexpr const char* WindowListEntry = "windowListEntry";
+
+// The windows that Cascade and Tile place: shown and not minimised.
+QList<QMdiSubWindow*> arrangedWindows(const QMdiArea& area, QMdiArea::WindowOrder order)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : area.subWindowList(order))
+        if (sub->isVisible() && !sub->isMinimized())
+            windows << sub;
+    return windows;
 }
+
+} // namespace
 
 MdiMainWindow::MdiMainWindow(QWidget* parent)
     : QMainWindow(parent), area_(new QMdiArea(this)), bars_(new QStackedWidget(this)), menus_(new Menus(this))
@@ -181,7 +196,7 @@ void MdiMainWindow::fillWindowList(QMenu* menu)
 void MdiMainWindow::arrange(int arrangement)
 {
     switch (arrangement) {
-    case Cascade: area_->cascadeSubWindows(); break;
+    case Cascade: cascade(); break;
     case TileHorizontal: tile(true); break;
     case TileVertical: tile(false); break;
     case ArrangeIcons: {
@@ -200,12 +215,35 @@ void MdiMainWindow::arrange(int arrangement)
     }
 }
 
+void MdiMainWindow::cascade()
+{
+    // Each window keeps its own size, as far as it fits, one title bar's height below and right of the
+    // one behind it, the current one in front. The workspace's own cascade sizes every window to its size
+    // hint, which shrinks a form whose controls are placed by hand to a bare title bar.
+    const QList<QMdiSubWindow*> windows = arrangedWindows(*area_, QMdiArea::StackingOrder);
+    if (windows.isEmpty())
+        return;
+    const QSize space = area_->viewport()->size();
+    const int step = std::max(1, windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
+                                                                       windows.front()));
+    int k = 0;
+    for (QMdiSubWindow* sub : windows) {
+        if (sub->isMaximized())
+            sub->showNormal();
+        // Start again at the corner once a window's title bar would leave the workspace.
+        if (k > 0 && (k + 1) * step > space.height())
+            k = 0;
+        const QPoint at(k * step, k * step);
+        const QSize room(std::max(space.width() - at.x(), step), std::max(space.height() - at.y(), step));
+        sub->setGeometry(QRect(at, sub->size().boundedTo(room)));
+        sub->raise();
+        ++k;
+    }
+}
+
 void MdiMainWindow::tile(bool horizontalBands)
 {
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : area_->subWindowList())
-        if (sub->isVisible() && !sub->isMinimized())
-            windows << sub;
+    const QList<QMdiSubWindow*> windows = arrangedWindows(*area_, QMdiArea::CreationOrder);
     if (windows.isEmpty())
         return;
     const QRect space = area_->viewport()->rect();

@@ -62,6 +62,7 @@ private:
     void showMenusOf(Menus* menus);
     void fitMenuBar();
     void fillWindowList(QMenu* menu);
+    void cascade();
     void tile(bool horizontalBands);
     static Form* formOf(QMdiSubWindow* sub);
 

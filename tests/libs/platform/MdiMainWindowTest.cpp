@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -127,6 +128,34 @@ TEST_F(MdiFixture, TileAndCascade)
     EXPECT_EQ(b->parentWidget()->geometry().top(), space.height() / 2);
     main.arrange(MdiMainWindow::Cascade);
     EXPECT_NE(a->parentWidget()->pos(), b->parentWidget()->pos());
+}
+
+TEST_F(MdiFixture, CascadeStepsTheWindowsByATitleBarAndKeepsTheirSizes)
+{
+    main.addChild(a);
+    main.addChild(b);
+    QMdiSubWindow* back = qobject_cast<QMdiSubWindow*>(a->parentWidget());
+    QMdiSubWindow* front = qobject_cast<QMdiSubWindow*>(b->parentWidget());
+    ASSERT_TRUE(back && front);
+    const QSize space = main.area()->viewport()->size();
+    const int step = front->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, front);
+    back->resize(300, 200);
+    front->resize(space.width() + 50, 180); // wider than the workspace
+    main.arrange(MdiMainWindow::Cascade);
+    QApplication::processEvents();
+    EXPECT_EQ(back->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_EQ(front->geometry(), QRect(step, step, space.width() - step, 180));
+    EXPECT_EQ(main.area()->subWindowList(QMdiArea::StackingOrder).last(), front);
+    EXPECT_EQ(main.activeChild(), b.data());
+
+    // A maximised window is put back to its own size first.
+    front->resize(320, 240);
+    front->showMaximized();
+    main.arrange(MdiMainWindow::Cascade);
+    QApplication::processEvents();
+    EXPECT_FALSE(front->isMaximized());
+    EXPECT_EQ(front->geometry(), QRect(step, step, 320, 240));
+    EXPECT_TRUE(a->isVisible() && b->isVisible());
 }
 
 TEST_F(MdiFixture, AChildOpenedMaximisedRestoresToThreeQuartersOfTheWorkspace)
