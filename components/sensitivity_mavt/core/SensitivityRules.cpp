@@ -1,5 +1,10 @@
 #include "SensitivityRules.h"
 
+#include <analysis/mavt/OverallValue.h>
+
+#include <algorithm>
+#include <span>
+
 namespace sendora {
 
 void AdjustWeights(WeightState& weights, int i, double NewWeight)
@@ -34,12 +39,10 @@ void AdjustWeights(WeightState& weights, int i, double NewWeight)
             cur[j] = (1 - cur[i]) * cur[j] / S;
 }
 
-double OverallValue(const std::vector<double>& weights, const std::vector<double>& values)
+std::optional<std::vector<double>> AnalysisWeights(const SndMainData& data)
 {
-    double sum = 0;
-    for (std::size_t j = 0; j < weights.size() && j < values.size(); ++j)
-        sum += weights[j] * values[j];
-    return sum;
+    const auto atts = static_cast<std::size_t>(std::clamp(data.AttNum(), 0, common::MaxAttributes));
+    return mavt::NormalisedWeights(std::span(data.DocWeights.Weights).first(atts));
 }
 
 std::optional<double> PercentShare(double value, int MaxVal)

@@ -1,7 +1,10 @@
-// The arithmetic of the MAVT sensitivity analyses, without widgets: the redistribution of the weights when
-// one is dragged, the overall value as a weighted sum and the share of the
-// percentage scale a value fills (the texts and the row rule are the shared ones of ScoreEffect.h).
+// The arithmetic of the MAVT sensitivity analyses, without widgets: the weights the analyses start from,
+// the redistribution of the weights when one is dragged and the share of the percentage scale a value
+// fills (the overall value is the shared rule of OverallValue.h; the texts and the row rule are the shared
+// ones of ScoreEffect.h).
 #pragma once
+
+#include <mdSndMain.h>
 
 #include <optional>
 #include <vector>
@@ -20,8 +23,10 @@ struct WeightState {
 // to fill 1 - NewWeight. When no other weight stays above 0 the dragged one becomes 1.
 void AdjustWeights(WeightState& weights, int i, double NewWeight);
 
-// The sum of weight x value over the attributes, in attribute order.
-double OverallValue(const std::vector<double>& weights, const std::vector<double>& values);
+// The document's point weights of its attributes as the analyses use them: divided by their sum, as the
+// priorities were computed, so that an alternative at its own values shows its stored overall value.
+// Nothing when the sum is 0 or not a finite number: the analyses refuse such a document.
+std::optional<std::vector<double>> AnalysisWeights(const SndMainData& data);
 
 // An overall value as the panels show it: on the percentage scale v / MaxVal, or nothing for a scale
 // other than 1, 10 or 100.

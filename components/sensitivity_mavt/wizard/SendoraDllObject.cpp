@@ -5,10 +5,13 @@
 #include "frmSEA.h"
 #include "frmWEA.h"
 
+#include <SensitivityRules.h>
+
 #include <widgets/Center.h>
 #include <widgets/OpenRelatedFile.h>
 
 #include <platform/core/Conversions.h>
+#include <platform/ui/MsgBox.h>
 
 #include <utility>
 
@@ -105,6 +108,15 @@ void SendoraDllObject::ShowSendora_MAVT(std::int16_t& frmID)
     // Without a decision an analysis has nothing to show: the wizard asks to be closed at once, so the
     // host releases it and the user can try again.
     if ((reference == mWEA || reference == mSEA) && !data_->ReadSucceeded) {
+        relayUnload(frmID);
+        return;
+    }
+    // Weights that add up to nothing give no overall value to analyse; the user is told why the analysis
+    // does not open.
+    if ((reference == mWEA || reference == mSEA) && !AnalysisWeights(*data_)) {
+        platform::MsgBox(QStringLiteral("The sum of the attribute weights is zero or not a number, so the overall "
+                                        "values cannot be analysed."),
+                         platform::vbInformation, QStringLiteral("Orvex"));
         relayUnload(frmID);
         return;
     }

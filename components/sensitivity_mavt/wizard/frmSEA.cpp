@@ -2,6 +2,8 @@
 
 #include <SensitivityRules.h>
 
+#include <analysis/mavt/OverallValue.h>
+
 #include <widgets/AnalysisPrintout.h>
 #include <widgets/PanelControls.h>
 #include <widgets/ScoreEffectPanels.h>
@@ -59,7 +61,9 @@ void frmSEA::onLoad()
     p.LoadDecision(data(), std::clamp(data().AltNum(), 0, common::MaxAlternatives),
                    std::clamp(data().AttNum(), 0, common::MaxAttributes));
     shareSelection();
-    AttWeights.assign(data().DocWeights.Weights.begin(), data().DocWeights.Weights.begin() + p.AttNum);
+    // The weights the priorities were computed with, so that an alternative at its own scores shows its
+    // stored overall value; the wizard does not open this form without them.
+    AttWeights = AnalysisWeights(data()).value_or(std::vector<double>(p.AttNum, 0.0));
     p.BuildPerformancePanel();
     p.BuildScorePanel();
     raiseSendMasseges(QStringLiteral(" Change the scores to analyze overall values of the selected alternatives."));
@@ -73,7 +77,7 @@ void frmSEA::UpdatePerformanceBars()
     // The selected alternative, wherever the panel is scrolled.
     const int a = p.SelAltIndex;
     common::CalAttValues(p.state, data().DocValueFunctions, a);
-    p.OverallValues[a] = OverallValue(AttWeights, p.state.AttVData[a]);
+    p.OverallValues[a] = mavt::OverallValue(AttWeights, p.state.AttVData[a]);
     p.ShowOverallValue(a);
 }
 

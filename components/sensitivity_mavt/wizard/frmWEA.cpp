@@ -3,6 +3,7 @@
 #include <widgets/AnalysisPrintout.h>
 #include <widgets/PanelControls.h>
 
+#include <analysis/mavt/OverallValue.h>
 #include <analysis/valuefunctions/ScoreEffect.h>
 
 #include <platform/controls/Buttons.h>
@@ -151,9 +152,8 @@ void frmWEA::LoadAnalysisData()
             AttVData[i][j] = d.DocValues.AttVData(i, j);
     }
     OverallValues = OrigOverallValues;
-    OrigWeights.assign(AttNum, 0.0);
-    for (int j = 0; j < AttNum; ++j)
-        OrigWeights[j] = d.DocWeights.Weights[j];
+    // The weights the priorities were computed with; the wizard does not open this form without them.
+    OrigWeights = AnalysisWeights(d).value_or(std::vector<double>(AttNum, 0.0));
     weights_.CurWeights = OrigWeights;
     weights_.WorkWeights = OrigWeights;
 }
@@ -247,7 +247,7 @@ void frmWEA::AdjustWeights(int Row, double NewWeight)
 void frmWEA::UpdatePerformanceBars()
 {
     for (int i = 0; i < AltNum; ++i)
-        OverallValues[i] = OverallValue(weights_.CurWeights, AttVData[i]);
+        OverallValues[i] = mavt::OverallValue(weights_.CurWeights, AttVData[i]);
     for (int k = 0; k <= LastPerfRow; ++k)
         showPerformanceRow(k);
 }

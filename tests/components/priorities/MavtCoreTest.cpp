@@ -89,7 +89,7 @@ TEST(MavtCore, WeightGridRowsBySource)
     EXPECT_TRUE(rows->cost.empty());
 }
 
-TEST(MavtCore, ChartsTopDownWithRecordedWeights)
+TEST(MavtCore, ChartsTopDownAndStacksEndAtTheOverallValues)
 {
     PCMainData d = Loaded(FixtureM());
     CalMAVTPriorities(d);
@@ -105,10 +105,18 @@ TEST(MavtCore, ChartsTopDownWithRecordedWeights)
     EXPECT_EQ(stacked.NumSeries, 3);
     EXPECT_EQ(stacked.ItemNames[5], " Alt 1 "); // as it stands
     EXPECT_EQ(stacked.SeriesNames, (QStringList{"", "A", "B", "C"}));
-    const double top[] = {2, 0, 0.5}; // not normalised: the bar runs to 2.5 on the 0..1 axis
+    // Weights 2, 1, 1 count as 0.5, 0.25, 0.25: Alt 1 valued 1, 0, 0.5 stacks 0.5, 0, 0.125.
+    const double top[] = {0.5, 0, 0.125};
     for (int s = 1; s <= 3; ++s)
         EXPECT_DOUBLE_EQ(stacked.Data(5, s).doubleValue(), top[s - 1]) << s;
-    EXPECT_DOUBLE_EQ(stacked.Data(1, 2).doubleValue(), 1.0); // Alt 5 on B
+    EXPECT_DOUBLE_EQ(stacked.Data(1, 2).doubleValue(), 0.25); // Alt 5 on B
+    // Every stack ends at the overall value of its row.
+    for (int item = 1; item <= 5; ++item) {
+        double end = 0;
+        for (int s = 1; s <= 3; ++s)
+            end += stacked.Data(item, s).doubleValue();
+        EXPECT_NEAR(end, plain.Data(item, 1).doubleValue(), 1e-15) << item;
+    }
 }
 
 TEST(MavtCore, ExportSendsTheRecordedWeightsAndTheRanks)

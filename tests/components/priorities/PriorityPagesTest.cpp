@@ -211,8 +211,9 @@ TEST_F(PriorityPages, MAVTWeightsResultsChartsLegendBackAndFinish)
         clickChartButton(p, "HBarB");
         EXPECT_TRUE(p.tbPriorityCharts->buttonValue("HBarB"));
         EXPECT_TRUE(p.cmdViewLgd->isEnabled());
-        // The stacked bar of Alt 1 runs past the plot: A's segment alone is 2 on the 0..1 axis.
-        EXPECT_NE(p.picAltPriorities->point(90, 90), platform::RGB(255, 255, 255));
+        // The stacked bar of Alt 1 ends at its overall value, 62.50%: A's segment 0.5, C's 0.125.
+        EXPECT_NE(p.picAltPriorities->point(61, 90), platform::RGB(255, 255, 255));
+        EXPECT_EQ(p.picAltPriorities->point(64, 90), platform::RGB(255, 255, 255));
         QTest::mouseClick(p.cmdViewLgd, Qt::LeftButton);
     });
     driver.add("legend", [] { return dynamic_cast<common::dlgLegend*>(QApplication::activeModalWidget()); }, [&] {

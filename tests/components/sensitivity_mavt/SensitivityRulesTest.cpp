@@ -1,4 +1,4 @@
-// The redistribution of the weights and the overall value, on numbers worked out by hand.
+// The redistribution of the weights and the share of the scale, on numbers worked out by hand.
 #include <SensitivityRules.h>
 
 #include <analysis/valuefunctions/ScoreEffect.h>
@@ -62,12 +62,8 @@ TEST(AdjustWeights, RedistributesTheChangeAndComesBackFromZero)
     }
 }
 
-TEST(OverallValue, WeightedSumAndTheShareOfTheScale)
+TEST(OverallValue, TheShareOfTheScale)
 {
-    EXPECT_DOUBLE_EQ(OverallValue({0.8, 0.15, 0.05}, {0.55, 1, 0.5}), 0.615);
-    EXPECT_DOUBLE_EQ(OverallValue({0.5, 0.3, 0.2}, {40, 100, 50}), 60);
-    // Weights enter as stored, never rescaled to 1.
-    EXPECT_DOUBLE_EQ(OverallValue({1, 1}, {0.5, 0.25}), 0.75);
     struct Case {
         double value;
         int MaxVal;
