@@ -292,6 +292,8 @@ public:
     // The current cell's text when it was last selected, clicked or accepted; "No" on tbDT2 restores it.
     QString CellTextBeforeEdit;
 
+    void showCurrentCell() override;
+
     void mnuPSetLayout_Click();
     void mnuPIniPerfVal_Click();
     void tbDT1_ButtonClick(const QString& key);
@@ -325,6 +327,8 @@ public:
 private:
     void connectTables();
     bool scoresProtected() const;
+    // The decision table's current cell's text in the edit line and kept as the cell's text before editing.
+    void takeCurrentCellText();
     // Applies an arrangement command to the window's document and lays the tables out again.
     void arrangeTables(int command);
     // The key-down refused the key: its key press types nothing either.

@@ -172,8 +172,7 @@ void frmTemplate::gridDTScores_MouseUp(int button, int, double, double)
 
 void frmTemplate::gridDTScores_Click()
 {
-    CellTextBeforeEdit = gridDTScores->text();
-    txtEditBox->setText(CellTextBeforeEdit);
+    takeCurrentCellText();
     if (editLineAfterDoubleClick_) {
         // The release that ends a double click: the edit line keeps the focus the double click gave it.
         editLineAfterDoubleClick_ = false;
@@ -200,8 +199,21 @@ void frmTemplate::gridDTScores_SelectionChange()
 {
     if (state::BusyState == state::Busy::OpeningDocument)
         return;
-    txtEditBox->setText(gridDTScores->text());
+    takeCurrentCellText();
+}
+
+void frmTemplate::takeCurrentCellText()
+{
     CellTextBeforeEdit = gridDTScores->text();
+    txtEditBox->setText(CellTextBeforeEdit);
+}
+
+// Not part of the selection change: a selection dragged past the grid's edge must not pull the view back
+// to its anchor.
+void frmTemplate::showCurrentCell()
+{
+    takeCurrentCellText();
+    gridDTScores->showCurrentCell();
 }
 
 void frmTemplate::gridDTScores_KeyDown(int& KeyCode, int)

@@ -135,7 +135,7 @@ void frmTemplate::tsTablePanels_Click()
     case 2:
         gridDTScores->setRow(1);
         gridDTScores->setCol(1);
-        txtEditBox->setText(gridDTScores->text());
+        showCurrentCell();
         zOrder(*Container[1], 0);
         gridDTScores->setFocus();
         break;

@@ -139,6 +139,15 @@ bool mayEdit(document::frmTemplate& window, const platform::FlexGrid& grid)
     return &grid != window.gridDTScores || tables::MayChangeScores(window);
 }
 
+// The end of every edit of a block: the focus on the grid and, on the decision table, its current cell's
+// new text in the edit line and the cell in view, so that Enter there cannot write the old text back.
+void focusEditedGrid(document::frmTemplate& window, platform::FlexGrid& grid)
+{
+    if (&grid == window.gridDTScores)
+        window.showCurrentCell();
+    grid.setFocus();
+}
+
 void markModified()
 {
     if (document::frmTemplate* window = ActiveDocumentWindow())
@@ -191,7 +200,7 @@ void EditCutProc()
         editGrid(*window, *grid, [&] { ClearGridBlock(*grid, block.col, block.colSel, block.row, block.rowSel); });
         grid->setCol(block.col);
         grid->setRow(block.row);
-        grid->setFocus();
+        focusEditedGrid(*window, *grid);
     } else if (kind < EditTarget::EditBox || kind > EditTarget::Situation) {
         return;
     }
@@ -213,7 +222,7 @@ void EditPasteProc()
         if (!grid || !mayEdit(*window, *grid))
             return;
         editGrid(*window, *grid, [&] { grid->setClip(text); });
-        grid->setFocus();
+        focusEditedGrid(*window, *grid);
     } else if (kind < EditTarget::EditBox || kind > EditTarget::Situation) {
         return;
     }
@@ -261,7 +270,7 @@ void DeleteGridSelection()
     editGrid(*window, *grid, [&] { ClearGridBlock(*grid, block.col, block.colSel, block.row, block.rowSel); });
     grid->setCol(block.col);
     grid->setRow(block.row);
-    grid->setFocus();
+    focusEditedGrid(*window, *grid);
     if (grid == window->gridDTScores)
         state::docSlot(window->slot()).state.IsModified = true;
 }

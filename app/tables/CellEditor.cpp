@@ -86,6 +86,7 @@ void PlaceCellEditor(platform::TextBox& Editor, platform::FlexGrid& Grid, int Ke
     Grid.setCol(next.col);
     Grid.setRowSel(next.row);
     Grid.setColSel(next.col);
+    Grid.showCurrentCell();
     PrepareCellEditor(Editor, Grid);
 }
 

@@ -31,7 +31,8 @@ std::optional<int> SecondDecimalPoint(const QString& text, int caret);
 // The hidden editor laid over the current cell, with the cell's text.
 void PrepareCellEditor(platform::TextBox& Editor, const platform::FlexGrid& Grid);
 
-// The current cell (and the selection) moved one step by the arrow key, then the editor prepared there.
+// The current cell (and the selection) moved one step by the arrow key and scrolled into view, then the
+// editor prepared there.
 void PlaceCellEditor(platform::TextBox& Editor, platform::FlexGrid& Grid, int KeyCode);
 
 // A key released in the editor of the window's decision table: Enter commits and moves down, an arrow

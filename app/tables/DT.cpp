@@ -50,7 +50,7 @@ void heading(platform::FlexGrid& grid, int row, int col, const QString& name, co
 void restoreCellText(TableWindow& window)
 {
     window.txtGridData->hide();
-    window.txtEditBox->setText(window.gridDTScores->text());
+    window.showCurrentCell();
     window.txtGridData->setText(window.gridDTScores->text());
 }
 
@@ -75,11 +75,11 @@ bool commitCurrentCell(TableWindow& window, const QString& text, const QString& 
     return true;
 }
 
-// After a commit: the editor over the next cell, that cell's text in the edit line, the grid focused.
+// After a commit: the editor over the next cell, that cell shown, the grid focused.
 void moveOn(TableWindow& window, platform::TextBox& editor, int KeyCode)
 {
     tables::PlaceCellEditor(editor, *window.gridDTScores, KeyCode);
-    window.txtEditBox->setText(window.gridDTScores->text());
+    window.showCurrentCell();
     window.gridDTScores->setFocus();
 }
 
@@ -174,6 +174,7 @@ void DisplayDecisionTable(TableWindow& window, int TableArrangement)
     const TableRecords records = TableRecordsOf(state::docSlot(slot).records);
     PrepareGroups(slot, records, TableArrangement);
     writeDecisionTable(*window.gridDTScores, records, TableArrangement, lookOf(window));
+    window.showCurrentCell();
 }
 
 void PutOffDecisionTable(TableWindow& window, int TableArrangement, const SharedRecords& records)
@@ -191,7 +192,7 @@ void ShowDecisionTableTab(TableWindow& window)
     platform::zOrder(*window.tablePanel(1), 0);
     window.gridDTScores->setRow(1);
     window.gridDTScores->setCol(1);
-    window.txtEditBox->setText(window.gridDTScores->text());
+    window.showCurrentCell();
     state::ArrangeToolbars(state::CurrentTableTab);
 }
 

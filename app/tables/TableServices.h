@@ -16,11 +16,11 @@ class TableWindow;
 // The decision table (DT.cpp).
 //
 // Lays out and fills gridDTScores for the arrangement (0 to 3) from the document's scores: headings with
-// their pictures, score texts right-aligned, cell (1, 1) current. Any other arrangement only moves the
-// current cell. Changes neither the stage nor the modified flag.
+// their pictures, score texts right-aligned, cell (1, 1) current and shown (TableWindow::showCurrentCell).
+// Any other arrangement only moves the current cell. Changes neither the stage nor the modified flag.
 void DisplayDecisionTable(TableWindow& window, int TableArrangement);
-// Selects the decision table's tab with cell (1, 1) current and its text in the edit line, and arranges
-// the main window's toolbars for it.
+// Selects the decision table's tab with cell (1, 1) current and shown, and arranges the main window's
+// toolbars for it.
 void ShowDecisionTableTab(TableWindow& window);
 // Set Table Layout: refuses fewer than two alternatives or two attributes; otherwise lays the table out,
 // marks the document modified, takes it through stages 0 and 10 to 30 and shows the table's tab.

@@ -31,6 +31,11 @@ public:
 
     // The font the window's text is measured in.
     virtual QFont tableFont() const = 0;
+    // The decision table's current cell shown: its text in the edit line, kept as the cell's text before
+    // editing, and the cell scrolled into view. Every command that moves the current cell or changes its
+    // text ends with it, so that Enter in the edit line never writes an old text into a cell, nor into
+    // one the user cannot see.
+    virtual void showCurrentCell() = 0;
 
 protected:
     ~TableWindow() = default;

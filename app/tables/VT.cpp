@@ -242,6 +242,7 @@ void BuildValueTable(TableWindow& window)
             const state::TableCell cell = *state::ScoreCell(layout, odd->alternative, static_cast<int>(it - order.begin()));
             window.gridDTScores->setRow(cell.row);
             window.gridDTScores->setCol(cell.col);
+            window.showCurrentCell();
         }
         return;
     }

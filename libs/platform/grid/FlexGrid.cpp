@@ -905,6 +905,12 @@ void FlexGrid::setLeftCol(int col)
     setScrollPosition(topRow_, col);
 }
 
+void FlexGrid::showCurrentCell()
+{
+    completeFill();
+    ensureVisible(row_, col_);
+}
+
 void FlexGrid::setScrollPosition(int topRow, int leftCol)
 {
     topRow = std::clamp(topRow, fixedRows_, std::max(fixedRows_, maxTopRow()));

@@ -138,6 +138,9 @@ public:
     void setTopRow(int row);
     int leftCol() const { completeFill(); return leftCol_; }
     void setLeftCol(int col);
+    // Scrolls just far enough that the current cell lies whole below and right of the fixed cells, as
+    // moving the cursor by the keyboard does.
+    void showCurrentCell();
 
     int fillStyle() const { completeFill(); return fillStyle_; }
     void setFillStyle(int style);

@@ -1,6 +1,7 @@
 // The decision table of a document window in the running main window: Set Table Layout with its count
 // checks, the layout of the four arrangements, and scores typed through the keyboard and the mouse into
-// the grid, the in-cell editor and the edit line, with the rebuild question, the protection and tbDT2.
+// the grid, the in-cell editor and the edit line, with the rebuild question, the protection and tbDT2; and
+// the current cell in the edit line and in view after every command that moves it or changes its text.
 #include "TableFixture.h"
 
 #include <state/DocumentState.h>
@@ -16,6 +17,10 @@
 #include <QClipboard>
 #include <platform/core/Units.h>
 #include <QGuiApplication>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 using namespace platform;
 using tabletest::TableFixture;
@@ -530,6 +535,117 @@ TEST(DecisionTableMouse, ClickDoubleClickAndScrollBars)
     EXPECT_EQ(t.grid.scrollBars(), FlexGrid::ScrollNone);
     t.key(Qt::Key_Return);
     EXPECT_EQ(t.grid.scrollBars(), FlexGrid::ScrollBoth);
+}
+
+// Fifty-one alternatives, each with its box, over three benefit attributes, the table entered at stage 30
+// and wider than its grid. Alternative a scores a + 1 with the attribute's number as the decimal: 1.1 for
+// the first alternative on the first attribute, 51.3 for the last on the last.
+struct WideTable : TableFixture {
+    static constexpr int Alternatives = 51;
+    static constexpr int Attributes = 3;
+
+    WideTable()
+    {
+        state::SetWorkflowStage(window, 10);
+        while (doc.records.DecisionFileHeader.AltNum < Alternatives)
+            window.AddAlt(doc.records.DecisionFileHeader.AltNum + 1);
+        for (int j = 0; j < Attributes; ++j) {
+            doc.records.DocAttributes.AttName[j] = QStringLiteral("Attribute %1").arg(j + 1);
+            doc.records.DocAttributes.AttProperty[j] = QStringLiteral("0");
+        }
+        doc.records.DecisionFileHeader.AttNum = Attributes;
+        for (int a = 0; a < Alternatives; ++a)
+            for (int j = 0; j < Attributes; ++j)
+                score(a, j, Variant(scoreText(a, j).toDouble()));
+        setTableLayout();
+        QApplication::processEvents();
+    }
+    static QString scoreText(int alternative, int attribute)
+    {
+        return QStringLiteral("%1.%2").arg(alternative + 1).arg(attribute + 1);
+    }
+
+    // The grid's scrolling area moved to its last columns and rows, as far as the scroll bars go.
+    void scrollToTheEnd()
+    {
+        grid.setLeftCol(grid.cols() - 1);
+        grid.setTopRow(grid.rows() - 1);
+        QApplication::processEvents();
+    }
+    // Where the view itself lays the cell out: nowhere while its row or column is scrolled away.
+    std::optional<QRect> shownCell(int row, int col) const
+    {
+        if (grid.isRowHidden(row) || grid.isColumnHidden(col))
+            return std::nullopt;
+        return grid.visualRect(grid.model()->index(row, col));
+    }
+    bool wholeInView(int row, int col) const
+    {
+        const std::optional<QRect> cell = shownCell(row, col);
+        return cell && grid.viewport()->rect().contains(*cell);
+    }
+    void click(int row, int col)
+    {
+        const std::optional<QRect> cell = shownCell(row, col);
+        ASSERT_TRUE(cell && wholeInView(row, col)) << row << "," << col;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell->center());
+        QApplication::processEvents();
+        ASSERT_EQ(std::make_pair(grid.row(), grid.col()), std::make_pair(row, col));
+    }
+};
+
+TEST(DecisionTableEditLine, ShowsTheCurrentCellInViewAfterEveryCommandThatChangesIt)
+{
+    using Cell = std::pair<int, int>;
+    struct Command {
+        const char* what;
+        bool scrolledToTheEnd; // before the click
+        Cell clicked;
+        std::function<void(WideTable&)> run;
+        Cell current; // afterwards
+        QString text; // the current cell's, worked out from the scores and the command
+    };
+    const auto menu = [](const char* item) { return [item](WideTable& t) { t.window.menus.click(item); }; };
+    const Command commands[] = {
+        {"Edit > Paste", false, {2, 3},
+         [](WideTable& t) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("51.9"));
+             t.window.menus.click("mnuEPaste");
+         },
+         {2, 3}, QStringLiteral("51.9")},
+        {"Edit > Cut", false, {2, 3}, menu("mnuECut"), {2, 3}, QString()},
+        {"Edit > Delete", false, {2, 3}, menu("mnuEDelete"), {2, 3}, QString()},
+        // The table is entered again with its first cell current.
+        {"Delete the Selected Alternative, scrolled to the last one", true, {1, 51},
+         [](WideTable& t) {
+             t.window.ovslAlt_Click(WideTable::Alternatives);
+             t.window.menus.click("mnuCBM_DeleteAlt");
+         },
+         {1, 1}, WideTable::scoreText(0, 0)},
+        {"Pivot Decision Table, scrolled to the last alternative", true, {3, 51},
+         [](WideTable& t) {
+             QTest::mouseClick(t.window.tbDT1->buttonWidget(QStringLiteral("PivotTable")), Qt::LeftButton);
+         },
+         {1, 1}, WideTable::scoreText(0, 0)},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.what);
+        WideTable t;
+        if (command.scrolledToTheEnd)
+            t.scrollToTheEnd();
+        t.click(command.clicked.first, command.clicked.second);
+        ASSERT_EQ(t.window.txtEditBox->text(), t.grid.text());
+
+        command.run(t);
+        QApplication::processEvents();
+
+        EXPECT_EQ(std::make_pair(t.grid.row(), t.grid.col()), command.current);
+        EXPECT_EQ(t.grid.text(), command.text);
+        EXPECT_EQ(t.window.txtEditBox->text(), command.text);
+        EXPECT_EQ(t.window.CellTextBeforeEdit, command.text);
+        EXPECT_TRUE(t.wholeInView(command.current.first, command.current.second));
+        EXPECT_TRUE(t.app.ui.messages().empty());
+    }
 }
 
 } // namespace
