@@ -43,6 +43,13 @@ double number(const platform::TextBox& box) { return platform::Val(box.text()); 
 // The number a box holds; none when its text does not start with one.
 std::optional<double> typedNumber(const platform::TextBox& box) { return platform::leadingNumber(box.text()); }
 
+// Whether a box's text starts with no number at all (Val reads it as 0), as against a number too large for
+// a Double, which typedNumber refuses as well.
+bool startsWithNoNumber(const platform::TextBox& box)
+{
+    return !typedNumber(box) && platform::tryVal(box.text()).has_value();
+}
+
 // The marker: a pointer up to the bar's end over a small grip.
 void drawMarker(platform::PictureBox& marker)
 {
@@ -281,12 +288,20 @@ Variant CvnRangesStep::working(int index) const
     return ends.contains(att) ? ends(att) : stored(index);
 }
 
-void CvnRangesStep::refuse(int index)
+QString CvnRangesStep::refusalText(int index)
 {
-    const QString text = index == 0
+    // Told a limit instead, the user would look for a wrong number where there is none.
+    if (startsWithNoNumber(box(index)))
+        return QStringLiteral("The score should be a number!");
+    return index == 0
         ? QStringLiteral("The score should be less than or equal to ") + limitText(storedMinimum()) + QStringLiteral("!")
         : QStringLiteral("The score should be larger than or equal to ") + limitText(storedMaximum()) +
             QStringLiteral("!");
+}
+
+void CvnRangesStep::refuse(int index)
+{
+    const QString text = refusalText(index);
     // The focus moves while the message is up and when the box takes it back: no check runs meanwhile.
     refusing_ = true;
     platform::MsgBox(text, platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Orvex"));

@@ -65,9 +65,11 @@ private:
     void box_KeyUp(int index, int keyCode);
     void box_LostFocus(int index);
     // The check of one box: false after the message and the box's reset (text that starts with no number
-    // is refused as a range narrower than the stored one is).
+    // is refused, as a range narrower than the stored one is).
     // With `focusLeaving` (the box is losing the focus) the caller gives it back later.
     bool acceptTyped(int index, bool focusLeaving = false);
+    // What a refused box is told: that its text is no number, else the stored end its number passed.
+    QString refusalText(int index);
     // The message, then the box back at the working end.
     void refuse(int index);
     // The box's text selected, with the focus, for the user to type again.

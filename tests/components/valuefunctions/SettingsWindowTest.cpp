@@ -4,6 +4,7 @@
 #include "PageFixture.h"
 
 #include <CvnRangesStep.h>
+#include <FormControls.h>
 #include <frmCvnSettings.h>
 
 #include <platform/controls/Buttons.h>
@@ -47,6 +48,13 @@ struct Settings {
         page.load();
     }
     CvnRangesStep& ranges() { return page.rangesStep(); }
+    // Shown and active, for what needs the real focus; false when the window never became active.
+    bool showActive()
+    {
+        page.show();
+        page.activateWindow();
+        return QTest::qWaitForWindowActive(&page);
+    }
     void next() { page.cmdNext().setValue(true); }
     // The colour drawn at chart position (x, y).
     qint64 colourAt(double x, double y = 40) { return ranges().picScopeChart().point(x, y); }
@@ -386,9 +394,7 @@ TEST(RangesStep, LeavingABoxChecksIt)
 {
     Settings s(document(quality()));
     CvnRangesStep& r = s.ranges();
-    s.page.show();
-    s.page.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.page));
+    ASSERT_TRUE(s.showActive());
     ScriptedUi ui;
     platform::ScopedUiServices scope(ui);
 
@@ -425,10 +431,12 @@ void expectBoxChartAndRangeAgree(Settings& s, double minimum, double maximum)
     EXPECT_NEAR(r.markerCentre(1), r.chartScale().position(maximum), 1e-9);
 }
 
+// The old text is deleted first, so that an empty text can be typed too.
 void typeAndTab(platform::TextBox& box, const QString& text)
 {
     box.setFocus();
     box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Delete);
     QTest::keyClicks(&box, text);
     QTest::keyClick(&box, Qt::Key_Tab);
 }
@@ -439,18 +447,16 @@ TEST(RangesStep, BoxChartAndRangeAgreeAfterTabNextAndBack)
 {
     Settings s(document(quality()));
     CvnRangesStep& r = s.ranges();
-    s.page.show();
-    s.page.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.page));
+    ASSERT_TRUE(s.showActive());
     ScriptedUi ui;
     platform::ScopedUiServices scope(ui);
 
-    // Text that starts with no number is refused as a narrower end is: the same message, the box back at
-    // the working end, selected, with the focus.
+    // Text that starts with no number is refused as a narrower end is: its message, the box back at the
+    // working end, selected, with the focus.
     ui.answerMessage(platform::vbOK);
     typeAndTab(r.txtMinScore(), QStringLiteral("abc"));
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].text, "The score should be less than or equal to 10!");
+    EXPECT_EQ(ui.messages()[0].text, "The score should be a number!");
     EXPECT_TRUE(QTest::qWaitFor([&] { return r.txtMinScore().hasFocus(); }));
     EXPECT_EQ(r.txtMinScore().selectedText(), "10");
     EXPECT_FALSE(s.data->run.RangeChanged[0]);
@@ -480,9 +486,57 @@ TEST(RangesStep, BoxChartAndRangeAgreeAfterTabNextAndBack)
     r.txtMinScore().setText(QStringLiteral("-"));
     s.next();
     ASSERT_EQ(ui.messages().size(), 3u);
-    EXPECT_EQ(ui.messages()[1].text, "The score should be larger than or equal to 40!");
-    EXPECT_EQ(ui.messages()[2].text, "The score should be less than or equal to 10!");
+    EXPECT_EQ(ui.messages()[1].text, "The score should be a number!");
+    EXPECT_EQ(ui.messages()[2].text, "The score should be a number!");
     EXPECT_EQ(s.page.Step(), 0);
     EXPECT_EQ(r.txtMinScore().selectedText(), "10");
     expectBoxChartAndRangeAgree(s, 10, 40);
+}
+
+TEST(RangesStep, TextThatStartsWithNoNumberIsToldSo)
+{
+    // A box's number is read from the start of its text: blanks anywhere skipped, then a sign, digits with
+    // at most one point and an exponent, or "&H"/"&O" with their digits. Each text below starts with no
+    // number; the last two do, and a number past the stored end is told the limit as before.
+    const QString noNumber = QStringLiteral("The score should be a number!");
+    struct Case {
+        int box; // 0 the minimum, 1 the maximum
+        const char* typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {0, "abc", noNumber},
+        {0, "", noNumber},
+        {0, "-", noNumber},
+        {0, "x5", noNumber},
+        {0, ".", noNumber},
+        {1, "abc", noNumber},
+        {1, "", noNumber},
+        {1, "+e5", noNumber},
+        {1, "&H", noNumber},
+        {0, "12abc", QStringLiteral("The score should be less than or equal to 10!")},
+        {1, "- 3 9", QStringLiteral("The score should be larger than or equal to 40!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "box " << c.box << ", typed \"" << c.typed << '"');
+        Settings s(document(quality()));
+        CvnRangesStep& r = s.ranges();
+        platform::TextBox& box = c.box == 0 ? r.txtMinScore() : r.txtMaxScore();
+        ASSERT_TRUE(s.showActive());
+        ScriptedUi ui;
+        platform::ScopedUiServices scope(ui);
+        ui.answerMessage(platform::vbOK);
+
+        typeAndTab(box, QString::fromLatin1(c.typed));
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].text, c.message);
+        EXPECT_EQ(ui.messages()[0].icon, platform::vbExclamation);
+        EXPECT_EQ(ui.messages()[0].title, "Orvex");
+        // The box takes the focus back, the stored end (the working one) selected for typing over.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box.hasFocus(); }));
+        EXPECT_EQ(box.selectedText(), c.box == 0 ? "10" : "40");
+        EXPECT_FALSE(s.data->run.RangeChanged[0]);
+        EXPECT_EQ(CDbl(s.data->working.ScoreMiddle(0)), 25);
+        expectBoxChartAndRangeAgree(s, 10, 40);
+    }
 }
